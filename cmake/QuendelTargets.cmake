@@ -1,0 +1,59 @@
+# Helpers that keep the layering rules of the project in one place.
+
+# quendel_core_library(<area> SOURCES ... LIBS ...)
+# A core library of an area: Qt Core and friends, never Qt Widgets. Linking Widgets, directly
+# or through a dependency, fails the configure step.
+function(quendel_core_library area)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
+    set(target quendel_${area})
+    add_library(${target} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    set_target_properties(${target} PROPERTIES QUENDEL_CORE ON)
+    set_property(GLOBAL APPEND PROPERTY QUENDEL_CORE_TARGETS ${target})
+endfunction()
+
+# quendel_ui_library(<area> SOURCES ... LIBS ...)
+# The windows of an area: they link Widgets and the area's core.
+function(quendel_ui_library area)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
+    set(target quendel_${area}_ui)
+    add_library(${target} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
+    target_link_libraries(${target} PUBLIC Qt6::Widgets ${ARG_LIBS})
+endfunction()
+
+# Called once at the end of the top-level list file: no core library may reach Qt Widgets.
+function(quendel_check_core_libraries)
+    get_property(cores GLOBAL PROPERTY QUENDEL_CORE_TARGETS)
+    foreach(target IN LISTS cores)
+        set(pending ${target})
+        set(seen "")
+        while(pending)
+            list(POP_FRONT pending current)
+            if(current IN_LIST seen OR NOT TARGET ${current})
+                continue()
+            endif()
+            list(APPEND seen ${current})
+            if(current STREQUAL "Qt6::Widgets" OR current MATCHES "_ui$")
+                message(FATAL_ERROR "${target} is a core library and must not link ${current}")
+            endif()
+            get_target_property(deps ${current} INTERFACE_LINK_LIBRARIES)
+            if(deps)
+                list(APPEND pending ${deps})
+            endif()
+        endwhile()
+    endforeach()
+endfunction()
+
+# quendel_test(<name> SOURCES ... LIBS ...)
+# One Qt Test executable run by ctest, always on the offscreen platform, each in a folder of its
+# own so that the program folder of one test never meets another's.
+function(quendel_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test quendel_testsupport ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUENDEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUENDEL_BINARY_DIR=${CMAKE_BINARY_DIR}"
+        LABELS "${ARG_LABELS}"
+        TIMEOUT 600)
+endfunction()

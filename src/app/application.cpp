@@ -1,0 +1,28 @@
+#include "app/application.h"
+
+#include "common/startup.h"
+#include "store/project_template.h"
+
+#include <QCoreApplication>
+
+namespace quendel {
+
+Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoiceFactory createVoice)
+    : folder_(std::move(folder)),
+      dialogs_(dialogs),
+      createVoice_(std::move(createVoice)),
+      instanceLock_(folder_),
+      navigator_(*this),
+      mainFrame_(std::make_unique<MDIForm1>(state_.session)) {}
+
+bool Application::start() {
+    folder_.provideMissingFiles(QCoreApplication::applicationDirPath(),
+                                {templateFileName, pristineTemplateFileName});
+    mainFrame_->hide();
+    StartupContext context{state_, instanceLock_, dialogs_, navigator_, createVoice_};
+    StartupResult result = runStartup(context);
+    voice_ = std::move(result.voice);
+    return result.mayRun;
+}
+
+} // namespace quendel

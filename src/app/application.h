@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/app_navigator.h"
+#include "common/instance_lock.h"
+#include "common/program_folder.h"
+#include "common/speech.h"
+#include "common/state/program_state.h"
+#include "common/system_clock.h"
+#include "common/ui/main_frame.h"
+#include "common/ui/widget_dialog_service.h"
+#include "store/project_database.h"
+
+#include <memory>
+
+namespace quendel {
+
+// The composition root: builds the shared objects of a run once and hands them to the windows.
+class Application {
+public:
+    Application(ProgramFolder folder, DialogService& dialogs, SpeechVoiceFactory createVoice);
+
+    // Runs the start of the program; false when it must end at once (another copy runs).
+    bool start();
+
+    ProgramState& state() { return state_; }
+    ProgramFolder& folder() { return folder_; }
+    DialogService& dialogs() { return dialogs_; }
+    Clock& clock() { return clock_; }
+    ProjectDatabase& database() { return database_; }
+    MDIForm1& mainFrame() { return *mainFrame_; }
+    SpeechVoice* voice() { return voice_.get(); }
+
+private:
+    ProgramFolder folder_;
+    DialogService& dialogs_;
+    SpeechVoiceFactory createVoice_;
+    ProgramState state_;
+    SystemClock clock_;
+    ProjectDatabase database_;
+    InstanceLock instanceLock_;
+    AppNavigator navigator_;
+    std::unique_ptr<MDIForm1> mainFrame_;
+    std::unique_ptr<SpeechVoice> voice_;
+};
+
+} // namespace quendel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace quendel {
+
+// Place, size and font size of one control, in the window's own units.
+struct ControlGeometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    double fontSize = 0;
+};
+
+// Scales a control by the full-screen factors, in percent: horizontal values and the font size by
+// `scaleX`, vertical values by `scaleY`. Each product is rounded (halves to even) and then divided by
+// 100 with the remainder dropped, so every result is whole.
+ControlGeometry scaleControl(const ControlGeometry& control, qint32 scaleX, qint32 scaleY);
+
+// One coordinate scaled the same way.
+int scaleCoordinate(double value, qint32 scale);
+
+} // namespace quendel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/state/display_state.h"
+#include "common/state/project_state.h"
+#include "common/state/session_flags.h"
+
+namespace quendel {
+
+// The state of a run that the windows and services share, grouped by the part of the program that
+// owns each group. The application creates one and hands it by reference; tests create their own.
+struct ProgramState {
+    SessionFlags session;
+    ProjectState project;
+    DisplayState display;
+};
+
+} // namespace quendel

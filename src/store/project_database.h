@@ -1,0 +1,59 @@
+#pragma once
+
+#include "store/database_error.h"
+#include "store/query_result.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace quendel {
+
+// One connection to one project file. Every value goes in as a bound parameter; a query's rows are
+// read into memory at once. Failures throw DatabaseError.
+class ProjectDatabase {
+public:
+    ProjectDatabase();
+    ~ProjectDatabase();
+    ProjectDatabase(const ProjectDatabase&) = delete;
+    ProjectDatabase& operator=(const ProjectDatabase&) = delete;
+
+    // Opens an existing SQLite file (or creates it when `createIfMissing`), replacing the connection
+    // held so far only when the new one opens. Throws DatabaseError and keeps the old connection
+    // otherwise.
+    void open(const QString& path, bool createIfMissing = false);
+    void close();
+    bool isOpen() const { return !connectionName_.isEmpty(); }
+    const QString& path() const { return path_; }
+
+    QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
+    // Runs a statement that returns no rows; returns the number of rows it changed.
+    int execute(const QString& sql, const QVariantList& parameters = {}) const;
+
+    bool hasColumn(const QString& table, const QString& column) const;
+    bool hasTable(const QString& table) const;
+
+    // Runs `work` in one transaction: all of it is written or, when it throws, none of it.
+    // Nested calls join the outer transaction.
+    template <typename Work> void transaction(Work&& work) {
+        begin();
+        try {
+            work();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        commit();
+    }
+
+private:
+    void begin();
+    void commit();
+    void rollback();
+
+    QString connectionName_;
+    QString path_;
+    int transactionDepth_ = 0;
+    bool rollbackPending_ = false;
+};
+
+} // namespace quendel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace quendel {
+
+// What a file on disk is, judged from its first bytes, before anything opens it.
+enum class ProjectFileKind {
+    Missing,
+    Project,       // an SQLite database
+    OldAccessFile, // a database in the old Access format
+    NotADatabase,
+};
+
+ProjectFileKind classifyProjectFile(const QString& path);
+
+// The message that tells the user why a file cannot be opened as a project ("" for a project).
+QString refusalMessage(ProjectFileKind kind, const QString& path);
+
+} // namespace quendel

@@ -1,0 +1,129 @@
+#include "common/instance_lock.h"
+#include "common/navigator.h"
+#include "common/startup.h"
+#include "common/state/program_state.h"
+#include "common/ui/main_frame.h"
+#include "common/ui/twips.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+class RecordingNavigator final : public Navigator {
+public:
+    explicit RecordingNavigator(const test::ScriptedDialogService& dialogs) : dialogs_(dialogs) {}
+    void showStartWindow() override { messagesBeforeStartWindow.append(dialogs_.shown().size()); }
+    QList<qsizetype> messagesBeforeStartWindow;
+
+private:
+    const test::ScriptedDialogService& dialogs_;
+};
+
+class SilentVoice final : public SpeechVoice {
+public:
+    bool isSpeaking() const override { return speaking; }
+    void speak(const QString& text) override { spoken.append(text); }
+    bool speaking = false;
+    QStringList spoken;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void secondCopyIsRefused();
+    void missingSpeechEngineIsReportedAfterTheStartWindow();
+    void voiceIsKeptAndSpeaksOnlyWhenIdle();
+    void frameRefusesToCloseWhileTheProjectWindowIsLoaded();
+    void frameKeepsItsWidthAndNormalState();
+};
+
+void TestStartup::secondCopyIsRefused() {
+    test::TestFolder folder;
+    InstanceLock running(folder.folder());
+    QVERIFY(running.acquire());
+
+    ProgramState state;
+    InstanceLock second(folder.folder());
+    test::ScriptedDialogService dialogs;
+    RecordingNavigator navigator(dialogs);
+    bool voiceAsked = false;
+    StartupContext context{state, second, dialogs, navigator, [&] {
+                               voiceAsked = true;
+                               return std::unique_ptr<SpeechVoice>();
+                           }};
+    const StartupResult result = runStartup(context);
+    QVERIFY(!result.mayRun);
+    QCOMPARE(dialogs.shownTexts(), QStringList{"Non è possibile aprire più di una copia del programma"});
+    QVERIFY(navigator.messagesBeforeStartWindow.isEmpty());
+    QVERIFY(!voiceAsked);
+}
+
+void TestStartup::missingSpeechEngineIsReportedAfterTheStartWindow() {
+    test::TestFolder folder;
+    ProgramState state;
+    state.session.RICEZIONE_SOSPESA = "SI";
+    InstanceLock lock(folder.folder());
+    test::ScriptedDialogService dialogs;
+    RecordingNavigator navigator(dialogs);
+    StartupContext context{state, lock, dialogs, navigator, [] { return std::unique_ptr<SpeechVoice>(); }};
+    const StartupResult result = runStartup(context);
+    QVERIFY(result.mayRun);
+    QVERIFY(!result.voice);
+    QCOMPARE(navigator.messagesBeforeStartWindow, QList<qsizetype>{0});
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(dialogs.shown().first().text, QString("SINTESI VOCALE NON DISPONIBILE: "));
+    QCOMPARE(dialogs.shown().first().title, QString("TTSApp"));
+    QCOMPARE(state.session.RICEZIONE_SOSPESA, QString("NO"));
+    // Without a voice, speaking does nothing and fails nothing.
+    PARLA(result.voice.get(), "ATTENZIONE");
+}
+
+void TestStartup::voiceIsKeptAndSpeaksOnlyWhenIdle() {
+    test::TestFolder folder;
+    ProgramState state;
+    InstanceLock lock(folder.folder());
+    test::ScriptedDialogService dialogs;
+    RecordingNavigator navigator(dialogs);
+    StartupContext context{state, lock, dialogs, navigator, [] { return std::make_unique<SilentVoice>(); }};
+    StartupResult result = runStartup(context);
+    QVERIFY(result.voice);
+    QVERIFY(dialogs.shown().isEmpty());
+    auto* voice = static_cast<SilentVoice*>(result.voice.get());
+    PARLA(voice, "uno");
+    PARLA(voice, "");
+    voice->speaking = true;
+    PARLA(voice, "due");
+    QCOMPARE(voice->spoken, QStringList{"uno"});
+}
+
+void TestStartup::frameRefusesToCloseWhileTheProjectWindowIsLoaded() {
+    SessionFlags flags;
+    MDIForm1 frame(flags);
+    flags.USCITA_PERMESSA = "NO";
+    frame.show();
+    QVERIFY(!frame.close());
+    QVERIFY(frame.isHidden());
+    flags.USCITA_PERMESSA = "SI";
+    frame.show();
+    QVERIFY(frame.close());
+}
+
+void TestStartup::frameKeepsItsWidthAndNormalState() {
+    SessionFlags flags;
+    MDIForm1 frame(flags);
+    frame.show();
+    frame.resize(2000, 700);
+    QCOMPARE(frame.width(), twipsToPixels(11900));
+    frame.showMaximized();
+    QTRY_COMPARE(frame.windowState() & Qt::WindowMaximized, Qt::WindowNoState);
+    QCOMPARE(frame.width(), twipsToPixels(11900));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

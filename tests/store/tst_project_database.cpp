@@ -1,0 +1,196 @@
+#include "common/state/project_state.h"
+#include "store/project_database.h"
+#include "store/project_opener.h"
+#include "store/project_template.h"
+#include "store/punto_modulo.h"
+#include "support/fixtures.h"
+#include "support/test_folder.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+QByteArray fileHash(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+ProjectState projectAt(const QString& path) {
+    ProjectState state;
+    state.PERCORSO_PROGETTO = path;
+    return state;
+}
+
+} // namespace
+
+class TestProjectDatabase : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyProjectHasBothTablesAndTheExtraColumn();
+    void olderProjectGainsTheExtraColumnReadAsEmpty();
+    void openingTwiceChangesNothing();
+    void refusedFilesAreLeftUntouched_data();
+    void refusedFilesAreLeftUntouched();
+    void failedOpenKeepsThePreviousProject();
+    void valuesAreBoundNotPasted();
+    void failureInsideATransactionWritesNothing();
+    void namesCompareWithoutRegardToCase();
+    void templateIsNeverOverwritten();
+};
+
+void TestProjectDatabase::emptyProjectHasBothTablesAndTheExtraColumn() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(path)), QString());
+    QVERIFY(db.isOpen());
+    QVERIFY(db.hasTable("nick"));
+    QVERIFY(db.hasTable("associazioni"));
+    QVERIFY(db.hasColumn("nick", "dati_aggiuntivi1"));
+    QVERIFY(db.query("SELECT " + PuntoModulo::columnList() + " FROM nick").isEmpty());
+}
+
+void TestProjectDatabase::olderProjectGainsTheExtraColumnReadAsEmpty() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Vecchio.MRB");
+    test::buildProjectFromFixture(path, "old_project_without_extra_column.sql", false);
+    ProjectDatabase db;
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(path)), QString());
+    QVERIFY(db.hasColumn("nick", "dati_aggiuntivi1"));
+    const QueryResult rows = db.query("SELECT " + PuntoModulo::columnList() + " FROM nick ORDER BY ID");
+    QCOMPARE(rows.count(), 1);
+    const PuntoModulo point = PuntoModulo::fromRow(rows.first());
+    QCOMPARE(point.nick, QString("Pulsante ingresso"));
+    QCOMPARE(point.dati_aggiuntivi1, QString(""));
+    QCOMPARE(point.riserva2, QString(""));
+}
+
+void TestProjectDatabase::openingTwiceChangesNothing() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(path)), QString());
+    db.close();
+    const QByteArray before = fileHash(path);
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(path)), QString());
+    db.close();
+    QCOMPARE(fileHash(path), before);
+}
+
+void TestProjectDatabase::refusedFilesAreLeftUntouched_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("mentioned");
+    QByteArray jet("\x00\x01\x00\x00Standard Jet DB\x00", 20);
+    jet.append(QByteArray(2000, '\x11'));
+    QByteArray ace("\x00\x01\x00\x00Standard ACE DB\x00", 20);
+    ace.append(QByteArray(2000, '\x22'));
+    QTest::newRow("old Access file") << jet << "Access";
+    QTest::newRow("newer Access file") << ace << "Access";
+    QTest::newRow("text file") << QByteArray("questo non è un database\n") << "non è un progetto valido";
+    QTest::newRow("empty file") << QByteArray() << "non è un progetto valido";
+    QTest::newRow("damaged database") << QByteArray("SQLite format 3\0garbage", 23) + QByteArray(100, 'x')
+                                      << "non è un progetto valido";
+}
+
+void TestProjectDatabase::refusedFilesAreLeftUntouched() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, mentioned);
+    test::TestFolder folder;
+    const QString path = folder.filePath("Progetto.mdb");
+    writeFile(path, content);
+    ProjectDatabase db;
+    const QString message = APRI_DATABASE_NICK(db, projectAt(path));
+    QVERIFY2(message.contains(mentioned), qPrintable(message));
+    QVERIFY(!db.isOpen());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+}
+
+void TestProjectDatabase::failedOpenKeepsThePreviousProject() {
+    test::TestFolder folder;
+    const QString good = folder.filePath("Casa.MRB");
+    createEmptyProject(good);
+    const QString bad = folder.filePath("Rotto.MRB");
+    writeFile(bad, "rotto");
+    ProjectDatabase db;
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(good)), QString());
+    QVERIFY(!APRI_DATABASE_NICK(db, projectAt(bad)).isEmpty());
+    QCOMPARE(db.path(), good);
+    QVERIFY(db.hasTable("nick"));
+}
+
+void TestProjectDatabase::valuesAreBoundNotPasted() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    PuntoModulo point;
+    point.ID = 1;
+    point.codice = "0A1B12";
+    point.nick = "Luce dell'ingresso'; DROP TABLE nick; --";
+    db.execute(PuntoModulo::insertStatement(), point.values());
+    const QueryResult found = db.query("SELECT " + PuntoModulo::columnList() + " FROM nick WHERE nick = ?",
+                                       {point.nick});
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(PuntoModulo::fromRow(found.first()).nick, point.nick);
+    QVERIFY(db.hasTable("nick"));
+}
+
+void TestProjectDatabase::failureInsideATransactionWritesNothing() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    PuntoModulo point;
+    point.ID = 1;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, db.transaction([&] {
+        db.execute(PuntoModulo::insertStatement(), point.values());
+        db.transaction([&] { db.execute("INSERT INTO no_such_table VALUES (1)"); });
+    }));
+    QVERIFY(db.query("SELECT ID FROM nick").isEmpty());
+    // The connection is usable again after the rollback.
+    db.transaction([&] { db.execute(PuntoModulo::insertStatement(), point.values()); });
+    QCOMPARE(db.query("SELECT ID FROM nick").count(), 1);
+}
+
+void TestProjectDatabase::namesCompareWithoutRegardToCase() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    PuntoModulo point;
+    point.ID = 1;
+    point.codice = "0a1b12";
+    point.nick = "Luce Cucina";
+    db.execute(PuntoModulo::insertStatement(), point.values());
+    QCOMPARE(db.query("SELECT ID FROM nick WHERE codice = ? AND nick = ?", {"0A1B12", "LUCE cucina"}).count(), 1);
+}
+
+void TestProjectDatabase::templateIsNeverOverwritten() {
+    test::TestFolder folder;
+    const QString path = folder.filePath(templateFileName);
+    createEmptyProject(path);
+    const QByteArray before = fileHash(path);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, createEmptyProject(path));
+    QCOMPARE(fileHash(path), before);
+}
+
+QTEST_GUILESS_MAIN(TestProjectDatabase)
+#include "tst_project_database.moc"

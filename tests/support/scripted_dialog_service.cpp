@@ -1,0 +1,34 @@
+#include "support/scripted_dialog_service.h"
+
+namespace quendel::test {
+
+DialogService::Answer ScriptedDialogService::message(const QString& text, const QString& title, Buttons buttons,
+                                                     Icon) {
+    shown_.append({text, title, buttons});
+    if (!answers_.isEmpty()) {
+        return answers_.dequeue();
+    }
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+}
+
+QString ScriptedDialogService::openFileName(const QString& title, const QString& folder, const QString& filter) {
+    fileRequests_.append({title, folder, filter});
+    return files_.isEmpty() ? QString() : files_.dequeue();
+}
+
+QStringList ScriptedDialogService::shownTexts() const {
+    QStringList texts;
+    for (const Shown& s : shown_) {
+        texts.append(s.text);
+    }
+    return texts;
+}
+
+void ScriptedDialogService::clear() {
+    answers_.clear();
+    files_.clear();
+    shown_.clear();
+    fileRequests_.clear();
+}
+
+} // namespace quendel::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/dialog_service.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+namespace quendel::test {
+
+// Answers in place of a person: each message box takes the next queued answer (Ok/Yes when none is
+// queued) and is recorded; each file dialog takes the next queued path ("" when none).
+class ScriptedDialogService final : public DialogService {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+        Buttons buttons;
+    };
+    struct FileRequest {
+        QString title;
+        QString folder;
+        QString filter;
+    };
+
+    void queueAnswer(Answer answer) { answers_.enqueue(answer); }
+    void queueFile(const QString& path) { files_.enqueue(path); }
+
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+
+    const QList<Shown>& shown() const { return shown_; }
+    QStringList shownTexts() const;
+    const QList<FileRequest>& fileRequests() const { return fileRequests_; }
+    void clear();
+
+private:
+    QQueue<Answer> answers_;
+    QQueue<QString> files_;
+    QList<Shown> shown_;
+    QList<FileRequest> fileRequests_;
+};
+
+} // namespace quendel::test
