@@ -1,7 +1,10 @@
 #pragma once
 
 #include "common/state/display_state.h"
+#include "common/state/module_entry_state.h"
+#include "common/state/programming_run_state.h"
 #include "common/state/project_state.h"
+#include "common/state/service_mode_state.h"
 #include "common/state/session_flags.h"
 
 namespace quendel {
@@ -12,6 +15,9 @@ struct ProgramState {
     SessionFlags session;
     ProjectState project;
     DisplayState display;
+    ServiceModeState serviceMode;
+    ModuleEntryState moduleEntry;
+    ProgrammingRunState programmingRun;
 };
 
 } // namespace quendel
