@@ -12,6 +12,10 @@ public:
     explicit AppNavigator(Application& application) : application_(application) {}
 
     void showStartWindow() override;
+    void showConnectionDialog() override;
+    void showNewProjectWindow() override;
+    void showProjectWindow() override;
+    void endProgram() override;
 
 private:
     Application& application_;

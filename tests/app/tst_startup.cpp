@@ -17,6 +17,10 @@ class RecordingNavigator final : public Navigator {
 public:
     explicit RecordingNavigator(const test::ScriptedDialogService& dialogs) : dialogs_(dialogs) {}
     void showStartWindow() override { messagesBeforeStartWindow.append(dialogs_.shown().size()); }
+    void showConnectionDialog() override {}
+    void showNewProjectWindow() override {}
+    void showProjectWindow() override {}
+    void endProgram() override {}
     QList<qsizetype> messagesBeforeStartWindow;
 
 private:

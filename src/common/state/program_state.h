@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/state/bus_state.h"
 #include "common/state/display_state.h"
+#include "common/state/interface_state.h"
 #include "common/state/module_entry_state.h"
 #include "common/state/programming_run_state.h"
 #include "common/state/project_state.h"
@@ -18,6 +20,8 @@ struct ProgramState {
     ServiceModeState serviceMode;
     ModuleEntryState moduleEntry;
     ProgrammingRunState programmingRun;
+    InterfaceState interface;
+    BusState bus;
 };
 
 } // namespace quendel
