@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace quendel {
+
+class ProgramFolder;
+
+// How a typed project name fares as the name of a new project file in the program folder.
+enum class ProjectNameCheck {
+    // The file can be created.
+    Free,
+    // Empty, or beginning with a blank: not a project name at all.
+    NotAName,
+    // A project of that name exists, or the name cannot be a plain file of the program folder
+    // (a path separator, a leading dot, a control character, too long for the file system).
+    TakenOrUnusable,
+};
+
+// The extension of the projects the program creates.
+inline const QString projectExtension = QStringLiteral(".MRB");
+
+ProjectNameCheck checkNewProjectName(const ProgramFolder& folder, const QString& name);
+
+// The file of a project created under `name`: the program folder, the name, ".MRB".
+QString newProjectPath(const ProgramFolder& folder, const QString& name);
+
+// The template check of the new-project window: when "DATIBASE.BAW" is missing from the program
+// folder, it is copied from "domotica_base.MDB". Returns false only when the template is missing
+// and could not be restored.
+bool restoreProjectTemplate(const ProgramFolder& folder);
+
+// Copies the template "DATIBASE.BAW" of the program folder to `path`, which must not exist: an
+// existing file is never overwritten. Returns "" on success, otherwise what went wrong; a partly
+// written file is removed again.
+QString copyTemplateTo(const ProgramFolder& folder, const QString& path);
+
+} // namespace quendel
