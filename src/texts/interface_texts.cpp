@@ -1,0 +1,38 @@
+#include "texts/interface_texts.h"
+
+#include "common/state/interface_state.h"
+#include "common/text_number.h"
+
+#include <cmath>
+
+namespace quendel {
+
+InterfaceTexts::InterfaceTexts(InterfaceState& state, CatalogueData data)
+    : state_(state), data_(std::move(data)), entries_(CatalogueData::lastEntry + 1) {}
+
+int InterfaceTexts::slotInUse() const {
+    const double slot = std::trunc(numericValue(state_.INDICE_TESTI));
+    return slot >= 0 && slot < slotCount ? static_cast<int>(slot) : -1;
+}
+
+QString InterfaceTexts::text(int entry) const {
+    const int slot = slotInUse();
+    if (entry < CatalogueData::firstEntry || entry > CatalogueData::lastEntry || slot < 0) {
+        return {};
+    }
+    return entries_[static_cast<std::size_t>(entry)][static_cast<std::size_t>(slot)];
+}
+
+void InterfaceTexts::setLanguage(Language language) {
+    state_.LINGUA = languageCode(language);
+    const int slot = slotInUse();
+    if (slot < 0) {
+        return;
+    }
+    const QMap<int, QString>& texts = data_.entries(language);
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        entries_[static_cast<std::size_t>(text.key())][static_cast<std::size_t>(slot)] = text.value();
+    }
+}
+
+} // namespace quendel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "texts/catalogue_data.h"
+#include "texts/language.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace quendel {
+
+struct InterfaceState;
+
+// The numbered interface texts in the language the user chose: window captions, help texts, list
+// and option texts, message texts and titles. A window takes an entry at the moment it uses it.
+//
+// Each entry keeps a few slots, of which the one named by INDICE_TESTI is read and written. Choosing
+// a language writes that language's texts over the entries it has and leaves the others alone, so an
+// entry a language lacks keeps the text of the language chosen before it.
+class InterfaceTexts {
+public:
+    static constexpr int slotCount = 9;
+
+    // Every slot starts empty; no language is loaded until setLanguage().
+    explicit InterfaceTexts(InterfaceState& state, CatalogueData data = CatalogueData::builtIn());
+
+    // The text of `entry` in the slot in use; "" for a number outside the catalogue or before any
+    // language has been chosen.
+    QString text(int entry) const;
+
+    // Sets LINGUA to the language's code, then writes its texts into the slot in use.
+    void setLanguage(Language language);
+
+private:
+    // The slot INDICE_TESTI names, or -1 when it names none.
+    int slotInUse() const;
+
+    InterfaceState& state_;
+    CatalogueData data_;
+    std::vector<std::array<QString, slotCount>> entries_;
+};
+
+} // namespace quendel
