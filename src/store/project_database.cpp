@@ -24,7 +24,12 @@ QSqlQuery prepared(const QString& connectionName, const QString& sql, const QVar
         throw DatabaseError(query.lastError().text() + QStringLiteral(" [") + sql + u']');
     }
     for (const QVariant& parameter : parameters) {
-        query.addBindValue(parameter);
+        // The program never writes NULL text: a null string goes in as the empty text.
+        if (parameter.typeId() == QMetaType::QString && parameter.toString().isNull()) {
+            query.addBindValue(QStringLiteral(""));
+        } else {
+            query.addBindValue(parameter);
+        }
     }
     if (!query.exec()) {
         throw DatabaseError(query.lastError().text() + QStringLiteral(" [") + sql + u']');

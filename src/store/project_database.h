@@ -8,8 +8,8 @@
 
 namespace quendel {
 
-// One connection to one project file. Every value goes in as a bound parameter; a query's rows are
-// read into memory at once. Failures throw DatabaseError.
+// One connection to one project file. Every value goes in as a bound parameter (a null QString as the
+// empty text, never as NULL); a query's rows are read into memory at once. Failures throw DatabaseError.
 class ProjectDatabase {
 public:
     ProjectDatabase();

@@ -16,6 +16,8 @@ public:
 
     QString text(const QString& column) const;
     qint64 integer(const QString& column) const;
+    // Whether the stored value is NULL (text() reads it as "").
+    bool isNull(const QString& column) const { return value(column).isNull(); }
     bool has(const QString& column) const { return columns_->contains(column); }
 
 private:

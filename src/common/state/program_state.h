@@ -3,7 +3,10 @@
 #include "common/state/bus_state.h"
 #include "common/state/display_state.h"
 #include "common/state/interface_state.h"
+#include "common/state/link_state.h"
 #include "common/state/module_entry_state.h"
+#include "common/state/module_lookup_state.h"
+#include "common/state/module_state.h"
 #include "common/state/programming_run_state.h"
 #include "common/state/project_state.h"
 #include "common/state/service_mode_state.h"
@@ -22,6 +25,9 @@ struct ProgramState {
     ProgrammingRunState programmingRun;
     InterfaceState interface;
     BusState bus;
+    ModuleState module;
+    ModuleLookupState modules;
+    LinkState link;
 };
 
 } // namespace quendel

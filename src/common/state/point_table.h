@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace quendel {
+
+// TABELLA_PUNTI_MODULO: the rows of the module in hand, one parallel list per column of `nick`.
+// Row i of the module is entry i of every list (entry 0 is never used). The lists only grow: entries
+// above NUMERO_RIGHE_MODULO keep whatever an earlier module left there, and every reader stops at
+// NUMERO_RIGHE_MODULO.
+struct PointTable {
+    QStringList PUNTO_ID;
+    QStringList PUNTO_CODICE;
+    QStringList PUNTO_CAMPO;
+    QStringList PUNTO_NUMERO_FILO;
+    QStringList PUNTO_NICK;
+    QStringList PUNTO_NOTE;
+    QStringList PUNTO_MODO;
+    QStringList PUNTO_TIPOLOGIA;
+    QStringList PUNTO_CONNESSO;
+    QStringList PUNTO_RISERVA;
+    QStringList PUNTO_RISERVA2;
+    QStringList PUNTO_RISERVA3;
+    QStringList PUNTO_RISERVA4;
+    QStringList PUNTO_DATI_AGGIUNTIVI;
+    // `nick_numerico` of the module, the same in all its rows.
+    QString MODULO_NICK_NUMERICO;
+    // Rows in use; other readers set it too, so it describes the table only right after a read or build.
+    int NUMERO_RIGHE_MODULO = 0;
+
+    // Makes room for rows 1 to `rows` in every list; never shrinks.
+    void ensureRows(qsizetype rows) {
+        for (QStringList* list : columns()) {
+            if (list->size() <= rows) {
+                list->resize(rows + 1);
+            }
+        }
+    }
+
+    // Rows 1 to `rows` that every list holds (the smaller of `rows` and what the lists have room for).
+    qsizetype rowsAvailable(qsizetype rows) const {
+        qsizetype available = rows;
+        for (const QStringList* list : const_cast<PointTable*>(this)->columns()) {
+            available = qMin(available, list->size() - 1);
+        }
+        return qMax<qsizetype>(available, 0);
+    }
+
+private:
+    std::array<QStringList*, 14> columns() {
+        return {&PUNTO_ID,        &PUNTO_CODICE,   &PUNTO_CAMPO,    &PUNTO_NUMERO_FILO, &PUNTO_NICK,
+                &PUNTO_NOTE,      &PUNTO_MODO,     &PUNTO_TIPOLOGIA, &PUNTO_CONNESSO,   &PUNTO_RISERVA,
+                &PUNTO_RISERVA2,  &PUNTO_RISERVA3, &PUNTO_RISERVA4, &PUNTO_DATI_AGGIUNTIVI};
+    }
+};
+
+} // namespace quendel
