@@ -1,5 +1,7 @@
 #include "bus/frame.h"
 
+#include <algorithm>
+
 namespace quendel {
 
 namespace {
@@ -39,6 +41,21 @@ QByteArray withChecksum(QByteArrayView frameWithoutChecksum) {
         .append(frameChecksum(frameWithoutChecksum))
         .append(frameWithoutChecksum.sliced(1));
     return frame;
+}
+
+bool hasRightChecksum(QByteArrayView frame) {
+    if (frame.size() < 4) {
+        return false;
+    }
+    QByteArray bare = frame.toByteArray();
+    bare.remove(1, 2);
+    return frameChecksum(bare) == frame.sliced(1, 2);
+}
+
+bool isUpperHex(QByteArrayView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    });
 }
 
 QByteArray wrapFrame(QByteArrayView frame, WireWrapping wrapping) {

@@ -78,6 +78,13 @@ QByteArray frameChecksum(QByteArrayView frameWithoutChecksum);
 // The frame with its checksum inserted after its first character.
 QByteArray withChecksum(QByteArrayView frameWithoutChecksum);
 
+// Whether a received frame carries the checksum of its own characters. Received frames are taken
+// without this check; only data that may reach the project is checked.
+bool hasRightChecksum(QByteArrayView frame);
+
+// Whether every character is an upper-case hexadecimal digit (and there is at least one).
+bool isUpperHex(QByteArrayView text);
+
 // The wire text of a frame that already carries its checksum.
 QByteArray wrapFrame(QByteArrayView frame, WireWrapping wrapping);
 
