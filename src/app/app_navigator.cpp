@@ -3,6 +3,8 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QTimer>
 #include <QWidget>
 
 namespace quendel {
@@ -31,6 +33,47 @@ void AppNavigator::endProgram() {
         window->hide();
     }
     QCoreApplication::quit();
+}
+
+// The module editors and the link editor come with their own windows. The project window unloads
+// itself when it hands over to one of them, and the editor brings it back when it closes; until they
+// exist, the project window comes back at once, as after an editor closed without changes.
+void AppNavigator::showModuleEditor() {
+    returnToProjectWindowLater();
+}
+
+void AppNavigator::showSerialOutputEditor() {
+    returnToProjectWindowLater();
+}
+
+void AppNavigator::showLinkEditor() {
+    returnToProjectWindowLater();
+}
+
+void AppNavigator::returnToProjectWindowLater() {
+    QTimer::singleShot(0, [this] { showProjectWindow(); });
+}
+
+// The windows below come with the bus, programming and report parts of the program; the project
+// window stays open while they are asked for, so nothing else happens until they exist.
+void AppNavigator::showProgrammingWindow() {}
+
+void AppNavigator::showLineMonitor() {}
+
+void AppNavigator::showReport(int report) {
+    Q_UNUSED(report)
+}
+
+void AppNavigator::showExportWindow() {}
+
+void AppNavigator::showCloneWindow() {}
+
+void AppNavigator::toggleBusScan() {}
+
+void AppNavigator::closeReportWindow() {
+    MDIForm1& frame = application_.mainFrame();
+    frame.childArea().closeAllSubWindows();
+    frame.hide();
 }
 
 } // namespace quendel

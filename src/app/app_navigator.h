@@ -16,8 +16,20 @@ public:
     void showNewProjectWindow() override;
     void showProjectWindow() override;
     void endProgram() override;
+    void showModuleEditor() override;
+    void showSerialOutputEditor() override;
+    void showLinkEditor() override;
+    void showProgrammingWindow() override;
+    void showLineMonitor() override;
+    void showReport(int report) override;
+    void closeReportWindow() override;
+    void showExportWindow() override;
+    void showCloneWindow() override;
+    void toggleBusScan() override;
 
 private:
+    void returnToProjectWindowLater();
+
     Application& application_;
 };
 

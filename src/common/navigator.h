@@ -23,6 +23,31 @@ public:
 
     // Unloads every window of the program, the main frame included, and ends the run.
     virtual void endProgram() = 0;
+
+    // The windows that the project window opens.
+
+    // The module editor MODULI on the module of `CODICE_MODULO` (type `TIPO_MODULO`); it shows
+    // itself once loaded and brings the project window back when it closes.
+    virtual void showModuleEditor() = 0;
+    // The editor of the serial-output display module Form11, shown modeless, on `CODICE_MODULO`.
+    virtual void showSerialOutputEditor() = 0;
+    // The link editor Form9, shown modeless, with its point lists filled (CARICA_COMBO).
+    virtual void showLinkEditor() = 0;
+    // The programming window Form4, shown modeless in front of the project window.
+    virtual void showProgrammingWindow() = 0;
+    // The line monitor Form8, shown modeless in front of the project window.
+    virtual void showLineMonitor() = 0;
+    // The report window Form18, shown modeless in the main frame, drawing report 1 to 5
+    // (STAMPA_1 to STAMPA_5).
+    virtual void showReport(int report) = 0;
+    // Unloads the report window, if any, and hides the main frame again.
+    virtual void closeReportWindow() = 0;
+    // The export window FrmMain, shown modal: returns once it has closed.
+    virtual void showExportWindow() = 0;
+    // The clone window MACRO, shown modal: returns once it has closed.
+    virtual void showCloneWindow() = 0;
+    // The bus scan of the project window (AVVIA_SCANSIONE): starts a scan, or stops the one running.
+    virtual void toggleBusScan() = 0;
 };
 
 } // namespace quendel

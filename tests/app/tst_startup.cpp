@@ -21,6 +21,16 @@ public:
     void showNewProjectWindow() override {}
     void showProjectWindow() override {}
     void endProgram() override {}
+    void showModuleEditor() override {}
+    void showSerialOutputEditor() override {}
+    void showLinkEditor() override {}
+    void showProgrammingWindow() override {}
+    void showLineMonitor() override {}
+    void showReport(int) override {}
+    void closeReportWindow() override {}
+    void showExportWindow() override {}
+    void showCloneWindow() override {}
+    void toggleBusScan() override {}
     QList<qsizetype> messagesBeforeStartWindow;
 
 private:
