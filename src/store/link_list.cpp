@@ -1,0 +1,29 @@
+#include "store/link_list.h"
+
+#include "store/link_levels.h"
+#include "store/project_database.h"
+
+namespace quendel {
+
+QList<RecordAssociazione> LEGGI_LINK(const ProjectDatabase& database) {
+    const QueryResult rows = database.query(QStringLiteral("SELECT ") + RecordAssociazione::columnList() +
+                                            QStringLiteral(" FROM associazioni WHERE identificativoRX <> '' ORDER BY ID"));
+    QList<RecordAssociazione> links;
+    links.reserve(rows.count());
+    for (const ResultRow row : rows) {
+        RecordAssociazione link = RecordAssociazione::fromRow(row);
+        if (link.identificativoTX.size() < 4) {
+            link.identificativoTX = link.identificativoTX.rightJustified(4, u'0');
+        }
+        link.on_ = livelloInUnitaModulo(link.on_);
+        link.off_ = livelloInUnitaModulo(link.off_);
+        link.minuto = minutoInUnitaModulo(link.minuto);
+        if (link.identificativoRX.mid(4, 2) != u"1E") {
+            link.settimana = settimanaInDecimale(link.settimana);
+        }
+        links.append(std::move(link));
+    }
+    return links;
+}
+
+} // namespace quendel

@@ -1,0 +1,101 @@
+#include "store/web_bridge_channels.h"
+
+#include "common/text_number.h"
+#include "store/free_bridge_channel.h"
+#include "store/project_database.h"
+#include "store/punto_modulo.h"
+#include "store/user_point_links.h"
+
+namespace quendel {
+namespace {
+
+// Catalogue entries of the source kinds.
+constexpr int testoAnalogico = 143;
+constexpr int testoRiferimentoTemperatura = 146;
+constexpr int testoCronotermostato = 147;
+
+constexpr qint64 chiaveWebBridge = 1000000;
+
+} // namespace
+
+QString CONTROLLA_PRESENZA_TWB(ProjectDatabase& database, qint64 ultimoProgressivo) {
+    const QueryResult rows =
+        database.query(QStringLiteral("SELECT ID FROM nick WHERE codice = ? LIMIT 1"), {codiceWebBridge});
+    if (!rows.isEmpty()) {
+        return QStringLiteral("MODULO_ESISTENTE");
+    }
+    AGGIUNGI_TWB(database, ultimoProgressivo);
+    return QStringLiteral("NUOVO_MODULO");
+}
+
+void AGGIUNGI_TWB(ProjectDatabase& database, qint64 ultimoProgressivo) {
+    database.transaction([&] {
+        // Rows of `nick` are never removed, so the row count is the last ID.
+        const qint64 rowsBefore =
+            database.query(QStringLiteral("SELECT count(*) AS righe FROM nick")).first().integer(QStringLiteral("righe"));
+        PuntoModulo channel;
+        channel.codice = codiceWebBridge;
+        channel.nick_numerico = ultimoProgressivo + 1;
+        channel.tipologia = QStringLiteral("SPECIALE");
+        channel.connesso = QStringLiteral("0");
+        for (int n = 1; n <= canaliWebBridge; ++n) {
+            channel.ID = rowsBefore + n;
+            channel.campo = QString::number(n, 16).toUpper();
+            channel.numero_filo = QString::number(n);
+            QVariantList values = channel.values();
+            values.removeLast(); // `dati_aggiuntivi1` is not written
+            database.execute(QStringLiteral("INSERT INTO nick (ID, codice, campo, numero_filo, nick, note, nick_numerico, "
+                                            "modo, tipologia, connesso, riserva, riserva2, riserva3, riserva4) "
+                                            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                             values);
+        }
+    });
+}
+
+void MODIFICA_TWB(ProjectDatabase& database, int canale) {
+    const QString number = QString::number(canale);
+    database.execute(QStringLiteral("UPDATE nick SET nick = ? WHERE ID = (SELECT ID FROM nick WHERE codice = ? "
+                                    "AND numero_filo = ? ORDER BY ID LIMIT 1)"),
+                     {QStringLiteral("CANALE  ") + number, codiceWebBridge, number});
+}
+
+ElencoSorgenti ELENCO_ANALOGICI(const ProjectDatabase& database, DialogService& dialogs,
+                                const RichiestaSorgenti& richiesta, const CatalogueText& testo) {
+    ElencoSorgenti result;
+    result.CANALE_LIBERO = CERCA_CANALE(database, dialogs);
+    if (richiesta.OPZIONE_GIA_SCELTA == u"SI") {
+        // The stored link keeps its channel; without a stored reference value the free one stays.
+        const QString stored =
+            LEGGI_ASSOCIATI_A_UTILIZZATORE(database, richiesta.LINK_ID_RX, testo).INGRESSO_RIFERIMENTO;
+        if (!stored.isEmpty()) {
+            result.CANALE_LIBERO = static_cast<qint16>(roundHalfEven(numericValue(stored)));
+        }
+    }
+    const QString channel = QString::number(result.CANALE_LIBERO);
+    result.voci.append({QStringLiteral("Tavro Web Bridge  canale ") + channel, chiaveWebBridge + result.CANALE_LIBERO});
+
+    const QueryResult rows = database.query(
+        QStringLiteral("SELECT ID, nick, note, modo, riserva FROM nick WHERE tipologia = 'INPUT' ORDER BY nick, ID"));
+    for (const ResultRow row : rows) {
+        const QString nick = row.text(QStringLiteral("nick"));
+        const qint64 id = row.integer(QStringLiteral("ID"));
+        if (nick.isEmpty() || QString::number(id) == richiesta.ID_COMANDO || isDeletedRow(row.text(QStringLiteral("riserva")))) {
+            continue;
+        }
+        result.TIPO_INGRESSO = row.text(QStringLiteral("modo")).left(1);
+        int entry = 0;
+        if (result.TIPO_INGRESSO == u"A") {
+            entry = testoAnalogico;
+        } else if (result.TIPO_INGRESSO == u"B") {
+            entry = testoRiferimentoTemperatura;
+        } else if (result.TIPO_INGRESSO == u"z" && row.text(QStringLiteral("note")).left(5) == u"CRONO") {
+            entry = testoCronotermostato;
+        } else {
+            continue;
+        }
+        result.voci.append({testo(entry) + nick, id});
+    }
+    return result;
+}
+
+} // namespace quendel

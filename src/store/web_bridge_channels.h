@@ -1,0 +1,57 @@
+#pragma once
+
+#include "store/catalogue_text.h"
+
+#include <QList>
+#include <QString>
+
+namespace quendel {
+
+class DialogService;
+class ProjectDatabase;
+
+// The web bridge: the pseudo-module "FFFEFF" with 255 channel rows (CANALE_TWB) that links can use
+// as the source of a reference value.
+inline const QString codiceWebBridge = QStringLiteral("FFFEFF");
+inline constexpr int canaliWebBridge = 255;
+
+// Makes sure the channel rows exist, creating all 255 at once the first time. Returns ESITO_MODULO:
+// "NUOVO_MODULO" when they had to be created, "MODULO_ESISTENTE" otherwise. `ultimoProgressivo` is
+// the project's highest module number (ULTIMO_PROGRESSIVO); the bridge takes the next one.
+QString CONTROLLA_PRESENZA_TWB(ProjectDatabase& database, qint64 ultimoProgressivo);
+
+// Adds the 255 channel rows after the last row of `nick`, in channel order, in one transaction.
+void AGGIUNGI_TWB(ProjectDatabase& database, qint64 ultimoProgressivo);
+
+// Names channel `canale` "CANALE" followed by two blanks and its number, once a link uses it.
+// A channel without a row changes nothing.
+void MODIFICA_TWB(ProjectDatabase& database, int canale);
+
+// One entry of the source list of a reference-value link (AVANZATE.Combo2).
+struct VoceSorgente {
+    QString testo;
+    qint64 chiave = 0; // 1000000 + channel for the bridge; the input row's ID otherwise
+
+    bool operator==(const VoceSorgente&) const = default;
+};
+
+// What the link editor tells the source list about the link being edited.
+struct RichiestaSorgenti {
+    QString OPZIONE_GIA_SCELTA; // "SI" when the mode shown is the one already stored in the link
+    QString ID_COMANDO;         // ID of the command point's row, left out of the list
+    QString LINK_ID_RX;         // the user point, whose stored reference value names the channel
+};
+
+struct ElencoSorgenti {
+    QList<VoceSorgente> voci; // the bridge entry first, then the inputs in name order
+    qint16 CANALE_LIBERO = 0;
+    QString TIPO_INGRESSO; // kind letter of the last input row examined
+};
+
+// The sources of a reference value: the bridge channel to use, then every named analog input,
+// temperature reference and chronothermostat input of the project. May show the message of
+// CERCA_CANALE.
+ElencoSorgenti ELENCO_ANALOGICI(const ProjectDatabase& database, DialogService& dialogs,
+                                const RichiestaSorgenti& richiesta, const CatalogueText& testo);
+
+} // namespace quendel
