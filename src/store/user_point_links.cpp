@@ -15,7 +15,7 @@ constexpr int testoTuttiVeri = 374;
 
 // The line of an aggregation event: the command module, the group letter when there is one, and
 // the kind; any other name is shown as it is.
-QString aggregationLine(const QString& tx, const QString& commandModule, const CatalogueText& testo) {
+QString aggregationLine(const QString& tx, const QString& commandModule, const InterfaceTexts& testo) {
     static const struct {
         const char16_t* name;
         const char16_t* group;
@@ -28,7 +28,7 @@ QString aggregationLine(const QString& tx, const QString& commandModule, const C
     };
     for (const auto& kind : kinds) {
         if (tx == QStringView(kind.name)) {
-            return commandModule + QStringView(kind.group).toString() + testo(kind.entry);
+            return commandModule + QStringView(kind.group).toString() + testo.text(kind.entry);
         }
     }
     return tx;
@@ -37,7 +37,7 @@ QString aggregationLine(const QString& tx, const QString& commandModule, const C
 } // namespace
 
 LinkDiUtilizzatore LEGGI_ASSOCIATI_A_UTILIZZATORE(const ProjectDatabase& database, const QString& identificativoRX,
-                                                   const CatalogueText& testo) {
+                                                   const InterfaceTexts& testo) {
     const QueryResult rows = database.query(
         QStringLiteral("SELECT ID, identificativoTX, numero_ingresso, nick_trasmittente, opzione FROM associazioni "
                        "WHERE identificativoRX = ? ORDER BY ID"),
@@ -53,11 +53,11 @@ LinkDiUtilizzatore LEGGI_ASSOCIATI_A_UTILIZZATORE(const ProjectDatabase& databas
         QString line;
         if (opzione == u"a") {
             result.INGRESSO_RIFERIMENTO = QStringLiteral("  ") + row.text(QStringLiteral("numero_ingresso"));
-            line = testo(testoSogliaImpostataDa) + tx + result.INGRESSO_RIFERIMENTO;
+            line = testo.text(testoSogliaImpostataDa) + tx + result.INGRESSO_RIFERIMENTO;
         } else if (opzione == u"T") {
-            line = tx + QStringLiteral("   ") + testo(testoPulsanteTenuto);
+            line = tx + QStringLiteral("   ") + testo.text(testoPulsanteTenuto);
         } else if (opzione == u"E") {
-            line = testo(testoEvento) + tx;
+            line = testo.text(testoEvento) + tx;
             // Without a source name there is nothing to test, and the line is not marked.
             if (!tx.isEmpty() && TESTA_EVENTO(database, tx) == 1) {
                 line += QStringLiteral("       <<<< NON PIU' DISPONIBILE");
@@ -65,7 +65,7 @@ LinkDiUtilizzatore LEGGI_ASSOCIATI_A_UTILIZZATORE(const ProjectDatabase& databas
         } else if (opzione == u"ES") {
             line = aggregationLine(tx, commandModule, testo);
         } else if (opzione == u"EP") {
-            line = testo(testoAvvisoPresenza) + commandModule;
+            line = testo.text(testoAvvisoPresenza) + commandModule;
         } else {
             line = tx;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/catalogue_text.h"
+#include "texts/interface_texts.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +30,7 @@ struct LinkDiUtilizzatore {
 // effects and mains-modulator links are not listed; an event link whose source no longer generates
 // its event is marked "NON PIU' DISPONIBILE".
 LinkDiUtilizzatore LEGGI_ASSOCIATI_A_UTILIZZATORE(const ProjectDatabase& database, const QString& identificativoRX,
-                                                   const CatalogueText& testo);
+                                                   const InterfaceTexts& testo);
 
 // EVENTO_NON_DISPONIBILE for the point named `sorgenteEvento`: 0 when some link to it generates
 // events (character 5 of `modo_` "1"), 1 otherwise.

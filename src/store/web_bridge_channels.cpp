@@ -60,7 +60,7 @@ void MODIFICA_TWB(ProjectDatabase& database, int canale) {
 }
 
 ElencoSorgenti ELENCO_ANALOGICI(const ProjectDatabase& database, DialogService& dialogs,
-                                const RichiestaSorgenti& richiesta, const CatalogueText& testo) {
+                                const RichiestaSorgenti& richiesta, const InterfaceTexts& testo) {
     ElencoSorgenti result;
     result.CANALE_LIBERO = CERCA_CANALE(database, dialogs);
     if (richiesta.OPZIONE_GIA_SCELTA == u"SI") {
@@ -93,7 +93,7 @@ ElencoSorgenti ELENCO_ANALOGICI(const ProjectDatabase& database, DialogService& 
         } else {
             continue;
         }
-        result.voci.append({testo(entry) + nick, id});
+        result.voci.append({testo.text(entry) + nick, id});
     }
     return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/catalogue_text.h"
+#include "texts/interface_texts.h"
 
 #include <QList>
 #include <QString>
@@ -52,6 +52,6 @@ struct ElencoSorgenti {
 // temperature reference and chronothermostat input of the project. May show the message of
 // CERCA_CANALE.
 ElencoSorgenti ELENCO_ANALOGICI(const ProjectDatabase& database, DialogService& dialogs,
-                                const RichiestaSorgenti& richiesta, const CatalogueText& testo);
+                                const RichiestaSorgenti& richiesta, const InterfaceTexts& testo);
 
 } // namespace quendel
