@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/text_number.h"
+#include "store/link_encoding.h"
 #include "store/project_database.h"
 
 namespace quendel {
@@ -15,8 +16,9 @@ constexpr qint64 lastBridgeChannel = 255;
 
 qint16 CERCA_CANALE(const ProjectDatabase& database, DialogService& dialogs) {
     const QueryResult rows = database.query(
-        QStringLiteral("SELECT numero_ingresso FROM associazioni WHERE nick_trasmittente = 'TAVRO_BRIDGE' "
-                       "ORDER BY CAST(numero_ingresso AS INTEGER), ID"));
+        QStringLiteral("SELECT numero_ingresso FROM associazioni WHERE nick_trasmittente = ? "
+                       "ORDER BY CAST(numero_ingresso AS INTEGER), ID"),
+        {nickWebBridge});
     if (rows.isEmpty()) {
         return 1;
     }

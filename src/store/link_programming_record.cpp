@@ -2,13 +2,12 @@
 
 #include "common/conversions.h"
 #include "common/text_number.h"
+#include "store/link_encoding.h"
 #include "store/link_levels.h"
 #include "store/project_database.h"
 
 namespace quendel {
 namespace {
-
-const QString secondRow = QStringLiteral("SECONDA RIGA");
 
 bool isVideoDoorPhonePage(const QString& code) {
     return code == u"FFF123" || code == u"FFF223" || code == u"FFF323";
@@ -25,7 +24,7 @@ QString FORMATO_PROGRAMMAZIONE_LINK(const RecordAssociazione& link) {
 
     QString calendar = CONVERTI_DEC_HEX(minutoInUnitaModulo(link.minuto)) + CONVERTI_DEC_HEX(link.ora) +
                        CONVERTI_DEC_HEX(link.giorno);
-    if (link.nick_trasmittente != secondRow && numericValue(link.dato13) != 0) {
+    if (link.nick_trasmittente != nickSecondaRiga && numericValue(link.dato13) != 0) {
         // Switch-off time: low part, high part, then the marker "80". A tenths mark "D" is not sent.
         calendar = CONVERTI_DEC_HEX(link.dato13.mid(3, 3)) + CONVERTI_DEC_HEX(link.dato13.mid(0, 3)) +
                    QStringLiteral("80");
@@ -80,7 +79,7 @@ RecordLinkProgrammazione recordProgrammazione(const RecordAssociazione& link, El
     RecordLinkProgrammazione result;
     result.trovato = true;
     result.NUMERO_INGRESSO_HEX = CONVERTI_DEC_HEX(link.numero_ingresso);
-    if (link.identificativoTX.mid(4, 4) == u"19/1" && link.nick_trasmittente != secondRow) {
+    if (link.identificativoTX.mid(4, 4) == u"19/1" && link.nick_trasmittente != nickSecondaRiga) {
         const RegolatoreLuce regulator{link.nick_trasmittente,
                                        (QStringLiteral("1") + link.identificativoTX.left(6)).toLongLong(nullptr, 16)};
         if (regolatori.add(regulator)) {

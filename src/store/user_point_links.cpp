@@ -1,5 +1,6 @@
 #include "store/user_point_links.h"
 
+#include "store/link_encoding.h"
 #include "store/project_database.h"
 
 namespace quendel {
@@ -69,7 +70,7 @@ LinkDiUtilizzatore LEGGI_ASSOCIATI_A_UTILIZZATORE(const ProjectDatabase& databas
         } else {
             line = tx;
         }
-        if (line.isEmpty() || line.startsWith(u"(COMANDO)")) {
+        if (line.isEmpty() || line.startsWith(prefissoComando.trimmed())) {
             continue;
         }
         result.righe.append({line, row.integer(QStringLiteral("ID"))});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/link_encoding.h"
 #include "texts/interface_texts.h"
 
 #include <QList>
@@ -10,9 +11,8 @@ namespace quendel {
 class DialogService;
 class ProjectDatabase;
 
-// The web bridge: the pseudo-module "FFFEFF" with 255 channel rows (CANALE_TWB) that links can use
-// as the source of a reference value.
-inline const QString codiceWebBridge = QStringLiteral("FFFEFF");
+// The web bridge: the pseudo-module codiceWebBridge ("FFFEFF") with 255 channel rows (CANALE_TWB)
+// that links can use as the source of a reference value.
 inline constexpr int canaliWebBridge = 255;
 
 // Makes sure the channel rows exist, creating all 255 at once the first time. Returns ESITO_MODULO:
