@@ -1,0 +1,88 @@
+#include "shell/project_creation.h"
+#include "shell_harness.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace quendel;
+
+class TestProjectCreation : public QObject {
+    Q_OBJECT
+private slots:
+    void createsOpensAndShowsTheProject();
+    void refusesNamesAndNeverOverwrites_data();
+    void refusesNamesAndNeverOverwrites();
+    void missingTemplateIsReportedAndNothingIsCreated();
+    void spanishTextsKeepTheFixedItalianMessage();
+};
+
+void TestProjectCreation::createsOpensAndShowsTheProject() {
+    test::ShellHarness h;
+    h.state.modules.ULTIMO_PROGRESSIVO = 17;
+    QVERIFY(CREA_PROGETTO(h.services, QStringLiteral("Casa")));
+
+    const QString path = h.folder.filePath("Casa.MRB");
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{"Progetto Casa Creato"});
+    QCOMPARE(h.dialogs.shown().front().title, QStringLiteral("     Creazione progetto"));
+    QCOMPARE(h.state.project.NOME_PROGETTO, QStringLiteral("Casa"));
+    QCOMPARE(h.state.project.PERCORSO_PROGETTO, path);
+    QCOMPARE(h.state.modules.ULTIMO_PROGRESSIVO, 0);
+    QVERIFY(h.database.isOpen());
+    QCOMPARE(h.database.path(), path);
+    QCOMPARE(h.database.query("SELECT COUNT(*) AS n FROM nick").row(0).text("n"), QStringLiteral("0"));
+    QCOMPARE(h.navigator.calls, QStringList{"showProjectWindow"});
+}
+
+void TestProjectCreation::refusesNamesAndNeverOverwrites_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << "Inserire un nome progetto valido";
+    QTest::newRow("leading blank") << " Casa" << "Inserire un nome progetto valido";
+    QTest::newRow("existing") << "Casa" << "Casa  Questo progetto esiste gia";
+    QTest::newRow("into a folder") << "../Casa" << "../Casa  Questo progetto esiste gia";
+    QTest::newRow("hidden file") << ".Casa" << ".Casa  Questo progetto esiste gia";
+}
+
+void TestProjectCreation::refusesNamesAndNeverOverwrites() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    test::ShellHarness h;
+    QFile existing(h.folder.filePath("Casa.MRB"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("someone's project");
+    existing.close();
+
+    QVERIFY(!CREA_PROGETTO(h.services, name));
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{message});
+    QCOMPARE(h.dialogs.shown().front().title, QStringLiteral("     Creazione progetto"));
+    QVERIFY(h.navigator.calls.isEmpty());
+    QVERIFY(!h.database.isOpen());
+    QVERIFY(h.state.project.NOME_PROGETTO.isEmpty());
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("someone's project"));
+    QVERIFY(!QFile::exists(h.folder.filePath(".Casa.MRB")));
+}
+
+void TestProjectCreation::missingTemplateIsReportedAndNothingIsCreated() {
+    test::ShellHarness h;
+    QVERIFY(QFile::remove(h.folder.filePath(templateFileName)));
+    QVERIFY(!CREA_PROGETTO(h.services, QStringLiteral("Casa")));
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QVERIFY(h.dialogs.shownTexts().front().startsWith(QStringLiteral("Impossibile creare il progetto Casa")));
+    QVERIFY(!QFile::exists(h.folder.filePath("Casa.MRB")));
+    QVERIFY(h.navigator.calls.isEmpty());
+}
+
+void TestProjectCreation::spanishTextsKeepTheFixedItalianMessage() {
+    test::ShellHarness h;
+    h.texts.setLanguage(Language::Spanish);
+    QVERIFY(CREA_PROGETTO(h.services, QStringLiteral("Casa")));
+    QVERIFY(!CREA_PROGETTO(h.services, QStringLiteral("Casa")));
+    QCOMPARE(h.dialogs.shownTexts(),
+             (QStringList{"Proyecto Casa Creado", "Casa  Questo progetto esiste gia"}));
+    QCOMPARE(h.dialogs.shown().back().title, QStringLiteral("     Creación proyecto"));
+}
+
+QTEST_GUILESS_MAIN(TestProjectCreation)
+#include "tst_project_creation.moc"
