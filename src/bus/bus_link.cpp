@@ -1,0 +1,58 @@
+#include "bus/bus_link.h"
+
+#include "bus/frame.h"
+#include "bus/port_catalogue.h"
+#include "bus/transport.h"
+#include "common/state/bus_state.h"
+
+namespace quendel {
+
+BusLink::BusLink(BusState& bus, SessionFlags& session, Transport& transport, PortCatalogue& catalogue)
+    : bus_(bus), transport_(transport), catalogue_(catalogue), receiver_(bus, session) {
+    transport_.setReceiveHandler([this](quint8 byte) { receiver_.receive(byte); });
+}
+
+BusLink::~BusLink() {
+    transport_.setReceiveHandler({});
+}
+
+bool BusLink::open() {
+    if (transport_.isOpen()) {
+        return true;
+    }
+    const QString path = catalogue_.devicePath(portNumber_);
+    if (path.isEmpty() || !transport_.open(path)) {
+        return false;
+    }
+    openDevicePath_ = path;
+    return true;
+}
+
+void BusLink::close() {
+    transport_.close();
+    openDevicePath_.clear();
+}
+
+bool BusLink::isOpen() const {
+    return transport_.isOpen();
+}
+
+QString BusLink::openDevicePath() const {
+    return transport_.isOpen() ? openDevicePath_ : QString();
+}
+
+bool BusLink::write(QByteArrayView bytes) {
+    return transport_.write(bytes);
+}
+
+void BusLink::armAnswer(const QString& expectedCodes) {
+    transport_.deliverPending();
+    receiver_.armAnswer(expectedCodes);
+}
+
+void BusLink::CALCOLA_CHECKSUM_FRAME() {
+    bus_.TRAMA_DA_INVIARE = wrapFrame(withChecksum(bus_.TRAMA_DA_INVIARE), WireWrapping::Full);
+    armAnswer(answerCodes(RISPOSTA_PROGRAMMATORE));
+}
+
+} // namespace quendel

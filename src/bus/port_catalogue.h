@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/program_folder.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace quendel {
+
+// One serial device the program may use. Its number is what PORTA_COM holds while it is in use.
+struct SerialPortEntry {
+    int number = 0;
+    QString devicePath;
+    // What the machine says the device is ("" when it says nothing).
+    QString description;
+    bool addedByUser = false;
+};
+
+// The serial devices the program offers: the machine's serial ports, in a stable order, followed by
+// the device paths the user has added (a pseudo-terminal of the bus simulator, for instance), kept
+// one per line in a file of the program folder. They are numbered from 1; 0 means no port.
+class PortCatalogue {
+public:
+    struct MachinePort {
+        QString devicePath;
+        QString description;
+    };
+    using MachinePortSource = std::function<QList<MachinePort>()>;
+
+    static constexpr char addedDevicesFileName[] = "serial-devices.txt";
+
+    // `machinePorts` lists the machine's own ports; tests give their own.
+    explicit PortCatalogue(ProgramFolder folder, MachinePortSource machinePorts = listMachinePorts);
+
+    // Reads the machine's ports and the added devices again. The numbers may change.
+    void refresh();
+
+    const QList<SerialPortEntry>& entries() const { return entries_; }
+    // The device of a port number, or "" for a number with no entry.
+    QString devicePath(int number) const;
+
+    // Adds a device path at the end of the list and keeps it in the file. False for an empty path,
+    // one that is not absolute, or one already listed.
+    bool addDevicePath(const QString& devicePath);
+    // Removes a device path the user added; the machine's own ports cannot be removed.
+    bool removeDevicePath(const QString& devicePath);
+
+    // The machine's serial ports, sorted by device path; where a stable name under
+    // /dev/serial/by-id points to a port, that name stands for it.
+    static QList<MachinePort> listMachinePorts();
+
+private:
+    QStringList readAddedPaths() const;
+    bool writeAddedPaths(const QStringList& paths) const;
+
+    ProgramFolder folder_;
+    MachinePortSource machinePorts_;
+    QList<SerialPortEntry> entries_;
+};
+
+} // namespace quendel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/program_folder.h"
+
+#include <QObject>
+
+namespace quendel {
+
+class BusLink;
+class Clock;
+class DialogService;
+class InterfaceTexts;
+struct BusState;
+
+// Puts the program on line with the programming interface: the automatic search, which probes every
+// port of the catalogue and takes the first that echoes the probe, and the choice of a port by hand.
+// The result is PORTA_COM (0 = off line) and STATO_LINEA; the port found stays open.
+class PortSearch final : public QObject {
+    Q_OBJECT
+public:
+    // How long a probed port has to echo the probe, in tenths of a second.
+    static constexpr double answerWindowTenths = 1;
+
+    PortSearch(BusState& bus, BusLink& link, Clock& clock, DialogService& dialogs, ProgramFolder folder,
+               const InterfaceTexts& texts, QObject* parent = nullptr);
+
+    // The automatic connection. Warns first when an earlier search never finished, marks the search
+    // in the program folder while it runs, probes every port and opens the lowest one that answered.
+    // True when the program is on line at the end.
+    bool CONNETTI();
+
+    // Connects to a port of the catalogue chosen by hand. True when it is open; otherwise the user is
+    // told and the program is off line.
+    bool chooseManually(int portNumber);
+
+    bool isSearching() const { return searching_; }
+
+signals:
+    // A port is being probed (1 to portCount).
+    void probing(int portNumber, int portCount);
+
+private:
+    void CERCA_PORTA_PROGRAMMATORE();
+    bool goOnLine(int portNumber);
+    void goOffLine();
+
+    BusState& bus_;
+    BusLink& link_;
+    Clock& clock_;
+    DialogService& dialogs_;
+    ProgramFolder folder_;
+    const InterfaceTexts& texts_;
+    bool searching_ = false;
+};
+
+} // namespace quendel

@@ -1,0 +1,103 @@
+#include "bus/serial_port_transport.h"
+
+#include <QLoggingCategory>
+
+namespace quendel {
+
+namespace {
+
+Q_LOGGING_CATEGORY(serialLog, "quendel.bus.serial")
+
+constexpr qint32 baudRate = 19200;
+// Longest time a write may take to leave: far beyond the longest frame at 19200 baud.
+constexpr int writeTimeoutMs = 1000;
+
+} // namespace
+
+SerialPortTransport::SerialPortTransport() {
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { readAvailable(); });
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
+                     [this](QSerialPort::SerialPortError error) { handleError(error); });
+}
+
+SerialPortTransport::~SerialPortTransport() {
+    close();
+}
+
+bool SerialPortTransport::open(const QString& devicePath) {
+    close();
+    if (devicePath.isEmpty()) {
+        return false;
+    }
+    port_.setPortName(devicePath);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        qCDebug(serialLog) << "cannot open" << devicePath << port_.errorString();
+        port_.clearError();
+        return false;
+    }
+    const bool configured = port_.setBaudRate(baudRate) && port_.setDataBits(QSerialPort::Data8) &&
+                            port_.setParity(QSerialPort::NoParity) &&
+                            port_.setStopBits(QSerialPort::OneStop) &&
+                            port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        qCDebug(serialLog) << "cannot set up" << devicePath << port_.errorString();
+        close();
+        return false;
+    }
+    return true;
+}
+
+void SerialPortTransport::close() {
+    if (port_.isOpen()) {
+        port_.close();
+    }
+    port_.clearError();
+}
+
+bool SerialPortTransport::isOpen() const {
+    return port_.isOpen();
+}
+
+bool SerialPortTransport::write(QByteArrayView bytes) {
+    if (!port_.isOpen()) {
+        return false;
+    }
+    if (port_.write(bytes.data(), bytes.size()) != bytes.size()) {
+        return false;
+    }
+    port_.flush();
+    while (port_.isOpen() && port_.bytesToWrite() > 0) {
+        if (!port_.waitForBytesWritten(writeTimeoutMs)) {
+            return false;
+        }
+    }
+    return port_.isOpen();
+}
+
+void SerialPortTransport::deliverPending() {
+    if (!port_.isOpen()) {
+        return;
+    }
+    // Takes in what the device holds without waiting, then hands over what has been read.
+    port_.waitForReadyRead(0);
+    readAvailable();
+}
+
+void SerialPortTransport::readAvailable() {
+    if (port_.bytesAvailable() > 0) {
+        deliver(port_.readAll());
+    }
+}
+
+void SerialPortTransport::handleError(QSerialPort::SerialPortError error) {
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
+        return;
+    }
+    qCDebug(serialLog) << "serial error" << error << port_.errorString();
+    if (error == QSerialPort::ResourceError) {
+        // The device went away: the port is closed once the port has finished reporting.
+        QMetaObject::invokeMethod(&port_, [this] { close(); }, Qt::QueuedConnection);
+    }
+}
+
+} // namespace quendel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bus/transport.h"
+
+#include <QSerialPort>
+
+namespace quendel {
+
+// The transport on a real serial device (or a pseudo-terminal) through QSerialPort.
+class SerialPortTransport final : public Transport {
+public:
+    SerialPortTransport();
+    ~SerialPortTransport() override;
+
+    bool open(const QString& devicePath) override;
+    void close() override;
+    bool isOpen() const override;
+    bool write(QByteArrayView bytes) override;
+    void deliverPending() override;
+
+private:
+    void readAvailable();
+    void handleError(QSerialPort::SerialPortError error);
+
+    QSerialPort port_;
+};
+
+} // namespace quendel
