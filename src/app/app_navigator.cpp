@@ -1,6 +1,7 @@
 #include "app/app_navigator.h"
 
 #include "app/application.h"
+#include "bus/ui/connection_window.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -14,7 +15,8 @@ void AppNavigator::showStartWindow() {
 }
 
 void AppNavigator::showConnectionDialog() {
-    // The connection dialog SERIALE is built with the serial link; until then the program stays off line.
+    SERIALE dialog(application_.state().bus, application_.portSearch(), application_.busLink().catalogue());
+    dialog.exec();
 }
 
 void AppNavigator::showNewProjectWindow() {

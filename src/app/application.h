@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/app_navigator.h"
+#include "bus/bus_link.h"
+#include "bus/port_catalogue.h"
+#include "bus/port_search.h"
+#include "bus/serial_port_transport.h"
 #include "common/instance_lock.h"
 #include "common/program_folder.h"
 #include "common/speech.h"
@@ -9,6 +13,7 @@
 #include "common/ui/main_frame.h"
 #include "common/ui/widget_dialog_service.h"
 #include "store/project_database.h"
+#include "texts/interface_texts.h"
 
 #include <memory>
 
@@ -29,6 +34,9 @@ public:
     ProjectDatabase& database() { return database_; }
     MDIForm1& mainFrame() { return *mainFrame_; }
     SpeechVoice* voice() { return voice_.get(); }
+    InterfaceTexts& texts() { return texts_; }
+    BusLink& busLink() { return busLink_; }
+    PortSearch& portSearch() { return portSearch_; }
 
 private:
     ProgramFolder folder_;
@@ -37,6 +45,12 @@ private:
     ProgramState state_;
     SystemClock clock_;
     ProjectDatabase database_;
+    InterfaceTexts texts_{state_.interface};
+    // The serial port of the programming interface, with the devices it may use.
+    SerialPortTransport serialTransport_;
+    PortCatalogue portCatalogue_{folder_};
+    BusLink busLink_{state_.bus, state_.session, serialTransport_, portCatalogue_};
+    PortSearch portSearch_{state_.bus, busLink_, clock_, dialogs_, folder_, texts_};
     InstanceLock instanceLock_;
     AppNavigator navigator_;
     std::unique_ptr<MDIForm1> mainFrame_;

@@ -1,0 +1,229 @@
+#include "bus/ui/connection_window.h"
+
+#include "bus/port_catalogue.h"
+#include "bus/port_search.h"
+#include "common/state/bus_state.h"
+#include "common/ui/twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quendel {
+
+namespace {
+
+constexpr char listHeadingText[] = "ELENCO PORTE SERIALI";
+constexpr char refreshingText[] = "AGGIORNO ELENCO . . . . .";
+
+QLabel* heading(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: #000080;"));
+    return label;
+}
+
+QString entryText(const SerialPortEntry& entry) {
+    QString text = QStringLiteral("COM%1   %2").arg(entry.number).arg(entry.devicePath);
+    if (!entry.description.isEmpty()) {
+        text += QStringLiteral("   (%1)").arg(entry.description);
+    }
+    return text;
+}
+
+} // namespace
+
+SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QWidget* parent)
+    : QDialog(parent), bus_(bus), search_(search), catalogue_(catalogue) {
+    setObjectName(QStringLiteral("SERIALE"));
+    setWindowTitle(QStringLiteral(" GESTIONE CONNESSIONE PROGRAMMATORE"));
+    setMinimumWidth(twipsToPixels(7800));
+
+    searchHeading_ = heading(QStringLiteral("CONNESSIONE AUTOMATICA"), QStringLiteral("Label3(1)"), this);
+    command4_ = new QPushButton(QStringLiteral("Avvia connessione automatica"), this);
+    command4_->setObjectName(QStringLiteral("Command4"));
+    command4_->setMinimumHeight(twipsToPixels(600));
+    progressBar6_ = new QProgressBar(this);
+    progressBar6_->setObjectName(QStringLiteral("ProgressBar6"));
+    progressBar6_->setRange(0, 16);
+    progressBar6_->setValue(0);
+    progressBar6_->setTextVisible(false);
+
+    listHeading_ = heading(QString::fromLatin1(listHeadingText), QStringLiteral("Label3(0)"), this);
+    listHeading_->setToolTip(QStringLiteral("Premere per aggiornare l'elenco"));
+    comboCom_ = new QComboBox(this);
+    comboCom_->setObjectName(QStringLiteral("ComboCOM"));
+    comboCom_->setPlaceholderText(QStringLiteral("Seleziona manualmente la connessione"));
+    comboCom_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboCom_->setMinimumContentsLength(30);
+
+    devicePath_ = new QLineEdit(this);
+    devicePath_->setObjectName(QStringLiteral("devicePath"));
+    devicePath_->setPlaceholderText(QStringLiteral("Percorso di un dispositivo, es. /dev/pts/3"));
+    addDevice_ = new QPushButton(QStringLiteral("Aggiungi"), this);
+    addDevice_->setObjectName(QStringLiteral("addDevice"));
+    removeDevice_ = new QPushButton(QStringLiteral("Rimuovi"), this);
+    removeDevice_->setObjectName(QStringLiteral("removeDevice"));
+    removeDevice_->setToolTip(QStringLiteral("Toglie dall'elenco il dispositivo aggiunto scelto"));
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setMinimumHeight(twipsToPixels(450));
+    label1_->setFrameShape(QFrame::Panel);
+    label1_->setFrameShadow(QFrame::Sunken);
+    label1_->setStyleSheet(QStringLiteral("background: black; color: #00FF00; font-weight: bold;"));
+
+    command1_ = new QPushButton(QStringLiteral("ESCI"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setAutoDefault(false);
+    command4_->setAutoDefault(false);
+    addDevice_->setAutoDefault(false);
+    removeDevice_->setAutoDefault(false);
+
+    auto* deviceRow = new QHBoxLayout;
+    deviceRow->addWidget(devicePath_, 1);
+    deviceRow->addWidget(addDevice_);
+    deviceRow->addWidget(removeDevice_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(searchHeading_);
+    layout->addWidget(command4_);
+    layout->addWidget(progressBar6_);
+    layout->addSpacing(twipsToPixels(240));
+    layout->addWidget(listHeading_);
+    layout->addWidget(comboCom_);
+    layout->addLayout(deviceRow);
+    layout->addSpacing(twipsToPixels(240));
+    layout->addWidget(label1_);
+    layout->addWidget(command1_, 0, Qt::AlignRight);
+
+    // Pressing the mouse on either heading refreshes the device list.
+    listHeading_->installEventFilter(this);
+    searchHeading_->installEventFilter(this);
+
+    connect(command4_, &QPushButton::clicked, this, &SERIALE::CONNETTI);
+    connect(comboCom_, &QComboBox::activated, this, &SERIALE::choosePort);
+    connect(command1_, &QPushButton::clicked, this, &QWidget::hide);
+    connect(addDevice_, &QPushButton::clicked, this, &SERIALE::addDevice);
+    connect(devicePath_, &QLineEdit::returnPressed, this, &SERIALE::addDevice);
+    connect(removeDevice_, &QPushButton::clicked, this, &SERIALE::removeDevice);
+    connect(&search_, &PortSearch::probing, this, [this](int port, int portCount) {
+        progressBar6_->setMaximum(std::max(portCount, 1));
+        progressBar6_->setValue(port);
+    });
+}
+
+void SERIALE::VISUALIZZA() {
+    show();
+}
+
+void SERIALE::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    label1_->clear();
+    ELENCO_COM();
+}
+
+void SERIALE::ELENCO_COM() {
+    catalogue_.refresh();
+    comboCom_->clear();
+    for (const SerialPortEntry& entry : catalogue_.entries()) {
+        comboCom_->addItem(entryText(entry), entry.number);
+    }
+    comboCom_->setCurrentIndex(-1);
+}
+
+void SERIALE::CONNETTI() {
+    VISUALIZZA();
+    setBusy(true);
+    const bool onLine = search_.CONNETTI();
+    setBusy(false);
+    showStatus();
+    if (onLine) {
+        hide();
+    }
+}
+
+void SERIALE::choosePort(int index) {
+    if (index < 0 || search_.isSearching()) {
+        return;
+    }
+    const bool onLine = search_.chooseManually(comboCom_->itemData(index).toInt());
+    showStatus();
+    if (onLine) {
+        hide();
+    }
+}
+
+void SERIALE::addDevice() {
+    if (catalogue_.addDevicePath(devicePath_->text())) {
+        devicePath_->clear();
+    }
+    ELENCO_COM();
+}
+
+void SERIALE::removeDevice() {
+    const int index = comboCom_->currentIndex();
+    const int number = index < 0 ? 0 : comboCom_->itemData(index).toInt();
+    if (number > 0 && catalogue_.entries()[number - 1].addedByUser) {
+        catalogue_.removeDevicePath(catalogue_.devicePath(number));
+    }
+    ELENCO_COM();
+}
+
+void SERIALE::showStatus() {
+    label1_->setText(bus_.STATO_LINEA);
+    label1_->setStyleSheet(bus_.onLine() ? QStringLiteral("background: black; color: #00FF00; font-weight: bold;")
+                                         : QStringLiteral("background: black; color: #FFFF00; font-weight: bold;"));
+}
+
+void SERIALE::setBusy(bool busy) {
+    // While the search probes the ports nothing else may start or close the window.
+    for (QWidget* control : {static_cast<QWidget*>(command4_), static_cast<QWidget*>(comboCom_),
+                             static_cast<QWidget*>(command1_), static_cast<QWidget*>(devicePath_),
+                             static_cast<QWidget*>(addDevice_), static_cast<QWidget*>(removeDevice_)}) {
+        control->setEnabled(!busy);
+    }
+}
+
+void SERIALE::closeEvent(QCloseEvent* event) {
+    if (search_.isSearching()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void SERIALE::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window like ESCI, but not while a search runs.
+    if (search_.isSearching()) {
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool SERIALE::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == listHeading_ || watched == searchHeading_) {
+        if (event->type() == QEvent::MouseButtonPress && !search_.isSearching()) {
+            listHeading_->setText(QString::fromLatin1(refreshingText));
+            label1_->clear();
+            ELENCO_COM();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            listHeading_->setText(QString::fromLatin1(listHeadingText));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace quendel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace quendel {
+
+class PortCatalogue;
+class PortSearch;
+struct BusState;
+
+// The connection window SERIALE: the automatic search for the programming interface, the list of
+// serial devices to choose one by hand, and the devices the user adds to that list. It closes by
+// hiding itself once the program is on line, which ends a modal showing.
+class SERIALE final : public QDialog {
+    Q_OBJECT
+public:
+    SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QWidget* parent = nullptr);
+
+    // Makes the window visible (not modal).
+    void VISUALIZZA();
+    // The automatic connection; the "Avvia connessione automatica" button calls it.
+    void CONNETTI();
+    // Fills the device list from the port catalogue.
+    void ELENCO_COM();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void choosePort(int index);
+    void addDevice();
+    void removeDevice();
+    void showStatus();
+    void setBusy(bool busy);
+
+    BusState& bus_;
+    PortSearch& search_;
+    PortCatalogue& catalogue_;
+
+    QPushButton* command4_;
+    QComboBox* comboCom_;
+    QPushButton* command1_;
+    QLabel* listHeading_;
+    QLabel* searchHeading_;
+    QProgressBar* progressBar6_;
+    QLabel* label1_;
+    QLineEdit* devicePath_;
+    QPushButton* addDevice_;
+    QPushButton* removeDevice_;
+};
+
+} // namespace quendel

@@ -1,0 +1,120 @@
+#include "bus/port_search.h"
+#include "bus/ui/connection_window.h"
+#include "bus_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+namespace {
+
+// The window on fake ports; `answering` echoes the probe at once.
+struct WindowFixture : test::BusFixture {
+    explicit WindowFixture(int portCount, int answering = 0) : BusFixture(portCount) {
+        transport.onWrite = [this, answering](const QString& path, const QByteArray& bytes) {
+            if (answering != 0 && path == port(answering) && bytes == "0123") {
+                transport.receive("0123");
+            }
+        };
+    }
+
+    template <typename T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
+
+    PortSearch search{state.bus, link, clock, dialogs, folder.folder(), texts};
+    SERIALE window{state.bus, search, catalogue};
+};
+
+} // namespace
+
+class TestConnectionWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void automaticSearchFindsThePortAndEndsTheModalShowing();
+    void automaticSearchWithoutAnswerStaysOpenOffLine();
+    void choosingADeviceConnectsToIt();
+    void addedDevicesJoinTheList();
+    void screenshot();
+};
+
+void TestConnectionWindow::automaticSearchFindsThePortAndEndsTheModalShowing() {
+    WindowFixture f(3, 2);
+    QTimer::singleShot(0, &f.window, [&] { f.child<QPushButton>("Command4")->click(); });
+    f.window.exec();
+    QVERIFY(f.window.isHidden());
+    QCOMPARE(f.child<QLabel>("Label1")->text(), QString("ON_LINE  su comm    2"));
+    QCOMPARE(f.state.bus.PORTA_COM, 2);
+    QCOMPARE(f.child<QProgressBar>("ProgressBar6")->value(), 3);
+    QVERIFY(f.link.isOpen());
+    QVERIFY(f.child<QPushButton>("Command4")->isEnabled());
+}
+
+void TestConnectionWindow::automaticSearchWithoutAnswerStaysOpenOffLine() {
+    WindowFixture f(2);
+    f.window.show();
+    f.child<QPushButton>("Command4")->click();
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(f.child<QLabel>("Label1")->text(), QString("OFF_LINE "));
+    QCOMPARE(f.state.bus.PORTA_COM, 0);
+    f.child<QPushButton>("Command1")->click();
+    QVERIFY(f.window.isHidden());
+}
+
+void TestConnectionWindow::choosingADeviceConnectsToIt() {
+    WindowFixture f(3);
+    f.transport.mayOpen = [](const QString& path) { return path != test::BusFixture::port(1); };
+    f.window.show();
+    auto* combo = f.child<QComboBox>("ComboCOM");
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->placeholderText(), QString("Seleziona manualmente la connessione"));
+    QVERIFY(combo->itemText(1).startsWith("COM2"));
+
+    emit combo->activated(0);
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(f.dialogs.shownTexts(), QStringList{"Controlla il sistema"});
+    QCOMPARE(f.child<QLabel>("Label1")->text(), QString("OFF_LINE "));
+
+    emit combo->activated(2);
+    QVERIFY(f.window.isHidden());
+    QCOMPARE(f.state.bus.STATO_LINEA, QString("ON_LINE  su comm    3"));
+    QCOMPARE(f.link.openDevicePath(), test::BusFixture::port(3));
+}
+
+void TestConnectionWindow::addedDevicesJoinTheList() {
+    WindowFixture f(1);
+    f.window.show();
+    f.child<QLineEdit>("devicePath")->setText("/dev/pts/42");
+    f.child<QPushButton>("addDevice")->click();
+    auto* combo = f.child<QComboBox>("ComboCOM");
+    QCOMPARE(combo->count(), 2);
+    QVERIFY(combo->itemText(1).startsWith("COM2   /dev/pts/42"));
+    QVERIFY(f.child<QLineEdit>("devicePath")->text().isEmpty());
+    combo->setCurrentIndex(1);
+    f.child<QPushButton>("removeDevice")->click();
+    QCOMPARE(combo->count(), 1);
+    // The machine's ports stay.
+    combo->setCurrentIndex(0);
+    f.child<QPushButton>("removeDevice")->click();
+    QCOMPARE(combo->count(), 1);
+}
+
+void TestConnectionWindow::screenshot() {
+    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOT_DIR");
+    if (target.isEmpty()) {
+        QSKIP("set QUENDEL_SCREENSHOT_DIR to write the window's picture");
+    }
+    WindowFixture f(2);
+    f.catalogue.addDevicePath("/dev/pts/3");
+    f.window.show();
+    f.child<QPushButton>("Command4")->click();
+    QVERIFY(f.window.grab().save(target + "/SERIALE.png"));
+}
+
+QTEST_MAIN(TestConnectionWindow)
+#include "tst_connection_window.moc"
