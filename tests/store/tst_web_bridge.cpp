@@ -1,0 +1,179 @@
+#include "common/state/interface_state.h"
+#include "store/free_bridge_channel.h"
+#include "store/project_database.h"
+#include "store/punto_modulo.h"
+#include "store/web_bridge_channels.h"
+#include "support/fixtures.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+#include "texts/interface_texts.h"
+
+#include <QTest>
+
+#include <list>
+
+using namespace quendel;
+
+namespace {
+
+QList<PuntoModulo> bridgeRows(const ProjectDatabase& db) {
+    QList<PuntoModulo> rows;
+    for (const ResultRow row : db.query("SELECT " + PuntoModulo::columnList() + " FROM nick WHERE codice = 'FFFEFF' ORDER BY ID")) {
+        rows.append(PuntoModulo::fromRow(row));
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestWebBridge : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void channelRowsAreCreatedOnce();
+    void channelRowsFollowTheLastRow();
+    void channelIsNamedOnceUsed_data();
+    void channelIsNamedOnceUsed();
+    void freeChannel_data();
+    void freeChannel();
+    void sourceList();
+    void sourceListKeepsTheStoredChannel();
+
+private:
+    ProjectDatabase& project(const QString& fixture);
+
+    test::TestFolder folder_;
+    std::list<ProjectDatabase> open_;
+    InterfaceState interface_;
+    InterfaceTexts texts_{interface_};
+};
+
+ProjectDatabase& TestWebBridge::project(const QString& fixture) {
+    const QString path = folder_.filePath(QString("P%1.MRB").arg(open_.size()));
+    test::buildProjectFromFixture(path, fixture);
+    open_.emplace_back().open(path);
+    return open_.back();
+}
+
+void TestWebBridge::initTestCase() {
+    interface_.INDICE_TESTI = "1";
+    texts_.setLanguage(Language::Italian);
+}
+
+void TestWebBridge::channelRowsAreCreatedOnce() {
+    ProjectDatabase& db = project("empty_links.sql");
+    QCOMPARE(CONTROLLA_PRESENZA_TWB(db, 0), QString("NUOVO_MODULO"));
+    QCOMPARE(CONTROLLA_PRESENZA_TWB(db, 0), QString("MODULO_ESISTENTE"));
+    const QList<PuntoModulo> rows = bridgeRows(db);
+    QCOMPARE(rows.size(), 255);
+    QCOMPARE(rows.first().ID, 1);
+    QCOMPARE(rows.last().ID, 255);
+
+    const PuntoModulo& tenth = rows.at(9);
+    QCOMPARE(tenth.ID, 10);
+    QCOMPARE(QStringList({tenth.codice, tenth.campo, tenth.numero_filo, tenth.nick, tenth.note, tenth.modo, tenth.tipologia,
+                          tenth.connesso, tenth.riserva, tenth.riserva2, tenth.riserva3, tenth.riserva4}),
+             QStringList({"FFFEFF", "A", "10", "", "", "", "SPECIALE", "0", "", "", "", ""}));
+    QCOMPARE(tenth.nick_numerico, 1);
+    QCOMPARE(rows.last().campo, QString("FF"));
+    QVERIFY(db.query("SELECT ID FROM nick WHERE codice = 'FFFEFF' AND dati_aggiuntivi1 IS NOT NULL").isEmpty());
+}
+
+void TestWebBridge::channelRowsFollowTheLastRow() {
+    ProjectDatabase& db = project("web_bridge.sql");
+    QCOMPARE(CONTROLLA_PRESENZA_TWB(db, 7), QString("NUOVO_MODULO"));
+    const QList<PuntoModulo> rows = bridgeRows(db);
+    QCOMPARE(rows.first().ID, 10);
+    QCOMPARE(rows.last().ID, 264);
+    QCOMPARE(rows.first().nick_numerico, 8);
+    QCOMPARE(rows.last().nick_numerico, 8);
+}
+
+void TestWebBridge::channelIsNamedOnceUsed_data() {
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("7") << 7 << "7";
+    QTest::newRow("10") << 10 << "A";
+    QTest::newRow("255") << 255 << "FF";
+}
+
+void TestWebBridge::channelIsNamedOnceUsed() {
+    QFETCH(int, channel);
+    QFETCH(QString, campo);
+    ProjectDatabase& db = project("empty_links.sql");
+    CONTROLLA_PRESENZA_TWB(db, 0);
+    MODIFICA_TWB(db, channel);
+    MODIFICA_TWB(db, 300); // no such channel: nothing changes
+    QStringList named;
+    for (const PuntoModulo& row : bridgeRows(db)) {
+        if (!row.nick.isEmpty()) {
+            named.append(row.campo + "=" + row.nick);
+        }
+    }
+    QCOMPARE(named, QStringList(campo + "=CANALE  " + QString::number(channel)));
+}
+
+void TestWebBridge::freeChannel_data() {
+    QTest::addColumn<QList<int>>("channels");
+    QTest::addColumn<int>("free");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("no bridge link") << QList<int>{} << 1 << false;
+    QTest::newRow("1, 2 and 5") << QList<int>{1, 5, 2} << 6 << false;
+    QTest::newRow("compared as numbers") << QList<int>{10, 9} << 11 << false;
+    QTest::newRow("249 in use") << QList<int>{249} << 0 << true;
+    QTest::newRow("set by hand above 249") << QList<int>{252} << 253 << false;
+    QTest::newRow("last channel in use") << QList<int>{255} << 0 << true;
+}
+
+void TestWebBridge::freeChannel() {
+    QFETCH(QList<int>, channels);
+    QFETCH(int, free);
+    QFETCH(bool, warned);
+    ProjectDatabase& db = project("empty_links.sql");
+    int id = 1;
+    for (int channel : channels) {
+        db.execute("INSERT INTO associazioni (ID, identificativoRX, identificativoTX, numero_ingresso, nick_trasmittente) "
+                   "VALUES (?, '0A1B12/3', ?, ?, 'TAVRO_BRIDGE')",
+                   {id++, "FFFEFF/" + QString::number(channel), QString::number(channel)});
+    }
+    test::ScriptedDialogService dialogs;
+    QCOMPARE(int(CERCA_CANALE(db, dialogs)), free);
+    if (warned) {
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown().first().text, QString("TUTTI I CANALI DISPONIBILI SONO USATI"));
+        QCOMPARE(dialogs.shown().first().title, QString("ATTENZIONE"));
+    } else {
+        QVERIFY(dialogs.shown().isEmpty());
+    }
+}
+
+void TestWebBridge::sourceList() {
+    ProjectDatabase& db = project("web_bridge.sql");
+    test::ScriptedDialogService dialogs;
+    const ElencoSorgenti sources = ELENCO_ANALOGICI(db, dialogs, {"NO", "8", "0A1B12/3"}, texts_);
+    const QList<VoceSorgente> expected{
+        {"Tavro Web Bridge  canale 6", 1000006},
+        {"Analogico aria esterna", 9},
+        {"Rif per temperatura 0-5V RIFERIMENTO", 2},
+        {"Analogico SONDA", 1},
+        {"Cronotermostato Farfisa ZONA GIORNO", 6},
+    };
+    QCOMPARE(sources.voci, expected);
+    QCOMPARE(sources.CANALE_LIBERO, qint16(6));
+    QCOMPARE(sources.TIPO_INGRESSO, QString("z"));
+}
+
+void TestWebBridge::sourceListKeepsTheStoredChannel() {
+    ProjectDatabase& db = project("web_bridge.sql");
+    test::ScriptedDialogService dialogs;
+    const ElencoSorgenti stored = ELENCO_ANALOGICI(db, dialogs, {"SI", "", "0A1B12/3"}, texts_);
+    QCOMPARE(stored.CANALE_LIBERO, qint16(2));
+    QCOMPARE(stored.voci.first(), (VoceSorgente{"Tavro Web Bridge  canale 2", 1000002}));
+    // Without a stored reference value the free channel is shown.
+    const ElencoSorgenti none = ELENCO_ANALOGICI(db, dialogs, {"SI", "", "0A1B12/9"}, texts_);
+    QCOMPARE(none.CANALE_LIBERO, qint16(6));
+    QCOMPARE(none.voci.size(), 6); // the command point is not left out this time
+}
+
+QTEST_GUILESS_MAIN(TestWebBridge)
+#include "tst_web_bridge.moc"
