@@ -239,9 +239,19 @@ QPixmap newProjectMenuPicture(int entry, bool highlighted, int size) {
     painter.setPen(glyphPen(palette.glyph, u * 0.14));
     painter.setBrush(Qt::NoBrush);
     switch (entry) {
-    case 0: // create: a new sheet with a plus
-        drawDocument(painter, palette.glyph, u, QStringLiteral("+"));
+    case 0: { // create: a new sheet with a plus
+        QPainterPath sheet;
+        sheet.moveTo(-0.5 * u, -0.7 * u);
+        sheet.lineTo(0.2 * u, -0.7 * u);
+        sheet.lineTo(0.5 * u, -0.4 * u);
+        sheet.lineTo(0.5 * u, 0.7 * u);
+        sheet.lineTo(-0.5 * u, 0.7 * u);
+        sheet.closeSubpath();
+        painter.drawPath(sheet);
+        painter.drawLine(QPointF(0, -0.28 * u), QPointF(0, 0.38 * u));
+        painter.drawLine(QPointF(-0.3 * u, 0.05 * u), QPointF(0.3 * u, 0.05 * u));
         break;
+    }
     case 1: // notes: a notepad
         painter.drawRoundedRect(QRectF(-0.45 * u, -0.6 * u, 0.9 * u, 1.2 * u), 0.08 * u, 0.08 * u);
         for (int line = 0; line < 4; ++line) {

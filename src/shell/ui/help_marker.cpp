@@ -1,0 +1,67 @@
+#include "shell/ui/help_marker.h"
+
+#include "shell/ui/picture_button.h"
+
+#include <QPainter>
+
+namespace quendel {
+
+namespace {
+
+// A filled circle in the colour of its palette's window role.
+class RoundShape final : public QWidget {
+public:
+    explicit RoundShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Window).darker(160), 2));
+        painter.setBrush(palette().color(QPalette::Window));
+        painter.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
+
+const QColor helpOnColour(0xff, 0xff, 0x00);  // &H0000FFFF
+const QColor helpOffColour(0xc0, 0xc0, 0xc0); // &H00C0C0C0
+
+} // namespace
+
+HelpMarker::HelpMarker(const QString& pictureName, const QString& labelName, const QString& shapeName,
+                       QWidget* parent)
+    : QWidget(parent), shape_(new RoundShape(this)), picture_(new PictureButton(this)) {
+    picture_->setObjectName(pictureName);
+    shape_->setObjectName(shapeName);
+    auto* label = new QLabel(QStringLiteral("i"), this);
+    label->setObjectName(labelName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setFamily(QStringLiteral("Serif"));
+    font.setPointSize(16);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #1a1a1a; background: transparent;"));
+
+    const QRect whole(0, 0, 40, 40);
+    setFixedSize(whole.size());
+    shape_->setGeometry(whole);
+    label->setGeometry(whole);
+    picture_->setGeometry(whole);
+    picture_->raise();
+    connect(picture_, &PictureButton::clicked, this, &HelpMarker::clicked);
+}
+
+void HelpMarker::showHelpOn(bool on) {
+    QPalette colours = shape_->palette();
+    colours.setColor(QPalette::Window, on ? helpOnColour : helpOffColour);
+    shape_->setPalette(colours);
+    shape_->update();
+}
+
+QColor HelpMarker::shapeColour() const {
+    return shape_->palette().color(QPalette::Window);
+}
+
+} // namespace quendel

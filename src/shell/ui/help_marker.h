@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quendel {
+
+class PictureButton;
+
+// The help marker of a window: an "i" on a round shape, yellow while the help panel is on and light
+// grey while it is off. The marker itself (`pictureName`), its label and its shape carry the names
+// the window gives them; a click anywhere on it toggles the help.
+class HelpMarker final : public QWidget {
+    Q_OBJECT
+public:
+    HelpMarker(const QString& pictureName, const QString& labelName, const QString& shapeName,
+               QWidget* parent = nullptr);
+
+    void showHelpOn(bool on);
+    QColor shapeColour() const;
+
+signals:
+    void clicked();
+
+private:
+    QWidget* shape_;
+    PictureButton* picture_;
+};
+
+} // namespace quendel

@@ -1,0 +1,43 @@
+#include "shell/ui/picture_button.h"
+
+#include <QMouseEvent>
+
+namespace quendel {
+
+PictureButton::PictureButton(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+    // Disabled entries keep their look: only their reaction to clicks goes.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    if (isEnabled() && event->button() == Qt::LeftButton) {
+        emit doubleClicked();
+    }
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    QLabel::mouseMoveEvent(event);
+    emit pointerMoved();
+}
+
+void PictureButton::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    emit pointerMoved();
+}
+
+QString controlArrayName(const char* control, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(index);
+}
+
+} // namespace quendel

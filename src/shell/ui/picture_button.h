@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+
+namespace quendel {
+
+// A borderless picture or area that reacts like the original picture controls: a click, and the
+// pointer moving over it. A disabled one ignores clicks but still reports the pointer.
+class PictureButton final : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void pointerMoved();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+};
+
+// The object name of element `index` of a control array: "Image4_0" for Image4(0).
+QString controlArrayName(const char* control, int index);
+
+} // namespace quendel

@@ -1,0 +1,69 @@
+#include "shell/ui/window_style.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quendel {
+
+namespace {
+
+void setPointSize(QWidget& widget, int pointSize, bool bold) {
+    QFont font = widget.font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    widget.setFont(font);
+}
+
+} // namespace
+
+void styleMenuCaption(QLabel& caption) {
+    setPointSize(caption, 13, true);
+    caption.setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
+    caption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void styleFieldCaption(QLabel& caption) {
+    setPointSize(caption, 12, true);
+    caption.setStyleSheet(QStringLiteral("color: #9fd8ff; background: transparent;"));
+}
+
+void styleEntryBox(QLineEdit& box, int pointSize) {
+    setPointSize(box, pointSize, true);
+    box.setStyleSheet(QStringLiteral("QLineEdit { color: #101418; background: #e0e0e0; border: 2px solid #4f9fe0;"
+                                     " border-radius: 6px; padding: 2px 8px; }"));
+}
+
+void styleHelpPanel(QFrame& panel) {
+    panel.setStyleSheet(QStringLiteral("QFrame#%1 { background: rgba(10, 22, 40, 215); border: 1px solid #4f9fe0;"
+                                       " border-radius: 10px; }")
+                            .arg(panel.objectName()));
+}
+
+void styleHelpText(QLabel& text) {
+    setPointSize(text, 11, false);
+    text.setWordWrap(true);
+    text.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text.setStyleSheet(QStringLiteral("color: #f2f7ff; background: transparent;"));
+}
+
+void styleLevelBadge(QLabel& badge) {
+    setPointSize(badge, 20, true);
+    badge.setAlignment(Qt::AlignCenter);
+    badge.setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 120); border: 2px solid #ffb32e;"
+                                       " border-radius: 8px;"));
+}
+
+void styleInputPanel(QFrame& panel) {
+    panel.setStyleSheet(QStringLiteral("QFrame#%1 { background: rgba(14, 30, 54, 235); border: 1px solid #4f9fe0;"
+                                       " border-radius: 10px; }")
+                            .arg(panel.objectName()));
+}
+
+void styleStatusLabel(QLabel& label) {
+    setPointSize(label, 10, true);
+    label.setAlignment(Qt::AlignCenter);
+    label.setStyleSheet(QStringLiteral("color: #ffff00; background: #000000; border: 1px solid #333;"));
+}
+
+} // namespace quendel
