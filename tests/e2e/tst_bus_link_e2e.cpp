@@ -1,0 +1,146 @@
+#include "bus/bus_link.h"
+#include "bus/frame.h"
+#include "bus/module_commands.h"
+#include "bus/port_catalogue.h"
+#include "bus/port_search.h"
+#include "bus/serial_port_transport.h"
+#include "bus/ui/connection_window.h"
+#include "common/state/program_state.h"
+#include "common/system_clock.h"
+#include "e2e/simulator_process.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+#include "texts/interface_texts.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+namespace {
+
+// The program's own serial code, on the real serial transport and clock, with a catalogue that holds
+// only the devices the test adds (none of the machine's ports are probed).
+struct Program {
+    Program() {
+        state.interface.INDICE_TESTI = QStringLiteral("1");
+        texts.setLanguage(Language::Italian);
+    }
+
+    test::TestFolder folder;
+    ProgramState state;
+    InterfaceTexts texts{state.interface};
+    SystemClock clock;
+    test::ScriptedDialogService dialogs;
+    PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    SerialPortTransport transport;
+    BusLink link{state.bus, state.session, transport, catalogue};
+    PortSearch search{state.bus, link, clock, dialogs, folder.folder(), texts};
+    ModuleCommands commands{state.bus, link, dialogs, texts};
+    SERIALE window{state.bus, search, catalogue};
+
+    template <typename T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
+
+    void addDevice(const QString& path) {
+        child<QLineEdit>("devicePath")->setText(path);
+        child<QPushButton>("addDevice")->click();
+    }
+};
+
+const QByteArray probe("ATE0\r0123ATE1\r");
+
+} // namespace
+
+class TestBusLinkEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void automaticSearchFindsTheSimulator();
+    void portThatNeverAnswersInTimeLeavesTheProgramOffLine();
+    void moduleTestCommandsArriveByteForByte();
+};
+
+void TestBusLinkEndToEnd::initTestCase() {
+    QVERIFY2(QFile::exists(test::SimulatorProcess::executable()), qPrintable(test::SimulatorProcess::executable()));
+}
+
+void TestBusLinkEndToEnd::automaticSearchFindsTheSimulator() {
+    test::SimulatorProcess silent({"--probe", "silent"});
+    test::SimulatorProcess interface;
+    QVERIFY(silent.isReady() && interface.isReady());
+
+    Program program;
+    program.window.show();
+    program.addDevice(silent.devicePath());
+    program.addDevice(interface.devicePath());
+    QCOMPARE(program.catalogue.devicePath(2), interface.devicePath());
+
+    const QString marker = program.folder.filePath("CONFIGURAZIONI.QMB");
+    QList<bool> markerDuringTheSearch;
+    connect(&program.search, &PortSearch::probing, this,
+            [&] { markerDuringTheSearch.append(QFile::exists(marker)); });
+    QVERIFY(!QFile::exists(marker));
+
+    QTimer::singleShot(0, &program.window, [&] { program.child<QPushButton>("Command4")->click(); });
+    program.window.exec();
+
+    QCOMPARE(markerDuringTheSearch, (QList<bool>{true, true}));
+    QVERIFY(!QFile::exists(marker));
+    QCOMPARE(program.child<QLabel>("Label1")->text(), QString("ON_LINE  su comm    2"));
+    QCOMPARE(program.state.bus.STATO_LINEA, QString("ON_LINE  su comm    2"));
+    QCOMPARE(program.state.bus.PORTA_COM, 2);
+    QVERIFY(program.window.isHidden());
+    QVERIFY(program.link.isOpen());
+    QCOMPARE(program.link.openDevicePath(), interface.devicePath());
+    QCOMPARE(silent.waitForReceived(probe.size()), probe);
+    QCOMPARE(interface.waitForReceived(probe.size()), probe);
+}
+
+void TestBusLinkEndToEnd::portThatNeverAnswersInTimeLeavesTheProgramOffLine() {
+    test::SimulatorProcess silent({"--probe", "silent"});
+    test::SimulatorProcess late({"--probe", "late:250"});
+    QVERIFY(silent.isReady() && late.isReady());
+
+    Program program;
+    program.window.show();
+    program.addDevice(silent.devicePath());
+    program.addDevice(late.devicePath());
+    program.addDevice(QStringLiteral("/dev/no-such-serial-device"));
+    program.child<QPushButton>("Command4")->click();
+
+    QCOMPARE(program.child<QLabel>("Label1")->text(), QString("OFF_LINE "));
+    QCOMPARE(program.state.bus.PORTA_COM, 0);
+    QVERIFY(program.window.isVisible());
+    QVERIFY(!program.link.isOpen());
+    QVERIFY(!QFile::exists(program.folder.filePath("CONFIGURAZIONI.QMB")));
+    QVERIFY(program.dialogs.shown().isEmpty());
+    QCOMPARE(late.waitForReceived(probe.size()), probe);
+}
+
+void TestBusLinkEndToEnd::moduleTestCommandsArriveByteForByte() {
+    test::SimulatorProcess interface({"--module", "0102:3C"});
+    QVERIFY(interface.isReady());
+    Program program;
+    QVERIFY(program.catalogue.addDevicePath(interface.devicePath()));
+    QVERIFY(program.search.chooseManually(1));
+    QCOMPARE(program.state.bus.STATO_LINEA, QString("ON_LINE  su comm    1"));
+
+    program.commands.INVIA_COMANDO_VALORE("01023C", 5, "");
+    program.commands.INVIA_COMANDO_DOPPIO("01023C", "3", inputPressed);
+    program.commands.INVIA_COMANDO_DOPPIO("01023C", "3", inputReleased);
+    const QByteArray expected = withChecksum("(3010267" "05]") + withChecksum("(8010203FB]") +
+                                withChecksum("(801020309]");
+    const QByteArray received = interface.waitForReceived(expected.size());
+    QVERIFY2(received == expected, qPrintable(interface.log()));
+    QVERIFY(program.dialogs.shown().isEmpty());
+
+    // The interface acknowledges the register write; the receive handler sees its "OK".
+    QTRY_COMPARE_WITH_TIMEOUT(program.state.bus.RISPOSTA_OK, QString("OK"), 3000);
+}
+
+QTEST_MAIN(TestBusLinkEndToEnd)
+#include "tst_bus_link_e2e.moc"

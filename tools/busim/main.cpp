@@ -1,0 +1,168 @@
+// busim: the bus simulator. It plays the serial programming interface and the modules behind it on a
+// pseudo-terminal, so that the configurator can be tried and tested without a bus.
+//
+//   busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--ack POLICY] [--probe POLICY]
+//         [--answer-delay MS] [--log FILE] [--link PATH] [--stop-on-stdin-eof]
+//
+// It prints "PORT <device path>" once the line is ready, then serves until it is stopped (SIGINT,
+// SIGTERM, or the end of its standard input with --stop-on-stdin-eof).
+#include "byte_log.h"
+#include "module_model.h"
+#include "paced_output.h"
+#include "programming_interface.h"
+#include "pty_port.h"
+#include "sim_clock.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) {
+    stopRequested = 1;
+}
+
+void usage() {
+    std::fputs("usage: busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE]\n"
+               "             [--ack always|drop-first|drop-both|late:MS|never]\n"
+               "             [--probe echo|silent|late:MS] [--answer-delay MS]\n"
+               "             [--log FILE] [--link PATH] [--stop-on-stdin-eof]\n",
+               stderr);
+}
+
+struct Options {
+    busim::ModuleModel modules;
+    busim::ProgrammingInterface::Settings settings;
+    std::string logPath;
+    std::string linkPath;
+    bool stopOnStdinEof = false;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        std::string error;
+        if (option == "--module") {
+            error = options.modules.add(value());
+        } else if (option == "--modules") {
+            error = options.modules.load(value());
+        } else if (option == "--ack") {
+            const auto policy = busim::AckPolicy::parse(value());
+            error = policy ? "" : "unknown --ack policy";
+            if (policy) {
+                options.settings.ack = *policy;
+            }
+        } else if (option == "--probe") {
+            const auto policy = busim::ProbePolicy::parse(value());
+            error = policy ? "" : "unknown --probe policy";
+            if (policy) {
+                options.settings.probe = *policy;
+            }
+        } else if (option == "--answer-delay") {
+            const std::string text = value();
+            char* end = nullptr;
+            const long delay = std::strtol(text.c_str(), &end, 10);
+            error = text.empty() || *end != '\0' || delay < 0 ? "--answer-delay needs milliseconds" : "";
+            options.settings.answerDelayMs = static_cast<int>(delay);
+        } else if (option == "--log") {
+            options.logPath = value();
+        } else if (option == "--link") {
+            options.linkPath = value();
+        } else if (option == "--stop-on-stdin-eof") {
+            options.stopOnStdinEof = true;
+        } else {
+            error = "unknown option " + option;
+        }
+        if (!error.empty()) {
+            std::fprintf(stderr, "busim: %s\n", error.c_str());
+            usage();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        return 2;
+    }
+    busim::ByteLog log;
+    if (!options.logPath.empty() && !log.open(options.logPath)) {
+        std::fprintf(stderr, "busim: cannot write %s\n", options.logPath.c_str());
+        return 1;
+    }
+    busim::PtyPort port;
+    if (const std::string error = port.open(); !error.empty()) {
+        std::fprintf(stderr, "busim: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.linkPath.empty()) {
+        ::unlink(options.linkPath.c_str());
+        if (::symlink(port.devicePath().c_str(), options.linkPath.c_str()) != 0) {
+            std::fprintf(stderr, "busim: cannot link %s: %s\n", options.linkPath.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    busim::SimClock clock;
+    busim::PacedOutput output;
+    busim::ProgrammingInterface interface(options.modules, options.settings, output, log);
+    std::printf("PORT %s\n", port.devicePath().c_str());
+    std::fflush(stdout);
+
+    while (!stopRequested) {
+        const std::optional<busim::Micros> nextByte = output.pump(clock.now(), port.fd(), log);
+        log.flush();
+        pollfd watched[2] = {{port.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        const nfds_t count = options.stopOnStdinEof ? 2 : 1;
+        // Wake for the next byte to send, and at least every 100 ms.
+        busim::Micros wait = 100'000;
+        if (nextByte) {
+            wait = std::clamp<busim::Micros>(*nextByte - clock.now(), 0, wait);
+        }
+        const timespec timeout{static_cast<time_t>(wait / 1'000'000), static_cast<long>(wait % 1'000'000) * 1000};
+        if (::ppoll(watched, count, &timeout, nullptr) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            std::perror("busim: poll");
+            break;
+        }
+        if (watched[0].revents & POLLIN) {
+            unsigned char buffer[256];
+            const ssize_t got = ::read(port.fd(), buffer, sizeof buffer);
+            for (ssize_t i = 0; i < got; ++i) {
+                const busim::Micros at = clock.now();
+                log.received(at, buffer[i]);
+                interface.received(buffer[i], at);
+            }
+        }
+        if (count == 2 && (watched[1].revents & (POLLIN | POLLHUP))) {
+            char sink[64];
+            if (::read(STDIN_FILENO, sink, sizeof sink) <= 0) {
+                break;
+            }
+        }
+    }
+    log.flush();
+    if (!options.linkPath.empty()) {
+        ::unlink(options.linkPath.c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "byte_log.h"
+#include "module_model.h"
+#include "paced_output.h"
+#include "policies.h"
+#include "wire_parser.h"
+
+namespace busim {
+
+// The programming interface with the modules behind it: it echoes the port probe, acknowledges the
+// frames it accepts with "OK" as the policy says, and has the addressed modules answer identify and
+// register-read requests and take register writes.
+class ProgrammingInterface {
+public:
+    struct Settings {
+        AckPolicy ack;
+        ProbePolicy probe;
+        // Time between a request and the module's answer, in milliseconds.
+        int answerDelayMs = 3;
+    };
+
+    ProgrammingInterface(ModuleModel& modules, Settings settings, PacedOutput& output, ByteLog& log);
+
+    void received(unsigned char byte, Micros at);
+
+private:
+    void probeSeen();
+    void frameSeen(const ReceivedFrame& frame);
+    void moduleAnswers(const ReceivedFrame& frame);
+
+    ModuleModel& modules_;
+    Settings settings_;
+    PacedOutput& output_;
+    ByteLog& log_;
+    WireParser parser_;
+    Micros now_ = 0;
+};
+
+} // namespace busim
