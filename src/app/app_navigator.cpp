@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "bus/ui/connection_window.h"
+#include "shell/ui/new_project_window.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -20,7 +21,8 @@ void AppNavigator::showConnectionDialog() {
 }
 
 void AppNavigator::showNewProjectWindow() {
-    // The new-project window Form2 is built with project creation.
+    auto* window = new Form2(application_.shellServices());
+    window->show();
 }
 
 void AppNavigator::showProjectWindow() {

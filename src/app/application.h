@@ -12,6 +12,8 @@
 #include "common/system_clock.h"
 #include "common/ui/main_frame.h"
 #include "common/ui/widget_dialog_service.h"
+#include "shell/service_mode.h"
+#include "shell/shell_services.h"
 #include "store/project_database.h"
 #include "texts/interface_texts.h"
 
@@ -37,6 +39,8 @@ public:
     InterfaceTexts& texts() { return texts_; }
     BusLink& busLink() { return busLink_; }
     PortSearch& portSearch() { return portSearch_; }
+    ShellServices& shellServices() { return shellServices_; }
+    ServiceMode& serviceMode() { return serviceMode_; }
 
 private:
     ProgramFolder folder_;
@@ -55,6 +59,9 @@ private:
     AppNavigator navigator_;
     std::unique_ptr<MDIForm1> mainFrame_;
     std::unique_ptr<SpeechVoice> voice_;
+    // What the project screens share, and the hidden service mode whose count outlives them.
+    ShellServices shellServices_{state_, folder_, database_, dialogs_, navigator_, texts_, clock_};
+    ServiceMode serviceMode_{state_.serviceMode, clock_};
 };
 
 } // namespace quendel
