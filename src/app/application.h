@@ -41,6 +41,7 @@ public:
     PortSearch& portSearch() { return portSearch_; }
     ShellServices& shellServices() { return shellServices_; }
     ServiceMode& serviceMode() { return serviceMode_; }
+    Navigator& navigator() { return navigator_; }
 
 private:
     ProgramFolder folder_;

@@ -1,0 +1,46 @@
+#include "app/application.h"
+#include "bus/ui/connection_window.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+class TestConnectionDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void navigatorShowsTheConnectionWindowModally();
+};
+
+void TestConnectionDialog::navigatorShowsTheConnectionWindowModally() {
+    test::TestFolder folder;
+    test::ScriptedDialogService dialogs;
+    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
+    QVERIFY(application.busLink().catalogue().addDevicePath("/dev/quendel-test-device"));
+
+    QString shownTitle;
+    int listedDevices = -1;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<SERIALE*>(QApplication::activeModalWidget());
+        if (!window) {
+            return;
+        }
+        shownTitle = window->windowTitle();
+        listedDevices = window->findChild<QComboBox*>("ComboCOM")->count();
+        window->findChild<QPushButton*>("Command1")->click();
+    });
+    application.navigator().showConnectionDialog();
+
+    QCOMPARE(shownTitle, QString(" GESTIONE CONNESSIONE PROGRAMMATORE"));
+    QCOMPARE(listedDevices, static_cast<int>(application.busLink().catalogue().entries().size()));
+    QCOMPARE(application.state().bus.PORTA_COM, 0);
+    QVERIFY(!application.busLink().isOpen());
+}
+
+QTEST_MAIN(TestConnectionDialog)
+#include "tst_connection_dialog.moc"

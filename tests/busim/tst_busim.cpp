@@ -1,0 +1,149 @@
+// The simulator's side of the wire: how it reads what the PC writes and how it answers.
+#include "module_model.h"
+#include "policies.h"
+#include "programming_interface.h"
+#include "wire_parser.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace busim;
+
+namespace {
+
+std::vector<ReceivedFrame> parse(const std::string& bytes, int* probes = nullptr) {
+    WireParser parser;
+    std::vector<ReceivedFrame> frames;
+    parser.onFrame = [&](const ReceivedFrame& frame) { frames.push_back(frame); };
+    parser.onProbe = [&] {
+        if (probes) {
+            ++*probes;
+        }
+    };
+    for (const char c : bytes) {
+        parser.feed(static_cast<unsigned char>(c));
+    }
+    return frames;
+}
+
+// What the interface sends back for the bytes written to it, read through a pipe.
+std::string answersTo(ModuleModel& modules, const std::string& written, const std::string& ack = "always") {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return "pipe failed";
+    }
+    ByteLog log;
+    PacedOutput output;
+    ProgrammingInterface::Settings settings{*AckPolicy::parse(ack), *ProbePolicy::parse("echo"), 0};
+    ProgrammingInterface interface(modules, settings, output, log);
+    for (const char c : written) {
+        interface.received(static_cast<unsigned char>(c), 0);
+    }
+    Micros now = 0;
+    while (const auto next = output.pump(now, pipeEnds[1], log)) {
+        now = std::max(now, *next);
+    }
+    ::close(pipeEnds[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    return answer;
+}
+
+} // namespace
+
+class TestBusSimulator : public QObject {
+    Q_OBJECT
+private slots:
+    void readsFramesOutOfEveryWrapping();
+    void findsTheProbeAcrossWrites();
+    void ackPolicies();
+    void modulesAnswerFromTheModel();
+    void moduleFileForms();
+};
+
+void TestBusSimulator::readsFramesOutOfEveryWrapping() {
+    const std::string stream = std::string("00(1E600000055]\0_", 17) + std::string("(366000000AA]\0", 14) +
+                               "(0ABABCD00]" + "(1E600000056]" + "(12(0ABABCD00]";
+    const auto frames = parse(stream);
+    QCOMPARE(frames.size(), std::size_t(5));
+    QCOMPARE(frames[0].text, std::string("(1E600000055]"));
+    QVERIFY(frames[0].checksumRight && frames[1].checksumRight && frames[2].checksumRight);
+    QVERIFY(!frames[3].checksumRight);
+    QCOMPARE(frames[4].text, std::string("(0ABABCD00]"));
+    QCOMPARE(frames[2].command(), 'B');
+    QCOMPARE(frames[2].address(), std::string("ABCD"));
+    QCOMPARE(sealFrame('[', "A00010000]"), std::string("[20A00010000]"));
+}
+
+void TestBusSimulator::findsTheProbeAcrossWrites() {
+    int probes = 0;
+    parse("ATE0\r" "0123" "ATE1\r" "garbage ATE0\r0123ATE1\r", &probes);
+    QCOMPARE(probes, 2);
+    probes = 0;
+    parse("ATE0\r0124ATE1\r", &probes);
+    QCOMPARE(probes, 0);
+}
+
+void TestBusSimulator::ackPolicies() {
+    const auto decisions = [](const std::string& policy, const std::vector<std::string>& frames) {
+        AckPolicy ack = *AckPolicy::parse(policy);
+        std::string result;
+        for (const auto& frame : frames) {
+            const auto delay = ack.decide(frame);
+            result += delay ? std::to_string(*delay) : std::string("-");
+        }
+        return result;
+    };
+    // A frame sent again right after itself is its resend.
+    const std::vector<std::string> tries{"(a]", "(a]", "(b]", "(b]", "(b]", "(a]"};
+    QCOMPARE(decisions("always", tries), std::string("000000"));
+    QCOMPARE(decisions("drop-first", tries), std::string("-0-00-"));
+    QCOMPARE(decisions("drop-both", tries), std::string("----0-"));
+    QCOMPARE(decisions("never", tries), std::string("------"));
+    QCOMPARE(decisions("late:250", {"(a]"}), std::string("250"));
+    QVERIFY(!AckPolicy::parse("late:"));
+    QVERIFY(!AckPolicy::parse("sometimes"));
+    QVERIFY(!ProbePolicy::parse("late:-1"));
+    QVERIFY(!ProbePolicy::parse("silent")->echoDelayMs);
+}
+
+void TestBusSimulator::modulesAnswerFromTheModel() {
+    ModuleModel modules;
+    QCOMPARE(modules.add("0102:3c:69=12"), std::string());
+    // Identify: "OK", then the module's type.
+    QCOMPARE(answersTo(modules, std::string("[22A01020000]\0", 14)), std::string("OK(5B80102FF3C]"));
+    // Nobody at that address: only the interface's "OK".
+    QCOMPARE(answersTo(modules, sealFrame('(', "A09990000]")), std::string("OK"));
+    // A register write changes what a later read answers.
+    QCOMPARE(answersTo(modules, sealFrame('(', "40102693D]")), "OK" + sealFrame('(', "80102FE12]"));
+    answersTo(modules, sealFrame('(', "30102697F]"));
+    QCOMPARE(answersTo(modules, sealFrame('(', "40102693D]"), "never"), sealFrame('(', "80102FE7F]"));
+    // A frame with a wrong checksum is not accepted.
+    QCOMPARE(answersTo(modules, "(00A01020000]"), std::string());
+    QCOMPARE(answersTo(modules, "ATE0\r0123ATE1\r"), std::string("0123\r\n"));
+}
+
+void TestBusSimulator::moduleFileForms() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("modules.txt").toStdString();
+    std::ofstream(path) << "# the test installation\n0102 3C 69=12 67=01\n\n0A0B:11\n";
+    ModuleModel modules;
+    QCOMPARE(modules.load(path), std::string());
+    QCOMPARE(modules.modules().size(), std::size_t(2));
+    QCOMPARE(*modules.readRegister("0102", "67"), std::string("01"));
+    QCOMPARE(modules.find("0A0B")->type, std::string("11"));
+    QVERIFY(!modules.add("0102").empty());
+    QVERIFY(!modules.add("01G2:3C").empty());
+    QVERIFY(!modules.add("0102:3C:69").empty());
+    QVERIFY(!modules.load(dir.filePath("missing.txt").toStdString()).empty());
+}
+
+QTEST_MAIN(TestBusSimulator)
+#include "tst_busim.moc"
