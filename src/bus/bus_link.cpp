@@ -16,15 +16,19 @@ BusLink::~BusLink() {
     transport_.setReceiveHandler({});
 }
 
+void BusLink::setPortNumber(int number) {
+    portNumber_ = number;
+    devicePath_ = catalogue_.devicePath(number);
+}
+
 bool BusLink::open() {
     if (transport_.isOpen()) {
         return true;
     }
-    const QString path = catalogue_.devicePath(portNumber_);
-    if (path.isEmpty() || !transport_.open(path)) {
+    if (devicePath_.isEmpty() || !transport_.open(devicePath_)) {
         return false;
     }
-    openDevicePath_ = path;
+    openDevicePath_ = devicePath_;
     return true;
 }
 

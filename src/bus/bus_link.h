@@ -24,12 +24,14 @@ public:
     SerialReceiver& receiver() { return receiver_; }
     PortCatalogue& catalogue() { return catalogue_; }
 
-    // The catalogue number of the port that open() opens. Changing it does not close an open port.
-    void setPortNumber(int number) { portNumber_ = number; }
+    // The catalogue number of the port that open() opens; its device is taken from the catalogue now,
+    // so that a later refresh of the catalogue does not move the port elsewhere. Changing it does not
+    // close an open port.
+    void setPortNumber(int number);
     int portNumber() const { return portNumber_; }
 
-    // Opens the device of the port number; false when there is no such entry or it cannot be opened.
-    // An open port is left as it is.
+    // Opens the device of the port number; false when there is none or it cannot be opened. An open
+    // port is left as it is.
     bool open();
     void close() override;
     bool isOpen() const override;
@@ -54,6 +56,7 @@ private:
     PortCatalogue& catalogue_;
     SerialReceiver receiver_;
     int portNumber_ = 0;
+    QString devicePath_;
     QString openDevicePath_;
 };
 

@@ -57,7 +57,6 @@ bool ModuleCommands::mayWrite(bool tellWhenOffLine) {
         return false;
     }
     // The port of the line is opened again when it was closed meanwhile; failing that, nothing is sent.
-    link_.setPortNumber(bus_.PORTA_COM);
     return link_.open();
 }
 

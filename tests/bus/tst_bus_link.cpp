@@ -34,6 +34,14 @@ void TestBusLink::opensTheDeviceOfItsPortNumber() {
     f.link.setPortNumber(1);
     QVERIFY(!f.link.open());
     QVERIFY(!f.link.isOpen());
+
+    // The port keeps its device when the catalogue changes under it.
+    f.transport.mayOpen = [](const QString&) { return true; };
+    QVERIFY(f.catalogue.addDevicePath("/dev/pts/9"));
+    f.link.setPortNumber(3);
+    QVERIFY(f.catalogue.removeDevicePath("/dev/pts/9"));
+    QVERIFY(f.link.open());
+    QCOMPARE(f.link.openDevicePath(), QString("/dev/pts/9"));
 }
 
 void TestBusLink::finishingAFrameWrapsItAndArmsTheAnswer() {

@@ -184,6 +184,7 @@ void SERIALE::removeDevice() {
 
 void SERIALE::showStatus() {
     label1_->setText(bus_.STATO_LINEA);
+    label1_->setToolTip(bus_.onLine() ? catalogue_.devicePath(bus_.PORTA_COM) : QString());
     label1_->setStyleSheet(bus_.onLine() ? QStringLiteral("background: black; color: #00FF00; font-weight: bold;")
                                          : QStringLiteral("background: black; color: #FFFF00; font-weight: bold;"));
 }
