@@ -8,6 +8,8 @@
 #include "common/text_number.h"
 #include "texts/interface_texts.h"
 
+#include <algorithm>
+
 namespace quendel {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "common/state/bus_state.h"
 #include "common/state/session_flags.h"
 
+#include <algorithm>
+
 namespace quendel {
 
 namespace {
