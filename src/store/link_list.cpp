@@ -6,12 +6,22 @@
 namespace quendel {
 
 QList<RecordAssociazione> LEGGI_LINK(const ProjectDatabase& database) {
+    return normalisedLinkList(linkRowsWithReceiver(database));
+}
+
+QList<RecordAssociazione> linkRowsWithReceiver(const ProjectDatabase& database) {
     const QueryResult rows = database.query(QStringLiteral("SELECT ") + RecordAssociazione::columnList() +
                                             QStringLiteral(" FROM associazioni WHERE identificativoRX <> '' ORDER BY ID"));
     QList<RecordAssociazione> links;
     links.reserve(rows.count());
     for (const ResultRow row : rows) {
-        RecordAssociazione link = RecordAssociazione::fromRow(row);
+        links.append(RecordAssociazione::fromRow(row));
+    }
+    return links;
+}
+
+QList<RecordAssociazione> normalisedLinkList(QList<RecordAssociazione> links) {
+    for (RecordAssociazione& link : links) {
         if (link.identificativoTX.size() < 4) {
             link.identificativoTX = link.identificativoTX.rightJustified(4, u'0');
         }
@@ -21,7 +31,6 @@ QList<RecordAssociazione> LEGGI_LINK(const ProjectDatabase& database) {
         if (link.identificativoRX.mid(4, 2) != u"1E") {
             link.settimana = settimanaInDecimale(link.settimana);
         }
-        links.append(std::move(link));
     }
     return links;
 }

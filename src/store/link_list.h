@@ -19,4 +19,9 @@ class ProjectDatabase;
 // (ELENCO_LINK_NICK_TRASMITTENTE) and `modo_` (ELENCO_LINK_MODO) are kept unchanged.
 QList<RecordAssociazione> LEGGI_LINK(const ProjectDatabase& database);
 
+// The rows of the link table that name a receiver, as stored, in ascending ID order.
+QList<RecordAssociazione> linkRowsWithReceiver(const ProjectDatabase& database);
+// The list's rules applied to stored rows: LEGGI_LINK is normalisedLinkList(linkRowsWithReceiver()).
+QList<RecordAssociazione> normalisedLinkList(QList<RecordAssociazione> rows);
+
 } // namespace quendel

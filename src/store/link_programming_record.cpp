@@ -75,7 +75,7 @@ QString ElencoRegolatori::text() const {
     return text;
 }
 
-RecordLinkProgrammazione recordProgrammazione(const RecordAssociazione& link, ElencoRegolatori& regolatori) {
+RecordLinkProgrammazione programmingRecord(const RecordAssociazione& link, ElencoRegolatori& regolatori) {
     RecordLinkProgrammazione result;
     result.trovato = true;
     result.NUMERO_INGRESSO_HEX = CONVERTI_DEC_HEX(link.numero_ingresso);
@@ -98,7 +98,7 @@ RecordLinkProgrammazione LEGGIprossimoLINK(const ProjectDatabase& database, qint
     if (rows.isEmpty()) {
         return {};
     }
-    return recordProgrammazione(RecordAssociazione::fromRow(rows.first()), regolatori);
+    return programmingRecord(RecordAssociazione::fromRow(rows.first()), regolatori);
 }
 
 } // namespace quendel

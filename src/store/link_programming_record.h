@@ -61,7 +61,8 @@ struct RecordLinkProgrammazione {
 // (characters 5-8 of `identificativoTX` "19/1") joins `regolatori` once.
 RecordLinkProgrammazione LEGGIprossimoLINK(const ProjectDatabase& database, qint64 linkId, ElencoRegolatori& regolatori);
 
-// The same for a row already read.
-RecordLinkProgrammazione recordProgrammazione(const RecordAssociazione& link, ElencoRegolatori& regolatori);
+// The same for a row already read as stored (linkRowsWithReceiver), for a run that encodes every
+// link from one reading of the table.
+RecordLinkProgrammazione programmingRecord(const RecordAssociazione& link, ElencoRegolatori& regolatori);
 
 } // namespace quendel

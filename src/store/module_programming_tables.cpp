@@ -212,7 +212,7 @@ QString twoDigits(quint16 mask) {
 
 } // namespace
 
-ParametriProgrammazioneModulo tabelleProgrammazione(const QString& codiceModulo, const QList<PuntoModulo>& righe) {
+ParametriProgrammazioneModulo programmingTables(const QString& codiceModulo, const QList<PuntoModulo>& righe) {
     ParametriProgrammazioneModulo t;
     const QString type = codiceModulo.mid(4, 2);
     const bool relayGroups = type == u"15" || type == u"11" || type == u"12" || type == u"25";
@@ -267,20 +267,68 @@ ParametriProgrammazioneModulo tabelleProgrammazione(const QString& codiceModulo,
     return t;
 }
 
-LetturaTabelleModulo LEGGI_INGRESSI_MODULO(const ProjectDatabase& database, const QString& codiceModulo) {
-    const QueryResult rows = database.query(
-        QStringLiteral("SELECT ") + PuntoModulo::columnList() + QStringLiteral(" FROM nick WHERE codice = ? ORDER BY ID"),
-        {codiceModulo});
-    QList<PuntoModulo> points;
-    points.reserve(rows.count());
-    for (const ResultRow row : rows) {
-        points.append(PuntoModulo::fromRow(row));
-    }
+namespace {
+
+// The columns the tables read, in ascending ID order.
+QueryResult readPoints(const ProjectDatabase& database, const QString& condition, const QVariantList& parameters) {
+    return database.query(QStringLiteral("SELECT codice, numero_filo, note, modo, tipologia, riserva, riserva2, riserva3 "
+                                         "FROM nick ") +
+                              condition + QStringLiteral(" ORDER BY ID"),
+                          parameters);
+}
+
+PuntoModulo pointFromRow(const ResultRow& row) {
+    PuntoModulo point;
+    point.codice = row.text(QStringLiteral("codice"));
+    point.numero_filo = row.text(QStringLiteral("numero_filo"));
+    point.note = row.text(QStringLiteral("note"));
+    point.modo = row.text(QStringLiteral("modo"));
+    point.tipologia = row.text(QStringLiteral("tipologia"));
+    point.riserva = row.text(QStringLiteral("riserva"));
+    point.riserva2 = row.text(QStringLiteral("riserva2"));
+    point.riserva3 = row.text(QStringLiteral("riserva3"));
+    return point;
+}
+
+LetturaTabelleModulo readingOf(const QString& codiceModulo, const QList<PuntoModulo>& points) {
     LetturaTabelleModulo result;
     result.ESITO_MODULO = points.isEmpty() ? QStringLiteral("NUOVO_MODULO") : QStringLiteral("MODULO_ESISTENTE");
     result.NUMERO_RIGHE_MODULO = points.size();
-    result.tabelle = tabelleProgrammazione(codiceModulo, points);
+    result.tabelle = programmingTables(codiceModulo, points);
     return result;
+}
+
+} // namespace
+
+LetturaTabelleModulo LEGGI_INGRESSI_MODULO(const ProjectDatabase& database, const QString& codiceModulo) {
+    const QueryResult rows = readPoints(database, QStringLiteral("WHERE codice = ?"), {codiceModulo});
+    QList<PuntoModulo> points;
+    points.reserve(rows.count());
+    for (const ResultRow row : rows) {
+        points.append(pointFromRow(row));
+    }
+    return readingOf(codiceModulo, points);
+}
+
+ProjectProgrammingTables ProjectProgrammingTables::read(const ProjectDatabase& database) {
+    QHash<QString, QList<PuntoModulo>> byModule;
+    for (const ResultRow row : readPoints(database, QString(), {})) {
+        PuntoModulo point = pointFromRow(row);
+        byModule[point.codice.toUpper()].append(std::move(point));
+    }
+    ProjectProgrammingTables tables;
+    tables.modules_.reserve(byModule.size());
+    for (auto it = byModule.cbegin(); it != byModule.cend(); ++it) {
+        tables.modules_.insert(it.key(), readingOf(it.key(), it.value()));
+    }
+    return tables;
+}
+
+const LetturaTabelleModulo& ProjectProgrammingTables::module(const QString& codiceModulo) const {
+    // A code without rows reads the same whatever its type: nothing to send.
+    static const LetturaTabelleModulo withoutRows = readingOf(QString(), {});
+    const auto found = modules_.constFind(codiceModulo.toUpper());
+    return found != modules_.constEnd() ? *found : withoutRows;
 }
 
 } // namespace quendel

@@ -2,6 +2,7 @@
 
 #include "store/punto_modulo.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -83,7 +84,22 @@ struct LetturaTabelleModulo {
 // turns them into its programming tables. One query; every call starts from clean tables.
 LetturaTabelleModulo LEGGI_INGRESSI_MODULO(const ProjectDatabase& database, const QString& codiceModulo);
 
-// The same from rows already read (ascending ID), for callers that hold them.
-ParametriProgrammazioneModulo tabelleProgrammazione(const QString& codiceModulo, const QList<PuntoModulo>& righe);
+// The tables of module `codiceModulo` from its rows, in ascending ID order.
+ParametriProgrammazioneModulo programmingTables(const QString& codiceModulo, const QList<PuntoModulo>& righe);
+
+// The tables of every module of the project, read in one query: what LEGGI_INGRESSI_MODULO gives
+// for each module, for a programming run that visits every module in every phase.
+class ProjectProgrammingTables {
+public:
+    static ProjectProgrammingTables read(const ProjectDatabase& database);
+
+    // The tables of one module, as LEGGI_INGRESSI_MODULO would read them now; codes compare without
+    // regard to case.
+    const LetturaTabelleModulo& module(const QString& codiceModulo) const;
+    qsizetype moduleCount() const { return modules_.size(); }
+
+private:
+    QHash<QString, LetturaTabelleModulo> modules_; // by upper-case code
+};
 
 } // namespace quendel

@@ -17,6 +17,7 @@ private slots:
     void rowWithoutReceiverSendsNothing();
     void rowNoLongerInTheTableLeavesNothingBehind();
     void regulatorsAreListedOncePerRun();
+    void oneReadingOfTheTableGivesTheSameRecords();
     void listKeepsEveryRowThatNamesAReceiver();
     void listAppliesItsRules();
     void emptyTableGivesAnEmptyList();
@@ -103,6 +104,27 @@ void TestLinkProgramming::regulatorsAreListedOncePerRun() {
     QCOMPARE(regulators.text(), QString("-LUCE COSTANTE--COSTANTE-"));
     regulators.clear();
     QVERIFY(LEGGIprossimoLINK(records_, 9, regulators).nuovoRegolatore.has_value());
+}
+
+void TestLinkProgramming::oneReadingOfTheTableGivesTheSameRecords() {
+    ElencoRegolatori rowByRow;
+    ElencoRegolatori fromOneReading;
+    const QList<RecordAssociazione> rows = linkRowsWithReceiver(records_);
+    const QList<RecordAssociazione> normalised = normalisedLinkList(rows);
+    const QList<RecordAssociazione> loaded = LEGGI_LINK(records_);
+    QCOMPARE(normalised.size(), loaded.size());
+    for (qsizetype i = 0; i < loaded.size(); ++i) {
+        QCOMPARE(normalised[i].values(), loaded[i].values());
+    }
+    for (const RecordAssociazione& row : rows) {
+        const RecordLinkProgrammazione expected = LEGGIprossimoLINK(records_, row.ID, rowByRow);
+        const RecordLinkProgrammazione actual = programmingRecord(row, fromOneReading);
+        QCOMPARE(actual.RECORD_PROGRAMMAZIONE, expected.RECORD_PROGRAMMAZIONE);
+        QCOMPARE(actual.NUMERO_INGRESSO_HEX, expected.NUMERO_INGRESSO_HEX);
+        QCOMPARE(actual.CODICE_MODULO, expected.CODICE_MODULO);
+        QCOMPARE(actual.nuovoRegolatore, expected.nuovoRegolatore);
+    }
+    QCOMPARE(fromOneReading.entries(), rowByRow.entries());
 }
 
 void TestLinkProgramming::listKeepsEveryRowThatNamesAReceiver() {

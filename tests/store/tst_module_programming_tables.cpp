@@ -40,6 +40,7 @@ private slots:
     void radioCommandInputLeavesTheModuleOut();
     void unknownCodeSendsNothing();
     void everyReadStartsClean();
+    void wholeProjectReadMatchesModuleReads();
 
 private:
     test::TestFolder folder_;
@@ -171,6 +172,22 @@ void TestModuleProgrammingTables::everyReadStartsClean() {
     QCOMPARE(next.VALORI_EVENTO_1[2], QString("000"));
     // Codes compare without regard to case, as the project's codes always did.
     QCOMPARE(LEGGI_INGRESSI_MODULO(db_, "0a0e12").tabelle.TIPOLOGIE_INGRESSI, QString("050200000000"));
+}
+
+void TestModuleProgrammingTables::wholeProjectReadMatchesModuleReads() {
+    const ProjectProgrammingTables project = ProjectProgrammingTables::read(db_);
+    const QueryResult codes = db_.query("SELECT DISTINCT codice FROM nick");
+    QCOMPARE(project.moduleCount(), codes.count());
+    for (const ResultRow row : codes) {
+        const QString code = row.text("codice");
+        const LetturaTabelleModulo one = LEGGI_INGRESSI_MODULO(db_, code);
+        const LetturaTabelleModulo& all = project.module(code.toLower());
+        QCOMPARE(all.ESITO_MODULO, one.ESITO_MODULO);
+        QCOMPARE(all.NUMERO_RIGHE_MODULO, one.NUMERO_RIGHE_MODULO);
+        QVERIFY2(all.tabelle == one.tabelle, qPrintable(code));
+    }
+    QCOMPARE(project.module("FFFF15").ESITO_MODULO, QString("NUOVO_MODULO"));
+    QVERIFY(project.module("FFFF19").tabelle == LEGGI_INGRESSI_MODULO(db_, "FFFF19").tabelle);
 }
 
 QTEST_GUILESS_MAIN(TestModuleProgrammingTables)

@@ -1,0 +1,110 @@
+// Prepares everything the programming run of a large project reads: the programming tables of every
+// module and the programming record of every link. Prints the median of several rounds, for the
+// whole-project readers the run uses and, for comparison, for one query per module or link.
+
+#include "large_project.h"
+
+#include "store/link_list.h"
+#include "store/link_programming_record.h"
+#include "store/module_programming_tables.h"
+#include "store/project_database.h"
+#include "store/project_template.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace quendel;
+
+namespace {
+
+constexpr int rounds = 9;
+
+// Median of `rounds` runs of `work`, in milliseconds.
+double medianMs(const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Grande.MRB"));
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    const LargeProjectSize size;
+    const qint64 rows = buildLargeProject(db, size);
+
+    QStringList modules;
+    for (const ResultRow row : db.query(QStringLiteral("SELECT DISTINCT codice FROM nick ORDER BY codice"))) {
+        modules.append(row.text(QStringLiteral("codice")));
+    }
+    out << "project: " << modules.size() << " modules, " << rows << " rows of nick, " << size.links << " links ("
+        << 2 * size.links << " rows of associazioni)\n";
+
+    qsizetype tablesRead = 0;
+    qsizetype recordsMade = 0;
+    const auto tablesOfEveryModule = [&] {
+        const ProjectProgrammingTables tables = ProjectProgrammingTables::read(db);
+        tablesRead = 0;
+        for (const QString& code : modules) {
+            tablesRead += tables.module(code).ESITO_MODULO == u"MODULO_ESISTENTE" ? 1 : 0;
+        }
+    };
+    const auto recordsOfEveryLink = [&] {
+        const QList<RecordAssociazione> stored = linkRowsWithReceiver(db);
+        const QList<RecordAssociazione> list = normalisedLinkList(stored); // ELENCO_LINK
+        ElencoRegolatori regulators;
+        recordsMade = 0;
+        for (const RecordAssociazione& row : stored) {
+            recordsMade += programmingRecord(row, regulators).RECORD_PROGRAMMAZIONE.size() == 35 ? 1 : 0;
+        }
+        Q_UNUSED(list);
+    };
+
+    const double tables = medianMs(tablesOfEveryModule);
+    const double records = medianMs(recordsOfEveryLink);
+    const double whole = medianMs([&] {
+        tablesOfEveryModule();
+        recordsOfEveryLink();
+    });
+
+    const double tablesPerModule = medianMs([&] {
+        for (const QString& code : modules) {
+            LEGGI_INGRESSI_MODULO(db, code);
+        }
+    });
+    const double recordsPerLink = medianMs([&] {
+        ElencoRegolatori regulators;
+        for (const RecordAssociazione& row : LEGGI_LINK(db)) {
+            LEGGIprossimoLINK(db, row.ID, regulators);
+        }
+    });
+
+    out << Qt::fixed;
+    out.setRealNumberPrecision(1);
+    out << "median of " << rounds << " rounds, milliseconds\n";
+    out << "  tables of " << tablesRead << " modules, one reading:                " << tables << "\n";
+    out << "  list and records of " << recordsMade << " links, one reading:      " << records << "\n";
+    out << "  whole set:                                           " << whole << "  (goal: under 200)\n";
+    out << "for comparison, one query per module or link:\n";
+    out << "  LEGGI_INGRESSI_MODULO for each module:               " << tablesPerModule << "\n";
+    out << "  LEGGI_LINK, then LEGGIprossimoLINK for each link:    " << recordsPerLink << "\n";
+    return 0;
+}
