@@ -10,6 +10,8 @@ namespace quendel {
 namespace {
 
 const QString notSent3 = QStringLiteral("000");
+// Default of parameter 2 of most types, compared after it has been raised by 128.
+const QString defaultParameter2 = QStringLiteral("030");
 
 // Adds `amount` to a decimal text ("000" plus 5 gives "5").
 void addToDecimal(QString& text, qint64 amount) {
@@ -44,7 +46,7 @@ void readModuleParameters(const QString& type, const QString& riserva3, Parametr
         t.PARAMETRO_2 = raised(p(12));
         t.PARAMETRO_4 = p(18);
         t.PARAMETRO_5 = p(21);
-        clearWhenEqual(t.PARAMETRO_2, QStringLiteral("030"));
+        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
         clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
         clearWhenEqual(t.PARAMETRO_4, DEFAULT_LAMPEGGIO_ON);
         clearWhenEqual(t.PARAMETRO_5, DEFAULT_LAMPEGGIO_OFF);
@@ -56,12 +58,12 @@ void readModuleParameters(const QString& type, const QString& riserva3, Parametr
         t.PARAMETRO_2 = raised(p(12));
         t.PARAMETRO_8 = p(18);
         t.PARAMETRO_9 = p(21);
-        clearWhenEqual(t.PARAMETRO_2, QStringLiteral("030"));
+        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
         clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     } else if (type == u"4A") {
         t.PARAMETRO_2 = raised(p(12));
         t.PARAMETRO_6 = p(24);
-        clearWhenEqual(t.PARAMETRO_2, QStringLiteral("030"));
+        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
         clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
         clearWhenEqual(t.PARAMETRO_6, DEFAULT_FINESTRA_ROLLING);
     } else if (type == u"19") {
@@ -76,11 +78,11 @@ void readModuleParameters(const QString& type, const QString& riserva3, Parametr
         clearWhenEqual(t.PARAMETRO_6, DEFAULT_TIPO_REGOLAZIONE);
     } else if (type == u"50") {
         t.PARAMETRO_2 = p(12);
-        clearWhenEqual(t.PARAMETRO_2, QStringLiteral("030"));
+        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
         clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     } else {
         t.PARAMETRO_2 = raised(p(12));
-        clearWhenEqual(t.PARAMETRO_2, QStringLiteral("030"));
+        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
         clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     }
     if (type == u"48") {
