@@ -107,4 +107,12 @@ QString hexByte(qint64 value) {
     return QString::number(value, 16).toUpper().rightJustified(2, u'0');
 }
 
+QString numberText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+QString numericText(const QString& text) {
+    return numberText(numericValue(text));
+}
+
 } // namespace quendel

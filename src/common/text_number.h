@@ -10,6 +10,11 @@ namespace quendel {
 // continue the number. "&H" introduces a hexadecimal number. A text that begins with no number is 0.
 double numericValue(const QString& text);
 
+// The decimal text of a number, as the project stores numbers in text columns ("12", "0.5").
+QString numberText(double value);
+// The decimal text of the numeric value of a text ("012" -> "12", "" -> "0").
+QString numericText(const QString& text);
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 qint64 roundHalfEven(double value);
 

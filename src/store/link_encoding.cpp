@@ -130,12 +130,4 @@ QString readMessageMask(const QString& numero_uscita, const LinkCorrente& link) 
            CONVERTI_DEC_BIN(link.LINK_GIORNO) + link.LINK_SETTIMANA;
 }
 
-QString numberText(double value) {
-    return QString::number(value, 'g', 15);
-}
-
-QString numericText(const QString& text) {
-    return numberText(numericValue(text));
-}
-
 } // namespace quendel

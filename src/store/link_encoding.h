@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text_number.h"
+
 #include <QString>
 
 #include <optional>
@@ -114,9 +116,5 @@ TempoCollegamento splitDato13(const QString& dato13);
 void writeMessageMask(LinkCorrente& link, const QString& mask);
 // The mask put back together from a stored link's `numero_uscita` and the fields read into `link`.
 QString readMessageMask(const QString& numero_uscita, const LinkCorrente& link);
-
-// The decimal text of the numeric value of a stored text ("012" -> "12", "" -> "0").
-QString numericText(const QString& text);
-QString numberText(double value);
 
 } // namespace quendel

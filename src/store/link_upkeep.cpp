@@ -1,0 +1,175 @@
+#include "store/link_upkeep.h"
+
+#include "common/state/program_state.h"
+#include "common/text_number.h"
+#include "store/link_encoding.h"
+#include "store/project_database.h"
+#include "store/sql_match.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace quendel {
+namespace {
+
+bool onModule(const QString& identifier, const QString& code) {
+    return !code.isEmpty() && identifier.left(6).compare(code.left(6), Qt::CaseInsensitive) == 0;
+}
+
+// The rows with an end on module `code`, with the columns the upkeep needs.
+QueryResult linksOfModule(const ProjectDatabase& database, const QString& code) {
+    const ModuleMatch rx = identifierOnModule(QStringLiteral("identificativoRX"), code);
+    const ModuleMatch tx = identifierOnModule(QStringLiteral("identificativoTX"), code);
+    return database.query(QStringLiteral("SELECT ID, identificativoRX, identificativoTX, numero_uscita, "
+                                         "numero_ingresso, nick_ricevente, nick_trasmittente FROM associazioni "
+                                         "WHERE ") +
+                              rx.condition + QStringLiteral(" OR ") + tx.condition + QStringLiteral(" ORDER BY ID"),
+                          rx.parameters + tx.parameters);
+}
+
+// Characters 1-10 of an identifier with its bus address (characters 1-4) replaced.
+QString withAddress(const QString& identifier, const QString& address) {
+    QString moved = identifier.left(10);
+    const qsizetype n = qMin(address.size(), moved.size());
+    moved.replace(0, n, address.left(n));
+    return moved;
+}
+
+bool hasManyOutputs(const QString& tipo) {
+    return tipo == u"11" || tipo == u"12" || tipo == u"15" || tipo == u"25";
+}
+
+} // namespace
+
+void LinkUpkeep::AGGIORNA_EMERGENZA_NEI_LINK(const QString& identifier, const QString& outputValues,
+                                             const QString& consent) {
+    database_.transaction([&] {
+        const QueryResult rows = database_.query(QStringLiteral("SELECT ID, settimana FROM associazioni WHERE "
+                                                                "identificativoRX = ? AND substr(modo_, 9, 1) = ? "
+                                                                "ORDER BY ID"),
+                                                 {identifier, QString(emergencyModeIndex)});
+        const QString value = outputValues.mid(6, 3);
+        for (const ResultRow row : rows) {
+            database_.execute(QStringLiteral("UPDATE associazioni SET tempo_on1 = ?, settimana = ? WHERE ID = ?"),
+                              {value, withConsentPair(row.text(QStringLiteral("settimana")), consent),
+                               row.integer(QStringLiteral("ID"))});
+        }
+    });
+}
+
+void LinkUpkeep::AGGIORNA_NICK_NEI_LINK_DA_FORM5() {
+    const QString& code = state_.module.CODICE_MODULO;
+    const PointTable& table = state_.module.TABELLA_PUNTI_MODULO;
+    // Only rows of the module in hand count: entries above its row count belong to another module.
+    const qsizetype rows = table.rowsAvailable(table.NUMERO_RIGHE_MODULO);
+    const qsizetype lastOutputRow = qMin<qsizetype>(hasManyOutputs(state_.moduleEntry.TIPO_MODULO) ? 32 : 16, rows);
+
+    // Output number -> name, and command number -> name, in the order the names are applied.
+    QHash<QString, QString> receiverNames;
+    for (qsizetype i = 9; i <= lastOutputRow; ++i) {
+        receiverNames.insert(table.PUNTO_NUMERO_FILO[i], table.PUNTO_NICK[i]);
+    }
+    QHash<QString, QString> transmitterNames;
+    const qsizetype lastInputRow = qMin<qsizetype>(8, rows);
+    for (qsizetype i = 1; i <= lastInputRow; ++i) {
+        transmitterNames.insert(table.PUNTO_NUMERO_FILO[i], table.PUNTO_NICK[i]);
+    }
+    for (qsizetype i = 1; i <= lastInputRow; ++i) {
+        transmitterNames.insert(numberText(numericValue(table.PUNTO_NUMERO_FILO[i]) + 8), table.PUNTO_NICK[i]);
+    }
+    for (int m = command_number::firstOutputChange; m <= command_number::lastOutputChange && m - 8 <= rows; ++m) {
+        transmitterNames.insert(QString::number(m), table.PUNTO_NICK[m - 8]);
+    }
+
+    database_.transaction([&] {
+        for (const ResultRow row : linksOfModule(database_, code)) {
+            QString receiver = row.text(QStringLiteral("nick_ricevente"));
+            QString transmitter = row.text(QStringLiteral("nick_trasmittente"));
+            const QString oldReceiver = receiver;
+            const QString oldTransmitter = transmitter;
+            if (onModule(row.text(QStringLiteral("identificativoRX")), code)) {
+                receiver = receiverNames.value(row.text(QStringLiteral("numero_uscita")), receiver);
+            }
+            if (onModule(row.text(QStringLiteral("identificativoTX")), code)) {
+                transmitter = transmitterNames.value(row.text(QStringLiteral("numero_ingresso")), transmitter);
+            }
+            if (receiver != oldReceiver || transmitter != oldTransmitter) {
+                database_.execute(
+                    QStringLiteral("UPDATE associazioni SET nick_ricevente = ?, nick_trasmittente = ? WHERE ID = ?"),
+                    {receiver, transmitter, row.integer(QStringLiteral("ID"))});
+            }
+        }
+    });
+}
+
+void LinkUpkeep::AGGIORNA_NUMEROMODULO_NEI_LINK() {
+    const QString& code = state_.module.CODICE_MODULO;
+    const QString address = state_.module.CODICE_SOSTITUTO.left(4);
+    database_.transaction([&] {
+        for (const ResultRow row : linksOfModule(database_, code)) {
+            QString receiver = row.text(QStringLiteral("identificativoRX"));
+            QString transmitter = row.text(QStringLiteral("identificativoTX"));
+            if (onModule(receiver, code)) {
+                receiver = withAddress(receiver, address);
+            }
+            if (onModule(transmitter, code)) {
+                transmitter = withAddress(transmitter, address);
+            }
+            database_.execute(
+                QStringLiteral("UPDATE associazioni SET identificativoRX = ?, identificativoTX = ? WHERE ID = ?"),
+                {receiver, transmitter, row.integer(QStringLiteral("ID"))});
+        }
+    });
+}
+
+void LinkUpkeep::ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO) {
+    LinkState& links = state_.link;
+    links.NUMERO_RIGHE = 0;
+    database_.transaction([&] {
+        links.NUMERO_RIGHE = database_.query(QStringLiteral("SELECT count(*) AS n FROM associazioni"))
+                                 .first()
+                                 .integer(QStringLiteral("n"));
+        if (NUMERO.isEmpty()) {
+            return;
+        }
+        const ModuleMatch rx = identifierOnModule(QStringLiteral("identificativoRX"), NUMERO);
+        const ModuleMatch tx = identifierOnModule(QStringLiteral("identificativoTX"), NUMERO);
+        const QString onEitherEnd = rx.condition + QStringLiteral(" OR ") + tx.condition;
+        const QVariantList parameters = rx.parameters + tx.parameters;
+        const QueryResult matching =
+            database_.query(QStringLiteral("SELECT ID FROM associazioni WHERE ") + onEitherEnd +
+                                QStringLiteral(" ORDER BY ID"),
+                            parameters);
+        // The rows right after the matching ones: a follow-on row there goes with its link. Only the
+        // row with the next ID qualifies; a row after a gap belongs to some other link.
+        const QueryResult following = database_.query(
+            QStringLiteral("SELECT ID, identificativoRX, note, nick_trasmittente FROM associazioni WHERE ID IN "
+                           "(SELECT ID + 1 FROM associazioni WHERE ") +
+                onEitherEnd + QStringLiteral(")"),
+            parameters);
+        QSet<qint64> followOn;
+        for (const ResultRow row : following) {
+            if (isFollowOnRow(row.text(QStringLiteral("identificativoRX")), row.text(QStringLiteral("note")),
+                              row.text(QStringLiteral("nick_trasmittente")))) {
+                followOn.insert(row.integer(QStringLiteral("ID")));
+            }
+        }
+
+        // The walk in ID order: a matching row goes, and the follow-on row right after it goes with it
+        // without being examined itself.
+        QSet<qint64> takenAsFollowOn;
+        for (const ResultRow row : matching) {
+            const qint64 id = row.integer(QStringLiteral("ID"));
+            if (takenAsFollowOn.contains(id)) {
+                continue;
+            }
+            database_.execute(QStringLiteral("DELETE FROM associazioni WHERE ID = ?"), {id});
+            if (followOn.contains(id + 1)) {
+                database_.execute(QStringLiteral("DELETE FROM associazioni WHERE ID = ?"), {id + 1});
+                takenAsFollowOn.insert(id + 1);
+            }
+        }
+    });
+}
+
+} // namespace quendel

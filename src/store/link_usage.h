@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace quendel {
+
+class DialogService;
+class ProjectDatabase;
+struct ProgramState;
+
+// Whether points of a module are still used by stored links, asked by the module editors before a
+// name or option that links depend on changes.
+class LinkUsage {
+public:
+    LinkUsage(const ProjectDatabase& database, ProgramState& state) : database_(database), state_(state) {}
+
+    // USATO_COME_AND "SI" when output POSIZIONE of module CODICE is the AND condition of a link of
+    // that module, else "N0"; one warning per such link, titled `title` (the catalogue's
+    // "Attenzione" in the current language).
+    void CERCA_SE_USATO_COME_AND(const QString& CODICE, int POSIZIONE, DialogService& dialogs, const QString& title);
+
+    // LINK_TROVATO "SI" and COLLEGATO_A the user point when a link is commanded by the point NOME.
+    void CERCA_IN_SE_COLLEGATO(const QString& NOME);
+
+    // LINK_TROVATO "SI" when a link drives the user point NOME.
+    void CERCA_OUT_SE_COLLEGATO(const QString& NOME);
+
+private:
+    const ProjectDatabase& database_;
+    ProgramState& state_;
+};
+
+} // namespace quendel
