@@ -5,11 +5,11 @@
 #include "store/link_encoding.h"
 #include "store/project_database.h"
 #include "store/sql_match.h"
+#include "texts/interface_texts.h"
 
 namespace quendel {
 
-void LinkUsage::CERCA_SE_USATO_COME_AND(const QString& CODICE, int POSIZIONE, DialogService& dialogs,
-                                        const QString& title) {
+void LinkUsage::CERCA_SE_USATO_COME_AND(const QString& CODICE, int POSIZIONE) {
     LinkState& state = state_.link;
     state.USATO_COME_AND = QStringLiteral("N0");
     const QueryResult rows = database_.query(
@@ -21,11 +21,11 @@ void LinkUsage::CERCA_SE_USATO_COME_AND(const QString& CODICE, int POSIZIONE, Di
             continue;
         }
         const QString crlf = QStringLiteral("\r\n");
-        dialogs.message(QStringLiteral("IL COMANDO -->  ") + row.text(QStringLiteral("nick_trasmittente")) + crlf +
+        dialogs_.message(QStringLiteral("IL COMANDO -->  ") + row.text(QStringLiteral("nick_trasmittente")) + crlf +
                             QStringLiteral("PER  L'USCITA -->  ") + row.text(QStringLiteral("nick_ricevente")) + crlf +
                             crlf + QStringLiteral("è ESEGUITO  SOLO SE QUESTA USCITA è ATTIVA ") + crlf +
                             QStringLiteral("ELIMINARE O MODIFICARE PRIMA IL COLLEGAMENTO"),
-                        title, DialogService::Buttons::Ok);
+                        texts_.text(326), DialogService::Buttons::Ok);
         state.USATO_COME_AND = QStringLiteral("SI");
     }
 }

@@ -5,6 +5,7 @@
 #include "store/project_database.h"
 #include "store/punto_modulo.h"
 #include "store/sql_match.h"
+#include "texts/interface_texts.h"
 
 #include <QHash>
 
@@ -96,13 +97,15 @@ void ModuleLookups::LEGGI_N_PROGRESSIVO() {
             .integer(QStringLiteral("top"));
 }
 
-ModuleListing ModuleLookups::ELENCO_MODULI() {
+ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
     ModuleLookupState& lookups = state_.modules;
     lookups.PROGETTO_VUOTO = QStringLiteral("SI");
     lookups.NUMERO_MODULI = 0;
     lookups.CODICI_MODULI = QStringList{QString()};
 
     ModuleListing listing;
+    listing.modulePrompt = texts.text(58);
+    listing.pointPrompt = texts.text(59);
     LEGGI_N_PROGRESSIVO();
     const QueryResult modules = database_.query(
         QStringLiteral("SELECT codice, note, riserva FROM nick WHERE campo = '1' ORDER BY codice, ID"));

@@ -6,12 +6,16 @@
 
 namespace quendel {
 
+class InterfaceTexts;
 class ProjectDatabase;
 struct ProgramState;
 
-// What the project window's two module pickers show, as data: the window puts the entries into
-// `Combo1` and `Combo2` under their prompt texts.
+// What the project window's two module pickers show, as data: the window clears `Combo1` and
+// `Combo2`, shows the prompts in their edit fields and adds the entries.
 struct ModuleListing {
+    // Catalogue entries 58 ("Seleziona n°") and 59 ("Seleziona un nome") in the current language.
+    QString modulePrompt;
+    QString pointPrompt;
     // `Combo1`: code, two blanks, module name; no item data.
     QStringList moduleEntries;
     // `Combo2`: group headers (key 0) and named points (key = the number written in hexadecimal as
@@ -52,7 +56,7 @@ public:
 
     // The project's module list (CODICI_MODULI, NUMERO_MODULI, PROGETTO_VUOTO, ULTIMO_PROGRESSIVO)
     // and the entries of the two pickers.
-    ModuleListing ELENCO_MODULI();
+    ModuleListing ELENCO_MODULI(const InterfaceTexts& texts);
 
     // NOME_DUPLICATO "SI" when the name `ricerca` is used by another live point on the same side
     // (TIPO "INPUT" or "OUTPUT") than point `filo` of module MODULO, else "".
