@@ -1,0 +1,46 @@
+#pragma once
+
+#include "store/link_encoding.h"
+#include "store/project_database.h"
+#include "store/record_associazione.h"
+
+namespace quendel::test {
+
+// A main row of an ordinary link from `tx` to `rx`, as the link editor writes one.
+inline RecordAssociazione mainRow(qint64 id, const QString& rx, const QString& tx) {
+    RecordAssociazione row;
+    row.ID = id;
+    row.identificativoRX = rx;
+    row.numero_uscita = rx.section(u'/', 1);
+    row.nick_ricevente = QStringLiteral("UTILIZZATORE ") + rx;
+    row.identificativoTX = tx;
+    row.numero_ingresso = tx.section(u'/', 1);
+    row.nick_trasmittente = QStringLiteral("COMANDO ") + tx;
+    row.opzione = QStringLiteral("P");
+    row.tempo_on1 = row.tempo_on2 = row.tempo_off1 = row.tempo_off2 = QStringLiteral("0");
+    row.modo_ = QStringLiteral("000000001");
+    row.on_ = QStringLiteral("251");
+    row.off_ = QStringLiteral("9");
+    row.and_ = QStringLiteral("00000000");
+    row.minuto = row.ora = row.giorno = QStringLiteral("00");
+    row.settimana = QStringLiteral("00000000");
+    row.dato13 = QStringLiteral("000000");
+    return row;
+}
+
+// The RECORD_SECONDA_PAGINA that follows a main row.
+inline RecordAssociazione secondPage(qint64 id, const QString& dato13 = QStringLiteral("000000")) {
+    RecordAssociazione row;
+    row.ID = id;
+    row.note = notaSecondaPagina;
+    row.dato13 = dato13;
+    return row;
+}
+
+inline void insertLinkRows(const ProjectDatabase& db, const QList<RecordAssociazione>& rows) {
+    for (const RecordAssociazione& row : rows) {
+        db.execute(RecordAssociazione::insertStatement(), row.values());
+    }
+}
+
+} // namespace quendel::test
