@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "bus/ui/connection_window.h"
 #include "shell/ui/new_project_window.h"
+#include "shell/ui/start_window.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -11,8 +12,19 @@
 
 namespace quendel {
 
+AppNavigator::~AppNavigator() {
+    delete startWindow_.data();
+}
+
 void AppNavigator::showStartWindow() {
-    Q_UNUSED(application_)
+    if (!startWindow_) {
+        startWindow_ = new Form1(StartWindowServices{application_.state(), application_.texts(),
+                                                     application_.folder(), application_.dialogs(), *this,
+                                                     application_.busLink()});
+    }
+    startWindow_->show();
+    startWindow_->raise();
+    startWindow_->activateWindow();
 }
 
 void AppNavigator::showConnectionDialog() {

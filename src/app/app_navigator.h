@@ -2,14 +2,20 @@
 
 #include "common/navigator.h"
 
+#include <QPointer>
+
 namespace quendel {
 
 class Application;
+class Form1;
 
 // Builds and shows the program's windows when the core or another window asks for them.
 class AppNavigator final : public Navigator {
 public:
     explicit AppNavigator(Application& application) : application_(application) {}
+    ~AppNavigator() override;
+    AppNavigator(const AppNavigator&) = delete;
+    AppNavigator& operator=(const AppNavigator&) = delete;
 
     void showStartWindow() override;
     void showConnectionDialog() override;
@@ -31,6 +37,8 @@ private:
     void returnToProjectWindowLater();
 
     Application& application_;
+    // The start window while it is loaded; it deletes itself when it unloads.
+    QPointer<Form1> startWindow_;
 };
 
 } // namespace quendel

@@ -15,6 +15,9 @@ struct InterfaceState {
     qint32 LIVELLO_PROGRAMMAZIONE = 0;
     // 1 while the help panels explain the control under the pointer, 0 while they are off.
     qint32 AIUTO_ATTIVO = 0;
+    // The level area (0 SMART, 1 PROFESSIONALE, 2 AVANZATO) whose help the start window wrote last;
+    // kept for the whole run.
+    qint32 levelHelpShown = 0;
 };
 
 } // namespace quendel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace quendel {
+
+// A filled shape drawn over the window's background: a circle or a rounded rectangle in one colour
+// with a thin darker outline. It takes no clicks; a label laid over it usually does.
+class ShapeControl final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Circle, Rectangle };
+
+    explicit ShapeControl(Kind kind, QWidget* parent = nullptr);
+
+    QColor fillColour() const { return fill_; }
+    void setFillColour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+    QColor fill_ = Qt::white;
+};
+
+} // namespace quendel

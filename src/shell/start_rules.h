@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace quendel {
+
+// The start window's design size in twips; full-screen factors are taken against it.
+inline constexpr int startWindowWidthTwips = 15350;
+inline constexpr int startWindowHeightTwips = 9000;
+
+// The open dialog of projects.
+inline const QString openProjectTitle = QStringLiteral("Selezionare il file da aprire");
+inline const QString openProjectFilter = QStringLiteral("*.mdb|*.mdb;*.MRB|*.MRB");
+
+// The name of the project held in the chosen file: its file name without the last four characters
+// (the dot and the three letters of ".MRB" or ".mdb"). A file name too short for that loses only
+// what follows its last dot.
+QString projectNameOfFile(const QString& path);
+
+// Full-screen factors, in percent, for a maximised window of the given size in twips: each size
+// times 100, rounded, integer-divided by the design size.
+struct FullScreenScale {
+    qint32 SCALA_X = 100;
+    qint32 SCALA_Y = 100;
+};
+FullScreenScale fullScreenScale(double widthTwips, double heightTwips);
+
+// The version shown by the start window: "V. " and the major, minor and revision numbers.
+QString versionCaption();
+
+} // namespace quendel

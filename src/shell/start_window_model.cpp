@@ -1,0 +1,265 @@
+#include "shell/start_window_model.h"
+
+#include "bus/port_search_marker.h"
+#include "common/dialog_service.h"
+#include "common/navigator.h"
+#include "common/program_folder.h"
+#include "common/serial_port_control.h"
+#include "common/state/program_state.h"
+#include "shell/start_rules.h"
+#include "texts/interface_texts.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace quendel {
+
+namespace {
+
+// Catalogue entries the start window reads.
+namespace entry {
+constexpr int portSearchConflict = 1;
+constexpr int helpPanel = 12;
+constexpr int openProject = 13;
+constexpr int newProject = 14;
+constexpr int connect = 15;
+constexpr int exit = 16;
+constexpr int openProjectHelp = 17;
+constexpr int newProjectHelp = 18;
+constexpr int exitHelp = 19;
+constexpr int firstLevelHelp = 20;
+constexpr int missingProject = 34;
+constexpr int level = 38;
+constexpr int offLine = 101;
+} // namespace entry
+
+constexpr int levelCount = 3;
+constexpr qint32 startLevel = 3;
+
+Language languageOfFlag(int index) {
+    return allLanguages[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+const QString StartWindowModel::subtitleText = QStringLiteral("SOFTWARE DI GESTIONE SISTEMA MARBOLT");
+const QString StartWindowModel::connectText = QStringLiteral("Connetti all'impianto");
+const QString StartWindowModel::disconnectText = QStringLiteral("Disconnetti ");
+const QString StartWindowModel::markerWarningTitle = QStringLiteral("           M a r b o l t ");
+
+StartWindowModel::StartWindowModel(StartWindowServices services, QObject* parent)
+    : QObject(parent), services_(services) {}
+
+qint32 StartWindowModel::level() const {
+    return services_.state.interface.LIVELLO_PROGRAMMAZIONE;
+}
+
+void StartWindowModel::load() {
+    ProgramState& state = services_.state;
+    fullScreenOffered_ = !state.display.SCHERMO_INTERO;
+    if (state.display.SCALA_Y == 0) {
+        state.display.SCALA_Y = 100;
+    }
+    if (state.display.SCALA_X == 0) {
+        state.display.SCALA_X = 100;
+    }
+    state.interface.INDICE_TESTI = QStringLiteral("1");
+    state.bus.MONITOR_SOSPESO = QStringLiteral("SI");
+    if (state.interface.LINGUA.isEmpty()) {
+        services_.texts.setLanguage(Language::Italian);
+    } else {
+        subtitle_.clear();
+    }
+    state.interface.AIUTO_ATTIVO = 1;
+    helpShown_ = true;
+    state.serviceMode.MODO_ASSISTENZA.clear();
+    if (state.interface.LIVELLO_PROGRAMMAZIONE == 0) {
+        state.interface.LIVELLO_PROGRAMMAZIONE = startLevel;
+    }
+    readCaptions();
+    helpText_ = services_.texts.text(entry::helpPanel);
+    connectCaption_ = services_.texts.text(entry::connect);
+    state.project.DATABASE_APERTO.clear();
+
+    const QString marker = readPortSearchMarker(services_.folder);
+    if (state.bus.PORTA_COM != 0) {
+        connectCaption_ = disconnectText;
+    } else {
+        state.bus.STATO_LINEA = services_.texts.text(entry::offLine);
+    }
+    if (marker == QLatin1String(unfinishedSearchMark)) {
+        services_.dialogs.message(services_.texts.text(entry::portSearchConflict), markerWarningTitle,
+                                  DialogService::Buttons::Ok);
+    }
+    statusText_ = state.bus.STATO_LINEA;
+    emit changed();
+}
+
+void StartWindowModel::readCaptions() {
+    InterfaceTexts& texts = services_.texts;
+    openCaption_ = texts.text(entry::openProject);
+    newCaption_ = texts.text(entry::newProject);
+    exitCaption_ = texts.text(entry::exit);
+    levelCaption_ = texts.text(entry::level);
+}
+
+void StartWindowModel::menuClicked(int entry) {
+    ProgramState& state = services_.state;
+    state.serviceMode.CONTROLLO_CODICE.clear();
+    state.serviceMode.MODO_ASSISTENZA.clear();
+    switch (entry) {
+    case Exit:
+        if (services_.port.isOpen()) {
+            services_.port.close();
+        }
+        services_.navigator.endProgram();
+        break;
+    case Connection:
+        connectOrDisconnect();
+        break;
+    case OpenProject:
+        openProject();
+        break;
+    case NewProject:
+        services_.navigator.showNewProjectWindow();
+        emit unloadRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+void StartWindowModel::connectOrDisconnect() {
+    BusState& bus = services_.state.bus;
+    // A failure on the way leaves the captions as far as they got, without a message.
+    try {
+        if (services_.port.isOpen()) {
+            services_.port.close();
+            connectCaption_ = connectText;
+            bus.PORTA_COM = 0;
+            bus.STATO_LINEA = services_.texts.text(entry::offLine);
+            statusColour_ = StatusColour::Yellow;
+            statusText_ = bus.STATO_LINEA;
+        } else {
+            services_.navigator.showConnectionDialog();
+            statusText_ = bus.STATO_LINEA;
+            statusColour_ = StatusColour::Green;
+            connectCaption_ = bus.PORTA_COM == 0 ? connectText : disconnectText;
+        }
+    } catch (const std::exception&) {
+    }
+    emit changed();
+}
+
+void StartWindowModel::openProject() {
+    const QString path = services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/',
+                                                        openProjectFilter);
+    if (QFileInfo(path).fileName().isEmpty()) {
+        return;
+    }
+    ProjectState& project = services_.state.project;
+    project.NOME_PROGETTO = projectNameOfFile(path);
+    project.PERCORSO_PROGETTO = path;
+    if (!QFileInfo::exists(path)) {
+        services_.dialogs.message(services_.texts.text(entry::missingProject), QString(), DialogService::Buttons::Ok);
+        return;
+    }
+    services_.navigator.showProjectWindow();
+    emit unloadRequested();
+}
+
+void StartWindowModel::levelClicked(int index) {
+    if (index < 0 || index >= levelCount) {
+        return;
+    }
+    services_.state.interface.LIVELLO_PROGRAMMAZIONE = index + 1;
+    emit changed();
+}
+
+void StartWindowModel::languageClicked(int index) {
+    if (index < 0 || index >= static_cast<int>(allLanguages.size())) {
+        return;
+    }
+    BusState& bus = services_.state.bus;
+    // The off-line word is shown in the language of the moment, so it follows the change.
+    const bool showsOffLine = bus.STATO_LINEA == services_.texts.text(entry::offLine);
+    services_.texts.setLanguage(languageOfFlag(index));
+    if (showsOffLine && bus.PORTA_COM == 0) {
+        bus.STATO_LINEA = services_.texts.text(entry::offLine);
+        statusText_ = bus.STATO_LINEA;
+    }
+    readCaptions();
+    helpText_ = services_.texts.text(entry::helpPanel);
+    refreshConnectCaption();
+    subtitle_.clear();
+    emit changed();
+}
+
+void StartWindowModel::refreshConnectCaption() {
+    connectCaption_ = services_.state.bus.PORTA_COM != 0 ? disconnectText : services_.texts.text(entry::connect);
+}
+
+void StartWindowModel::helpMarkerClicked() {
+    InterfaceState& choices = services_.state.interface;
+    choices.AIUTO_ATTIVO = choices.AIUTO_ATTIVO != 0 ? 0 : 1;
+    helpShown_ = choices.AIUTO_ATTIVO != 0;
+    emit changed();
+}
+
+void StartWindowModel::fullScreenChosen(double widthTwips, double heightTwips) {
+    if (!fullScreenOffered_) {
+        return;
+    }
+    fullScreenOffered_ = false;
+    DisplayState& display = services_.state.display;
+    display.SCHERMO_INTERO = true;
+    const FullScreenScale scale = fullScreenScale(widthTwips, heightTwips);
+    display.SCALA_Y = scale.SCALA_Y;
+    display.SCALA_X = scale.SCALA_X;
+    emit changed();
+}
+
+void StartWindowModel::pointerOverMenu(int entry) {
+    if (entry < OpenProject || entry > Exit) {
+        return;
+    }
+    highlightedMenu_ = entry == Exit ? noHighlight : entry;
+    if (services_.state.interface.AIUTO_ATTIVO != 0) {
+        switch (entry) {
+        case OpenProject:
+            helpText_ = services_.texts.text(entry::openProjectHelp);
+            break;
+        case NewProject:
+            helpText_ = services_.texts.text(entry::newProjectHelp);
+            break;
+        case Exit:
+            helpText_ = services_.texts.text(entry::exitHelp);
+            break;
+        default:
+            break;
+        }
+        helpShown_ = true;
+    }
+    emit changed();
+}
+
+void StartWindowModel::pointerOverLevel(int index) {
+    InterfaceState& choices = services_.state.interface;
+    if (index < 0 || index >= levelCount || index == choices.levelHelpShown || choices.AIUTO_ATTIVO == 0) {
+        return;
+    }
+    helpText_ = services_.texts.text(entry::firstLevelHelp + index);
+    choices.levelHelpShown = index;
+    emit changed();
+}
+
+void StartWindowModel::pointerOverBackground() {
+    if (helpText_.isEmpty()) {
+        return;
+    }
+    helpText_.clear();
+    emit changed();
+}
+
+} // namespace quendel

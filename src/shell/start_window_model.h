@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace quendel {
+
+class DialogService;
+class InterfaceTexts;
+class Navigator;
+class ProgramFolder;
+class SerialPortControl;
+struct ProgramState;
+
+// What the start window works with.
+struct StartWindowServices {
+    ProgramState& state;
+    InterfaceTexts& texts;
+    const ProgramFolder& folder;
+    DialogService& dialogs;
+    Navigator& navigator;
+    SerialPortControl& port;
+};
+
+// The behaviour of the start window, without its widgets: what each click and pointer move does to
+// the program's state, and what the window shows as a result. The window forwards its events here
+// and redraws itself on changed().
+class StartWindowModel final : public QObject {
+    Q_OBJECT
+public:
+    // The entries of the menu.
+    enum MenuEntry { OpenProject = 0, NewProject = 1, Connection = 2, Exit = 3 };
+    // The colour of the status text.
+    enum class StatusColour { Plain, Yellow, Green };
+
+    static constexpr int noHighlight = -1;
+
+    explicit StartWindowModel(StartWindowServices services, QObject* parent = nullptr);
+
+    // The window's load: sets the run's defaults, takes the captions, reads the port-search marker
+    // and warns about a search that did not finish.
+    void load();
+
+    void menuClicked(int entry);
+    void levelClicked(int index);
+    void languageClicked(int index);
+    void helpMarkerClicked();
+    // The full-screen choice, with the size of the maximised window in twips.
+    void fullScreenChosen(double widthTwips, double heightTwips);
+
+    void pointerOverMenu(int entry);
+    void pointerOverLevel(int index);
+    void pointerOverBackground();
+
+    // What the window shows.
+    const QString& openCaption() const { return openCaption_; }        // Label1
+    const QString& newCaption() const { return newCaption_; }          // Label2
+    const QString& connectCaption() const { return connectCaption_; }  // Label9
+    const QString& exitCaption() const { return exitCaption_; }        // Label3
+    const QString& levelCaption() const { return levelCaption_; }      // Label7
+    const QString& helpText() const { return helpText_; }              // Label10
+    const QString& subtitle() const { return subtitle_; }              // Label8
+    const QString& statusText() const { return statusText_; }          // label22
+    StatusColour statusColour() const { return statusColour_; }
+    bool helpShown() const { return helpShown_; }                      // Frame1, Shape1 yellow
+    bool fullScreenOffered() const { return fullScreenOffered_; }      // Label11, Image8
+    // The menu entry whose highlighted picture shows, or noHighlight.
+    int highlightedMenu() const { return highlightedMenu_; }
+    qint32 level() const;
+
+    static const QString subtitleText;
+    static const QString connectText;
+    static const QString disconnectText;
+    static const QString markerWarningTitle;
+
+signals:
+    void changed();
+    // The window must unload: the program has moved on to another window.
+    void unloadRequested();
+
+private:
+    void readCaptions();
+    void refreshConnectCaption();
+    void connectOrDisconnect();
+    void openProject();
+
+    StartWindowServices services_;
+    QString openCaption_;
+    QString newCaption_;
+    QString connectCaption_;
+    QString exitCaption_;
+    QString levelCaption_;
+    QString helpText_;
+    QString subtitle_ = subtitleText;
+    QString statusText_;
+    StatusColour statusColour_ = StatusColour::Plain;
+    bool helpShown_ = false;
+    bool fullScreenOffered_ = true;
+    int highlightedMenu_ = noHighlight;
+};
+
+} // namespace quendel

@@ -1,0 +1,319 @@
+#include "shell/ui/start_window.h"
+
+#include "common/state/program_state.h"
+#include "common/ui/click_label.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/scale_form.h"
+#include "common/ui/shape_control.h"
+#include "common/ui/twips.h"
+#include "shell/start_rules.h"
+#include "shell/ui/start_window_artwork.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+
+namespace quendel {
+
+namespace {
+
+const QColor helpOnColour(0xff, 0xff, 0x00);
+const QColor helpOffColour(0xc0, 0xc0, 0xc0);
+const QColor onLineColour(0x00, 0xff, 0x00);
+const QColor disconnectedColour(0xff, 0xff, 0x00);
+const QColor plainStatusColour(0xd8, 0xe2, 0xee);
+
+const QString captionStyle = QStringLiteral("color: #f2f7ff; background: transparent;");
+
+// Layout of the window, in pixels at 100 %.
+constexpr int menuLeft = 60;
+constexpr int menuTop = 124;
+constexpr int menuStep = 94;
+constexpr int menuPictureSize = 80;
+constexpr int rightColumnLeft = 584;
+constexpr int rightColumnWidth = 392;
+constexpr int levelTop = 162;
+constexpr int levelHeight = 126;
+constexpr int bottomBandTop = 536;
+
+QString controlName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect place, double pointSize, bool bold) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(captionStyle);
+    return label;
+}
+
+void setTextColour(QLabel& label, const QColor& colour, const QString& background) {
+    label.setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(colour.name(), background));
+}
+
+} // namespace
+
+Form1::Form1(StartWindowServices services, QWidget* parent)
+    : QWidget(parent), services_(services), model_(services) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quendel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    connect(&model_, &StartWindowModel::changed, this, &Form1::refresh);
+    connect(&model_, &StartWindowModel::unloadRequested, this, &Form1::unload);
+    model_.load();
+    refresh();
+}
+
+void Form1::buildControls() {
+    const QSize designSize(twipsToPixels(startWindowWidthTwips), twipsToPixels(startWindowHeightTwips));
+    setFixedSize(designSize);
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x06, 0x10, 0x1f));
+    setPalette(dark);
+    setAutoFillBackground(true);
+
+    Image6 = new PictureBox(this);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setGeometry(QRect(QPoint(0, 0), designSize));
+    Image6->setPicture(startBackground(designSize));
+    connect(Image6, &PictureBox::pointerMoved, &model_, &StartWindowModel::pointerOverBackground);
+
+    Label8 = makeLabel(this, "Label8", QRect(64, 68, 560, 24), 10, false);
+    Label8->setStyleSheet(QStringLiteral("color: #9fc3ea; background: transparent;"));
+
+    // The menu: a picture and a caption per entry, under a borderless area that takes the pointer.
+    const std::array<QLabel**, 4> captions{&Label1, &Label2, &Label9, &Label3};
+    const std::array<const char*, 4> captionNames{"Label1", "Label2", "Label9", "Label3"};
+    for (int entry = 0; entry < 4; ++entry) {
+        const int top = menuTop + entry * menuStep;
+        const QRect picturePlace(menuLeft, top, menuPictureSize, menuPictureSize);
+        if (entry < 3) {
+            for (int highlighted = 0; highlighted < 2; ++highlighted) {
+                const int index = entry + 3 * highlighted;
+                auto* picture = new PictureBox(this);
+                picture->setObjectName(controlName("Image2", index));
+                picture->setGeometry(picturePlace);
+                picture->setPicture(startMenuPicture(entry, highlighted != 0, menuPictureSize));
+                picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+                Image2[static_cast<std::size_t>(index)] = picture;
+            }
+        } else {
+            auto* picture = new PictureBox(this);
+            picture->setObjectName(controlName("Image2", 6));
+            picture->setGeometry(picturePlace);
+            picture->setPicture(startMenuPicture(entry, false, menuPictureSize));
+            picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+            Image2[6] = picture;
+        }
+        *captions[static_cast<std::size_t>(entry)] = makeLabel(
+            this, captionNames[static_cast<std::size_t>(entry)], QRect(menuLeft + 96, top + 20, 400, 40), 15, true);
+
+        auto* area = new PictureBox(this);
+        area->setObjectName(controlName("Image4", entry));
+        area->setGeometry(menuLeft - 6, top - 4, 510, menuPictureSize + 8);
+        area->setCursor(Qt::PointingHandCursor);
+        connect(area, &PictureBox::clicked, &model_, [this, entry] { model_.menuClicked(entry); });
+        connect(area, &PictureBox::pointerMoved, &model_, [this, entry] { model_.pointerOverMenu(entry); });
+        Image4[static_cast<std::size_t>(entry)] = area;
+    }
+
+    // The programming level: its caption and number, the picture of the chosen level and three
+    // areas over it, one per level.
+    Label7 = makeLabel(this, "Label7", QRect(rightColumnLeft, levelTop - 42, 260, 34), 15, true);
+    Label4 = makeLabel(this, "Label4", QRect(rightColumnLeft + rightColumnWidth - 60, levelTop - 46, 60, 40), 22,
+                       true);
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4->setStyleSheet(QStringLiteral("color: #ffd070; background: transparent;"));
+    const QRect levelPlace(rightColumnLeft, levelTop, rightColumnWidth, levelHeight);
+    for (int level = 0; level <= 3; ++level) {
+        auto* picture = new PictureBox(this);
+        picture->setObjectName(controlName("Image1", level));
+        picture->setGeometry(levelPlace);
+        if (level > 0) {
+            picture->setPicture(levelPicture(level, levelPlace.size()));
+            picture->hide();
+        }
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Image1[static_cast<std::size_t>(level)] = picture;
+    }
+    const int areaWidth = rightColumnWidth / 3;
+    for (int index = 0; index < 3; ++index) {
+        auto* area = new PictureBox(this);
+        area->setObjectName(controlName("Label6", index));
+        area->setGeometry(rightColumnLeft + index * areaWidth, levelTop, areaWidth, levelHeight);
+        area->setCursor(Qt::PointingHandCursor);
+        connect(area, &PictureBox::clicked, &model_, [this, index] { model_.levelClicked(index); });
+        connect(area, &PictureBox::pointerMoved, &model_, [this, index] { model_.pointerOverLevel(index); });
+        Label6[static_cast<std::size_t>(index)] = area;
+    }
+
+    // The help panel.
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(rightColumnLeft, levelTop + levelHeight + 22, rightColumnWidth, 184);
+    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: rgba(8, 20, 40, 190); "
+                                         "border: 1px solid rgba(159, 208, 255, 120); border-radius: 8px; }"));
+    Label10 = makeLabel(Frame1, "Label10", QRect(14, 10, rightColumnWidth - 28, 164), 11, false);
+    Label10->setWordWrap(true);
+    Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label10->setStyleSheet(QStringLiteral("color: #e8f1ff; background: transparent;"));
+
+    // The bottom band: languages, full screen, help marker, status and version.
+    for (int language = 0; language < 4; ++language) {
+        auto* flag = new PictureBox(this);
+        flag->setObjectName(controlName("Image3", language));
+        flag->setGeometry(menuLeft + language * 66, bottomBandTop + 2, 54, 36);
+        flag->setPicture(flagPicture(language, flag->size()));
+        flag->setCursor(Qt::PointingHandCursor);
+        connect(flag, &PictureBox::clicked, &model_, [this, language] { model_.languageClicked(language); });
+        Image3[static_cast<std::size_t>(language)] = flag;
+    }
+
+    const QRect fullScreenPlace(menuLeft + 4 * 66 + 24, bottomBandTop, 176, 40);
+    Image8 = new PictureBox(this);
+    Image8->setObjectName(QStringLiteral("Image8"));
+    Image8->setGeometry(fullScreenPlace);
+    Image8->setPicture(fullScreenPicture(fullScreenPlace.size()));
+    Label11 = new ClickLabel(QStringLiteral("Full Screen"), this);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setGeometry(fullScreenPlace);
+    Label11->setIndent(0);
+    Label11->setContentsMargins(52, 0, 8, 0);
+    QFont fullScreenFont = Label11->font();
+    fullScreenFont.setPointSizeF(11);
+    fullScreenFont.setBold(true);
+    Label11->setFont(fullScreenFont);
+    Label11->setStyleSheet(captionStyle);
+    Label11->setCursor(Qt::PointingHandCursor);
+    connect(Label11, &ClickLabel::clicked, this, &Form1::chooseFullScreen);
+
+    const QRect markerPlace(fullScreenPlace.right() + 26, bottomBandTop + 1, 38, 38);
+    Shape1 = new ShapeControl(ShapeControl::Kind::Circle, this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(markerPlace);
+    Label5 = new ClickLabel(QStringLiteral("i"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(markerPlace);
+    Label5->setAlignment(Qt::AlignCenter);
+    QFont markerFont(QStringLiteral("DejaVu Serif"));
+    markerFont.setPointSizeF(16);
+    markerFont.setBold(true);
+    Label5->setFont(markerFont);
+    Label5->setStyleSheet(QStringLiteral("color: #10253f; background: transparent;"));
+    Label5->setCursor(Qt::PointingHandCursor);
+    connect(Label5, &ClickLabel::clicked, &model_, &StartWindowModel::helpMarkerClicked);
+
+    label22 = makeLabel(this, "label22", QRect(markerPlace.right() + 26, bottomBandTop + 5, 240, 30), 11, true);
+    label22->setAlignment(Qt::AlignCenter);
+
+    Label12 = makeLabel(this, "Label12", QRect(designSize.width() - 150, bottomBandTop + 10, 110, 22), 9, false);
+    Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label12->setStyleSheet(QStringLiteral("color: #8aa4c4; background: transparent;"));
+    Label12->setText(versionCaption());
+
+    // The areas that take the pointer lie over the pictures and captions they stand for.
+    for (PictureBox* area : Image4) {
+        area->raise();
+    }
+    for (PictureBox* area : Label6) {
+        area->raise();
+    }
+}
+
+void Form1::refresh() {
+    Label1->setText(model_.openCaption());
+    Label2->setText(model_.newCaption());
+    Label9->setText(model_.connectCaption());
+    Label3->setText(model_.exitCaption());
+    Label7->setText(model_.levelCaption());
+    Label8->setText(model_.subtitle());
+    Label10->setText(model_.helpText());
+    Frame1->setVisible(model_.helpShown());
+    Shape1->setFillColour(model_.helpShown() ? helpOnColour : helpOffColour);
+    Label11->setVisible(model_.fullScreenOffered());
+    Image8->setVisible(model_.fullScreenOffered());
+
+    for (int entry = 0; entry < 3; ++entry) {
+        const bool highlighted = model_.highlightedMenu() == entry;
+        Image2[static_cast<std::size_t>(entry)]->setVisible(!highlighted);
+        Image2[static_cast<std::size_t>(entry + 3)]->setVisible(highlighted);
+    }
+
+    const qint32 level = model_.level();
+    if (level >= 1 && level <= 3) {
+        Image1[0]->setPicture(Image1[static_cast<std::size_t>(level)]->picture());
+    }
+    Label4->setText(QString::number(level));
+
+    label22->setText(model_.statusText());
+    switch (model_.statusColour()) {
+    case StartWindowModel::StatusColour::Plain:
+        setTextColour(*label22, plainStatusColour, QStringLiteral("black"));
+        break;
+    case StartWindowModel::StatusColour::Yellow:
+        setTextColour(*label22, disconnectedColour, QStringLiteral("black"));
+        break;
+    case StartWindowModel::StatusColour::Green:
+        setTextColour(*label22, onLineColour, QStringLiteral("black"));
+        break;
+    }
+}
+
+QSize Form1::maximise() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect available = screen()->availableGeometry();
+    // The contents get the screen's work area less the window manager's frame; the maximised state
+    // is asked for as well, for window managers that place maximised windows themselves.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect contents = available.marginsRemoved(frame);
+    setGeometry(contents);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return contents.size();
+}
+
+void Form1::chooseFullScreen() {
+    if (!model_.fullScreenOffered()) {
+        return;
+    }
+    const QSize size = maximise();
+    model_.fullScreenChosen(size.width() * 15.0, size.height() * 15.0);
+    const DisplayState& display = services_.state.display;
+    SCALA_FORM(*this, display.SCALA_X, display.SCALA_Y);
+    scaledInThisLoad_ = true;
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const DisplayState& display = services_.state.display;
+    if (display.SCHERMO_INTERO && !scaledInThisLoad_) {
+        scaledInThisLoad_ = true;
+        maximise();
+        SCALA_FORM(*this, display.SCALA_X, display.SCALA_Y);
+    }
+}
+
+void Form1::unload() {
+    unloading_ = true;
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!unloading_) {
+        event->ignore();
+        return;
+    }
+    scaledInThisLoad_ = false;
+    QWidget::closeEvent(event);
+}
+
+} // namespace quendel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shell/start_window_model.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+
+namespace quendel {
+
+class ClickLabel;
+class PictureBox;
+class ShapeControl;
+
+// The start window: opens or creates a project, connects the programming interface, ends the
+// program, and holds the run's choices of language, programming level, full screen and help.
+// Only the program itself unloads it; the user cannot close it from the window manager.
+class Form1 final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(StartWindowServices services, QWidget* parent = nullptr);
+
+    // Unloads the window; it is deleted once closed.
+    void unload();
+
+    StartWindowModel& model() { return model_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void refresh();
+    void chooseFullScreen();
+    // Maximises the window and returns the size its contents then have.
+    QSize maximise();
+
+    StartWindowServices services_;
+    StartWindowModel model_;
+    bool scaledInThisLoad_ = false;
+    bool unloading_ = false;
+
+    PictureBox* Image6 = nullptr;
+    std::array<PictureBox*, 4> Image4{};
+    std::array<PictureBox*, 7> Image2{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<PictureBox*, 3> Label6{};
+    std::array<PictureBox*, 4> Image1{};
+    QLabel* Label4 = nullptr;
+    QLabel* Label7 = nullptr;
+    std::array<PictureBox*, 4> Image3{};
+    QFrame* Frame1 = nullptr;
+    QLabel* Label10 = nullptr;
+    ClickLabel* Label5 = nullptr;
+    ShapeControl* Shape1 = nullptr;
+    ClickLabel* Label11 = nullptr;
+    PictureBox* Image8 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* label22 = nullptr;
+    QLabel* Label8 = nullptr;
+};
+
+} // namespace quendel

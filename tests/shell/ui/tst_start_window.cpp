@@ -1,0 +1,496 @@
+#include "bus/port_search_marker.h"
+#include "common/serial_port_control.h"
+#include "common/state/program_state.h"
+#include "common/ui/shape_control.h"
+#include "shell/start_rules.h"
+#include "shell/ui/start_window.h"
+#include "support/recording_navigator.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+#include "texts/interface_texts.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+
+#include "common/ui/picture_box.h"
+
+using namespace quendel;
+
+namespace {
+
+// The serial port: open or not, and its closing recorded among the navigator's calls so that tests
+// see the order of the two.
+class FakePort final : public SerialPortControl {
+public:
+    explicit FakePort(QStringList& log) : log_(log) {}
+    bool isOpen() const override { return open; }
+    void close() override {
+        open = false;
+        log_.append(QStringLiteral("closePort"));
+    }
+    bool open = false;
+
+private:
+    QStringList& log_;
+};
+
+struct Harness {
+    ProgramState state;
+    test::TestFolder folder;
+    ProgramFolder programFolder = folder.folder();
+    test::ScriptedDialogService dialogs;
+    test::RecordingNavigator navigator;
+    InterfaceTexts texts{state.interface};
+    FakePort port{navigator.calls};
+    StartWindowServices services{state, texts, programFolder, dialogs, navigator, port};
+
+    // Loads and shows a start window, as the program does at start and on every return.
+    QPointer<Form1> load() {
+        auto* window = new Form1(services);
+        window->show();
+        return window;
+    }
+
+    void writeMarker(const QByteArray& content) {
+        QFile marker(folder.filePath(QString::fromLatin1(FILE_RICERCA_PORTA)));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.write(content);
+    }
+};
+
+QString caption(QWidget* window, const char* name) {
+    auto* label = window->findChild<QLabel*>(QLatin1String(name));
+    return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+QWidget* control(QWidget* window, const QString& name) {
+    QWidget* found = window->findChild<QWidget*>(name);
+    if (found == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
+
+void click(QWidget* window, const QString& name) {
+    QTest::mouseClick(control(window, name), Qt::LeftButton);
+}
+
+void hover(QWidget* window, const QString& name) {
+    QWidget* target = control(window, name);
+    const QPointF inside(target->width() / 2.0, target->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, inside, target->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+QString styleColour(QWidget* window, const char* name) {
+    const QString style = control(window, QLatin1String(name))->styleSheet();
+    const qsizetype start = style.indexOf(QLatin1String("color: ")) + 7;
+    return style.mid(start, style.indexOf(u';', start) - start);
+}
+
+// Lets a window that unloads itself be deleted.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Language)
+
+class TestStartWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void firstLoadOfTheRun();
+    void returnWhileConnectedKeepsTheRunsChoices();
+    void languageFlagsSwitchTheCaptions_data();
+    void languageFlagsSwitchTheCaptions();
+    void levelChoice();
+    void helpMarkerAndHoverHelp();
+    void levelHelpSkipsTheAreaWrittenLast();
+    void openProject_data();
+    void openProject();
+    void openDialogCancelledChangesNothing();
+    void newProjectHandsOver();
+    void connectAndDisconnect();
+    void connectionThatFindsNoPort();
+    void exitClosesThePortFirst();
+    void portSearchMarkerWarning_data();
+    void portSearchMarkerWarning();
+    void userCannotCloseTheWindow();
+    void fullScreenChoiceScalesAndStaysHidden();
+};
+
+void TestStartWindow::firstLoadOfTheRun() {
+    Harness h;
+    h.state.serviceMode.MODO_ASSISTENZA = "SI";
+    h.state.project.DATABASE_APERTO = "SI";
+    QPointer<Form1> window = h.load();
+
+    QCOMPARE(h.state.interface.LINGUA, QString("ITA"));
+    QCOMPARE(h.state.interface.INDICE_TESTI, QString("1"));
+    QCOMPARE(h.state.interface.LIVELLO_PROGRAMMAZIONE, 3);
+    QCOMPARE(h.state.interface.AIUTO_ATTIVO, 1);
+    QCOMPARE(h.state.bus.MONITOR_SOSPESO, QString("SI"));
+    QCOMPARE(h.state.bus.STATO_LINEA, QString("OFF_LINE "));
+    QCOMPARE(h.state.serviceMode.MODO_ASSISTENZA, QString());
+    QCOMPARE(h.state.project.DATABASE_APERTO, QString());
+
+    QCOMPARE(window->size(), QSize(15350 / 15, 9000 / 15));
+    QCOMPARE(caption(window, "Label1"), QString("Apri progetto "));
+    QCOMPARE(caption(window, "Label2"), QString("Crea nuovo progetto "));
+    QCOMPARE(caption(window, "Label9"), QString("Connetti all'impianto "));
+    QCOMPARE(caption(window, "Label3"), QString("Esci dal programma "));
+    QCOMPARE(caption(window, "Label7"), QString("Livello"));
+    QCOMPARE(caption(window, "Label10"), h.texts.text(12));
+    QCOMPARE(caption(window, "Label8"), QString("SOFTWARE DI GESTIONE SISTEMA MARBOLT"));
+    QCOMPARE(caption(window, "Label4"), QString("3"));
+    QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
+    QVERIFY(caption(window, "Label12").startsWith("V. "));
+    QVERIFY(control(window, "Frame1")->isVisible());
+    QCOMPARE(window->findChild<ShapeControl*>("Shape1")->fillColour(), QColor(0xff, 0xff, 0x00));
+    QVERIFY(control(window, "Label11")->isVisible());
+    auto* shown = window->findChild<PictureBox*>("Image1(0)");
+    QCOMPARE(shown->picture().cacheKey(), window->findChild<PictureBox*>("Image1(3)")->picture().cacheKey());
+    for (int entry = 0; entry < 3; ++entry) {
+        QVERIFY(control(window, QStringLiteral("Image2(%1)").arg(entry))->isVisible());
+        QVERIFY(!control(window, QStringLiteral("Image2(%1)").arg(entry + 3))->isVisible());
+    }
+    QVERIFY(h.dialogs.shown().isEmpty());
+    delete window;
+}
+
+void TestStartWindow::returnWhileConnectedKeepsTheRunsChoices() {
+    Harness h;
+    QPointer<Form1> first = h.load();
+    click(first, "Image3(1)");
+    click(first, "Label6(0)");
+    click(first, "Label5");
+    delete first;
+
+    h.state.bus.PORTA_COM = 2;
+    h.state.bus.STATO_LINEA = "ON_LINE  su comm   2";
+    QPointer<Form1> window = h.load();
+    QCOMPARE(h.state.interface.LINGUA, QString("SPA"));
+    QCOMPARE(caption(window, "Label1"), QString("Abrir proyecto "));
+    QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
+    QCOMPARE(caption(window, "label22"), QString("ON_LINE  su comm   2"));
+    QCOMPARE(h.state.bus.STATO_LINEA, QString("ON_LINE  su comm   2"));
+    QCOMPARE(caption(window, "Label8"), QString());
+    QCOMPARE(caption(window, "Label4"), QString("1"));
+    QCOMPARE(h.state.interface.AIUTO_ATTIVO, 1);
+    QVERIFY(control(window, "Frame1")->isVisible());
+    delete window;
+}
+
+void TestStartWindow::languageFlagsSwitchTheCaptions_data() {
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("offLine");
+    QTest::newRow("Italian") << 0 << "ITA" << "Apri progetto " << "OFF_LINE ";
+    QTest::newRow("Spanish") << 1 << "SPA" << "Abrir proyecto " << "OFF_LINE ";
+    QTest::newRow("French") << 2 << "FRA" << "Ouvrir projet " << "Déconnecté ";
+    QTest::newRow("German") << 3 << "TED" << "Projekt öffnen " << "OFF_LINE ";
+}
+
+void TestStartWindow::languageFlagsSwitchTheCaptions() {
+    QFETCH(int, flag);
+    QFETCH(QString, code);
+    QFETCH(QString, open);
+    QFETCH(QString, offLine);
+    Harness h;
+    QPointer<Form1> window = h.load();
+    // A round through French first, so the off-line word has to come back from another language.
+    click(window, "Image3(2)");
+    click(window, QStringLiteral("Image3(%1)").arg(flag));
+
+    QCOMPARE(h.state.interface.LINGUA, code);
+    QCOMPARE(caption(window, "Label1"), open);
+    QCOMPARE(caption(window, "Label2"), h.texts.text(14));
+    QCOMPARE(caption(window, "Label3"), h.texts.text(16));
+    QCOMPARE(caption(window, "Label7"), h.texts.text(38));
+    QCOMPARE(caption(window, "Label10"), h.texts.text(12));
+    QCOMPARE(caption(window, "Label9"), h.texts.text(15));
+    QCOMPARE(caption(window, "Label8"), QString());
+    QCOMPARE(h.state.bus.STATO_LINEA, offLine);
+    QCOMPARE(caption(window, "label22"), offLine);
+
+    // While connected the connect entry keeps offering the disconnection.
+    h.state.bus.PORTA_COM = 1;
+    h.state.bus.STATO_LINEA = "ON_LINE  su comm   1";
+    click(window, "Image3(0)");
+    QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
+    QCOMPARE(h.state.bus.STATO_LINEA, QString("ON_LINE  su comm   1"));
+    delete window;
+}
+
+void TestStartWindow::levelChoice() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    for (int index : {0, 1, 2, 0}) {
+        click(window, QStringLiteral("Label6(%1)").arg(index));
+        QCOMPARE(h.state.interface.LIVELLO_PROGRAMMAZIONE, index + 1);
+        QCOMPARE(caption(window, "Label4"), QString::number(index + 1));
+        QCOMPARE(window->findChild<PictureBox*>("Image1(0)")->picture().cacheKey(),
+                 window->findChild<PictureBox*>(QStringLiteral("Image1(%1)").arg(index + 1))->picture().cacheKey());
+    }
+    delete window;
+}
+
+void TestStartWindow::helpMarkerAndHoverHelp() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    auto* shape = window->findChild<ShapeControl*>("Shape1");
+
+    hover(window, "Image4(0)");
+    QCOMPARE(caption(window, "Label10"), h.texts.text(17));
+    QVERIFY(!control(window, "Image2(0)")->isVisible());
+    QVERIFY(control(window, "Image2(3)")->isVisible());
+    hover(window, "Image4(1)");
+    QCOMPARE(caption(window, "Label10"), h.texts.text(18));
+    QVERIFY(control(window, "Image2(0)")->isVisible());
+    QVERIFY(!control(window, "Image2(3)")->isVisible());
+    QVERIFY(control(window, "Image2(4)")->isVisible());
+    hover(window, "Image4(2)");
+    QCOMPARE(caption(window, "Label10"), h.texts.text(18));
+    QVERIFY(control(window, "Image2(5)")->isVisible());
+    hover(window, "Image4(3)");
+    QCOMPARE(caption(window, "Label10"), QString("Esci dal programma "));
+    for (int entry = 0; entry < 3; ++entry) {
+        QVERIFY(control(window, QStringLiteral("Image2(%1)").arg(entry))->isVisible());
+    }
+    hover(window, "Image6");
+    QCOMPARE(caption(window, "Label10"), QString());
+
+    click(window, "Label5");
+    QCOMPARE(h.state.interface.AIUTO_ATTIVO, 0);
+    QVERIFY(!control(window, "Frame1")->isVisible());
+    QCOMPARE(shape->fillColour(), QColor(0xc0, 0xc0, 0xc0));
+    // With help off the pictures still follow the pointer, the text does not.
+    hover(window, "Image4(0)");
+    QVERIFY(control(window, "Image2(3)")->isVisible());
+    QCOMPARE(caption(window, "Label10"), QString());
+    QVERIFY(!control(window, "Frame1")->isVisible());
+
+    click(window, "Label5");
+    QCOMPARE(h.state.interface.AIUTO_ATTIVO, 1);
+    QVERIFY(control(window, "Frame1")->isVisible());
+    QCOMPARE(shape->fillColour(), QColor(0xff, 0xff, 0x00));
+    delete window;
+}
+
+void TestStartWindow::levelHelpSkipsTheAreaWrittenLast() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    hover(window, "Image6");
+    // At the start of the run the SMART area counts as written last.
+    hover(window, "Label6(0)");
+    QCOMPARE(caption(window, "Label10"), QString());
+    hover(window, "Label6(1)");
+    QCOMPARE(caption(window, "Label10"), h.texts.text(21));
+    hover(window, "Label6(0)");
+    QCOMPARE(caption(window, "Label10"), h.texts.text(20));
+    hover(window, "Image6");
+    hover(window, "Label6(0)");
+    QCOMPARE(caption(window, "Label10"), QString());
+    hover(window, "Label6(2)");
+    QCOMPARE(caption(window, "Label10"), h.texts.text(22));
+    delete window;
+
+    // The area written last is remembered across loads of the window.
+    QPointer<Form1> again = h.load();
+    hover(again, "Image6");
+    hover(again, "Label6(2)");
+    QCOMPARE(caption(again, "Label10"), QString());
+    delete again;
+}
+
+void TestStartWindow::openProject_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("MRB") << "Casa.MRB" << "Casa";
+    QTest::newRow("mdb") << "Casa.mdb" << "Casa";
+}
+
+void TestStartWindow::openProject() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, name);
+    Harness h;
+    QPointer<Form1> window = h.load();
+    h.state.serviceMode.MODO_ASSISTENZA = "SI";
+    h.state.serviceMode.CONTROLLO_CODICE = "NO";
+
+    // A file that is not there is refused and the window stays.
+    const QString missing = h.folder.filePath("Assente.MRB");
+    h.dialogs.queueFile(missing);
+    click(window, "Image4(0)");
+    QCOMPARE(h.dialogs.fileRequests().size(), 1);
+    QCOMPARE(h.dialogs.fileRequests().first().title, QString("Selezionare il file da aprire"));
+    QCOMPARE(h.dialogs.fileRequests().first().filter, QString("*.mdb|*.mdb;*.MRB|*.MRB"));
+    QCOMPARE(h.dialogs.fileRequests().first().folder, h.folder.path() + "/");
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(h.dialogs.shown().first().text, QString(" Questo progetto non esiste"));
+    QCOMPARE(h.dialogs.shown().first().title, QString());
+    QCOMPARE(h.state.project.NOME_PROGETTO, QString("Assente"));
+    QCOMPARE(h.state.project.PERCORSO_PROGETTO, missing);
+    QCOMPARE(h.state.serviceMode.MODO_ASSISTENZA, QString());
+    QCOMPARE(h.state.serviceMode.CONTROLLO_CODICE, QString());
+    settle();
+    QVERIFY(window);
+    QVERIFY(h.navigator.calls.isEmpty());
+
+    const QString path = h.folder.filePath(fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    h.dialogs.queueFile(path);
+    click(window, "Image4(0)");
+    QCOMPARE(h.state.project.NOME_PROGETTO, name);
+    QCOMPARE(h.state.project.PERCORSO_PROGETTO, path);
+    QCOMPARE(h.navigator.calls, QStringList{"showProjectWindow"});
+    settle();
+    QVERIFY(!window);
+}
+
+void TestStartWindow::openDialogCancelledChangesNothing() {
+    Harness h;
+    h.state.project.NOME_PROGETTO = "Prima";
+    QPointer<Form1> window = h.load();
+    click(window, "Image4(0)");
+    QCOMPARE(h.state.project.NOME_PROGETTO, QString("Prima"));
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QVERIFY(h.navigator.calls.isEmpty());
+    settle();
+    QVERIFY(window);
+    delete window;
+}
+
+void TestStartWindow::newProjectHandsOver() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    click(window, "Image4(1)");
+    QCOMPARE(h.navigator.calls, QStringList{"showNewProjectWindow"});
+    settle();
+    QVERIFY(!window);
+}
+
+void TestStartWindow::connectAndDisconnect() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    h.navigator.onConnectionDialog = [&] {
+        h.port.open = true;
+        h.state.bus.PORTA_COM = 4;
+        h.state.bus.STATO_LINEA = "ON_LINE  su comm   4";
+    };
+    click(window, "Image4(2)");
+    QCOMPARE(h.navigator.calls, QStringList{"showConnectionDialog"});
+    QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
+    QCOMPARE(caption(window, "label22"), QString("ON_LINE  su comm   4"));
+    QCOMPARE(styleColour(window, "label22"), QString("#00ff00"));
+
+    click(window, "Image4(2)");
+    QCOMPARE(h.navigator.calls, (QStringList{"showConnectionDialog", "closePort"}));
+    QVERIFY(!h.port.open);
+    QCOMPARE(h.state.bus.PORTA_COM, 0);
+    QCOMPARE(h.state.bus.STATO_LINEA, QString("OFF_LINE "));
+    QCOMPARE(caption(window, "Label9"), QString("Connetti all'impianto"));
+    QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
+    QCOMPARE(styleColour(window, "label22"), QString("#ffff00"));
+    delete window;
+}
+
+void TestStartWindow::connectionThatFindsNoPort() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    click(window, "Image4(2)");
+    QCOMPARE(h.navigator.calls, QStringList{"showConnectionDialog"});
+    QCOMPARE(caption(window, "Label9"), QString("Connetti all'impianto"));
+    QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
+    QCOMPARE(styleColour(window, "label22"), QString("#00ff00"));
+    delete window;
+}
+
+void TestStartWindow::exitClosesThePortFirst() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    h.port.open = true;
+    click(window, "Image4(3)");
+    QCOMPARE(h.navigator.calls, (QStringList{"closePort", "endProgram"}));
+    delete window;
+
+    Harness offLine;
+    QPointer<Form1> other = offLine.load();
+    click(other, "Image4(3)");
+    QCOMPARE(offLine.navigator.calls, QStringList{"endProgram"});
+    delete other;
+}
+
+void TestStartWindow::portSearchMarkerWarning_data() {
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("unfinished search") << QByteArray("\"ERRORE1\"\r\n") << true;
+    QTest::newRow("other content") << QByteArray("ERRORE2\r\n") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+void TestStartWindow::portSearchMarkerWarning() {
+    QFETCH(QByteArray, marker);
+    QFETCH(bool, warned);
+    Harness h;
+    h.writeMarker(marker);
+    QPointer<Form1> window = h.load();
+    if (warned) {
+        QCOMPARE(h.dialogs.shown().size(), 1);
+        QVERIFY(h.dialogs.shown().first().text.startsWith("Altre periferiche installate su questo PC non consentono"));
+        QCOMPARE(h.dialogs.shown().first().title, QString("           M a r b o l t "));
+        QCOMPARE(h.dialogs.shown().first().buttons, DialogService::Buttons::Ok);
+    } else {
+        QVERIFY(h.dialogs.shown().isEmpty());
+    }
+    QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
+    delete window;
+}
+
+void TestStartWindow::userCannotCloseTheWindow() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    QVERIFY(!window->close());
+    settle();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    window->unload();
+    settle();
+    QVERIFY(!window);
+}
+
+void TestStartWindow::fullScreenChoiceScalesAndStaysHidden() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    const QSize before = control(window, "Label1")->size();
+    click(window, "Label11");
+    QVERIFY(h.state.display.SCHERMO_INTERO);
+    QVERIFY(!control(window, "Label11")->isVisible());
+    QVERIFY(!control(window, "Image8")->isVisible());
+    const FullScreenScale expected = fullScreenScale(window->width() * 15.0, window->height() * 15.0);
+    QCOMPARE(h.state.display.SCALA_X, expected.SCALA_X);
+    QCOMPARE(h.state.display.SCALA_Y, expected.SCALA_Y);
+    const QSize after = control(window, "Label1")->size();
+    QCOMPARE(after.width(), before.width() * expected.SCALA_X / 100);
+    QCOMPARE(after.height(), before.height() * expected.SCALA_Y / 100);
+    delete window;
+
+    // The next load scales itself by the same factors and offers no full screen again.
+    QPointer<Form1> again = h.load();
+    QVERIFY(!control(again, "Label11")->isVisible());
+    QCOMPARE(control(again, "Label1")->size(), after);
+    QCOMPARE(h.state.display.SCALA_X, expected.SCALA_X);
+    delete again;
+}
+
+QTEST_MAIN(TestStartWindow)
+#include "tst_start_window.moc"
