@@ -24,6 +24,8 @@ void ModuleChanges::replaceModule() {
 void ModuleChanges::deleteModule() {
     ModuleState& module = state_.module;
     const QString code = module.CODICE_MODULO;
+    // The delete writes the "FF" codes into the point table; a delete that fails leaves it as it was.
+    const QStringList codes = module.TABELLA_PUNTI_MODULO.PUNTO_CODICE;
     module.CANCELLA_IN_MODIFICA = QStringLiteral("SI");
     try {
         database_.transaction([&] {
@@ -31,6 +33,7 @@ void ModuleChanges::deleteModule() {
             LinkUpkeep(database_, state_).ELIMINA_COLLEGAMENTI_DEL_MODULO(code);
         });
     } catch (...) {
+        module.TABELLA_PUNTI_MODULO.PUNTO_CODICE = codes;
         module.CANCELLA_IN_MODIFICA = QStringLiteral("");
         throw;
     }

@@ -138,11 +138,23 @@ void ModuleStore::AGGIUNGI_MODULO() {
 }
 
 void ModuleStore::MODIFICA_MODULO() {
+    PointTable& table = state_.module.TABELLA_PUNTI_MODULO;
+    const bool deleting = state_.module.CANCELLA_IN_MODIFICA == u"SI";
+
+    // In delete mode the "FF" codes go into the point table; a rewrite that fails takes them back.
+    const QStringList codesBefore = table.PUNTO_CODICE;
+    try {
+        rewrite(deleting);
+    } catch (...) {
+        table.PUNTO_CODICE = codesBefore;
+        throw;
+    }
+}
+
+void ModuleStore::rewrite(bool deleting) {
     ModuleState& module = state_.module;
     PointTable& table = module.TABELLA_PUNTI_MODULO;
     const QString& code = module.CODICE_MODULO;
-    const bool deleting = module.CANCELLA_IN_MODIFICA == u"SI";
-
     database_.transaction([&] {
         const QueryResult stored =
             database_.query(QStringLiteral("SELECT ID FROM nick WHERE codice = ? ORDER BY ID"), {code});

@@ -31,6 +31,8 @@ public:
     void CANCELLA_MODULO();
 
 private:
+    void rewrite(bool deleting);
+
     ProjectDatabase& database_;
     ProgramState& state_;
 };
