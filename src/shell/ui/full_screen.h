@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace quendel {
@@ -15,5 +16,9 @@ public:
 private:
     bool scaled_ = false;
 };
+
+// Where the window's contents go once it is maximised: the screen's work area less the window
+// manager's frame.
+QRect maximisedContents(const QWidget& window);
 
 } // namespace quendel

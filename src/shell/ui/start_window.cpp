@@ -1,12 +1,11 @@
 #include "shell/ui/start_window.h"
 
 #include "common/state/program_state.h"
-#include "common/ui/click_label.h"
-#include "common/ui/picture_box.h"
 #include "common/ui/scale_form.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
 #include "shell/start_rules.h"
+#include "shell/ui/picture_button.h"
 #include "shell/ui/start_window_artwork.h"
 
 #include <QCloseEvent>
@@ -37,8 +36,23 @@ constexpr int levelTop = 162;
 constexpr int levelHeight = 126;
 constexpr int bottomBandTop = 536;
 
-QString controlName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+// A picture stretched over the whole control, so that scaling the control scales the picture.
+PictureButton* makePicture(QWidget* parent, const QString& name, QRect place, const QPixmap& picture) {
+    auto* control = new PictureButton(parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    control->setScaledContents(true);
+    control->setPixmap(picture);
+    return control;
+}
+
+// A borderless area that takes clicks and the pointer for what lies under it.
+PictureButton* makeArea(QWidget* parent, const QString& name, QRect place) {
+    auto* area = new PictureButton(parent);
+    area->setObjectName(name);
+    area->setGeometry(place);
+    area->setStyleSheet(QStringLiteral("background: transparent;"));
+    return area;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, QRect place, double pointSize, bool bold) {
@@ -79,11 +93,9 @@ void Form1::buildControls() {
     setPalette(dark);
     setAutoFillBackground(true);
 
-    Image6 = new PictureBox(this);
-    Image6->setObjectName(QStringLiteral("Image6"));
-    Image6->setGeometry(QRect(QPoint(0, 0), designSize));
-    Image6->setPicture(startBackground(designSize));
-    connect(Image6, &PictureBox::pointerMoved, &model_, &StartWindowModel::pointerOverBackground);
+    Image6 = makePicture(this, QStringLiteral("Image6"), QRect(QPoint(0, 0), designSize), startBackground(designSize));
+    Image6->setCursor(Qt::ArrowCursor);
+    connect(Image6, &PictureButton::pointerMoved, &model_, &StartWindowModel::pointerOverBackground);
 
     Label8 = makeLabel(this, "Label8", QRect(64, 68, 560, 24), 10, false);
     Label8->setStyleSheet(QStringLiteral("color: #9fc3ea; background: transparent;"));
@@ -97,30 +109,24 @@ void Form1::buildControls() {
         if (entry < 3) {
             for (int highlighted = 0; highlighted < 2; ++highlighted) {
                 const int index = entry + 3 * highlighted;
-                auto* picture = new PictureBox(this);
-                picture->setObjectName(controlName("Image2", index));
-                picture->setGeometry(picturePlace);
-                picture->setPicture(startMenuPicture(entry, highlighted != 0, menuPictureSize));
+                auto* picture = makePicture(this, controlArrayName("Image2", index), picturePlace,
+                                            startMenuPicture(entry, highlighted != 0, menuPictureSize));
                 picture->setAttribute(Qt::WA_TransparentForMouseEvents);
                 Image2[static_cast<std::size_t>(index)] = picture;
             }
         } else {
-            auto* picture = new PictureBox(this);
-            picture->setObjectName(controlName("Image2", 6));
-            picture->setGeometry(picturePlace);
-            picture->setPicture(startMenuPicture(entry, false, menuPictureSize));
+            auto* picture = makePicture(this, controlArrayName("Image2", 6), picturePlace,
+                                        startMenuPicture(entry, false, menuPictureSize));
             picture->setAttribute(Qt::WA_TransparentForMouseEvents);
             Image2[6] = picture;
         }
         *captions[static_cast<std::size_t>(entry)] = makeLabel(
             this, captionNames[static_cast<std::size_t>(entry)], QRect(menuLeft + 96, top + 20, 400, 40), 15, true);
 
-        auto* area = new PictureBox(this);
-        area->setObjectName(controlName("Image4", entry));
-        area->setGeometry(menuLeft - 6, top - 4, 510, menuPictureSize + 8);
-        area->setCursor(Qt::PointingHandCursor);
-        connect(area, &PictureBox::clicked, &model_, [this, entry] { model_.menuClicked(entry); });
-        connect(area, &PictureBox::pointerMoved, &model_, [this, entry] { model_.pointerOverMenu(entry); });
+        auto* area = makeArea(this, controlArrayName("Image4", entry),
+                              QRect(menuLeft - 6, top - 4, 510, menuPictureSize + 8));
+        connect(area, &PictureButton::clicked, &model_, [this, entry] { model_.menuClicked(entry); });
+        connect(area, &PictureButton::pointerMoved, &model_, [this, entry] { model_.pointerOverMenu(entry); });
         Image4[static_cast<std::size_t>(entry)] = area;
     }
 
@@ -133,24 +139,18 @@ void Form1::buildControls() {
     Label4->setStyleSheet(QStringLiteral("color: #ffd070; background: transparent;"));
     const QRect levelPlace(rightColumnLeft, levelTop, rightColumnWidth, levelHeight);
     for (int level = 0; level <= 3; ++level) {
-        auto* picture = new PictureBox(this);
-        picture->setObjectName(controlName("Image1", level));
-        picture->setGeometry(levelPlace);
-        if (level > 0) {
-            picture->setPicture(levelPicture(level, levelPlace.size()));
-            picture->hide();
-        }
+        auto* picture = makePicture(this, controlArrayName("Image1", level), levelPlace,
+                                    level > 0 ? levelPicture(level, levelPlace.size()) : QPixmap());
+        picture->setVisible(level == 0);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         Image1[static_cast<std::size_t>(level)] = picture;
     }
     const int areaWidth = rightColumnWidth / 3;
     for (int index = 0; index < 3; ++index) {
-        auto* area = new PictureBox(this);
-        area->setObjectName(controlName("Label6", index));
-        area->setGeometry(rightColumnLeft + index * areaWidth, levelTop, areaWidth, levelHeight);
-        area->setCursor(Qt::PointingHandCursor);
-        connect(area, &PictureBox::clicked, &model_, [this, index] { model_.levelClicked(index); });
-        connect(area, &PictureBox::pointerMoved, &model_, [this, index] { model_.pointerOverLevel(index); });
+        auto* area = makeArea(this, controlArrayName("Label6", index),
+                              QRect(rightColumnLeft + index * areaWidth, levelTop, areaWidth, levelHeight));
+        connect(area, &PictureButton::clicked, &model_, [this, index] { model_.levelClicked(index); });
+        connect(area, &PictureButton::pointerMoved, &model_, [this, index] { model_.pointerOverLevel(index); });
         Label6[static_cast<std::size_t>(index)] = area;
     }
 
@@ -167,23 +167,19 @@ void Form1::buildControls() {
 
     // The bottom band: languages, full screen, help marker, status and version.
     for (int language = 0; language < 4; ++language) {
-        auto* flag = new PictureBox(this);
-        flag->setObjectName(controlName("Image3", language));
-        flag->setGeometry(menuLeft + language * 66, bottomBandTop + 2, 54, 36);
-        flag->setPicture(flagPicture(language, flag->size()));
-        flag->setCursor(Qt::PointingHandCursor);
-        connect(flag, &PictureBox::clicked, &model_, [this, language] { model_.languageClicked(language); });
+        const QRect place(menuLeft + language * 66, bottomBandTop + 2, 54, 36);
+        auto* flag = makePicture(this, controlArrayName("Image3", language), place,
+                                 flagPicture(language, place.size()));
+        connect(flag, &PictureButton::clicked, &model_, [this, language] { model_.languageClicked(language); });
         Image3[static_cast<std::size_t>(language)] = flag;
     }
 
     const QRect fullScreenPlace(menuLeft + 4 * 66 + 24, bottomBandTop, 176, 40);
-    Image8 = new PictureBox(this);
-    Image8->setObjectName(QStringLiteral("Image8"));
-    Image8->setGeometry(fullScreenPlace);
-    Image8->setPicture(fullScreenPicture(fullScreenPlace.size()));
-    Label11 = new ClickLabel(QStringLiteral("Full Screen"), this);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->setGeometry(fullScreenPlace);
+    Image8 = makePicture(this, QStringLiteral("Image8"), fullScreenPlace, fullScreenPicture(fullScreenPlace.size()));
+    Image8->setCursor(Qt::ArrowCursor);
+    Label11 = makeArea(this, QStringLiteral("Label11"), fullScreenPlace);
+    Label11->setText(QStringLiteral("Full Screen"));
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label11->setIndent(0);
     Label11->setContentsMargins(52, 0, 8, 0);
     QFont fullScreenFont = Label11->font();
@@ -191,24 +187,20 @@ void Form1::buildControls() {
     fullScreenFont.setBold(true);
     Label11->setFont(fullScreenFont);
     Label11->setStyleSheet(captionStyle);
-    Label11->setCursor(Qt::PointingHandCursor);
-    connect(Label11, &ClickLabel::clicked, this, &Form1::chooseFullScreen);
+    connect(Label11, &PictureButton::clicked, this, &Form1::chooseFullScreen);
 
     const QRect markerPlace(fullScreenPlace.right() + 26, bottomBandTop + 1, 38, 38);
     Shape1 = new ShapeControl(ShapeControl::Kind::Circle, this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(markerPlace);
-    Label5 = new ClickLabel(QStringLiteral("i"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setGeometry(markerPlace);
-    Label5->setAlignment(Qt::AlignCenter);
+    Label5 = makeArea(this, QStringLiteral("Label5"), markerPlace);
+    Label5->setText(QStringLiteral("i"));
     QFont markerFont(QStringLiteral("DejaVu Serif"));
     markerFont.setPointSizeF(16);
     markerFont.setBold(true);
     Label5->setFont(markerFont);
     Label5->setStyleSheet(QStringLiteral("color: #10253f; background: transparent;"));
-    Label5->setCursor(Qt::PointingHandCursor);
-    connect(Label5, &ClickLabel::clicked, &model_, &StartWindowModel::helpMarkerClicked);
+    connect(Label5, &PictureButton::clicked, &model_, &StartWindowModel::helpMarkerClicked);
 
     label22 = makeLabel(this, "label22", QRect(markerPlace.right() + 26, bottomBandTop + 5, 240, 30), 11, true);
     label22->setAlignment(Qt::AlignCenter);
@@ -219,10 +211,10 @@ void Form1::buildControls() {
     Label12->setText(versionCaption());
 
     // The areas that take the pointer lie over the pictures and captions they stand for.
-    for (PictureBox* area : Image4) {
+    for (PictureButton* area : Image4) {
         area->raise();
     }
-    for (PictureBox* area : Label6) {
+    for (PictureButton* area : Label6) {
         area->raise();
     }
 }
@@ -248,7 +240,7 @@ void Form1::refresh() {
 
     const qint32 level = model_.level();
     if (level >= 1 && level <= 3) {
-        Image1[0]->setPicture(Image1[static_cast<std::size_t>(level)]->picture());
+        Image1[0]->setPixmap(Image1[static_cast<std::size_t>(level)]->pixmap());
     }
     Label4->setText(QString::number(level));
 
@@ -266,40 +258,18 @@ void Form1::refresh() {
     }
 }
 
-QSize Form1::maximise() {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QRect available = screen()->availableGeometry();
-    // The contents get the screen's work area less the window manager's frame; the maximised state
-    // is asked for as well, for window managers that place maximised windows themselves.
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    const QRect contents = available.marginsRemoved(frame);
-    setGeometry(contents);
-    setWindowState(windowState() | Qt::WindowMaximized);
-    return contents.size();
-}
-
 void Form1::chooseFullScreen() {
     if (!model_.fullScreenOffered()) {
         return;
     }
-    const QSize size = maximise();
-    model_.fullScreenChosen(size.width() * 15.0, size.height() * 15.0);
-    const DisplayState& display = services_.state.display;
-    SCALA_FORM(*this, display.SCALA_X, display.SCALA_Y);
-    scaledInThisLoad_ = true;
+    const QSize maximised = maximisedContents(*this).size();
+    model_.fullScreenChosen(maximised.width() * 15.0, maximised.height() * 15.0);
+    fullScreen_.activated(*this, services_.state.display);
 }
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    const DisplayState& display = services_.state.display;
-    if (display.SCHERMO_INTERO && !scaledInThisLoad_) {
-        scaledInThisLoad_ = true;
-        maximise();
-        SCALA_FORM(*this, display.SCALA_X, display.SCALA_Y);
-    }
+    fullScreen_.activated(*this, services_.state.display);
 }
 
 void Form1::unload() {
@@ -312,7 +282,6 @@ void Form1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    scaledInThisLoad_ = false;
     QWidget::closeEvent(event);
 }
 

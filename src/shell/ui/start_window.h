@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/start_window_model.h"
+#include "shell/ui/full_screen.h"
 
 #include <QWidget>
 
@@ -11,8 +12,7 @@ class QLabel;
 
 namespace quendel {
 
-class ClickLabel;
-class PictureBox;
+class PictureButton;
 class ShapeControl;
 
 // The start window: opens or creates a project, connects the programming interface, ends the
@@ -36,32 +36,30 @@ private:
     void buildControls();
     void refresh();
     void chooseFullScreen();
-    // Maximises the window and returns the size its contents then have.
-    QSize maximise();
 
     StartWindowServices services_;
     StartWindowModel model_;
-    bool scaledInThisLoad_ = false;
+    FullScreenOnce fullScreen_;
     bool unloading_ = false;
 
-    PictureBox* Image6 = nullptr;
-    std::array<PictureBox*, 4> Image4{};
-    std::array<PictureBox*, 7> Image2{};
+    PictureButton* Image6 = nullptr;
+    std::array<PictureButton*, 4> Image4{};
+    std::array<PictureButton*, 7> Image2{};
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label3 = nullptr;
-    std::array<PictureBox*, 3> Label6{};
-    std::array<PictureBox*, 4> Image1{};
+    std::array<PictureButton*, 3> Label6{};
+    std::array<PictureButton*, 4> Image1{};
     QLabel* Label4 = nullptr;
     QLabel* Label7 = nullptr;
-    std::array<PictureBox*, 4> Image3{};
+    std::array<PictureButton*, 4> Image3{};
     QFrame* Frame1 = nullptr;
     QLabel* Label10 = nullptr;
-    ClickLabel* Label5 = nullptr;
+    PictureButton* Label5 = nullptr;
     ShapeControl* Shape1 = nullptr;
-    ClickLabel* Label11 = nullptr;
-    PictureBox* Image8 = nullptr;
+    PictureButton* Label11 = nullptr;
+    PictureButton* Image8 = nullptr;
     QLabel* Label12 = nullptr;
     QLabel* label22 = nullptr;
     QLabel* Label8 = nullptr;

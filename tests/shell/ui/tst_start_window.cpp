@@ -14,9 +14,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
-#include "common/ui/picture_box.h"
+#include "shell/ui/picture_button.h"
 
 using namespace quendel;
 
@@ -154,11 +155,11 @@ void TestStartWindow::firstLoadOfTheRun() {
     QVERIFY(control(window, "Frame1")->isVisible());
     QCOMPARE(window->findChild<ShapeControl*>("Shape1")->fillColour(), QColor(0xff, 0xff, 0x00));
     QVERIFY(control(window, "Label11")->isVisible());
-    auto* shown = window->findChild<PictureBox*>("Image1(0)");
-    QCOMPARE(shown->picture().cacheKey(), window->findChild<PictureBox*>("Image1(3)")->picture().cacheKey());
+    auto* shown = window->findChild<QLabel*>("Image1_0");
+    QCOMPARE(shown->pixmap().cacheKey(), window->findChild<QLabel*>("Image1_3")->pixmap().cacheKey());
     for (int entry = 0; entry < 3; ++entry) {
-        QVERIFY(control(window, QStringLiteral("Image2(%1)").arg(entry))->isVisible());
-        QVERIFY(!control(window, QStringLiteral("Image2(%1)").arg(entry + 3))->isVisible());
+        QVERIFY(control(window, QStringLiteral("Image2_%1").arg(entry))->isVisible());
+        QVERIFY(!control(window, QStringLiteral("Image2_%1").arg(entry + 3))->isVisible());
     }
     QVERIFY(h.dialogs.shown().isEmpty());
     delete window;
@@ -167,8 +168,8 @@ void TestStartWindow::firstLoadOfTheRun() {
 void TestStartWindow::returnWhileConnectedKeepsTheRunsChoices() {
     Harness h;
     QPointer<Form1> first = h.load();
-    click(first, "Image3(1)");
-    click(first, "Label6(0)");
+    click(first, "Image3_1");
+    click(first, "Label6_0");
     click(first, "Label5");
     delete first;
 
@@ -206,8 +207,8 @@ void TestStartWindow::languageFlagsSwitchTheCaptions() {
     Harness h;
     QPointer<Form1> window = h.load();
     // A round through French first, so the off-line word has to come back from another language.
-    click(window, "Image3(2)");
-    click(window, QStringLiteral("Image3(%1)").arg(flag));
+    click(window, "Image3_2");
+    click(window, QStringLiteral("Image3_%1").arg(flag));
 
     QCOMPARE(h.state.interface.LINGUA, code);
     QCOMPARE(caption(window, "Label1"), open);
@@ -223,7 +224,7 @@ void TestStartWindow::languageFlagsSwitchTheCaptions() {
     // While connected the connect entry keeps offering the disconnection.
     h.state.bus.PORTA_COM = 1;
     h.state.bus.STATO_LINEA = "ON_LINE  su comm   1";
-    click(window, "Image3(0)");
+    click(window, "Image3_0");
     QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
     QCOMPARE(h.state.bus.STATO_LINEA, QString("ON_LINE  su comm   1"));
     delete window;
@@ -233,11 +234,11 @@ void TestStartWindow::levelChoice() {
     Harness h;
     QPointer<Form1> window = h.load();
     for (int index : {0, 1, 2, 0}) {
-        click(window, QStringLiteral("Label6(%1)").arg(index));
+        click(window, QStringLiteral("Label6_%1").arg(index));
         QCOMPARE(h.state.interface.LIVELLO_PROGRAMMAZIONE, index + 1);
         QCOMPARE(caption(window, "Label4"), QString::number(index + 1));
-        QCOMPARE(window->findChild<PictureBox*>("Image1(0)")->picture().cacheKey(),
-                 window->findChild<PictureBox*>(QStringLiteral("Image1(%1)").arg(index + 1))->picture().cacheKey());
+        QCOMPARE(window->findChild<QLabel*>("Image1_0")->pixmap().cacheKey(),
+                 window->findChild<QLabel*>(QStringLiteral("Image1_%1").arg(index + 1))->pixmap().cacheKey());
     }
     delete window;
 }
@@ -247,22 +248,22 @@ void TestStartWindow::helpMarkerAndHoverHelp() {
     QPointer<Form1> window = h.load();
     auto* shape = window->findChild<ShapeControl*>("Shape1");
 
-    hover(window, "Image4(0)");
+    hover(window, "Image4_0");
     QCOMPARE(caption(window, "Label10"), h.texts.text(17));
-    QVERIFY(!control(window, "Image2(0)")->isVisible());
-    QVERIFY(control(window, "Image2(3)")->isVisible());
-    hover(window, "Image4(1)");
+    QVERIFY(!control(window, "Image2_0")->isVisible());
+    QVERIFY(control(window, "Image2_3")->isVisible());
+    hover(window, "Image4_1");
     QCOMPARE(caption(window, "Label10"), h.texts.text(18));
-    QVERIFY(control(window, "Image2(0)")->isVisible());
-    QVERIFY(!control(window, "Image2(3)")->isVisible());
-    QVERIFY(control(window, "Image2(4)")->isVisible());
-    hover(window, "Image4(2)");
+    QVERIFY(control(window, "Image2_0")->isVisible());
+    QVERIFY(!control(window, "Image2_3")->isVisible());
+    QVERIFY(control(window, "Image2_4")->isVisible());
+    hover(window, "Image4_2");
     QCOMPARE(caption(window, "Label10"), h.texts.text(18));
-    QVERIFY(control(window, "Image2(5)")->isVisible());
-    hover(window, "Image4(3)");
+    QVERIFY(control(window, "Image2_5")->isVisible());
+    hover(window, "Image4_3");
     QCOMPARE(caption(window, "Label10"), QString("Esci dal programma "));
     for (int entry = 0; entry < 3; ++entry) {
-        QVERIFY(control(window, QStringLiteral("Image2(%1)").arg(entry))->isVisible());
+        QVERIFY(control(window, QStringLiteral("Image2_%1").arg(entry))->isVisible());
     }
     hover(window, "Image6");
     QCOMPARE(caption(window, "Label10"), QString());
@@ -272,8 +273,8 @@ void TestStartWindow::helpMarkerAndHoverHelp() {
     QVERIFY(!control(window, "Frame1")->isVisible());
     QCOMPARE(shape->fillColour(), QColor(0xc0, 0xc0, 0xc0));
     // With help off the pictures still follow the pointer, the text does not.
-    hover(window, "Image4(0)");
-    QVERIFY(control(window, "Image2(3)")->isVisible());
+    hover(window, "Image4_0");
+    QVERIFY(control(window, "Image2_3")->isVisible());
     QCOMPARE(caption(window, "Label10"), QString());
     QVERIFY(!control(window, "Frame1")->isVisible());
 
@@ -289,23 +290,23 @@ void TestStartWindow::levelHelpSkipsTheAreaWrittenLast() {
     QPointer<Form1> window = h.load();
     hover(window, "Image6");
     // At the start of the run the SMART area counts as written last.
-    hover(window, "Label6(0)");
+    hover(window, "Label6_0");
     QCOMPARE(caption(window, "Label10"), QString());
-    hover(window, "Label6(1)");
+    hover(window, "Label6_1");
     QCOMPARE(caption(window, "Label10"), h.texts.text(21));
-    hover(window, "Label6(0)");
+    hover(window, "Label6_0");
     QCOMPARE(caption(window, "Label10"), h.texts.text(20));
     hover(window, "Image6");
-    hover(window, "Label6(0)");
+    hover(window, "Label6_0");
     QCOMPARE(caption(window, "Label10"), QString());
-    hover(window, "Label6(2)");
+    hover(window, "Label6_2");
     QCOMPARE(caption(window, "Label10"), h.texts.text(22));
     delete window;
 
     // The area written last is remembered across loads of the window.
     QPointer<Form1> again = h.load();
     hover(again, "Image6");
-    hover(again, "Label6(2)");
+    hover(again, "Label6_2");
     QCOMPARE(caption(again, "Label10"), QString());
     delete again;
 }
@@ -328,7 +329,7 @@ void TestStartWindow::openProject() {
     // A file that is not there is refused and the window stays.
     const QString missing = h.folder.filePath("Assente.MRB");
     h.dialogs.queueFile(missing);
-    click(window, "Image4(0)");
+    click(window, "Image4_0");
     QCOMPARE(h.dialogs.fileRequests().size(), 1);
     QCOMPARE(h.dialogs.fileRequests().first().title, QString("Selezionare il file da aprire"));
     QCOMPARE(h.dialogs.fileRequests().first().filter, QString("*.mdb|*.mdb;*.MRB|*.MRB"));
@@ -349,7 +350,7 @@ void TestStartWindow::openProject() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     h.dialogs.queueFile(path);
-    click(window, "Image4(0)");
+    click(window, "Image4_0");
     QCOMPARE(h.state.project.NOME_PROGETTO, name);
     QCOMPARE(h.state.project.PERCORSO_PROGETTO, path);
     QCOMPARE(h.navigator.calls, QStringList{"showProjectWindow"});
@@ -361,7 +362,7 @@ void TestStartWindow::openDialogCancelledChangesNothing() {
     Harness h;
     h.state.project.NOME_PROGETTO = "Prima";
     QPointer<Form1> window = h.load();
-    click(window, "Image4(0)");
+    click(window, "Image4_0");
     QCOMPARE(h.state.project.NOME_PROGETTO, QString("Prima"));
     QVERIFY(h.dialogs.shown().isEmpty());
     QVERIFY(h.navigator.calls.isEmpty());
@@ -373,7 +374,7 @@ void TestStartWindow::openDialogCancelledChangesNothing() {
 void TestStartWindow::newProjectHandsOver() {
     Harness h;
     QPointer<Form1> window = h.load();
-    click(window, "Image4(1)");
+    click(window, "Image4_1");
     QCOMPARE(h.navigator.calls, QStringList{"showNewProjectWindow"});
     settle();
     QVERIFY(!window);
@@ -387,13 +388,13 @@ void TestStartWindow::connectAndDisconnect() {
         h.state.bus.PORTA_COM = 4;
         h.state.bus.STATO_LINEA = "ON_LINE  su comm   4";
     };
-    click(window, "Image4(2)");
+    click(window, "Image4_2");
     QCOMPARE(h.navigator.calls, QStringList{"showConnectionDialog"});
     QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
     QCOMPARE(caption(window, "label22"), QString("ON_LINE  su comm   4"));
     QCOMPARE(styleColour(window, "label22"), QString("#00ff00"));
 
-    click(window, "Image4(2)");
+    click(window, "Image4_2");
     QCOMPARE(h.navigator.calls, (QStringList{"showConnectionDialog", "closePort"}));
     QVERIFY(!h.port.open);
     QCOMPARE(h.state.bus.PORTA_COM, 0);
@@ -407,7 +408,7 @@ void TestStartWindow::connectAndDisconnect() {
 void TestStartWindow::connectionThatFindsNoPort() {
     Harness h;
     QPointer<Form1> window = h.load();
-    click(window, "Image4(2)");
+    click(window, "Image4_2");
     QCOMPARE(h.navigator.calls, QStringList{"showConnectionDialog"});
     QCOMPARE(caption(window, "Label9"), QString("Connetti all'impianto"));
     QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
@@ -419,13 +420,13 @@ void TestStartWindow::exitClosesThePortFirst() {
     Harness h;
     QPointer<Form1> window = h.load();
     h.port.open = true;
-    click(window, "Image4(3)");
+    click(window, "Image4_3");
     QCOMPARE(h.navigator.calls, (QStringList{"closePort", "endProgram"}));
     delete window;
 
     Harness offLine;
     QPointer<Form1> other = offLine.load();
-    click(other, "Image4(3)");
+    click(other, "Image4_3");
     QCOMPARE(offLine.navigator.calls, QStringList{"endProgram"});
     delete other;
 }
@@ -476,7 +477,11 @@ void TestStartWindow::fullScreenChoiceScalesAndStaysHidden() {
     QVERIFY(h.state.display.SCHERMO_INTERO);
     QVERIFY(!control(window, "Label11")->isVisible());
     QVERIFY(!control(window, "Image8")->isVisible());
-    const FullScreenScale expected = fullScreenScale(window->width() * 15.0, window->height() * 15.0);
+    // The factors follow the size of the maximised window: the screen's work area less the frame.
+    const QSize maximised = window->screen()->availableGeometry().size() -
+                            (window->frameGeometry().size() - window->geometry().size());
+    const FullScreenScale expected = fullScreenScale(maximised.width() * 15.0, maximised.height() * 15.0);
+    QVERIFY(expected.SCALA_X != 100);
     QCOMPARE(h.state.display.SCALA_X, expected.SCALA_X);
     QCOMPARE(h.state.display.SCALA_Y, expected.SCALA_Y);
     const QSize after = control(window, "Label1")->size();
