@@ -1,0 +1,73 @@
+#include "modules/door_phone_pages.h"
+
+#include "common/state/program_state.h"
+#include "modules/new_module_rows.h"
+#include "store/module_store.h"
+#include "store/project_database.h"
+
+#include <array>
+
+namespace quendel {
+
+namespace {
+
+const QString firstPage = QStringLiteral("FFF023");
+const QString lastPage = QStringLiteral("FFF323");
+
+// The page description that the rows of a page carry in `note`, by row.
+QString pageNote(int page, int row) {
+    if (page < 4) {
+        return QStringLiteral("PAGINA %1 VIDEOCITOFONO").arg(page);
+    }
+    if (row <= 5) {
+        return QStringLiteral("CRONOTERMOSTATI  VIDEOCITOFONO");
+    }
+    if (row <= 8) {
+        return QStringLiteral("TIMER  VIDEOCITOFONO");
+    }
+    if (row <= 10) {
+        return QStringLiteral("ANALOGICO  VIDEOCITOFONO");
+    }
+    return QStringLiteral("LIBERO  VIDEOCITOFONO");
+}
+
+bool isNew(const ProgramState& state) {
+    return state.module.ESITO_MODULO == u"NUOVO_MODULO";
+}
+
+void addPage(ModuleStore& store, ProgramState& state, int page, const QString& code) {
+    state.module.CODICE_MODULO = code;
+    QString letter = QStringLiteral("v");
+    PREPARA_INGRESSI_MODULO(state, QStringLiteral("INPUT"), letter);
+    PREPARA_USCITE_MODULO(state, QStringLiteral("VCITOF"));
+    PointTable& table = state.module.TABELLA_PUNTI_MODULO;
+    for (int row = 1; row <= table.NUMERO_RIGHE_MODULO; ++row) {
+        table.PUNTO_NOTE[row] = pageNote(page, row);
+    }
+    store.AGGIUNGI_MODULO();
+}
+
+} // namespace
+
+void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& state) {
+    ModuleStore store(database, state);
+    store.LEGGI_MODULO(firstPage);
+    if (!isNew(state)) {
+        state.module.CODICE_MODULO = firstPage;
+        return;
+    }
+    static const std::array<QString, 4> pages{firstPage, QStringLiteral("FFF123"), QStringLiteral("FFF223"), lastPage};
+    database.transaction([&] {
+        addPage(store, state, 1, firstPage);
+        for (int page = 2; page <= 4; ++page) {
+            const QString& code = pages.at(static_cast<std::size_t>(page - 1));
+            store.LEGGI_MODULO(code);
+            if (isNew(state)) {
+                addPage(store, state, page, code);
+            }
+        }
+    });
+    state.module.CODICE_MODULO = firstPage;
+}
+
+} // namespace quendel

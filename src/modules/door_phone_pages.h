@@ -1,0 +1,14 @@
+#pragma once
+
+namespace quendel {
+
+class ProjectDatabase;
+struct ProgramState;
+
+// CREA_MODULI_VIDEOCITOFONO: the video door-phone interface lives in the project as four pages,
+// pseudo-modules of type "23" with the fixed codes "FFF023" to "FFF323". When page 1 is missing, the
+// missing pages are written to the project at once (all of them or, on failure, none); an interface
+// whose page 1 exists is left alone. `CODICE_MODULO` is left at "FFF023", the page the editor shows.
+void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& state);
+
+} // namespace quendel

@@ -1,0 +1,452 @@
+#include "shell/ui/project_window.h"
+
+#include "common/clock.h"
+#include "common/dialog_service.h"
+#include "common/navigator.h"
+#include "common/state/program_state.h"
+#include "common/ui/twips.h"
+#include "shell/project_menu_actions.h"
+#include "shell/service_mode.h"
+#include "shell/shell_services.h"
+#include "shell/ui/help_marker.h"
+#include "shell/ui/menu_artwork.h"
+#include "shell/ui/picture_button.h"
+#include "shell/ui/screen_background.h"
+#include "shell/ui/window_style.h"
+#include "store/database_error.h"
+#include "store/module_lookups.h"
+#include "store/powerline.h"
+#include "store/project_opener.h"
+#include "texts/interface_texts.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quendel {
+
+namespace {
+
+constexpr int mainPictureSize = 50;
+constexpr int mainMenuTop = 58;
+constexpr int mainMenuStep = 60;
+constexpr int utilityPictureSize = 40;
+constexpr int utilityStep = 53;
+
+// Catalogue entries of the window.
+constexpr int mainCaptionsFirstText = 63;   // Label2..Label7: entries 63 to 68
+constexpr int utilityCaptionsFirstText = 39; // entries 39 to 46
+constexpr int projectCaptionText = 62;
+constexpr int serialPanelText = 54;
+constexpr int listsPanelText = 55;
+constexpr int moduleListPromptText = 58;
+constexpr int pointListPromptText = 59;
+constexpr int windowCaptionText = 306;
+
+// Caption labels of the utility entries 6 to 13 (entry 14 has none).
+constexpr std::array<const char*, 8> utilityCaptionNames{"Label18", "Label16", "Label15", "label22",
+                                                         "Label14", "Label11", "Label33", "Label24"};
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+Form3::Form3(ShellServices& services, ServiceMode& serviceMode, QWidget* parent)
+    : QWidget(parent), services_(services), serviceMode_(serviceMode), moduleEntry_(services) {
+    setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    background_ = new QLabel(this);
+    background_->setObjectName(QStringLiteral("Image4"));
+    background_->setMouseTracking(true);
+    background_->installEventFilter(this);
+    buildMenu();
+    buildPanels();
+    buildEntryPanels();
+    buildStatus();
+    load();
+}
+
+void Form3::buildMenu() {
+    const auto addEntry = [this](QWidget* parent, int entry, const QRect& picture, const QRect& area) {
+        auto* image = new QLabel(parent);
+        image->setObjectName(controlArrayName("Image2", entry));
+        image->setGeometry(picture);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        pictures_[static_cast<std::size_t>(entry)] = image;
+        auto* button = new PictureButton(parent);
+        button->setObjectName(controlArrayName("Image1", entry));
+        button->setGeometry(area);
+        connect(button, &PictureButton::clicked, this, [this, entry] { menuClicked(entry); });
+        connect(button, &PictureButton::pointerMoved, this, [this, entry] { pointerOverEntry(entry); });
+        menu_[static_cast<std::size_t>(entry)] = button;
+    };
+
+    for (int entry = menu::addModule; entry <= menu::backToStart; ++entry) {
+        const int top = mainMenuTop + entry * mainMenuStep;
+        auto* caption = newLabel(this, QStringLiteral("Label%1").arg(entry + 2), QRect(88, top + 8, 200, 34));
+        styleMenuCaption(*caption);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        addEntry(this, entry, QRect(28, top, mainPictureSize, mainPictureSize), QRect(22, top - 4, 270, 58));
+    }
+
+    utilityPanel_ = new QFrame(this);
+    utilityPanel_->setObjectName(QStringLiteral("Frame4"));
+    utilityPanel_->setGeometry(800, 40, 214, 500);
+    styleInputPanel(*utilityPanel_);
+    utilityPanel_->setMouseTracking(true);
+    utilityPanel_->installEventFilter(this);
+    for (int entry = menu::firstReport; entry <= menu::unused; ++entry) {
+        const int top = 14 + (entry - menu::firstReport) * utilityStep;
+        if (entry < menu::unused) {
+            auto* caption = newLabel(utilityPanel_, QString::fromLatin1(utilityCaptionNames.at(
+                                                        static_cast<std::size_t>(entry - menu::firstReport))),
+                                     QRect(62, top, 146, utilityPictureSize));
+            caption->setWordWrap(true);
+            caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+            caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
+            QFont font = caption->font();
+            font.setPointSize(9);
+            font.setBold(true);
+            caption->setFont(font);
+            if (entry == menu::connection) {
+                connectionCaption_ = caption;
+            }
+        }
+        addEntry(utilityPanel_, entry, QRect(12, top, utilityPictureSize, utilityPictureSize),
+                 QRect(8, top - 3, 198, utilityPictureSize + 6));
+    }
+
+    const int cloneTop = 478;
+    auto* wizard = newLabel(this, QStringLiteral("Label26"), QRect(88, cloneTop + 8, 200, 34));
+    wizard->setText(QStringLiteral("Wizard"));
+    styleMenuCaption(*wizard);
+    wizard->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addEntry(this, menu::cloneModules, QRect(28, cloneTop, mainPictureSize, mainPictureSize),
+             QRect(22, cloneTop - 4, 270, 58));
+
+    // The invisible area of the service mode, below the main menu.
+    serviceArea_ = new PictureButton(this);
+    serviceArea_->setObjectName(QStringLiteral("Label25"));
+    serviceArea_->setGeometry(twipsToPixels(456), twipsToPixels(6456), twipsToPixels(2868), twipsToPixels(492));
+    serviceArea_->setCursor(Qt::ArrowCursor);
+    serviceArea_->setStyleSheet(QStringLiteral("color: #ff0000; background: transparent;"));
+    connect(serviceArea_, &PictureButton::doubleClicked, &serviceMode_, &ServiceMode::doubleClicked);
+    serviceArea_->setText(serviceMode_.caption());
+    connect(&serviceMode_, &ServiceMode::captionChanged, serviceArea_, &QLabel::setText);
+}
+
+void Form3::buildPanels() {
+    helpPanel_ = new QFrame(this);
+    helpPanel_->setObjectName(QStringLiteral("Frame1"));
+    helpPanel_->setGeometry(twipsToPixels(4920), twipsToPixels(600), 440, 140);
+    styleHelpPanel(*helpPanel_);
+    helpText_ = new QLabel(helpPanel_);
+    helpText_->setObjectName(QStringLiteral("Label10"));
+    styleHelpText(*helpText_);
+    auto* helpLayout = new QVBoxLayout(helpPanel_);
+    helpLayout->setContentsMargins(16, 12, 16, 12);
+    helpLayout->addWidget(helpText_);
+
+    helpMarker_ = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("Label21"), QStringLiteral("Shape3"), this);
+    helpMarker_->move(276, 44);
+    connect(helpMarker_, &HelpMarker::clicked, this, &Form3::toggleHelp);
+
+    scanPanel_ = new QFrame(this);
+    scanPanel_->setObjectName(QStringLiteral("Frame5"));
+    scanPanel_->setGeometry(twipsToPixels(3360), twipsToPixels(600), 560, 380);
+    styleInputPanel(*scanPanel_);
+    auto* found = new QListWidget(scanPanel_);
+    found->setObjectName(QStringLiteral("List1"));
+    found->setGeometry(16, 40, 256, 290);
+    auto* missing = new QListWidget(scanPanel_);
+    missing->setObjectName(QStringLiteral("List2"));
+    missing->setGeometry(288, 40, 256, 290);
+    auto* progress = new QProgressBar(scanPanel_);
+    progress->setObjectName(QStringLiteral("ProgressBar7"));
+    progress->setGeometry(16, 342, 528, 22);
+    progress->setRange(0, 255);
+    auto* scanLabel = newLabel(scanPanel_, QStringLiteral("Label9"), QRect(16, 8, 528, 26));
+    scanLabel->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
+}
+
+void Form3::buildStatus() {
+    auto* projectCaption = newLabel(this, QStringLiteral("Label8"), QRect(340, 8, 120, 30));
+    styleFieldCaption(*projectCaption);
+    projectCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    projectName_ = newLabel(this, QStringLiteral("Label1"), QRect(468, 6, 440, 32));
+    styleMenuCaption(*projectName_);
+    QFont nameFont = projectName_->font();
+    nameFont.setPointSize(16);
+    projectName_->setFont(nameFont);
+
+    level_ = newLabel(this, QStringLiteral("Label20"), QRect(950, 6, 56, 40));
+    styleLevelBadge(*level_);
+
+    lineStatus_ = newLabel(this, QStringLiteral("Label23"), QRect(790, 566, 222, 24));
+    styleStatusLabel(*lineStatus_);
+
+    auto* monitor = new PictureButton(this);
+    monitor->setObjectName(QStringLiteral("Label17"));
+    monitor->setText(QStringLiteral("Monitor"));
+    monitor->setGeometry(28, 552, 120, 28);
+    monitor->setStyleSheet(QStringLiteral("QLabel { color: #9fd8ff; background: rgba(0,0,0,120);"
+                                          " border: 1px solid #4f9fe0; border-radius: 6px; font-weight: bold; }"));
+    connect(monitor, &PictureButton::clicked, this, &Form3::lineMonitorClicked);
+}
+
+void Form3::load() {
+    services_.state.session.USCITA_PERMESSA = QStringLiteral("NO");
+    QCursor::setPos(QCursor::pos() + QPoint(200, 0));
+    PREPARA_FINESTRA();
+    if (!openProjectDatabase()) {
+        return;
+    }
+    try {
+        Powerline(services_.database, services_.state).POWERLINE();
+    } catch (const DatabaseError& error) {
+        services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+    }
+    CERCA_MODULI();
+}
+
+bool Form3::openProjectDatabase() {
+    ProjectState& project = services_.state.project;
+    if (project.DATABASE_APERTO == u"SI") {
+        return true;
+    }
+    const QString refusal = APRI_DATABASE_NICK(services_.database, project, project.NOME_PROGETTO);
+    if (!refusal.isEmpty()) {
+        // Without its database the window has nothing to show: the user is back at the start.
+        services_.dialogs.message(refusal, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        QTimer::singleShot(0, this, [this] {
+            services_.navigator.showStartWindow();
+            unload();
+        });
+        return false;
+    }
+    project.DATABASE_APERTO = QStringLiteral("SI");
+    return true;
+}
+
+void Form3::PREPARA_FINESTRA() {
+    setStyleSheet(QStringLiteral("QWidget#Form3 { background: #000000; }"));
+    helpPanel_->hide();
+    serialPanel_->hide();
+    listsPanel_->hide();
+    utilityPanel_->hide();
+    scanPanel_->hide();
+    if (!services_.state.display.SCHERMO_INTERO) {
+        setFixedSize(twipsToPixels(15350), twipsToPixels(9000));
+    }
+
+    ProgramState& state = services_.state;
+    state.interface.AIUTO_ATTIVO = 0;
+    helpMarker_->showHelpOn(false);
+    const InterfaceTexts& texts = services_.texts;
+    helpText_->setText(texts.text(restingHelpTextEntry));
+
+    projectName_->setText(state.project.NOME_PROGETTO);
+    for (int entry = menu::addModule; entry <= menu::backToStart; ++entry) {
+        findChild<QLabel*>(QStringLiteral("Label%1").arg(entry + 2))->setText(texts.text(mainCaptionsFirstText + entry));
+    }
+    findChild<QLabel*>(QStringLiteral("Label12"))->setText(texts.text(serialPanelText));
+    findChild<QLabel*>(QStringLiteral("Label13"))->setText(texts.text(listsPanelText));
+    for (std::size_t k = 0; k < utilityCaptionNames.size(); ++k) {
+        findChild<QLabel*>(QString::fromLatin1(utilityCaptionNames.at(k)))
+            ->setText(texts.text(utilityCaptionsFirstText + static_cast<int>(k)));
+    }
+    findChild<QLabel*>(QStringLiteral("Label8"))->setText(texts.text(projectCaptionText));
+
+    refreshLineStatus();
+    level_->setText(QString::number(state.interface.LIVELLO_PROGRAMMAZIONE));
+    moduleList_->setEditText(texts.text(moduleListPromptText));
+    pointList_->setEditText(texts.text(pointListPromptText));
+    showPictures();
+}
+
+void Form3::CERCA_MODULI() {
+    const InterfaceTexts& texts = services_.texts;
+    const ModuleListing listing = ModuleLookups(services_.database, services_.state).ELENCO_MODULI(texts);
+    moduleList_->clear();
+    moduleList_->addItems(listing.moduleEntries);
+    moduleList_->setCurrentIndex(-1);
+    moduleList_->setEditText(listing.modulePrompt);
+    pointList_->clear();
+    for (const ModuleListing::PointEntry& point : listing.pointEntries) {
+        pointList_->addItem(point.text, point.key);
+    }
+    pointList_->setCurrentIndex(-1);
+    pointList_->setEditText(listing.pointPrompt);
+
+    menuPictures_.modulesListed(projectIsEmpty());
+    showPictures();
+    const ProgramState& state = services_.state;
+    setWindowTitle(QStringLiteral("WINDOW 3  ") + texts.text(windowCaptionText) + state.project.NOME_PROGETTO +
+                   QStringLiteral("    moduli presenti  ") + QString::number(state.modules.NUMERO_MODULI));
+}
+
+bool Form3::projectIsEmpty() const {
+    return services_.state.modules.PROGETTO_VUOTO != u"NO";
+}
+
+void Form3::showPictures() {
+    for (int entry = 0; entry < menu::entryCount; ++entry) {
+        const int size = entry >= menu::firstReport && entry <= menu::unused ? utilityPictureSize : mainPictureSize;
+        pictures_[static_cast<std::size_t>(entry)]->setPixmap(
+            projectMenuPicture(entry, menuPictures_.picture(entry), size));
+    }
+}
+
+void Form3::menuClicked(int entry) {
+    serialPanel_->hide();
+    listsPanel_->hide();
+    const ProjectMenuOutcome outcome =
+        clickProjectMenu(entry, projectIsEmpty(), services_.state, services_.navigator);
+    if (outcome.refused) {
+        return;
+    }
+    if (outcome.hideUtilityPanel) {
+        utilityPanel_->hide();
+    }
+    switch (outcome.show) {
+    case ProjectMenuOutcome::Panel::SerialCode:
+        serialPanel_->show();
+        serialPanel_->raise();
+        serialBox_->setFocus();
+        break;
+    case ProjectMenuOutcome::Panel::ModuleLists:
+        listsPanel_->show();
+        listsPanel_->raise();
+        break;
+    case ProjectMenuOutcome::Panel::Utility:
+        utilityPanel_->show();
+        utilityPanel_->raise();
+        break;
+    case ProjectMenuOutcome::Panel::None:
+        break;
+    }
+    if (outcome.lineStatusChanged) {
+        refreshLineStatus();
+    }
+    if (outcome.connectionCaptionShowsStatus) {
+        connectionCaption_->setText(services_.state.bus.STATO_LINEA);
+    }
+    if (outcome.closeWindow) {
+        unload();
+    }
+}
+
+void Form3::pointerOverEntry(int entry) {
+    menuPictures_.pointerOverEntry(entry);
+    showPictures();
+    applyHelp(helpOverMenuEntry(entry, services_.state.interface.AIUTO_ATTIVO != 0));
+}
+
+void Form3::pointerOverBackground() {
+    menuPictures_.pointerOverBackground();
+    showPictures();
+    applyHelp(helpOverBackground(services_.state.interface.AIUTO_ATTIVO != 0));
+}
+
+void Form3::applyHelp(const HelpPanelUpdate& update) {
+    switch (update.text) {
+    case HelpPanelUpdate::Text::Entry:
+        helpText_->setText(services_.texts.text(update.entry));
+        break;
+    case HelpPanelUpdate::Text::Empty:
+        helpText_->clear();
+        break;
+    case HelpPanelUpdate::Text::Unchanged:
+        break;
+    }
+    if (update.panel == HelpPanelUpdate::Panel::Show) {
+        helpPanel_->show();
+        helpPanel_->raise();
+    } else if (update.panel == HelpPanelUpdate::Panel::Hide) {
+        helpPanel_->hide();
+    }
+}
+
+void Form3::toggleHelp() {
+    qint32& help = services_.state.interface.AIUTO_ATTIVO;
+    help = help == 0 ? 1 : 0;
+    helpMarker_->showHelpOn(help == 1);
+    helpPanel_->setVisible(help == 1);
+}
+
+void Form3::lineMonitorClicked() {
+    if (openLineMonitor(services_.state, services_.navigator)) {
+        refreshLineStatus();
+    }
+}
+
+void Form3::refreshLineStatus() {
+    lineStatus_->setText(services_.state.bus.STATO_LINEA);
+}
+
+void Form3::unload() {
+    unloading_ = true;
+    close();
+}
+
+void Form3::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fullScreen_.activated(*this, services_.state.display);
+}
+
+void Form3::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    background_->setGeometry(rect());
+    background_->setPixmap(screenBackground(size()));
+    background_->lower();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    // The project window goes away only by its own menu or when an editor takes over.
+    if (!unloading_) {
+        event->ignore();
+        return;
+    }
+    services_.clock.cancel(editorTimer_);
+    editorTimer_ = 0;
+    services_.state.session.USCITA_PERMESSA = QStringLiteral("SI");
+    QWidget::closeEvent(event);
+}
+
+bool Form3::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == serialBox_ && event->type() == QEvent::KeyPress &&
+        serialBox_->text().size() >= serialBox_->maxLength()) {
+        // A full code is being handled: no key counts, Backspace included.
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn &&
+        (watched == moduleList_->lineEdit() || watched == pointList_->lineEdit())) {
+        auto* field = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, field, [field] {
+            field->deselect();
+            field->setCursorPosition(0);
+        });
+    }
+    const bool pointer = event->type() == QEvent::MouseMove || event->type() == QEvent::Enter;
+    if (pointer && watched == background_) {
+        pointerOverBackground();
+    } else if (pointer && (watched == serialPanel_ || watched == listsPanel_ || watched == utilityPanel_)) {
+        helpPanel_->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quendel

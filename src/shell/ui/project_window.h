@@ -1,0 +1,101 @@
+#pragma once
+
+#include "shell/module_entry.h"
+#include "shell/project_menu.h"
+#include "shell/ui/full_screen.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+namespace quendel {
+
+class HelpMarker;
+class PictureButton;
+class ServiceMode;
+struct HelpPanelUpdate;
+struct ShellServices;
+
+// Form3, the project window: the working screen of an open project. Its menu adds and modifies
+// modules, opens the link editor, programs the installation, goes back to the start window and, on
+// the utility panel, opens the reports, the connection, the bus scan and the export; a separate
+// entry clones modules and a label opens the line monitor.
+class Form3 final : public QWidget {
+    Q_OBJECT
+public:
+    Form3(ShellServices& services, ServiceMode& serviceMode, QWidget* parent = nullptr);
+
+    // Lists the project's modules again and refreshes the caption.
+    void CERCA_MODULI();
+    // Opens the module editor on the module of CODICE_MODULO (type TIPO_CODICE_MODULO), which is
+    // not yet in the project, and returns once the editor has closed.
+    void APRI_FORM();
+
+    // Unloads the window; only the program's own code does this, never the close button.
+    void unload();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildPanels();
+    void buildEntryPanels();
+    void buildStatus();
+    void load();
+    void PREPARA_FINESTRA();
+    bool openProjectDatabase();
+
+    void menuClicked(int entry);
+    void pointerOverEntry(int entry);
+    void pointerOverBackground();
+    void applyHelp(const HelpPanelUpdate& update);
+    void showPictures();
+    void toggleHelp();
+    void lineMonitorClicked();
+    void refreshLineStatus();
+
+    void serialChanged(const QString& text);
+    void startEditorTimer();
+    void editorTimerTicked();
+    void moduleListChosen(int index);
+    void pointListChosen(int index);
+    bool projectIsEmpty() const;
+
+    ShellServices& services_;
+    ServiceMode& serviceMode_;
+    ModuleEntry moduleEntry_;
+    ProjectMenuPictures menuPictures_;
+    FullScreenOnce fullScreen_;
+    bool unloading_ = false;
+    int editorTimer_ = 0;
+
+    QLabel* background_ = nullptr;                          // Image4
+    std::array<PictureButton*, menu::entryCount> menu_{};  // Image1(0..15)
+    std::array<QLabel*, menu::entryCount> pictures_{};     // Image2(0..15)
+    QLabel* connectionCaption_ = nullptr;                   // Label11
+    QFrame* helpPanel_ = nullptr;                           // Frame1
+    QLabel* helpText_ = nullptr;                            // Label10
+    HelpMarker* helpMarker_ = nullptr;                      // Image13, Label21, Shape3
+    QFrame* serialPanel_ = nullptr;                         // Frame2
+    QLineEdit* serialBox_ = nullptr;                        // Text3
+    QFrame* listsPanel_ = nullptr;                          // Frame3
+    QComboBox* moduleList_ = nullptr;                       // Combo1
+    QComboBox* pointList_ = nullptr;                        // Combo2
+    QFrame* utilityPanel_ = nullptr;                        // Frame4
+    QFrame* scanPanel_ = nullptr;                           // Frame5
+    QLabel* projectName_ = nullptr;                         // Label1
+    QLabel* lineStatus_ = nullptr;                          // Label23
+    QLabel* level_ = nullptr;                               // Label20
+    PictureButton* serviceArea_ = nullptr;                  // Label25
+};
+
+} // namespace quendel
