@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "bus/ui/connection_window.h"
 #include "shell/ui/new_project_window.h"
+#include "shell/ui/project_window.h"
 #include "shell/ui/start_window.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ namespace quendel {
 
 AppNavigator::~AppNavigator() {
     delete startWindow_.data();
+    delete projectWindow_.data();
 }
 
 void AppNavigator::showStartWindow() {
@@ -38,7 +40,14 @@ void AppNavigator::showNewProjectWindow() {
 }
 
 void AppNavigator::showProjectWindow() {
-    // The project window Form3 is built with the project window.
+    // A loaded project window is only brought forward; one that has unloaded (or is unloading) is
+    // loaded anew, which lists the project's modules again.
+    if (!projectWindow_ || !projectWindow_->isVisible()) {
+        projectWindow_ = new Form3(application_.shellServices(), application_.serviceMode());
+    }
+    projectWindow_->show();
+    projectWindow_->raise();
+    projectWindow_->activateWindow();
 }
 
 void AppNavigator::endProgram() {

@@ -8,6 +8,7 @@ namespace quendel {
 
 class Application;
 class Form1;
+class Form3;
 
 // Builds and shows the program's windows when the core or another window asks for them.
 class AppNavigator final : public Navigator {
@@ -39,6 +40,8 @@ private:
     Application& application_;
     // The start window while it is loaded; it deletes itself when it unloads.
     QPointer<Form1> startWindow_;
+    // The project window while it is loaded; it deletes itself when it unloads.
+    QPointer<Form3> projectWindow_;
 };
 
 } // namespace quendel

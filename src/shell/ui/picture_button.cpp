@@ -27,7 +27,8 @@ void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
-    QLabel::mouseMoveEvent(event);
+    // The pointer is over this control, not over the panel or window behind it.
+    event->accept();
     emit pointerMoved();
 }
 

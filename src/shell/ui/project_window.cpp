@@ -95,7 +95,7 @@ void Form3::buildMenu() {
 
     for (int entry = menu::addModule; entry <= menu::backToStart; ++entry) {
         const int top = mainMenuTop + entry * mainMenuStep;
-        auto* caption = newLabel(this, QStringLiteral("Label%1").arg(entry + 2), QRect(88, top + 8, 200, 34));
+        auto* caption = newLabel(this, QStringLiteral("Label%1").arg(entry + 2), QRect(88, top + 8, 236, 34));
         styleMenuCaption(*caption);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         addEntry(this, entry, QRect(28, top, mainPictureSize, mainPictureSize), QRect(22, top - 4, 270, 58));
@@ -129,7 +129,7 @@ void Form3::buildMenu() {
     }
 
     const int cloneTop = 478;
-    auto* wizard = newLabel(this, QStringLiteral("Label26"), QRect(88, cloneTop + 8, 200, 34));
+    auto* wizard = newLabel(this, QStringLiteral("Label26"), QRect(88, cloneTop + 8, 236, 34));
     wizard->setText(QStringLiteral("Wizard"));
     styleMenuCaption(*wizard);
     wizard->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -160,7 +160,7 @@ void Form3::buildPanels() {
     helpLayout->addWidget(helpText_);
 
     helpMarker_ = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("Label21"), QStringLiteral("Shape3"), this);
-    helpMarker_->move(276, 44);
+    helpMarker_->move(290, 2);
     connect(helpMarker_, &HelpMarker::clicked, this, &Form3::toggleHelp);
 
     scanPanel_ = new QFrame(this);
@@ -191,7 +191,7 @@ void Form3::buildStatus() {
     nameFont.setPointSize(16);
     projectName_->setFont(nameFont);
 
-    level_ = newLabel(this, QStringLiteral("Label20"), QRect(950, 6, 56, 40));
+    level_ = newLabel(this, QStringLiteral("Label20"), QRect(954, 3, 52, 34));
     styleLevelBadge(*level_);
 
     lineStatus_ = newLabel(this, QStringLiteral("Label23"), QRect(790, 566, 222, 24));

@@ -1,0 +1,301 @@
+#include "../shell_harness.h"
+#include "modules/serial_check.h"
+#include "shell/service_mode.h"
+#include "shell/ui/help_marker.h"
+#include "shell/ui/project_window.h"
+#include "support/fixtures.h"
+#include "window_test_support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+// A project window on a project built from a fixture, opened the way the start window opens it.
+struct ProjectWindow : test::ShellHarness {
+    explicit ProjectWindow(const QString& fixture = QStringLiteral("every_module_type.sql")) {
+        state.project.NOME_PROGETTO = QStringLiteral("Casa");
+        state.project.PERCORSO_PROGETTO = folder.filePath("Casa.MRB");
+        state.interface.LIVELLO_PROGRAMMAZIONE = 3;
+        state.interface.AIUTO_ATTIVO = 1;
+        state.bus.STATO_LINEA = QStringLiteral("OFF_LINE ");
+        test::buildProjectFromFixture(state.project.PERCORSO_PROGETTO, fixture);
+        window = new Form3(services, serviceMode);
+        window->show();
+    }
+    ~ProjectWindow() { delete window.data(); }
+
+    template <typename T = QWidget> T* control(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QString text(const char* name) const { return control<QLabel>(name)->text(); }
+    void typeSerial(const QString& serial) {
+        test::click(control("Image1_0"));
+        QTest::keyClicks(control<QLineEdit>("Text3"), serial);
+    }
+
+    ServiceMode serviceMode{state.serviceMode, clock};
+    QPointer<Form3> window;
+};
+
+QString serial(const QString& code) {
+    return code + CALCOLA_CHECKSUM_CODICE(code);
+}
+
+} // namespace
+
+class TestProjectWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void loadListsEveryModuleOfAProjectWrittenElsewhere();
+    void emptyProjectLeavesTheModuleEntriesOff();
+    void serialCodeOpensTheEditorAndUnloadsTheWindow();
+    void wrongSerialIsRefusedUntilTheServiceModeIsOn();
+    void serialBoxTakesHexadecimalOnlyAndStopsAtEight();
+    void listsChooseAModule();
+    void menuRefusedDuringProgrammingAndBackToTheStart();
+    void helpAndHover();
+    void notAProjectGoesBackToTheStartWindow();
+};
+
+void TestProjectWindow::loadListsEveryModuleOfAProjectWrittenElsewhere() {
+    ProjectWindow w;
+    // 24 bus modules, the display module, the four door-phone pages and the web bridge; not the
+    // deleted module.
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  30"));
+    auto* modules = w.control<QComboBox>("Combo1");
+    QCOMPARE(modules->count(), 30);
+    QCOMPARE(modules->itemText(0), QStringLiteral("000105  Dimmer sala"));
+    QCOMPARE(modules->itemText(29), QStringLiteral("FFFEFF  WEB BRIDGE"));
+    QStringList codes;
+    for (int k = 0; k < modules->count(); ++k) {
+        codes << modules->itemText(k).left(6);
+    }
+    QVERIFY(codes.contains(QStringLiteral("00181E")));
+    QVERIFY(codes.contains(QStringLiteral("00303C")));
+    QVERIFY(codes.contains(QStringLiteral("FFF323")));
+    QVERIFY(!codes.contains(QStringLiteral("0040FF")));
+    QCOMPARE(modules->currentText(), QStringLiteral("Seleziona n°"));
+
+    auto* points = w.control<QComboBox>("Combo2");
+    QCOMPARE(points->currentText(), QStringLiteral("Seleziona un nome"));
+    const int kitchen = points->findText(QStringLiteral("000411/1   Rele cucina ingresso"));
+    QVERIFY(kitchen >= 0);
+    QCOMPARE(points->itemData(kitchen).toLongLong(), 0x1000411LL);
+    QVERIFY(points->findText(QStringLiteral("Vecchio rele"), Qt::MatchContains) < 0);
+    QVERIFY(points->findText(QStringLiteral("FFFEFF/1   Temperatura esterna")) >= 0);
+
+    QCOMPARE(w.text("Label1"), QStringLiteral("Casa"));
+    QCOMPARE(w.text("Label8"), QStringLiteral("PROGETTO :"));
+    QCOMPARE(w.text("Label2"), QStringLiteral("Aggiungi modulo"));
+    QCOMPARE(w.text("Label7"), QStringLiteral("Torna all'inizio"));
+    QCOMPARE(w.text("Label11"), QStringLiteral("CONNESSIONE"));
+    QCOMPARE(w.text("Label26"), QStringLiteral("Wizard"));
+    QCOMPARE(w.text("Label23"), QStringLiteral("OFF_LINE "));
+    QCOMPARE(w.text("Label20"), QStringLiteral("3"));
+    QCOMPARE(w.state.interface.AIUTO_ATTIVO, 0);
+    QVERIFY(!w.control("Frame1")->isVisible());
+    QCOMPARE(w.state.project.DATABASE_APERTO, QStringLiteral("SI"));
+    QCOMPARE(w.state.session.USCITA_PERMESSA, QStringLiteral("NO"));
+    // The mains modulator got its command input at load.
+    QCOMPARE(w.database.query("SELECT nick FROM nick WHERE codice = '000C1F' AND campo = '8'").first().text("nick"),
+             QStringLiteral("(COMANDO) Modulatore uscita"));
+
+    test::click(w.control("Image1_3"));
+    test::hover(w.control("Image1_0"));
+    test::saveScreenshot(*w.window, QStringLiteral("project_window"));
+    test::click(w.control("Image1_1"));
+    QVERIFY(w.control("Frame3")->isVisible());
+    test::saveScreenshot(*w.window, QStringLiteral("project_window_lists"));
+}
+
+void TestProjectWindow::emptyProjectLeavesTheModuleEntriesOff() {
+    ProjectWindow w(QStringLiteral("empty.sql"));
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  0"));
+    QCOMPARE(w.control<QComboBox>("Combo1")->count(), 0);
+    test::click(w.control("Image1_1"));
+    QVERIFY(!w.control("Frame3")->isVisible());
+    test::click(w.control("Image1_4"));
+    QCOMPARE(w.navigator.calls, (QStringList{"closeReportWindow", "closeReportWindow"}));
+    test::click(w.control("Image1_0"));
+    QVERIFY(w.control("Frame2")->isVisible());
+    test::saveScreenshot(*w.window, QStringLiteral("project_window_empty"));
+}
+
+void TestProjectWindow::serialCodeOpensTheEditorAndUnloadsTheWindow() {
+    ProjectWindow w;
+    QString codeAtOpening;
+    w.navigator.onModuleEditor = [&] { codeAtOpening = w.state.module.CODICE_MODULO; };
+    w.typeSerial(serial(QStringLiteral("00A015")).toLower());
+    QCOMPARE(w.control<QLineEdit>("Text3")->text(), serial(QStringLiteral("00A015")));
+    test::saveScreenshot(*w.window, QStringLiteral("project_window_serial"));
+    w.clock.advance(ModuleEntry::editorDelayMs - 1);
+    QVERIFY(w.navigator.calls.endsWith(QStringLiteral("closeReportWindow")));
+    w.clock.advance(1);
+    QVERIFY(w.navigator.calls.endsWith(QStringLiteral("showModuleEditor")));
+    QCOMPARE(codeAtOpening, QStringLiteral("00A015"));
+    QCOMPARE(w.state.moduleEntry.TIPO_MODULO, QStringLiteral("15"));
+    QTRY_VERIFY(w.window.isNull());
+    QCOMPARE(w.state.session.USCITA_PERMESSA, QStringLiteral("SI"));
+}
+
+void TestProjectWindow::wrongSerialIsRefusedUntilTheServiceModeIsOn() {
+    ProjectWindow w;
+    QString wrong = serial(QStringLiteral("00A015"));
+    wrong[7] = wrong.at(7) == u'0' ? u'1' : u'0';
+    w.typeSerial(wrong);
+    QCOMPARE(w.dialogs.shownTexts(), QStringList{"Codice inserito non corretto"});
+    QVERIFY(w.control<QLineEdit>("Text3")->text().isEmpty());
+    w.clock.advance(1000);
+    QVERIFY(!w.navigator.calls.contains(QStringLiteral("showModuleEditor")));
+
+    auto* area = w.control<QLabel>("Label25");
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseDClick(area, Qt::LeftButton);
+        w.clock.advance(500);
+    }
+    QCOMPARE(area->text(), QStringLiteral("******************"));
+    QCOMPARE(w.state.serviceMode.CONTROLLO_CODICE, QStringLiteral("NO"));
+    test::saveScreenshot(*w.window, QStringLiteral("project_window_service_mode"));
+    w.clock.advance(2000);
+    QVERIFY(area->text().isEmpty());
+
+    QTest::keyClicks(w.control<QLineEdit>("Text3"), wrong);
+    w.clock.advance(ModuleEntry::editorDelayMs);
+    QVERIFY(w.navigator.calls.endsWith(QStringLiteral("showModuleEditor")));
+    QCOMPARE(w.dialogs.shown().size(), 1);
+}
+
+void TestProjectWindow::serialBoxTakesHexadecimalOnlyAndStopsAtEight() {
+    ProjectWindow w;
+    w.typeSerial(QStringLiteral("0g7x-A"));
+    auto* box = w.control<QLineEdit>("Text3");
+    QCOMPARE(box->text(), QStringLiteral("07A"));
+    // A code whose address a module of another type uses: refused, the box is emptied at the tick.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    const QString taken = serial(QStringLiteral("000716"));
+    QTest::keyClicks(box, taken);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("9"));
+    QCOMPARE(box->text(), taken);
+    w.clock.advance(ModuleEntry::editorDelayMs);
+    QCOMPARE(w.dialogs.shownTexts(), QStringList{"Codice già in uso in questo progetto"});
+    QVERIFY(box->text().isEmpty());
+    QVERIFY(!w.window.isNull() && w.window->isVisible());
+}
+
+void TestProjectWindow::listsChooseAModule() {
+    ProjectWindow w;
+    test::click(w.control("Image1_1"));
+    auto* modules = w.control<QComboBox>("Combo1");
+    const int display = modules->findText(QStringLiteral("00181E  Display ingresso"));
+    QVERIFY(display >= 0);
+
+    w.state.moduleEntry.CONFRONTO_IN_CORSO = true;
+    emit modules->activated(display);
+    w.clock.advance(1000);
+    QVERIFY(!w.navigator.calls.contains(QStringLiteral("showSerialOutputEditor")));
+    w.state.moduleEntry.CONFRONTO_IN_CORSO = false;
+
+    auto* points = w.control<QComboBox>("Combo2");
+    emit points->activated(0); // the first entry is a group header
+    QCOMPARE(points->currentIndex(), -1);
+    QCOMPARE(points->currentText(), QStringLiteral("Seleziona un nome"));
+    w.clock.advance(1000);
+    QVERIFY(w.window->isVisible());
+
+    // Typing into a list's edit field puts the prompt back.
+    QTest::keyClicks(modules->lineEdit(), QStringLiteral("xy"));
+    QCOMPARE(modules->currentText(), QStringLiteral("Seleziona n°"));
+
+    emit modules->activated(display);
+    w.clock.advance(ModuleEntry::editorDelayMs);
+    QVERIFY(w.navigator.calls.endsWith(QStringLiteral("showSerialOutputEditor")));
+    QCOMPARE(w.state.module.CODICE_MODULO, QStringLiteral("00181E"));
+    QTRY_VERIFY(w.window.isNull());
+}
+
+void TestProjectWindow::menuRefusedDuringProgrammingAndBackToTheStart() {
+    ProjectWindow w;
+    test::click(w.control("Image1_0"));
+    QVERIFY(w.control("Frame2")->isVisible());
+    w.state.programmingRun.PROGRAMMAZIONE_IN_CORSO = QStringLiteral("IN CORSO");
+    w.navigator.calls.clear();
+    for (int entry = 0; entry < 16; ++entry) {
+        test::click(w.control(qPrintable(QStringLiteral("Image1_%1").arg(entry))));
+    }
+    QVERIFY(w.navigator.calls.isEmpty());
+    QVERIFY(!w.control("Frame2")->isVisible());
+    QVERIFY(w.window->isVisible());
+
+    w.state.programmingRun.PROGRAMMAZIONE_IN_CORSO.clear();
+    w.navigator.onConnectionDialog = [&] {
+        w.state.bus.PORTA_COM = 1;
+        w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm   1");
+    };
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_11"));
+    QCOMPARE(w.text("Label11"), QStringLiteral("ON_LINE  su comm   1"));
+    QCOMPARE(w.text("Label23"), QStringLiteral("ON_LINE  su comm   1"));
+
+    test::click(w.control("Image1_5"));
+    QVERIFY(w.navigator.calls.endsWith(QStringLiteral("showStartWindow")));
+    QTRY_VERIFY(w.window.isNull());
+    QCOMPARE(w.state.session.USCITA_PERMESSA, QStringLiteral("SI"));
+}
+
+void TestProjectWindow::helpAndHover() {
+    ProjectWindow w;
+    auto* help = w.control("Frame1");
+    test::hover(w.control("Image1_0"));
+    QVERIFY(!help->isVisible());
+    test::click(w.control("Image13"));
+    QCOMPARE(w.window->findChild<HelpMarker*>()->shapeColour(), QColor(0xff, 0xff, 0x00));
+    test::hover(w.control("Image1_0"));
+    QVERIFY(help->isVisible());
+    QVERIFY(w.text("Label10").startsWith(QStringLiteral("Premendo questo pulsante")));
+    test::hover(w.control("Image4"));
+    QCOMPARE(w.text("Label10"), QStringLiteral("Seleziona uno dei bottoni a sinistra"));
+    test::click(w.control("Image13"));
+    QVERIFY(!help->isVisible());
+    // The utility entries explain themselves with help off; the clone entry hides the panel.
+    test::click(w.control("Image1_3"));
+    test::hover(w.control("Image1_6"));
+    QVERIFY(help->isVisible());
+    QVERIFY(!w.text("Label10").isEmpty());
+    test::hover(w.control("Image1_15"));
+    QVERIFY(!help->isVisible());
+    QVERIFY(!w.window->close());
+}
+
+void TestProjectWindow::notAProjectGoesBackToTheStartWindow() {
+    test::ShellHarness h;
+    h.state.project.NOME_PROGETTO = QStringLiteral("Testo");
+    h.state.project.PERCORSO_PROGETTO = h.folder.filePath("Testo.mdb");
+    QFile file(h.state.project.PERCORSO_PROGETTO);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("just some text, not a database");
+    file.close();
+    ServiceMode serviceMode(h.state.serviceMode, h.clock);
+    QPointer<Form3> window = new Form3(h.services, serviceMode);
+    window->show();
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(h.navigator.calls, QStringList{"showStartWindow"});
+    QVERIFY(h.state.project.DATABASE_APERTO.isEmpty());
+}
+
+QTEST_MAIN(TestProjectWindow)
+#include "tst_project_window.moc"
