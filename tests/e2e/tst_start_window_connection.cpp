@@ -1,0 +1,81 @@
+#include "app/application.h"
+#include "bus/ui/connection_window.h"
+#include "e2e/simulator_process.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+namespace {
+
+QWidget* startWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"Form1" && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QString caption(QWidget* window, const char* name) {
+    auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+} // namespace
+
+// The whole way from the start window's connect entry to the simulator and back.
+class TestStartWindowConnection : public QObject {
+    Q_OBJECT
+private slots:
+    void connectEntryOpensTheConnectionWindowAndGoesOnLine();
+};
+
+void TestStartWindowConnection::connectEntryOpensTheConnectionWindowAndGoesOnLine() {
+    test::SimulatorProcess interface;
+    QVERIFY(interface.isReady());
+    test::TestFolder folder;
+    test::ScriptedDialogService dialogs;
+    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
+    // The simulator's device follows the machine's own ports in the list; only it is opened.
+    QVERIFY(application.busLink().catalogue().addDevicePath(interface.devicePath()));
+
+    application.navigator().showStartWindow();
+    QWidget* window = startWindow();
+    QVERIFY(window);
+
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<SERIALE*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        shownTitle = dialog->windowTitle();
+        auto* list = dialog->findChild<QComboBox*>("ComboCOM");
+        emit list->activated(list->count() - 1);
+    });
+    QTest::mouseClick(window->findChild<QWidget*>("Image4(2)"), Qt::LeftButton);
+
+    const int port = static_cast<int>(application.busLink().catalogue().entries().size());
+    QCOMPARE(shownTitle, QString(" GESTIONE CONNESSIONE PROGRAMMATORE"));
+    QCOMPARE(application.state().bus.PORTA_COM, port);
+    QVERIFY(application.busLink().isOpen());
+    QCOMPARE(application.busLink().openDevicePath(), interface.devicePath());
+    QCOMPARE(caption(window, "label22"), QStringLiteral("ON_LINE  su comm    %1").arg(port));
+    QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
+
+    // Disconnecting closes the port.
+    QTest::mouseClick(window->findChild<QWidget*>("Image4(2)"), Qt::LeftButton);
+    QVERIFY(!application.busLink().isOpen());
+    QCOMPARE(application.state().bus.PORTA_COM, 0);
+    QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
+}
+
+QTEST_MAIN(TestStartWindowConnection)
+#include "tst_start_window_connection.moc"
