@@ -60,7 +60,7 @@ void TestStartWindowConnection::connectEntryOpensTheConnectionWindowAndGoesOnLin
         auto* list = dialog->findChild<QComboBox*>("ComboCOM");
         emit list->activated(list->count() - 1);
     });
-    QTest::mouseClick(window->findChild<QWidget*>("Image4(2)"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QWidget*>("Image4_2"), Qt::LeftButton);
 
     const int port = static_cast<int>(application.busLink().catalogue().entries().size());
     QCOMPARE(shownTitle, QString(" GESTIONE CONNESSIONE PROGRAMMATORE"));
@@ -71,7 +71,7 @@ void TestStartWindowConnection::connectEntryOpensTheConnectionWindowAndGoesOnLin
     QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
 
     // Disconnecting closes the port.
-    QTest::mouseClick(window->findChild<QWidget*>("Image4(2)"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QWidget*>("Image4_2"), Qt::LeftButton);
     QVERIFY(!application.busLink().isOpen());
     QCOMPARE(application.state().bus.PORTA_COM, 0);
     QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));

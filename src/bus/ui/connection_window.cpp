@@ -48,7 +48,7 @@ SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QW
     setWindowTitle(QStringLiteral(" GESTIONE CONNESSIONE PROGRAMMATORE"));
     setMinimumWidth(twipsToPixels(7800));
 
-    searchHeading_ = heading(QStringLiteral("CONNESSIONE AUTOMATICA"), QStringLiteral("Label3(1)"), this);
+    searchHeading_ = heading(QStringLiteral("CONNESSIONE AUTOMATICA"), QStringLiteral("Label3_1"), this);
     command4_ = new QPushButton(QStringLiteral("Avvia connessione automatica"), this);
     command4_->setObjectName(QStringLiteral("Command4"));
     command4_->setMinimumHeight(twipsToPixels(600));
@@ -58,7 +58,7 @@ SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QW
     progressBar6_->setValue(0);
     progressBar6_->setTextVisible(false);
 
-    listHeading_ = heading(QString::fromLatin1(listHeadingText), QStringLiteral("Label3(0)"), this);
+    listHeading_ = heading(QString::fromLatin1(listHeadingText), QStringLiteral("Label3_0"), this);
     listHeading_->setToolTip(QStringLiteral("Premere per aggiornare l'elenco"));
     comboCom_ = new QComboBox(this);
     comboCom_->setObjectName(QStringLiteral("ComboCOM"));
