@@ -2,6 +2,7 @@
 
 #include "shell/ui/picture_button.h"
 
+#include <QGridLayout>
 #include <QPainter>
 
 namespace quendel {
@@ -44,12 +45,13 @@ HelpMarker::HelpMarker(const QString& pictureName, const QString& labelName, con
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #1a1a1a; background: transparent;"));
 
-    const QRect whole(0, 0, 40, 40);
-    setFixedSize(whole.size());
-    shape_->setGeometry(whole);
-    label->setGeometry(whole);
-    picture_->setGeometry(whole);
-    picture_->raise();
+    // The three lie on top of each other and follow the marker's size when the window is scaled.
+    auto* stack = new QGridLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(shape_, 0, 0);
+    stack->addWidget(label, 0, 0);
+    stack->addWidget(picture_, 0, 0);
+    resize(40, 40);
     connect(picture_, &PictureButton::clicked, this, &HelpMarker::clicked);
 }
 

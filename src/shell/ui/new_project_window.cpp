@@ -53,7 +53,6 @@ void Form2::buildControls() {
     for (int k = 0; k < 6; ++k) {
         auto* picture = new QLabel(this);
         picture->setObjectName(controlArrayName("Image6", k));
-        picture->setPixmap(newProjectMenuPicture(k % 3, k >= 3, pictureSize));
         picture->setGeometry(70, menuTop + (k % 3) * menuStep, pictureSize, pictureSize);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         pictures_[static_cast<std::size_t>(k)] = picture;
@@ -191,6 +190,11 @@ void Form2::unload() {
 void Form2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fullScreen_.activated(*this, services_.state.display);
+    // The pictures are painted at the size of their place, which full-screen mode enlarges.
+    for (int k = 0; k < 6; ++k) {
+        QLabel* picture = pictures_[static_cast<std::size_t>(k)];
+        picture->setPixmap(newProjectMenuPicture(k % 3, k >= 3, std::min(picture->width(), picture->height())));
+    }
 }
 
 void Form2::resizeEvent(QResizeEvent* event) {

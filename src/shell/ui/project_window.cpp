@@ -303,9 +303,16 @@ bool Form3::projectIsEmpty() const {
 
 void Form3::showPictures() {
     for (int entry = 0; entry < menu::entryCount; ++entry) {
-        const int size = entry >= menu::firstReport && entry <= menu::unused ? utilityPictureSize : mainPictureSize;
-        pictures_[static_cast<std::size_t>(entry)]->setPixmap(
-            projectMenuPicture(entry, menuPictures_.picture(entry), size));
+        QLabel* picture = pictures_[static_cast<std::size_t>(entry)];
+        // The pictures are painted at the size of their place, which full-screen mode enlarges.
+        const int size = std::min(picture->width(), picture->height());
+        const MenuPicture state = menuPictures_.picture(entry);
+        const qint64 key = (static_cast<qint64>(size) << 16) | (entry << 4) | static_cast<int>(state);
+        auto cached = pictureCache_.constFind(key);
+        if (cached == pictureCache_.constEnd()) {
+            cached = pictureCache_.insert(key, projectMenuPicture(entry, state, size));
+        }
+        picture->setPixmap(*cached);
     }
 }
 
@@ -404,6 +411,7 @@ void Form3::unload() {
 void Form3::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fullScreen_.activated(*this, services_.state.display);
+    showPictures();
 }
 
 void Form3::resizeEvent(QResizeEvent* event) {

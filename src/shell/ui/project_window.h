@@ -4,6 +4,8 @@
 #include "shell/project_menu.h"
 #include "shell/ui/full_screen.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -77,6 +79,8 @@ private:
     FullScreenOnce fullScreen_;
     bool unloading_ = false;
     int editorTimer_ = 0;
+    // Menu pictures already painted, by size, entry and state.
+    QHash<qint64, QPixmap> pictureCache_;
 
     QLabel* background_ = nullptr;                          // Image4
     std::array<PictureButton*, menu::entryCount> menu_{};  // Image1(0..15)

@@ -66,6 +66,7 @@ private slots:
     void menuRefusedDuringProgrammingAndBackToTheStart();
     void helpAndHover();
     void notAProjectGoesBackToTheStartWindow();
+    void fullScreenScalesTheControlsOnce();
 };
 
 void TestProjectWindow::loadListsEveryModuleOfAProjectWrittenElsewhere() {
@@ -295,6 +296,27 @@ void TestProjectWindow::notAProjectGoesBackToTheStartWindow() {
     QTRY_VERIFY(window.isNull());
     QCOMPARE(h.navigator.calls, QStringList{"showStartWindow"});
     QVERIFY(h.state.project.DATABASE_APERTO.isEmpty());
+}
+
+void TestProjectWindow::fullScreenScalesTheControlsOnce() {
+    test::ShellHarness h;
+    h.state.project.NOME_PROGETTO = QStringLiteral("Casa");
+    h.state.project.PERCORSO_PROGETTO = h.folder.filePath("Casa.MRB");
+    test::buildProjectFromFixture(h.state.project.PERCORSO_PROGETTO, QStringLiteral("every_module_type.sql"));
+    h.state.display.SCHERMO_INTERO = true;
+    h.state.display.SCALA_X = 125;
+    h.state.display.SCALA_Y = 133;
+    ServiceMode serviceMode(h.state.serviceMode, h.clock);
+    Form3 window(h.services, serviceMode);
+    window.show();
+    auto* serialPanel = window.findChild<QWidget*>("Frame2");
+    QCOMPARE(serialPanel->geometry(), QRect(375, 309, 537, 226));
+    window.hide();
+    window.show();
+    QCOMPARE(serialPanel->geometry(), QRect(375, 309, 537, 226));
+    window.resize(1279, 798);
+    test::click(window.findChild<QWidget*>("Image1_3"));
+    test::saveScreenshot(window, QStringLiteral("project_window_full_screen"));
 }
 
 QTEST_MAIN(TestProjectWindow)
