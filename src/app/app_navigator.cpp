@@ -20,9 +20,9 @@ AppNavigator::~AppNavigator() {
 
 void AppNavigator::showStartWindow() {
     if (!startWindow_) {
-        startWindow_ = new Form1(StartWindowServices{application_.state(), application_.texts(),
-                                                     application_.folder(), application_.dialogs(), *this,
-                                                     application_.busLink()});
+        startWindow_ =
+            new Form1(StartWindowServices{application_.state(), application_.texts(), application_.folder(),
+                                          application_.dialogs(), *this, application_.busLink()});
     }
     startWindow_->show();
     startWindow_->raise();

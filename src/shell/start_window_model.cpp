@@ -10,7 +10,6 @@
 #include "texts/interface_texts.h"
 
 #include <QFileInfo>
-
 #include <exception>
 
 namespace quendel {
@@ -153,8 +152,8 @@ void StartWindowModel::connectOrDisconnect() {
 }
 
 void StartWindowModel::openProject() {
-    const QString path = services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/',
-                                                        openProjectFilter);
+    const QString path =
+        services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/', openProjectFilter);
     if (QFileInfo(path).fileName().isEmpty()) {
         return;
     }
@@ -162,7 +161,8 @@ void StartWindowModel::openProject() {
     project.NOME_PROGETTO = projectNameOfFile(path);
     project.PERCORSO_PROGETTO = path;
     if (!QFileInfo::exists(path)) {
-        services_.dialogs.message(services_.texts.text(entry::missingProject), QString(), DialogService::Buttons::Ok);
+        services_.dialogs.message(services_.texts.text(entry::missingProject), QString(),
+                                  DialogService::Buttons::Ok);
         return;
     }
     services_.navigator.showProjectWindow();
@@ -197,7 +197,8 @@ void StartWindowModel::languageClicked(int index) {
 }
 
 void StartWindowModel::refreshConnectCaption() {
-    connectCaption_ = services_.state.bus.PORTA_COM != 0 ? disconnectText : services_.texts.text(entry::connect);
+    connectCaption_ =
+        services_.state.bus.PORTA_COM != 0 ? disconnectText : services_.texts.text(entry::connect);
 }
 
 void StartWindowModel::helpMarkerClicked() {

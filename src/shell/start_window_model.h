@@ -53,17 +53,17 @@ public:
     void pointerOverBackground();
 
     // What the window shows.
-    const QString& openCaption() const { return openCaption_; }        // Label1
-    const QString& newCaption() const { return newCaption_; }          // Label2
-    const QString& connectCaption() const { return connectCaption_; }  // Label9
-    const QString& exitCaption() const { return exitCaption_; }        // Label3
-    const QString& levelCaption() const { return levelCaption_; }      // Label7
-    const QString& helpText() const { return helpText_; }              // Label10
-    const QString& subtitle() const { return subtitle_; }              // Label8
-    const QString& statusText() const { return statusText_; }          // label22
+    const QString& openCaption() const { return openCaption_; }       // Label1
+    const QString& newCaption() const { return newCaption_; }         // Label2
+    const QString& connectCaption() const { return connectCaption_; } // Label9
+    const QString& exitCaption() const { return exitCaption_; }       // Label3
+    const QString& levelCaption() const { return levelCaption_; }     // Label7
+    const QString& helpText() const { return helpText_; }             // Label10
+    const QString& subtitle() const { return subtitle_; }             // Label8
+    const QString& statusText() const { return statusText_; }         // label22
     StatusColour statusColour() const { return statusColour_; }
-    bool helpShown() const { return helpShown_; }                      // Frame1, Shape1 yellow
-    bool fullScreenOffered() const { return fullScreenOffered_; }      // Label11, Image8
+    bool helpShown() const { return helpShown_; }                 // Frame1, Shape1 yellow
+    bool fullScreenOffered() const { return fullScreenOffered_; } // Label11, Image8
     // The menu entry whose highlighted picture shows, or noHighlight.
     int highlightedMenu() const { return highlightedMenu_; }
     qint32 level() const;

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-
 #include <optional>
 
 namespace quendel {
@@ -55,8 +54,8 @@ CatalogueData CatalogueData::fromJson(const QByteArray& json) {
         for (auto text = texts.begin(); text != texts.end(); ++text) {
             const std::optional<Language> language = languageOfCode(text.key());
             if (!language || !text.value().isString()) {
-                throw CatalogueFormatError("catalogue entry " + std::to_string(number) + " has a bad text for \"" +
-                                           text.key().toStdString() + "\"");
+                throw CatalogueFormatError("catalogue entry " + std::to_string(number) +
+                                           " has a bad text for \"" + text.key().toStdString() + "\"");
             }
             data.texts_[static_cast<std::size_t>(*language)].insert(number, text.value().toString());
         }

@@ -4,7 +4,6 @@
 #include "texts/language.h"
 
 #include <QString>
-
 #include <array>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #include "shell/start_rules.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -17,14 +18,22 @@ private slots:
 void TestStartRules::projectNameIsTheFileNameWithoutItsExtension_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("MRB") << "/home/u/Quendel/Casa.MRB" << "Casa";
-    QTest::newRow("mdb") << "/home/u/Quendel/Casa.mdb" << "Casa";
-    QTest::newRow("dots in the name") << "/p/Villa.Rossi.MRB" << "Villa.Rossi";
-    QTest::newRow("blanks kept") << "/p/Casa al mare .mdb" << "Casa al mare ";
-    QTest::newRow("five characters") << "/p/A.MRB" << "A";
-    QTest::newRow("four characters") << "/p/a.db" << "a";
-    QTest::newRow("only an extension") << "/p/.MRB" << "";
-    QTest::newRow("short without dot") << "/p/abc" << "abc";
+    QTest::newRow("MRB") << "/home/u/Quendel/Casa.MRB"
+                         << "Casa";
+    QTest::newRow("mdb") << "/home/u/Quendel/Casa.mdb"
+                         << "Casa";
+    QTest::newRow("dots in the name") << "/p/Villa.Rossi.MRB"
+                                      << "Villa.Rossi";
+    QTest::newRow("blanks kept") << "/p/Casa al mare .mdb"
+                                 << "Casa al mare ";
+    QTest::newRow("five characters") << "/p/A.MRB"
+                                     << "A";
+    QTest::newRow("four characters") << "/p/a.db"
+                                     << "a";
+    QTest::newRow("only an extension") << "/p/.MRB"
+                                       << "";
+    QTest::newRow("short without dot") << "/p/abc"
+                                       << "abc";
 }
 
 void TestStartRules::projectNameIsTheFileNameWithoutItsExtension() {
@@ -55,7 +64,9 @@ void TestStartRules::fullScreenFactorsAgainstTheDesignSize() {
 }
 
 void TestStartRules::versionCaption() {
-    QVERIFY(QRegularExpression(QStringLiteral(R"(^V\. \d+\.\d+\.\d+$)")).match(quendel::versionCaption()).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral(R"(^V\. \d+\.\d+\.\d+$)"))
+                .match(quendel::versionCaption())
+                .hasMatch());
 }
 
 QTEST_GUILESS_MAIN(TestStartRules)

@@ -14,19 +14,20 @@ using Languages = QList<Language>;
 
 // Every entry the catalogue lists.
 QList<int> listedEntries() {
-    return {1,   2,   3,   4,   5,   6,   8,   9,   12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,  23,
-            24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  37,  38,  39,  40,  41,  42,  43,  44,  45,
-            46,  48,  49,  50,  52,  53,  54,  55,  57,  58,  59,  62,  63,  64,  65,  66,  67,  68,  69,  70,
-            71,  72,  73,  77,  78,  79,  80,  81,  82,  83,  84,  90,  92,  93,  94,  95,  96,  97,  98,  99,
-            100, 101, 102, 103, 104, 109, 110, 111, 112, 113, 114, 116, 118, 123, 124, 127, 128, 129, 130, 131,
-            132, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 150, 151, 153, 155, 156, 157,
-            158, 159, 160, 163, 165, 166, 167, 168, 169, 171, 173, 175, 176, 177, 178, 179, 180, 181, 182, 183,
-            184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 204, 205,
-            206, 207, 208, 209, 211, 215, 216, 217, 218, 219, 221, 223, 224, 225, 226, 227, 228, 229, 230, 233,
-            236, 237, 239, 240, 242, 243, 244, 251, 252, 256, 265, 266, 267, 268, 269, 270, 271, 272, 273, 275,
-            276, 277, 278, 279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 292, 296, 297, 298, 301, 302, 303,
-            304, 305, 306, 309, 310, 311, 312, 313, 314, 316, 317, 320, 321, 322, 323, 324, 325, 326, 327, 329,
-            332, 334, 337, 338, 339, 340, 343, 344, 373, 374, 376, 377, 378, 381, 382, 383, 384, 386};
+    return {1,   2,   3,   4,   5,   6,   8,   9,   12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,
+            23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  34,  35,  37,  38,  39,  40,  41,  42,  43,
+            44,  45,  46,  48,  49,  50,  52,  53,  54,  55,  57,  58,  59,  62,  63,  64,  65,  66,  67,
+            68,  69,  70,  71,  72,  73,  77,  78,  79,  80,  81,  82,  83,  84,  90,  92,  93,  94,  95,
+            96,  97,  98,  99,  100, 101, 102, 103, 104, 109, 110, 111, 112, 113, 114, 116, 118, 123, 124,
+            127, 128, 129, 130, 131, 132, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148,
+            150, 151, 153, 155, 156, 157, 158, 159, 160, 163, 165, 166, 167, 168, 169, 171, 173, 175, 176,
+            177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195,
+            196, 197, 198, 199, 200, 201, 204, 205, 206, 207, 208, 209, 211, 215, 216, 217, 218, 219, 221,
+            223, 224, 225, 226, 227, 228, 229, 230, 233, 236, 237, 239, 240, 242, 243, 244, 251, 252, 256,
+            265, 266, 267, 268, 269, 270, 271, 272, 273, 275, 276, 277, 278, 279, 280, 281, 282, 283, 284,
+            285, 286, 287, 288, 292, 296, 297, 298, 301, 302, 303, 304, 305, 306, 309, 310, 311, 312, 313,
+            314, 316, 317, 320, 321, 322, 323, 324, 325, 326, 327, 329, 332, 334, 337, 338, 339, 340, 343,
+            344, 373, 374, 376, 377, 378, 381, 382, 383, 384, 386};
 }
 
 QList<int> range(int first, int last) {
@@ -73,8 +74,9 @@ void TestInterfaceTexts::eachLanguageHasTheListedEntriesBarItsGaps_data() {
     QTest::newRow("Italian") << Language::Italian << QList<int>{230};
     QTest::newRow("Spanish") << Language::Spanish << QList<int>{113} + range(185, 191) + QList<int>{230};
     QTest::newRow("French") << Language::French
-                            << QList<int>{112, 113, 132} + range(158, 160) + QList<int>{173, 176} + range(185, 191) +
-                                   QList<int>{251, 252, 282} + range(337, 340) + QList<int>{373, 374};
+                            << QList<int>{112, 113, 132} + range(158, 160) + QList<int>{173, 176} +
+                                   range(185, 191) + QList<int>{251, 252, 282} + range(337, 340) +
+                                   QList<int>{373, 374};
     QTest::newRow("German") << Language::German << QList<int>{113} + range(185, 191) + QList<int>{230};
 }
 
@@ -101,7 +103,8 @@ void TestInterfaceTexts::eachLanguageHasTheListedEntriesBarItsGaps() {
 void TestInterfaceTexts::textsThatDifferInFormBetweenLanguages() {
     const CatalogueData data = CatalogueData::builtIn();
     const auto text = [&](Language language, int entry) { return data.entries(language).value(entry); };
-    QCOMPARE(text(Language::French, 230), QString("La fonction et l’utilisateur sont identiques\r\nAction annulée"));
+    QCOMPARE(text(Language::French, 230),
+             QString("La fonction et l’utilisateur sont identiques\r\nAction annulée"));
     QCOMPARE(text(Language::Italian, 165), QString("Assegnare prima un nick-name"));
     for (Language language : {Language::Spanish, Language::French, Language::German}) {
         QVERIFY(data.entries(language).contains(165));
@@ -117,9 +120,11 @@ void TestInterfaceTexts::textsThatDifferInFormBetweenLanguages() {
         QCOMPARE(text(language, 101), QString("OFF_LINE "));
     }
     QCOMPARE(text(Language::French, 101), QString("Déconnecté "));
-    QCOMPARE(text(Language::Italian, 12),
-             QString("FINESTRA DI AIUTO\r\nPer attivare o disattivare questa finestra di aiuto\r\nfare click con il "
-                     "mouse sulla  i : \r\nQuando la    'i'    è gialla la finestra è attiva "));
+    QCOMPARE(
+        text(Language::Italian, 12),
+        QString(
+            "FINESTRA DI AIUTO\r\nPer attivare o disattivare questa finestra di aiuto\r\nfare click con il "
+            "mouse sulla  i : \r\nQuando la    'i'    è gialla la finestra è attiva "));
 }
 
 void TestInterfaceTexts::missingEntriesKeepThePreviousLanguage_data() {
@@ -137,7 +142,8 @@ void TestInterfaceTexts::missingEntriesKeepThePreviousLanguage_data() {
         << Languages{L::Italian, L::Spanish, L::French} << 132 << text(L::Spanish, 132);
     QTest::newRow("German after French keeps French 230")
         << Languages{L::Italian, L::French, L::German} << 230 << text(L::French, 230);
-    QTest::newRow("230 is empty until French") << Languages{L::Italian, L::Spanish, L::German} << 230 << QString();
+    QTest::newRow("230 is empty until French")
+        << Languages{L::Italian, L::Spanish, L::German} << 230 << QString();
     QTest::newRow("230 outlives a return to Italian")
         << Languages{L::Italian, L::French, L::Italian} << 230 << text(L::French, 230);
     QTest::newRow("165 emptied by Spanish") << Languages{L::Italian, L::Spanish} << 165 << QString();

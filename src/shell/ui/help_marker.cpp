@@ -1,28 +1,14 @@
 #include "shell/ui/help_marker.h"
 
+#include "common/ui/shape_control.h"
 #include "shell/ui/picture_button.h"
 
 #include <QGridLayout>
-#include <QPainter>
+#include <QLabel>
 
 namespace quendel {
 
 namespace {
-
-// A filled circle in the colour of its palette's window role.
-class RoundShape final : public QWidget {
-public:
-    explicit RoundShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Window).darker(160), 2));
-        painter.setBrush(palette().color(QPalette::Window));
-        painter.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-};
 
 const QColor helpOnColour(0xff, 0xff, 0x00);  // &H0000FFFF
 const QColor helpOffColour(0xc0, 0xc0, 0xc0); // &H00C0C0C0
@@ -31,7 +17,8 @@ const QColor helpOffColour(0xc0, 0xc0, 0xc0); // &H00C0C0C0
 
 HelpMarker::HelpMarker(const QString& pictureName, const QString& labelName, const QString& shapeName,
                        QWidget* parent)
-    : QWidget(parent), shape_(new RoundShape(this)), picture_(new PictureButton(this)) {
+    : QWidget(parent), shape_(new ShapeControl(ShapeControl::Kind::Circle, this)),
+      picture_(new PictureButton(this)) {
     picture_->setObjectName(pictureName);
     shape_->setObjectName(shapeName);
     auto* label = new QLabel(QStringLiteral("i"), this);
@@ -56,14 +43,11 @@ HelpMarker::HelpMarker(const QString& pictureName, const QString& labelName, con
 }
 
 void HelpMarker::showHelpOn(bool on) {
-    QPalette colours = shape_->palette();
-    colours.setColor(QPalette::Window, on ? helpOnColour : helpOffColour);
-    shape_->setPalette(colours);
-    shape_->update();
+    shape_->setFillColour(on ? helpOnColour : helpOffColour);
 }
 
 QColor HelpMarker::shapeColour() const {
-    return shape_->palette().color(QPalette::Window);
+    return shape_->fillColour();
 }
 
 } // namespace quendel

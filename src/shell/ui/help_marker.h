@@ -5,6 +5,7 @@
 namespace quendel {
 
 class PictureButton;
+class ShapeControl;
 
 // The help marker of a window: an "i" on a round shape, yellow while the help panel is on and light
 // grey while it is off. The marker itself (`pictureName`), its label and its shape carry the names
@@ -22,7 +23,7 @@ signals:
     void clicked();
 
 private:
-    QWidget* shape_;
+    ShapeControl* shape_;
     PictureButton* picture_;
 };
 

@@ -93,7 +93,8 @@ void Form1::buildControls() {
     setPalette(dark);
     setAutoFillBackground(true);
 
-    Image6 = makePicture(this, QStringLiteral("Image6"), QRect(QPoint(0, 0), designSize), startBackground(designSize));
+    Image6 = makePicture(this, QStringLiteral("Image6"), QRect(QPoint(0, 0), designSize),
+                         startBackground(designSize));
     Image6->setCursor(Qt::ArrowCursor);
     connect(Image6, &PictureButton::pointerMoved, &model_, &StartWindowModel::pointerOverBackground);
 
@@ -120,21 +121,23 @@ void Form1::buildControls() {
             picture->setAttribute(Qt::WA_TransparentForMouseEvents);
             Image2[6] = picture;
         }
-        *captions[static_cast<std::size_t>(entry)] = makeLabel(
-            this, captionNames[static_cast<std::size_t>(entry)], QRect(menuLeft + 96, top + 20, 400, 40), 15, true);
+        *captions[static_cast<std::size_t>(entry)] =
+            makeLabel(this, captionNames[static_cast<std::size_t>(entry)],
+                      QRect(menuLeft + 96, top + 20, 400, 40), 15, true);
 
         auto* area = makeArea(this, controlArrayName("Image4", entry),
                               QRect(menuLeft - 6, top - 4, 510, menuPictureSize + 8));
         connect(area, &PictureButton::clicked, &model_, [this, entry] { model_.menuClicked(entry); });
-        connect(area, &PictureButton::pointerMoved, &model_, [this, entry] { model_.pointerOverMenu(entry); });
+        connect(area, &PictureButton::pointerMoved, &model_,
+                [this, entry] { model_.pointerOverMenu(entry); });
         Image4[static_cast<std::size_t>(entry)] = area;
     }
 
     // The programming level: its caption and number, the picture of the chosen level and three
     // areas over it, one per level.
     Label7 = makeLabel(this, "Label7", QRect(rightColumnLeft, levelTop - 42, 260, 34), 15, true);
-    Label4 = makeLabel(this, "Label4", QRect(rightColumnLeft + rightColumnWidth - 60, levelTop - 46, 60, 40), 22,
-                       true);
+    Label4 = makeLabel(this, "Label4", QRect(rightColumnLeft + rightColumnWidth - 60, levelTop - 46, 60, 40),
+                       22, true);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label4->setStyleSheet(QStringLiteral("color: #ffd070; background: transparent;"));
     const QRect levelPlace(rightColumnLeft, levelTop, rightColumnWidth, levelHeight);
@@ -150,7 +153,8 @@ void Form1::buildControls() {
         auto* area = makeArea(this, controlArrayName("Label6", index),
                               QRect(rightColumnLeft + index * areaWidth, levelTop, areaWidth, levelHeight));
         connect(area, &PictureButton::clicked, &model_, [this, index] { model_.levelClicked(index); });
-        connect(area, &PictureButton::pointerMoved, &model_, [this, index] { model_.pointerOverLevel(index); });
+        connect(area, &PictureButton::pointerMoved, &model_,
+                [this, index] { model_.pointerOverLevel(index); });
         Label6[static_cast<std::size_t>(index)] = area;
     }
 
@@ -158,8 +162,9 @@ void Form1::buildControls() {
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(rightColumnLeft, levelTop + levelHeight + 22, rightColumnWidth, 184);
-    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: rgba(8, 20, 40, 190); "
-                                         "border: 1px solid rgba(159, 208, 255, 120); border-radius: 8px; }"));
+    Frame1->setStyleSheet(
+        QStringLiteral("QFrame#Frame1 { background: rgba(8, 20, 40, 190); "
+                       "border: 1px solid rgba(159, 208, 255, 120); border-radius: 8px; }"));
     Label10 = makeLabel(Frame1, "Label10", QRect(14, 10, rightColumnWidth - 28, 164), 11, false);
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -170,12 +175,14 @@ void Form1::buildControls() {
         const QRect place(menuLeft + language * 66, bottomBandTop + 2, 54, 36);
         auto* flag = makePicture(this, controlArrayName("Image3", language), place,
                                  flagPicture(language, place.size()));
-        connect(flag, &PictureButton::clicked, &model_, [this, language] { model_.languageClicked(language); });
+        connect(flag, &PictureButton::clicked, &model_,
+                [this, language] { model_.languageClicked(language); });
         Image3[static_cast<std::size_t>(language)] = flag;
     }
 
     const QRect fullScreenPlace(menuLeft + 4 * 66 + 24, bottomBandTop, 176, 40);
-    Image8 = makePicture(this, QStringLiteral("Image8"), fullScreenPlace, fullScreenPicture(fullScreenPlace.size()));
+    Image8 = makePicture(this, QStringLiteral("Image8"), fullScreenPlace,
+                         fullScreenPicture(fullScreenPlace.size()));
     Image8->setCursor(Qt::ArrowCursor);
     Label11 = makeArea(this, QStringLiteral("Label11"), fullScreenPlace);
     Label11->setText(QStringLiteral("Full Screen"));
@@ -202,10 +209,12 @@ void Form1::buildControls() {
     Label5->setStyleSheet(QStringLiteral("color: #10253f; background: transparent;"));
     connect(Label5, &PictureButton::clicked, &model_, &StartWindowModel::helpMarkerClicked);
 
-    label22 = makeLabel(this, "label22", QRect(markerPlace.right() + 26, bottomBandTop + 5, 240, 30), 11, true);
+    label22 =
+        makeLabel(this, "label22", QRect(markerPlace.right() + 26, bottomBandTop + 5, 240, 30), 11, true);
     label22->setAlignment(Qt::AlignCenter);
 
-    Label12 = makeLabel(this, "Label12", QRect(designSize.width() - 150, bottomBandTop + 10, 110, 22), 9, false);
+    Label12 =
+        makeLabel(this, "Label12", QRect(designSize.width() - 150, bottomBandTop + 10, 110, 22), 9, false);
     Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label12->setStyleSheet(QStringLiteral("color: #8aa4c4; background: transparent;"));
     Label12->setText(versionCaption());

@@ -4,7 +4,6 @@
 #include "shell/ui/full_screen.h"
 
 #include <QWidget>
-
 #include <array>
 
 class QFrame;

@@ -3,6 +3,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/shape_control.h"
 #include "shell/start_rules.h"
+#include "shell/ui/picture_button.h"
 #include "shell/ui/start_window.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
@@ -16,8 +17,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-
-#include "shell/ui/picture_button.h"
 
 using namespace quendel;
 
@@ -193,10 +192,18 @@ void TestStartWindow::languageFlagsSwitchTheCaptions_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("offLine");
-    QTest::newRow("Italian") << 0 << "ITA" << "Apri progetto " << "OFF_LINE ";
-    QTest::newRow("Spanish") << 1 << "SPA" << "Abrir proyecto " << "OFF_LINE ";
-    QTest::newRow("French") << 2 << "FRA" << "Ouvrir projet " << "Déconnecté ";
-    QTest::newRow("German") << 3 << "TED" << "Projekt öffnen " << "OFF_LINE ";
+    QTest::newRow("Italian") << 0 << "ITA"
+                             << "Apri progetto "
+                             << "OFF_LINE ";
+    QTest::newRow("Spanish") << 1 << "SPA"
+                             << "Abrir proyecto "
+                             << "OFF_LINE ";
+    QTest::newRow("French") << 2 << "FRA"
+                            << "Ouvrir projet "
+                            << "Déconnecté ";
+    QTest::newRow("German") << 3 << "TED"
+                            << "Projekt öffnen "
+                            << "OFF_LINE ";
 }
 
 void TestStartWindow::languageFlagsSwitchTheCaptions() {
@@ -314,8 +321,10 @@ void TestStartWindow::levelHelpSkipsTheAreaWrittenLast() {
 void TestStartWindow::openProject_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("name");
-    QTest::newRow("MRB") << "Casa.MRB" << "Casa";
-    QTest::newRow("mdb") << "Casa.mdb" << "Casa";
+    QTest::newRow("MRB") << "Casa.MRB"
+                         << "Casa";
+    QTest::newRow("mdb") << "Casa.mdb"
+                         << "Casa";
 }
 
 void TestStartWindow::openProject() {
@@ -447,7 +456,8 @@ void TestStartWindow::portSearchMarkerWarning() {
     QPointer<Form1> window = h.load();
     if (warned) {
         QCOMPARE(h.dialogs.shown().size(), 1);
-        QVERIFY(h.dialogs.shown().first().text.startsWith("Altre periferiche installate su questo PC non consentono"));
+        QVERIFY(h.dialogs.shown().first().text.startsWith(
+            "Altre periferiche installate su questo PC non consentono"));
         QCOMPARE(h.dialogs.shown().first().title, QString("           M a r b o l t "));
         QCOMPARE(h.dialogs.shown().first().buttons, DialogService::Buttons::Ok);
     } else {
