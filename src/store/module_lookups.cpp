@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <limits>
+
 namespace quendel {
 namespace {
 
@@ -21,6 +23,23 @@ QVariantList addressParameters(const QString& address) {
 
 QString groupHeader(int blanks, const QString& group) {
     return QString(blanks, u' ') + QStringLiteral("---------") + group + QStringLiteral("--------");
+}
+
+// The item data of a point entry: the number written in hexadecimal as "1" and the module code
+// (0 for a code that is not hexadecimal).
+qint64 pickerKey(QByteArrayView code) {
+    qint64 key = 1;
+    for (const char c : code) {
+        const int digit = QChar::fromLatin1(c).isDigit() ? c - '0'
+                          : (c >= 'A' && c <= 'F')      ? c - 'A' + 10
+                          : (c >= 'a' && c <= 'f')      ? c - 'a' + 10
+                                                        : -1;
+        if (digit < 0 || key > (std::numeric_limits<qint64>::max() >> 4)) {
+            return 0;
+        }
+        key = key * 16 + digit;
+    }
+    return key;
 }
 
 } // namespace
@@ -128,31 +147,29 @@ ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
     // The points by kind and name. The first row of that order opens the first group whatever its
     // name; after it only named rows count, and each new kind among them opens a group.
     const QueryResult first =
-        database_.query(QStringLiteral("SELECT tipologia FROM nick ORDER BY tipologia, nick, ID LIMIT 1"));
+        database_.query(QStringLiteral("SELECT tipologia FROM nick ORDER BY tipologia, nick, codice, numero_filo LIMIT 1"));
     QString group = first.first().text(QStringLiteral("tipologia"));
     listing.pointEntries.append({groupHeader(42, group), 0});
-    const QueryResult named = database_.query(QStringLiteral(
-        "SELECT codice, numero_filo, nick, tipologia, riserva FROM nick WHERE nick <> '' ORDER BY tipologia, nick, ID"));
-    listing.pointEntries.reserve(named.count() + 16);
-    QHash<QString, qint64> keys;
-    for (const ResultRow row : named) {
-        const QString tipologia = row.text(QStringLiteral("tipologia"));
-        if (tipologia != group) {
-            group = tipologia;
-            listing.pointEntries.append({groupHeader(45, group), 0});
-        }
-        if (isDeletedRow(row.text(QStringLiteral("riserva")))) {
-            continue;
-        }
-        const QString code = row.text(QStringLiteral("codice"));
-        auto key = keys.constFind(code);
-        if (key == keys.constEnd()) {
-            key = keys.insert(code, (QStringLiteral("1") + code).toLongLong(nullptr, 16));
-        }
-        listing.pointEntries.append(
-            {code + u'/' + row.text(QStringLiteral("numero_filo")) + QStringLiteral("   ") + row.text(QStringLiteral("nick")),
-             *key});
-    }
+    // Thousands of rows: each is looked at in place and only its entry text becomes a string.
+    QByteArray groupBytes = group.toUtf8();
+    QByteArray entry;
+    database_.forEachRow(
+        QStringLiteral("SELECT codice, numero_filo, nick, tipologia, riserva FROM nick WHERE nick <> '' "
+                       "ORDER BY tipologia, nick, codice, numero_filo"),
+        {}, [&](const ProjectDatabase::TextRow& row) {
+            const QByteArrayView tipologia = row.utf8(3);
+            if (tipologia != groupBytes) {
+                groupBytes = tipologia.toByteArray();
+                listing.pointEntries.append({groupHeader(45, QString::fromUtf8(groupBytes)), 0});
+            }
+            if (isDeletedRow(row.utf8(4))) {
+                return;
+            }
+            const QByteArrayView code = row.utf8(0);
+            entry.clear();
+            entry.append(code).append('/').append(row.utf8(1)).append("   ").append(row.utf8(2));
+            listing.pointEntries.append({QString::fromUtf8(entry), pickerKey(code)});
+        });
     return listing;
 }
 

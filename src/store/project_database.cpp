@@ -5,7 +5,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlDriver>
 #include <QUuid>
+
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace quendel {
 namespace {
@@ -81,12 +86,17 @@ void ProjectDatabase::close() {
     }
     {
         QSqlDatabase db = connection(connectionName_);
+        if (writeAheadLog_) {
+            // Back to the classic journal, so that the closed file stands alone, without a log beside it.
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName_);
     connectionName_.clear();
     path_.clear();
     transactionDepth_ = 0;
+    writeAheadLog_ = false;
 }
 
 QueryResult ProjectDatabase::query(const QString& sql, const QVariantList& parameters) const {
@@ -109,6 +119,65 @@ QueryResult ProjectDatabase::query(const QString& sql, const QVariantList& param
     return QueryResult(std::move(names), std::move(rows));
 }
 
+QString ProjectDatabase::TextRow::text(int column) const {
+    auto* statement = static_cast<sqlite3_stmt*>(statement_);
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!value) {
+        return QString();
+    }
+    return QString::fromUtf8(value, sqlite3_column_bytes(statement, column));
+}
+
+QByteArrayView ProjectDatabase::TextRow::utf8(int column) const {
+    auto* statement = static_cast<sqlite3_stmt*>(statement_);
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return value ? QByteArrayView(value, sqlite3_column_bytes(statement, column)) : QByteArrayView();
+}
+
+void ProjectDatabase::forEachRow(const QString& sql, const QVariantList& parameters,
+                                 const std::function<void(const TextRow&)>& visit) const {
+    if (connectionName_.isEmpty()) {
+        throw DatabaseError(QStringLiteral("Nessun progetto aperto."));
+    }
+    const QVariant handle = connection(connectionName_).driver()->handle();
+    sqlite3* db = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    if (!db) {
+        throw DatabaseError(QStringLiteral("Connessione al progetto non disponibile."));
+    }
+    sqlite3_stmt* statement = nullptr;
+    const auto fail = [&] {
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" [") + sql + u']');
+    };
+    if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        fail();
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    for (int i = 0; i < parameters.size(); ++i) {
+        const QVariant& parameter = parameters.at(i);
+        int bound = SQLITE_OK;
+        if (!parameter.isValid()) {
+            bound = sqlite3_bind_null(statement, i + 1);
+        } else if (parameter.typeId() == QMetaType::Int || parameter.typeId() == QMetaType::LongLong) {
+            bound = sqlite3_bind_int64(statement, i + 1, parameter.toLongLong());
+        } else {
+            const QString text = parameter.toString();
+            bound = sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        }
+        if (bound != SQLITE_OK) {
+            fail();
+        }
+    }
+    const TextRow row(statement);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        visit(row);
+    }
+    if (step != SQLITE_DONE) {
+        fail();
+    }
+}
+
 int ProjectDatabase::execute(const QString& sql, const QVariantList& parameters) const {
     return prepared(connectionName_, sql, parameters).numRowsAffected();
 }
@@ -125,6 +194,18 @@ bool ProjectDatabase::hasColumn(const QString& table, const QString& column) con
 }
 
 void ProjectDatabase::begin() {
+    if (transactionDepth_ == 0 && !writeAheadLog_) {
+        // From the first change on, changes go to a write-ahead log synchronised at checkpoints rather
+        // than at every commit: a commit stays atomic and the file consistent after a crash, and a
+        // module save does not wait for the disk. close() folds the log back into the file. A file
+        // that cannot take the log (a network share) keeps its own journal.
+        writeAheadLog_ = true;
+        try {
+            execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+            execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        } catch (const DatabaseError&) {
+        }
+    }
     if (transactionDepth_++ == 0) {
         rollbackPending_ = false;
         execute(QStringLiteral("BEGIN IMMEDIATE"));

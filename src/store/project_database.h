@@ -3,8 +3,11 @@
 #include "store/database_error.h"
 #include "store/query_result.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
 
 namespace quendel {
 
@@ -26,6 +29,22 @@ public:
     const QString& path() const { return path_; }
 
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
+
+    // One row of forEachRow(): its values as text, by their position in the select list (NULL as "").
+    class TextRow {
+    public:
+        explicit TextRow(void* statement) : statement_(statement) {}
+        QString text(int column) const;
+        // The stored UTF-8 bytes, valid until the visit of this row ends.
+        QByteArrayView utf8(int column) const;
+
+    private:
+        void* statement_;
+    };
+    // Walks the rows of a query one at a time, without keeping them: for lists of thousands of rows,
+    // where reading every value into memory first would cost more than the query itself.
+    void forEachRow(const QString& sql, const QVariantList& parameters,
+                    const std::function<void(const TextRow&)>& visit) const;
     // Runs a statement that returns no rows; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& parameters = {}) const;
 
@@ -54,6 +73,7 @@ private:
     QString path_;
     int transactionDepth_ = 0;
     bool rollbackPending_ = false;
+    bool writeAheadLog_ = false;
 };
 
 } // namespace quendel

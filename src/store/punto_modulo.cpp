@@ -44,4 +44,8 @@ bool isDeletedRow(const QString& riserva) {
     return riserva == u"K";
 }
 
+bool isDeletedRow(QByteArrayView riserva) {
+    return riserva == "K";
+}
+
 } // namespace quendel

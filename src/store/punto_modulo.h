@@ -2,6 +2,7 @@
 
 #include "store/query_result.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
 
@@ -36,5 +37,6 @@ struct PuntoModulo {
 
 // A row of `nick` marked deleted: its `riserva` is exactly "K".
 bool isDeletedRow(const QString& riserva);
+bool isDeletedRow(QByteArrayView riserva);
 
 } // namespace quendel

@@ -21,6 +21,9 @@ CREATE TABLE nick (
 );
 CREATE INDEX nick_by_codice ON nick (codice, campo);
 CREATE INDEX nick_by_number ON nick (nick_numerico);
+-- The project window's lists: modules by their row with campo "1", points by kind and name.
+CREATE INDEX nick_by_campo ON nick (campo, codice);
+CREATE INDEX nick_by_kind_and_name ON nick (tipologia, nick, codice, numero_filo, riserva);
 
 CREATE TABLE associazioni (
     ID INTEGER PRIMARY KEY,

@@ -1,0 +1,152 @@
+// Times the module and link store on large projects: opening a project and listing its modules,
+// reading and rewriting one module with the upkeep of its links, finding a link by its two ends, and
+// deleting a module with its links. Prints the median of several rounds for three project sizes, so
+// that the growth with the size of the project shows next to the figures.
+
+#include "large_project.h"
+
+#include "common/state/program_state.h"
+#include "store/link_reader.h"
+#include "store/module_changes.h"
+#include "store/module_lookups.h"
+#include "store/module_store.h"
+#include "store/project_database.h"
+#include "store/project_opener.h"
+#include "store/project_template.h"
+#include "texts/interface_texts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace quendel;
+
+namespace {
+
+constexpr int rounds = 15;
+
+// Median of `rounds` runs of `work(round)`, in milliseconds; `prepare(round)` runs untimed before each.
+double medianMs(const std::function<void(int)>& work, const std::function<void(int)>& prepare = {}) {
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r) {
+        if (prepare) {
+            prepare(r);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        work(r);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Figures {
+    qint64 nickRows = 0;
+    double openAndList = 0;
+    double open = 0;
+    double list = 0;
+    double rewriteWithLinks = 0;
+    double findByEnds = 0;
+    double deleteWithLinks = 0;
+};
+
+Figures measure(const QString& path, const LargeProjectSize& size) {
+    Figures figures;
+    {
+        createEmptyProject(path);
+        ProjectDatabase db;
+        db.open(path);
+        figures.nickRows = buildLargeProject(db, size);
+    }
+
+    ProgramState state;
+    state.project.PERCORSO_PROGETTO = path;
+    state.interface.INDICE_TESTI = QStringLiteral("1");
+    InterfaceTexts texts(state.interface);
+    texts.setLanguage(Language::Italian);
+
+    if (qEnvironmentVariableIsSet("BENCH_KEEP")) {
+        QFile::copy(path, qEnvironmentVariable("BENCH_KEEP") + QStringLiteral("/") + QFileInfo(path).fileName());
+    }
+    figures.openAndList = medianMs([&](int) {
+        ProjectDatabase db;
+        APRI_DATABASE_NICK(db, state.project);
+        ModuleLookups(db, state).ELENCO_MODULI(texts);
+    });
+
+    ProjectDatabase db;
+    figures.open = medianMs([&](int) { APRI_DATABASE_NICK(db, state.project); });
+    figures.list = medianMs([&](int) { ModuleLookups(db, state).ELENCO_MODULI(texts); });
+    const QStringList codes = state.modules.CODICI_MODULI.mid(1);
+
+    // The first module has 24 outputs and links on both sides.
+    const QString busy = codes.first();
+    figures.rewriteWithLinks = medianMs([&](int round) {
+        ModuleStore(db, state).LEGGI_MODULO(busy);
+        state.module.TABELLA_PUNTI_MODULO.PUNTO_NICK[2] = QStringLiteral("INGRESSO %1").arg(round);
+        state.module.CODICE_MODULO = busy;
+        state.moduleEntry.TIPO_MODULO = busy.mid(4, 2);
+        ModuleChanges(db, state).saveModule();
+    });
+
+    const QueryResult pairs = db.query(QStringLiteral(
+        "SELECT identificativoRX, identificativoTX FROM associazioni WHERE identificativoRX <> '' ORDER BY ID"));
+    figures.findByEnds = medianMs([&](int round) {
+        const ResultRow pair = pairs.row((round * 997) % pairs.count());
+        state.link.LINK_CORRENTE.LINK_ID_RX = pair.text(QStringLiteral("identificativoRX"));
+        state.link.LINK_CORRENTE.LINK_ID_TX = pair.text(QStringLiteral("identificativoTX"));
+        LinkReader(db, state).CERCA_LINK_E();
+    });
+
+    figures.deleteWithLinks = medianMs(
+        [&](int) { ModuleChanges(db, state).deleteModule(); },
+        [&](int round) {
+            const QString code = codes.at(10 + round * 10);
+            ModuleStore(db, state).LEGGI_MODULO(code);
+            state.module.CODICE_MODULO = code;
+        });
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    out << "median of " << rounds << " rounds, milliseconds\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+               .arg("modules", 8)
+               .arg("nick", 7)
+               .arg("links", 6)
+               .arg("open+list", 10)
+               .arg("(open", 6)
+               .arg("list)", 6)
+               .arg("rewrite+links", 14)
+               .arg("find link", 10)
+               .arg("delete+links", 13);
+    for (const int scale : {1, 2, 4}) {
+        const LargeProjectSize size{250 * scale, 2500 * scale};
+        const Figures f = measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(scale)), size);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                   .arg(size.modules, 8)
+                   .arg(f.nickRows, 7)
+                   .arg(size.links, 6)
+                   .arg(f.openAndList, 10, 'f', 2)
+                   .arg(f.open, 6, 'f', 2)
+                   .arg(f.list, 6, 'f', 2)
+                   .arg(f.rewriteWithLinks, 14, 'f', 2)
+                   .arg(f.findByEnds, 10, 'f', 3)
+                   .arg(f.deleteWithLinks, 13, 'f', 2);
+        out.flush();
+    }
+    return 0;
+}
