@@ -1,6 +1,7 @@
 #include "store/module_store.h"
 #include "store_project.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace quendel;
@@ -40,6 +41,7 @@ private slots:
     void unknownCodeIsNeitherRewrittenNorDeleted();
     void failureInTheMiddleOfAWriteLeavesTheProjectUnchanged();
     void moreTableRowsThanStoredRowsWritesNothing();
+    void aClosedProjectStandsAloneInItsFile();
 };
 
 void TestModuleStore::readFillsThePointTableInIdOrder() {
@@ -337,6 +339,20 @@ void TestModuleStore::moreTableRowsThanStoredRowsWritesNothing() {
     const QStringList before = p.rows(everyNickColumn);
     QVERIFY_THROWS_EXCEPTION(DatabaseError, store.MODIFICA_MODULO());
     QCOMPARE(p.rows(everyNickColumn), before);
+}
+
+void TestModuleStore::aClosedProjectStandsAloneInItsFile() {
+    StoreProject p = modulesProject();
+    const QString path = p.db.path();
+    p.state.module.CODICE_MODULO = "0A1B12";
+    ModuleStore(p.db, p.state).CANCELLA_MODULO();
+    QVERIFY(QFile::exists(path + "-wal"));
+    p.db.close();
+    QVERIFY(!QFile::exists(path + "-wal"));
+    ProjectDatabase reopened;
+    reopened.open(path);
+    QCOMPARE(reopened.query("PRAGMA journal_mode").first().text("journal_mode"), QString("delete"));
+    QCOMPARE(reopened.query("SELECT count(*) AS n FROM nick WHERE codice = '0A1BFF'").first().integer("n"), qint64(16));
 }
 
 QTEST_GUILESS_MAIN(TestModuleStore)

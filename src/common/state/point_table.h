@@ -33,9 +33,10 @@ struct PointTable {
 
     // Makes room for rows 1 to `rows` in every list; never shrinks.
     void ensureRows(qsizetype rows) {
-        for (QStringList* list : columns()) {
-            if (list->size() <= rows) {
-                list->resize(rows + 1);
+        for (QStringList PointTable::*column : columns) {
+            QStringList& list = this->*column;
+            if (list.size() <= rows) {
+                list.resize(rows + 1);
             }
         }
     }
@@ -43,18 +44,19 @@ struct PointTable {
     // Rows 1 to `rows` that every list holds (the smaller of `rows` and what the lists have room for).
     qsizetype rowsAvailable(qsizetype rows) const {
         qsizetype available = rows;
-        for (const QStringList* list : const_cast<PointTable*>(this)->columns()) {
-            available = qMin(available, list->size() - 1);
+        for (QStringList PointTable::*column : columns) {
+            available = qMin(available, (this->*column).size() - 1);
         }
         return qMax<qsizetype>(available, 0);
     }
 
 private:
-    std::array<QStringList*, 14> columns() {
-        return {&PUNTO_ID,        &PUNTO_CODICE,   &PUNTO_CAMPO,    &PUNTO_NUMERO_FILO, &PUNTO_NICK,
-                &PUNTO_NOTE,      &PUNTO_MODO,     &PUNTO_TIPOLOGIA, &PUNTO_CONNESSO,   &PUNTO_RISERVA,
-                &PUNTO_RISERVA2,  &PUNTO_RISERVA3, &PUNTO_RISERVA4, &PUNTO_DATI_AGGIUNTIVI};
-    }
+    static constexpr std::array<QStringList PointTable::*, 14> columns{
+        &PointTable::PUNTO_ID,       &PointTable::PUNTO_CODICE,      &PointTable::PUNTO_CAMPO,
+        &PointTable::PUNTO_NUMERO_FILO, &PointTable::PUNTO_NICK,     &PointTable::PUNTO_NOTE,
+        &PointTable::PUNTO_MODO,     &PointTable::PUNTO_TIPOLOGIA,   &PointTable::PUNTO_CONNESSO,
+        &PointTable::PUNTO_RISERVA,  &PointTable::PUNTO_RISERVA2,    &PointTable::PUNTO_RISERVA3,
+        &PointTable::PUNTO_RISERVA4, &PointTable::PUNTO_DATI_AGGIUNTIVI};
 };
 
 } // namespace quendel
