@@ -74,6 +74,9 @@ void ProjectDatabase::open(const QString& path, bool createIfMissing) {
             QSqlDatabase::removeDatabase(name);
             throw DatabaseError(why);
         }
+        // Pages are read straight from the mapped file: a freshly opened project lists its modules
+        // without copying every page into the connection's cache first. The file is not changed.
+        probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     }
     close();
     connectionName_ = name;
