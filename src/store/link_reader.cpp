@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace quendel {
 namespace {
 

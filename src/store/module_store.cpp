@@ -1,10 +1,10 @@
 #include "store/module_store.h"
 
 #include "common/state/program_state.h"
+#include "common/text_number.h"
 #include "store/link_upkeep.h"
 #include "store/project_database.h"
 #include "store/punto_modulo.h"
-#include "common/text_number.h"
 
 namespace quendel {
 namespace {
