@@ -49,6 +49,15 @@ bool BusLink::write(QByteArrayView bytes) {
     return transport_.write(bytes);
 }
 
+void BusLink::setLostHandler(std::function<void()> handler) {
+    transport_.setLostHandler([this, handler = std::move(handler)] {
+        openDevicePath_.clear();
+        if (handler) {
+            handler();
+        }
+    });
+}
+
 void BusLink::armAnswer(const QString& expectedCodes) {
     transport_.deliverPending();
     receiver_.armAnswer(expectedCodes);

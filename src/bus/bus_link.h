@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 namespace quendel {
 
 class PortCatalogue;
@@ -40,6 +42,8 @@ public:
 
     // Writes the bytes as they are; false when the port is closed or the write fails.
     bool write(QByteArrayView bytes);
+    // Called when the device of the open port went away by itself; the port is then closed.
+    void setLostHandler(std::function<void()> handler);
 
     // Arms the answer detection for `expectedCodes`. Characters that arrived before, answers to
     // earlier frames among them, are handled first, so that they cannot answer for what follows.

@@ -96,7 +96,13 @@ void SerialPortTransport::handleError(QSerialPort::SerialPortError error) {
     qCDebug(serialLog) << "serial error" << error << port_.errorString();
     if (error == QSerialPort::ResourceError) {
         // The device went away: the port is closed once the port has finished reporting.
-        QMetaObject::invokeMethod(&port_, [this] { close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &port_,
+            [this] {
+                close();
+                reportLost();
+            },
+            Qt::QueuedConnection);
     }
 }
 

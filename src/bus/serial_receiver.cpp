@@ -56,8 +56,9 @@ void SerialReceiver::detectAnswer(quint8 byte) {
     QString& codes = bus_.CODICI_RICEVUTI;
     codes += QString::number(byte);
     const QString& expected = bus_.RISPOSTA_ATTESA;
-    if (!expected.isEmpty() && codes.contains(expected)) {
+    if (!expected.isEmpty() && codes.contains(expected) && bus_.RISPOSTA_OK != u"OK") {
         bus_.RISPOSTA_OK = QStringLiteral("OK");
+        emit answerRecognised();
     }
     if (codes.size() > maxCodesLength) {
         // Keep the digits that may still begin the awaited answer, so that an answer whose first

@@ -55,6 +55,9 @@ signals:
     void valueRead(const QString& value);
     // A module answered the scan for the first time; its code was appended to foundModuleCodes.
     void moduleFound(const QString& code);
+    // The awaited answer has just been found among the characters received since it was armed
+    // (RISPOSTA_OK turned "OK").
+    void answerRecognised();
 
 private:
     struct Listener {

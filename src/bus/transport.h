@@ -33,13 +33,22 @@ public:
     virtual void deliverPending() = 0;
 
     void setReceiveHandler(ReceiveHandler handler) { handler_ = std::move(handler); }
+    // Called when the device went away by itself (the adapter was pulled out); the port is closed.
+    void setLostHandler(std::function<void()> handler) { lostHandler_ = std::move(handler); }
 
 protected:
     // The implementations pass every received chunk here.
     void deliver(QByteArrayView bytes);
+    // The implementations call this once they have closed a device that went away.
+    void reportLost() {
+        if (lostHandler_) {
+            lostHandler_();
+        }
+    }
 
 private:
     ReceiveHandler handler_;
+    std::function<void()> lostHandler_;
     // Characters received and not yet handed over; a nested call takes them from the same queue.
     QByteArray queue_;
     qsizetype next_ = 0;

@@ -34,6 +34,11 @@ public:
     void receive(QByteArrayView bytes) { deliver(bytes); }
     // Characters that have arrived in the port and wait there.
     void arrive(QByteArrayView bytes) { waiting_.append(bytes); }
+    // The device goes away, as when the adapter is pulled out.
+    void pullOut() {
+        close();
+        reportLost();
+    }
 
     const QString& openPath() const { return openPath_; }
     // Counts the opens, so that an answer scheduled for one opening is not delivered in another.

@@ -1,0 +1,34 @@
+#include "bus/bus_programming_line.h"
+
+#include "bus/bus_link.h"
+#include "bus/frame.h"
+
+namespace quendel {
+
+BusProgrammingLine::BusProgrammingLine(BusLink& link, QObject* parent) : ProgrammingLine(parent), link_(link) {
+    connect(&link_.receiver(), &SerialReceiver::answerRecognised, this, [this] {
+        rearm();
+        emit acknowledged();
+    });
+    link_.setLostHandler([this] { emit lost(); });
+    rearm();
+}
+
+BusProgrammingLine::~BusProgrammingLine() {
+    link_.setLostHandler({});
+}
+
+void BusProgrammingLine::rearm() {
+    // Straight on the receiver: the characters still waiting in the port come after this answer.
+    link_.receiver().armAnswer(answerCodes(RISPOSTA_PROGRAMMATORE));
+}
+
+bool BusProgrammingLine::isOpen() const {
+    return link_.isOpen();
+}
+
+bool BusProgrammingLine::write(const QByteArray& bytes) {
+    return link_.write(bytes);
+}
+
+} // namespace quendel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bus/programming_line.h"
+
+namespace quendel {
+
+class BusLink;
+
+// The programming run's view of the program's serial link: writes go to the port, and every "OK"
+// the receiver recognises is passed on, with the answer detection armed again at once for the
+// next one. While it exists, a device that goes away is reported as lost.
+class BusProgrammingLine final : public ProgrammingLine {
+    Q_OBJECT
+
+public:
+    explicit BusProgrammingLine(BusLink& link, QObject* parent = nullptr);
+    ~BusProgrammingLine() override;
+
+    bool isOpen() const override;
+    bool write(const QByteArray& bytes) override;
+
+private:
+    void rearm();
+
+    BusLink& link_;
+};
+
+} // namespace quendel

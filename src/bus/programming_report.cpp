@@ -1,0 +1,53 @@
+#include "bus/programming_report.h"
+
+#include "common/windows1252.h"
+
+namespace quendel {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString withDashes(QString text) {
+    text.replace(QLatin1Char('/'), QLatin1Char('-'));
+    text.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return text;
+}
+
+} // namespace
+
+QString ProgrammingReport::RIGA_REPORT(const QString& moduleCode, const QString& phase, bool answered) {
+    return kCrLf + QStringLiteral("Modulo n° ") + moduleCode + phase +
+           (answered ? QStringLiteral("OK") : QStringLiteral("NO"));
+}
+
+void ProgrammingReport::clear() {
+    programReport_.clear();
+    failReport_.clear();
+}
+
+QString ProgrammingReport::addTry(const QString& moduleCode, const QString& phase, Try attempt, bool answered) {
+    QString line = RIGA_REPORT(moduleCode, phase, answered);
+    if (!answered && attempt == Try::Second) {
+        failReport_ += line;
+        line += QStringLiteral(" / /");
+    }
+    programReport_ += line;
+    return line;
+}
+
+QString ProgrammingReport::fileName(const QString& projectName, const QDateTime& moment, const QLocale& locale) {
+    const QString stamp = withDashes(locale.toString(moment.date(), QLocale::ShortFormat)) + QLatin1Char('-') +
+                          withDashes(locale.toString(moment.time(), QStringLiteral("HH:mm:ss")));
+    return projectName + QLatin1Char(' ') + stamp + QStringLiteral(" REPORT.txt");
+}
+
+QByteArray ProgrammingReport::fileContent() const {
+    // Every report line begins with CR LF, so each title and each line stands on a line of its own.
+    const QString text = QString(32, QLatin1Char(' ')) + QStringLiteral("REPORT DELLA PROGRAMMAZIONE IMPIANTO") +
+                         programReport_ + kCrLf + kCrLf + QString(26, QLatin1Char(' ')) +
+                         QStringLiteral("LISTA DEI MODULI CHE NON HANNO RISPOSTO") + failReport_ + kCrLf;
+    return toWindows1252(text);
+}
+
+} // namespace quendel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace quendel {
+
+// The report of a programming run: the program report (every try of every frame) and the fail
+// report (frames left unanswered after their resend), and the text file they are saved to.
+class ProgrammingReport {
+public:
+    enum class Try { First, Second };
+
+    // One report line: CR LF, "Modulo n° ", the module code, the phase text, then "OK" or "NO".
+    static QString RIGA_REPORT(const QString& moduleCode, const QString& phase, bool answered);
+
+    void clear();
+    // Records the outcome of one try and returns the line added to the program report.
+    QString addTry(const QString& moduleCode, const QString& phase, Try attempt, bool answered);
+
+    const QString& programReport() const { return programReport_; }
+    const QString& failReport() const { return failReport_; }
+
+    // "<project> <date>-<time> REPORT.txt", with "/" and ":" of the locale's short date and time
+    // turned into "-".
+    static QString fileName(const QString& projectName, const QDateTime& moment, const QLocale& locale = QLocale());
+    // The file's bytes, in the single-byte code page.
+    QByteArray fileContent() const;
+
+private:
+    QString programReport_;
+    QString failReport_;
+};
+
+} // namespace quendel
