@@ -1,7 +1,9 @@
 #include "app/app_navigator.h"
 
 #include "app/application.h"
+#include "bus/programming_session.h"
 #include "bus/ui/connection_window.h"
+#include "bus/ui/programming_window.h"
 #include "shell/ui/new_project_window.h"
 #include "shell/ui/project_window.h"
 #include "shell/ui/start_window.h"
@@ -13,7 +15,10 @@
 
 namespace quendel {
 
+AppNavigator::AppNavigator(Application& application) : application_(application) {}
+
 AppNavigator::~AppNavigator() {
+    delete programmingWindow_.data();
     delete startWindow_.data();
     delete projectWindow_.data();
 }
@@ -79,9 +84,41 @@ void AppNavigator::returnToProjectWindowLater() {
     QTimer::singleShot(0, [this] { showProjectWindow(); });
 }
 
+void AppNavigator::showProgrammingWindow() {
+    if (!programmingWindow_) {
+        Application& app = application_;
+        programming_ = std::make_unique<ProgrammingSession>(app.busLink(), app.database(), app.state(), app.clock(),
+                                                             app.dialogs(), app.texts());
+        BusLink& link = app.busLink();
+        programmingWindow_ = new Form4(ProgrammingWindowServices{
+            app.state(), app.texts(), app.dialogs(), app.clock(), app.folder(), programming_->run(),
+            [&link] { link.open(); }, [&link] { return link.isOpen(); },
+            [this] {
+                // The run ends with its window; the project window comes back.
+                QTimer::singleShot(0, [this] {
+                    if (!programmingWindow_) {
+                        programming_.reset();
+                    }
+                    if (projectWindow_) {
+                        projectWindow_->show();
+                        projectWindow_->raise();
+                        projectWindow_->activateWindow();
+                    } else {
+                        showProjectWindow();
+                    }
+                });
+            }});
+    }
+    if (projectWindow_) {
+        projectWindow_->hide();
+    }
+    programmingWindow_->show();
+    programmingWindow_->raise();
+    programmingWindow_->activateWindow();
+}
+
 // The windows below come with the bus, programming and report parts of the program; the project
 // window stays open while they are asked for, so nothing else happens until they exist.
-void AppNavigator::showProgrammingWindow() {}
 
 void AppNavigator::showLineMonitor() {}
 

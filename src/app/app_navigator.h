@@ -4,16 +4,20 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace quendel {
 
 class Application;
 class Form1;
 class Form3;
+class Form4;
+class ProgrammingSession;
 
 // Builds and shows the program's windows when the core or another window asks for them.
 class AppNavigator final : public Navigator {
 public:
-    explicit AppNavigator(Application& application) : application_(application) {}
+    explicit AppNavigator(Application& application);
     ~AppNavigator() override;
     AppNavigator(const AppNavigator&) = delete;
     AppNavigator& operator=(const AppNavigator&) = delete;
@@ -42,6 +46,9 @@ private:
     QPointer<Form1> startWindow_;
     // The project window while it is loaded; it deletes itself when it unloads.
     QPointer<Form3> projectWindow_;
+    // The programming window while it is loaded, and the programming run it shows.
+    QPointer<Form4> programmingWindow_;
+    std::unique_ptr<ProgrammingSession> programming_;
 };
 
 } // namespace quendel

@@ -1,0 +1,452 @@
+#include "bus/ui/programming_window.h"
+
+#include "common/clock.h"
+#include "common/dialog_service.h"
+#include "common/program_folder.h"
+#include "common/state/program_state.h"
+#include "common/ui/twips.h"
+#include "shell/project_menu.h"
+#include "shell/ui/help_marker.h"
+#include "shell/ui/menu_artwork.h"
+#include "shell/ui/picture_button.h"
+#include "shell/ui/screen_background.h"
+#include "shell/ui/window_style.h"
+#include "texts/interface_texts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace quendel {
+
+namespace {
+
+// Catalogue texts of the window.
+constexpr int kTextChooseButton = 57;
+constexpr int kTextLevel = 38;
+constexpr int kTextModulePhase = 84;
+constexpr int kTextLinks = 90;
+constexpr int kTextSearching = 92;
+constexpr int kTextStart = 94;
+constexpr int kTextShowReport = 95;
+constexpr int kTextExit = 96;
+constexpr int kTextShowBars = 98;
+constexpr int kTextNoInterface = 99;
+constexpr int kTextHelpStart = 102;
+constexpr int kTextHelpReport = 103;
+constexpr int kTextHelpExit = 104;
+constexpr int kTextCaption = 306;
+
+constexpr int kButtonSize = 88;
+constexpr int kStartDelayMs = 500;
+
+const std::array<int, 3> kButtonPictures = {menu::programInstallation, menu::firstReport, menu::backToStart};
+
+QString reportPanelCaption() {
+    return QStringLiteral(" PROGAMM REPORT") + QString(89, QLatin1Char('-')) + QStringLiteral("FAIL REPORT") +
+           QString(81, QLatin1Char('-'));
+}
+
+QPlainTextEdit* reportBox(const QString& name, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fdfdf5; color: #101010; }"));
+    return box;
+}
+
+QString statusStyle(ProgrammingRun::Tone tone) {
+    switch (tone) {
+    case ProgrammingRun::Tone::Success:
+        return QStringLiteral("color: #00ff40; background: #000000; border: 1px solid #333;");
+    case ProgrammingRun::Tone::Failure:
+        return QStringLiteral("color: #ff3030; background: #000000; border: 1px solid #333;");
+    case ProgrammingRun::Tone::Normal:
+        break;
+    }
+    return QStringLiteral("color: #ffff00; background: #000000; border: 1px solid #333;");
+}
+
+void setCaptionFont(QWidget& widget, int points, bool bold) {
+    QFont font = widget.font();
+    font.setPointSize(points);
+    font.setBold(bold);
+    widget.setFont(font);
+}
+
+} // namespace
+
+Form4::Form4(ProgrammingWindowServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("Form4"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    buildControls();
+
+    ProgrammingRun& run = services_.run;
+    connect(&run, &ProgrammingRun::statusChanged, this, &Form4::setStatus);
+    connect(&run, &ProgrammingRun::secondStatusChanged, label2_, &QLabel::setText);
+    connect(&run, &ProgrammingRun::phaseLabelChanged, label1_[1], &QLabel::setText);
+    connect(&run, &ProgrammingRun::moduleProgress, this, [this](int value, int maximum) {
+        progressBar1_[1]->setMaximum(std::max(maximum, 1));
+        progressBar1_[1]->setValue(value);
+    });
+    connect(&run, &ProgrammingRun::linkProgress, this, [this](int value, int maximum) {
+        progressBar1_[2]->setMaximum(std::max(maximum, 1));
+        progressBar1_[2]->setValue(value);
+    });
+    connect(&run, &ProgrammingRun::reportLineAdded, this, [this](const QString& programLine, const QString& failLine) {
+        // Each line begins with CR LF; the boxes show it as a line of its own.
+        text1_->appendPlainText(QString(programLine).remove(QStringLiteral("\r\n")));
+        if (!failLine.isEmpty()) {
+            text2_->appendPlainText(QString(failLine).remove(QStringLiteral("\r\n")));
+        }
+    });
+    connect(&run, &ProgrammingRun::errorCountChanged, this,
+            [this](int count) { label11_->setText(QString::number(count)); });
+    connect(&run, &ProgrammingRun::regulatorFound, this, &Form4::addRegulator);
+    connect(&run, &ProgrammingRun::runningChanged, this, [this](bool running) {
+        command1_->setVisible(!running);
+        if (running) {
+            text1_->clear();
+            text2_->clear();
+        }
+    });
+    connect(&run, &ProgrammingRun::beep, this, [] { QApplication::beep(); });
+    connect(&run, &ProgrammingRun::finished, this, &Form4::runFinished);
+
+    Form_Load();
+}
+
+Form4::~Form4() {
+    services_.clock.cancel(timerCall_);
+}
+
+void Form4::buildControls() {
+    resize(twipsToPixels(15350), twipsToPixels(9000));
+
+    image2_ = new QLabel(this);
+    image2_->setObjectName(QStringLiteral("Image2"));
+    image2_->setGeometry(rect());
+    image2_->setPixmap(screenBackground(size()));
+    image2_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new PictureButton(this);
+        button->setObjectName(controlArrayName("Image1", i));
+        button->setGeometry(44, 70 + i * 140, kButtonSize, kButtonSize);
+        connect(button, &PictureButton::clicked, this, [this, i] { Image1_Click(i); });
+        connect(button, &PictureButton::pointerMoved, this, [this, i] { showButtonHelp(i); });
+        image1_[i] = button;
+
+        auto* caption = new QLabel(this);
+        caption->setObjectName(controlArrayName("Label4", i));
+        caption->setGeometry(4, 70 + i * 140 + kButtonSize + 2, 168, 24);
+        styleFieldCaption(*caption);
+        caption->setAlignment(Qt::AlignCenter);
+        label4_[i] = caption;
+    }
+
+    helpMarker_ = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("Label3"), QStringLiteral("Shape1"), this);
+    helpMarker_->setObjectName(QStringLiteral("Frame3"));
+    helpMarker_->move(width() - 70, 12);
+    connect(helpMarker_, &HelpMarker::clicked, this, &Form4::toggleHelp);
+
+    label9_ = new QLabel(this);
+    label9_->setObjectName(QStringLiteral("Label9"));
+    label9_->setGeometry(16, height() - 70, 80, 24);
+    styleFieldCaption(*label9_);
+    label30_ = new QLabel(this);
+    label30_->setObjectName(QStringLiteral("Label30"));
+    label30_->setGeometry(96, height() - 78, 44, 40);
+    styleLevelBadge(*label30_);
+
+    frame5_ = new QFrame(this);
+    frame5_->setObjectName(QStringLiteral("Frame5"));
+    frame5_->setGeometry(150, height() - 150, twipsToPixels(4080) - 170, 140);
+    styleHelpPanel(*frame5_);
+    label15_ = new QLabel(frame5_);
+    label15_->setObjectName(QStringLiteral("Label15"));
+    label15_->setGeometry(10, 8, frame5_->width() - 20, frame5_->height() - 16);
+    styleHelpText(*label15_);
+
+    // The bars panel.
+    const QRect panel(twipsToPixels(4080), twipsToPixels(720), width() - twipsToPixels(4080) - 24,
+                      height() - twipsToPixels(720) - 24);
+    frame2_ = new QFrame(this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setGeometry(panel);
+    styleInputPanel(*frame2_);
+    const int inner = panel.width() - 48;
+    for (int i = 1; i <= 2; ++i) {
+        auto* label = new QLabel(frame2_);
+        label->setObjectName(controlArrayName("Label1", i));
+        label->setGeometry(24, 24 + (i - 1) * 90, inner, 26);
+        styleMenuCaption(*label);
+        label1_[i] = label;
+        auto* bar = new QProgressBar(frame2_);
+        bar->setObjectName(controlArrayName("ProgressBar1", i));
+        bar->setGeometry(24, 54 + (i - 1) * 90, inner, 26);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        progressBar1_[i] = bar;
+    }
+    label22_ = new QLabel(frame2_);
+    label22_->setObjectName(QStringLiteral("Label22"));
+    label22_->setGeometry(24, 220, inner, 34);
+    styleStatusLabel(*label22_);
+    setCaptionFont(*label22_, 12, true);
+    label2_ = new QLabel(frame2_);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setGeometry(24, 258, inner, 24);
+    styleFieldCaption(*label2_);
+
+    auto* errorsCaption = new QLabel(QStringLiteral("ERRORI"), frame2_);
+    errorsCaption->setGeometry(24, 300, 90, 30);
+    styleFieldCaption(*errorsCaption);
+    label11_ = new QLabel(QStringLiteral("0"), frame2_);
+    label11_->setObjectName(QStringLiteral("Label11"));
+    label11_->setGeometry(120, 300, 80, 30);
+    styleStatusLabel(*label11_);
+    setCaptionFont(*label11_, 12, true);
+
+    check1_ = new QCheckBox(QStringLiteral("DISATTIVA MESSAGGIO BREVE"), frame2_);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setGeometry(24, 350, 320, 28);
+    check1_->setStyleSheet(QStringLiteral(
+        "QCheckBox { color: #e8eef7; background: transparent; }"
+        " QCheckBox::indicator { width: 16px; height: 16px; background: #e0e0e0; border: 1px solid #4f9fe0; }"
+        " QCheckBox::indicator:checked { background: #4f9fe0; border: 3px solid #e0e0e0; }"));
+    setCaptionFont(*check1_, 10, true);
+    connect(check1_, &QCheckBox::toggled, this,
+            [this](bool ticked) { services_.state.programmingRun.MESSAGGIO_BREVE_ATTIVO = ticked ? 0 : 1; });
+
+    auto* regulatorLabel = new QLabel(QStringLiteral("IMPOSTAZIONE LUCE COSTANTE"), frame2_);
+    regulatorLabel->setObjectName(controlArrayName("Label1", 0));
+    regulatorLabel->setGeometry(24, 400, 300, 26);
+    styleFieldCaption(*regulatorLabel);
+    label1_[0] = regulatorLabel;
+    comboRegolatori_ = new QComboBox(frame2_);
+    comboRegolatori_->setObjectName(QStringLiteral("Combo_REGOLATORI"));
+    comboRegolatori_->setGeometry(24, 430, 320, 28);
+    connect(comboRegolatori_, &QComboBox::activated, this, &Form4::Combo_REGOLATORI_Click);
+
+    // The report panel, in the same place.
+    frame1_ = new QFrame(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(panel);
+    styleInputPanel(*frame1_);
+    auto* reportCaption = new QLabel(reportPanelCaption(), frame1_);
+    reportCaption->setGeometry(12, 6, panel.width() - 24, 22);
+    reportCaption->setStyleSheet(QStringLiteral("color: #9fd8ff; background: transparent;"));
+    const int boxWidth = (panel.width() - 36) / 2;
+    text1_ = reportBox(QStringLiteral("Text1"), frame1_);
+    text1_->setGeometry(12, 32, boxWidth, panel.height() - 90);
+    text2_ = reportBox(QStringLiteral("Text2"), frame1_);
+    text2_->setGeometry(24 + boxWidth, 32, boxWidth, panel.height() - 90);
+    command1_ = new QPushButton(QStringLiteral("SALVA  REPORT"), frame1_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(panel.width() - 192, panel.height() - 48, 180, 36);
+    connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Form4::Form_Load() {
+    ProgramState& state = services_.state;
+    const InterfaceTexts& texts = services_.texts;
+    setWindowTitle(texts.text(kTextCaption) + state.project.NOME_PROGETTO + QStringLiteral("    moduli presenti  ") +
+                   QString::number(state.modules.NUMERO_MODULI));
+    for (int i = 0; i < 3; ++i) {
+        image1_[i]->setPixmap(projectMenuPicture(kButtonPictures[i], MenuPicture::Ready, kButtonSize));
+    }
+    helpMarker_->showHelpOn(state.interface.AIUTO_ATTIVO != 0);
+    label15_->setText(texts.text(kTextChooseButton));
+    label4_[0]->setText(texts.text(kTextStart));
+    label4_[1]->setText(texts.text(kTextShowReport));
+    label4_[2]->setText(texts.text(kTextExit));
+    label9_->setText(texts.text(kTextLevel));
+    label30_->setText(QString::number(state.interface.LIVELLO_PROGRAMMAZIONE));
+    label1_[1]->setText(texts.text(kTextModulePhase));
+    label1_[2]->setText(texts.text(kTextLinks));
+    label2_->clear();
+    label22_->clear();
+
+    label1_[0]->hide();
+    comboRegolatori_->hide();
+    frame1_->hide();
+    frame2_->show();
+    frame5_->hide();
+
+    state.programmingRun.MESSAGGIO_BREVE_ATTIVO = 1;
+    state.bus.AUTOSELEZIONE = QStringLiteral("N0");
+
+    if (state.bus.PORTA_COM != 0) {
+        services_.openPort();
+        clearRegulators();
+        state.bus.MONITOR_SOSPESO = QStringLiteral("SI");
+        timerCall_ = services_.clock.callAfter(kStartDelayMs, this, [this] { Timer1_Timer(); });
+    } else {
+        setStatus(texts.text(kTextNoInterface), ProgrammingRun::Tone::Normal);
+    }
+}
+
+void Form4::Timer1_Timer() {
+    timerCall_ = 0;
+    if (services_.portOpen()) {
+        startRun();
+    }
+}
+
+void Form4::startRun() {
+    services_.run.PROGRAMMA_IMPIANTO(services_.state.bus.PORTA_COM);
+}
+
+void Form4::Image1_Click(int index) {
+    switch (index) {
+    case 0:
+        clearRegulators();
+        if (!services_.portOpen()) {
+            return;
+        }
+        setStatus(label22_->text(), ProgrammingRun::Tone::Normal);
+        if (services_.run.running()) {
+            return;
+        }
+        showReportPanel(false);
+        setStatus(services_.texts.text(kTextSearching), ProgrammingRun::Tone::Normal);
+        label11_->clear();
+        if (services_.state.bus.PORTA_COM == 0) {
+            setStatus(services_.texts.text(kTextNoInterface), ProgrammingRun::Tone::Normal);
+            return;
+        }
+        startRun();
+        return;
+    case 1:
+        showReportPanel(frame1_->isHidden());
+        return;
+    case 2:
+        if (!services_.run.running()) {
+            close();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void Form4::showReportPanel(bool show) {
+    frame1_->setVisible(show);
+    frame2_->setVisible(!show);
+    label4_[1]->setText(services_.texts.text(show ? kTextShowBars : kTextShowReport));
+}
+
+QString Form4::Command1_Click() {
+    const QString name = ProgrammingReport::fileName(services_.state.project.NOME_PROGETTO, QDateTime::currentDateTime());
+    const QString path = services_.folder.filePath(name);
+    QFile file(path);
+    const QByteArray content = services_.run.report().fileContent();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size() ||
+        !file.flush()) {
+        services_.dialogs.message(QStringLiteral("IMPOSSIBILE SALVARE IL REPORT: ") + path + QLatin1Char('\n') +
+                                      file.errorString(),
+                                  QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        return {};
+    }
+    return path;
+}
+
+void Form4::showButtonHelp(int index) {
+    for (int i = 0; i < 3; ++i) {
+        image1_[i]->setPixmap(projectMenuPicture(kButtonPictures[i], i == index ? MenuPicture::Lit : MenuPicture::Ready,
+                                                 kButtonSize));
+    }
+    if (services_.state.interface.AIUTO_ATTIVO == 0) {
+        return;
+    }
+    static constexpr std::array<int, 3> helpTexts = {kTextHelpStart, kTextHelpReport, kTextHelpExit};
+    QString text = services_.texts.text(helpTexts[index]);
+    if (index == 0) {
+        text += QStringLiteral("\r\nQuindi programma il tuo impianto");
+    }
+    label15_->setText(text);
+    frame5_->show();
+}
+
+void Form4::mouseMoveEvent(QMouseEvent* event) {
+    for (int i = 0; i < 3; ++i) {
+        image1_[i]->setPixmap(projectMenuPicture(kButtonPictures[i], MenuPicture::Ready, kButtonSize));
+    }
+    frame5_->hide();
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form4::toggleHelp() {
+    qint32& help = services_.state.interface.AIUTO_ATTIVO;
+    help = help != 0 ? 0 : 1;
+    frame5_->setVisible(help != 0);
+    helpMarker_->showHelpOn(help != 0);
+}
+
+void Form4::clearRegulators() {
+    comboRegolatori_->clear();
+    services_.run.clearRegulators();
+    label1_[0]->hide();
+    comboRegolatori_->hide();
+}
+
+void Form4::addRegulator(const QString& name, qint64 key) {
+    comboRegolatori_->addItem(name, key);
+    comboRegolatori_->setCurrentIndex(-1);
+    label1_[0]->show();
+    comboRegolatori_->show();
+}
+
+void Form4::Combo_REGOLATORI_Click(int index) {
+    if (index < 0) {
+        return;
+    }
+    const qint64 key = comboRegolatori_->itemData(index).toLongLong();
+    services_.state.programmingRun.INDIRIZZO_REGOLATORE = QString::number(key, 16).toUpper().mid(1, 6);
+}
+
+void Form4::setStatus(const QString& text, ProgrammingRun::Tone tone) {
+    label22_->setText(text);
+    label22_->setStyleSheet(statusStyle(tone));
+}
+
+void Form4::runFinished(ProgrammingRun::Outcome outcome) {
+    if (outcome == ProgrammingRun::Outcome::PortLost || outcome == ProgrammingRun::Outcome::Failed) {
+        // The report so far stays to be read and saved.
+        showReportPanel(true);
+    }
+}
+
+void Form4::closeEvent(QCloseEvent* event) {
+    if (services_.run.running()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+    if (services_.closed) {
+        services_.closed();
+    }
+}
+
+void Form4::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fullScreen_.activated(*this, services_.state.display);
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace quendel

@@ -1,0 +1,152 @@
+#include "bus/frame.h"
+#include "bus/programming_fakes.h"
+#include "bus/ui/programming_window.h"
+#include "common/program_folder.h"
+#include "common/state/program_state.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+#include "support/virtual_clock.h"
+#include "texts/interface_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quendel;
+using namespace quendel::test;
+
+namespace {
+
+struct Rig {
+    TestFolder testFolder;
+    ProgramFolder folder = testFolder.folder();
+    VirtualClock clock;
+    FakeInterface line{clock};
+    FakeSource source;
+    ScriptedDialogService dialogs;
+    ProgramState state;
+    InterfaceTexts texts{state.interface};
+    ProgrammingRun run{line, source, clock, dialogs, state.programmingRun, texts};
+    int closedCalls = 0;
+
+    explicit Rig(int port) {
+        state.interface.INDICE_TESTI = QStringLiteral("1");
+        state.interface.LIVELLO_PROGRAMMAZIONE = 3;
+        texts.setLanguage(Language::Italian);
+        state.bus.PORTA_COM = port;
+        state.project.NOME_PROGETTO = QStringLiteral("Casa al mare");
+        state.modules.NUMERO_MODULI = 2;
+        source.modules = {QStringLiteral("01020C"), QStringLiteral("03040C")};
+        // The second module is missing from the bus.
+        line.policy = [](const QByteArray& wire, int) -> std::optional<qint64> {
+            return wire.contains("0304") ? std::nullopt : std::optional<qint64>(5);
+        };
+    }
+
+    ProgrammingWindowServices services() {
+        return {state, texts, dialogs, clock, folder, run, [] {}, [this] { return line.isOpen(); },
+                [this] { ++closedCalls; }};
+    }
+};
+
+template <typename T> T* child(QWidget& window, const char* name) {
+    auto* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestProgrammingWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsByItselfAndReportsEveryModule();
+    void withoutPortNothingStarts();
+    void shortMessageOptionAndRegulatorList();
+};
+
+void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
+    Rig rig(3);
+    auto* window = new Form4(rig.services());
+    window->show();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Progetto : Casa al mare    moduli presenti  2"));
+    QVERIFY(!rig.run.running());
+    rig.clock.advance(499);
+    QVERIFY(!rig.run.running());
+    rig.clock.advance(1);
+    QVERIFY(rig.run.running()); // half a second after loading, without a click
+    QCOMPARE(child<QLabel>(*window, "Label22")->text(), QStringLiteral("Programmazione in corso  COM 3"));
+    QVERIFY(child<QPushButton>(*window, "Command1")->isHidden());
+
+    window->Image1_Click(2); // exit refused during the run
+    window->close();
+    QVERIFY(window->isVisible());
+    rig.clock.advance(1500);
+    window->grab().save(QDir(qEnvironmentVariable("QUENDEL_BINARY_DIR")).filePath("form4-bars.png"));
+    window->Image1_Click(1); // the report panel can be looked at meanwhile
+    QVERIFY(child<QFrame>(*window, "Frame1")->isVisible());
+    window->Image1_Click(1);
+
+    rig.clock.runUntilIdle();
+    QVERIFY(!rig.run.running());
+    QCOMPARE(child<QLabel>(*window, "Label22")->text(), QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
+    QCOMPARE(child<QLabel>(*window, "Label11")->text(), QStringLiteral("1"));
+    window->Image1_Click(1);
+    QCOMPARE(child<QPlainTextEdit>(*window, "Text2")->toPlainText(), QStringLiteral("Modulo n° 03040C reset NO"));
+    QVERIFY(child<QPlainTextEdit>(*window, "Text1")->toPlainText().startsWith(
+        QStringLiteral("Modulo n° 01020C reset OK\nModulo n° 03040C reset NO\nModulo n° 03040C reset NO / /")));
+    QVERIFY(child<QPushButton>(*window, "Command1")->isVisible());
+
+    const QString path = window->Command1_Click();
+    QVERIFY(path.startsWith(rig.testFolder.path() + QStringLiteral("/Casa al mare ")));
+    QVERIFY(path.endsWith(QStringLiteral(" REPORT.txt")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.contains("LISTA DEI MODULI CHE NON HANNO RISPOSTO\r\nModulo n\xB0 03040C reset NO\r\n"));
+
+    const QString shot = QDir(qEnvironmentVariable("QUENDEL_BINARY_DIR")).filePath("form4.png");
+    window->grab().save(shot);
+
+    window->Image1_Click(2);
+    QCOMPARE(rig.closedCalls, 1);
+}
+
+void TestProgrammingWindow::withoutPortNothingStarts() {
+    Rig rig(0);
+    rig.line.open = false;
+    Form4 window(rig.services());
+    rig.clock.runUntilIdle();
+    QVERIFY(!rig.run.running());
+    QCOMPARE(child<QLabel>(window, "Label22")->text(), QStringLiteral("PROGRAMMATORE NON TROVATO "));
+    window.Image1_Click(0);
+    QVERIFY(rig.line.writes.isEmpty());
+}
+
+void TestProgrammingWindow::shortMessageOptionAndRegulatorList() {
+    Rig rig(3);
+    const QString record = QStringLiteral("0102") + QString(31, QLatin1Char('0'));
+    rig.source.links = {{record, QStringLiteral("01"), QStringLiteral("SENS"), RegolatoreLuce{"SENS", 0x1070819}}};
+    Form4 window(rig.services());
+    child<QCheckBox>(window, "Check1")->setChecked(true);
+    QCOMPARE(rig.state.programmingRun.MESSAGGIO_BREVE_ATTIVO, 0);
+    rig.clock.runUntilIdle();
+    QVERIFY(rig.line.frames().contains(registerWriteFrame("0102", "6F", 0xFF)));
+    auto* combo = child<QComboBox>(window, "Combo_REGOLATORI");
+    QVERIFY(!combo->isHidden());
+    QCOMPARE(combo->count(), 1);
+    emit combo->activated(0);
+    QCOMPARE(rig.state.programmingRun.INDIRIZZO_REGOLATORE, QStringLiteral("070819"));
+}
+
+QTEST_MAIN(TestProgrammingWindow)
+#include "tst_programming_window.moc"
