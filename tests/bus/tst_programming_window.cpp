@@ -119,6 +119,7 @@ void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
 
     window->Image1_Click(2);
     QCOMPARE(rig.closedCalls, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestProgrammingWindow::withoutPortNothingStarts() {

@@ -2,7 +2,7 @@
 // pseudo-terminal, so that the configurator can be tried and tested without a bus.
 //
 //   busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--ack POLICY] [--probe POLICY]
-//         [--answer-delay MS] [--log FILE] [--link PATH] [--stop-on-stdin-eof]
+//         [--answer-delay MS] [--silent ADDR]... [--log FILE] [--link PATH] [--stop-on-stdin-eof]
 //
 // It prints "PORT <device path>" once the line is ready, then serves until it is stopped (SIGINT,
 // SIGTERM, or the end of its standard input with --stop-on-stdin-eof).
@@ -34,7 +34,7 @@ void requestStop(int) {
 void usage() {
     std::fputs("usage: busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE]\n"
                "             [--ack always|drop-first|drop-both|late:MS|never]\n"
-               "             [--probe echo|silent|late:MS] [--answer-delay MS]\n"
+               "             [--probe echo|silent|late:MS] [--answer-delay MS] [--silent ADDR]...\n"
                "             [--log FILE] [--link PATH] [--stop-on-stdin-eof]\n",
                stderr);
 }
@@ -74,6 +74,10 @@ bool parse(int argc, char** argv, Options& options) {
             const long delay = std::strtol(text.c_str(), &end, 10);
             error = text.empty() || *end != '\0' || delay < 0 ? "--answer-delay needs milliseconds" : "";
             options.settings.answerDelayMs = static_cast<int>(delay);
+        } else if (option == "--silent") {
+            const std::string address = value();
+            error = address.size() == 4 ? "" : "--silent needs a 4-character bus address";
+            options.settings.silentAddresses.insert(address);
         } else if (option == "--log") {
             options.logPath = value();
         } else if (option == "--link") {

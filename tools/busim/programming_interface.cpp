@@ -37,7 +37,8 @@ void ProgrammingInterface::frameSeen(const ReceivedFrame& frame) {
         log_.event(now_, "frame " + frame.text + " with a wrong checksum: ignored");
         return;
     }
-    const std::optional<int> ackDelay = settings_.ack.decide(frame.text);
+    const bool silent = settings_.silentAddresses.count(frame.address()) > 0;
+    const std::optional<int> ackDelay = silent ? std::nullopt : settings_.ack.decide(frame.text);
     log_.event(now_, "frame " + frame.text + (ackDelay ? " acknowledged" : " not acknowledged"));
     if (ackDelay) {
         output_.schedule(now_ + millis(*ackDelay), "OK");

@@ -6,6 +6,9 @@
 #include "policies.h"
 #include "wire_parser.h"
 
+#include <set>
+#include <string>
+
 namespace busim {
 
 // The programming interface with the modules behind it: it echoes the port probe, acknowledges the
@@ -18,6 +21,9 @@ public:
         ProbePolicy probe;
         // Time between a request and the module's answer, in milliseconds.
         int answerDelayMs = 3;
+        // Bus addresses of modules missing from the bus: the interface never acknowledges a frame
+        // addressed to one of them.
+        std::set<std::string> silentAddresses;
     };
 
     ProgrammingInterface(ModuleModel& modules, Settings settings, PacedOutput& output, ByteLog& log);

@@ -130,7 +130,9 @@ Form4::Form4(ProgrammingWindowServices services, QWidget* parent)
 }
 
 Form4::~Form4() {
-    services_.clock.cancel(timerCall_);
+    if (timerCall_ != 0) {
+        services_.clock.cancel(timerCall_);
+    }
 }
 
 void Form4::buildControls() {

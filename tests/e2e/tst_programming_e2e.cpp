@@ -1,0 +1,181 @@
+#include "bus/bus_link.h"
+#include "bus/frame.h"
+#include "bus/port_catalogue.h"
+#include "bus/programming_session.h"
+#include "bus/serial_port_transport.h"
+#include "bus/ui/programming_window.h"
+#include "common/program_folder.h"
+#include "common/state/program_state.h"
+#include "common/system_clock.h"
+#include "e2e/simulator_process.h"
+#include "store/project_database.h"
+#include "support/fixtures.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+#include "texts/interface_texts.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+// The program's own serial code and programming window on the real transport and clock, with the
+// fixture project open and its module list made.
+struct Program {
+    explicit Program(const QString& devicePath) {
+        state.interface.INDICE_TESTI = QStringLiteral("1");
+        texts.setLanguage(Language::Italian);
+        const QString project = folder.folder().filePath(QStringLiteral("Impianto prova.MRB"));
+        test::buildProjectFromFixture(project, QStringLiteral("programming_run.sql"));
+        database.open(project);
+        state.project.NOME_PROGETTO = QStringLiteral("Impianto prova");
+        state.modules.CODICI_MODULI = {QString(), QStringLiteral("010215"), QStringLiteral("02030C"),
+                                       QStringLiteral("03041E")};
+        state.modules.NUMERO_MODULI = 3;
+        catalogue.addDevicePath(devicePath);
+        link.setPortNumber(1);
+        state.bus.PORTA_COM = 1;
+    }
+
+    test::TestFolder folder;
+    ProgramFolder programFolder = folder.folder();
+    ProgramState state;
+    InterfaceTexts texts{state.interface};
+    SystemClock clock;
+    test::ScriptedDialogService dialogs;
+    ProjectDatabase database;
+    PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    SerialPortTransport transport;
+    BusLink link{state.bus, state.session, transport, catalogue};
+    ProgrammingSession session{link, database, state, clock, dialogs, texts};
+};
+
+// The bytes the program wrote, cut into what it wrote at once: a frame with its wrapping, or a
+// display-text record.
+QList<QByteArray> wireUnits(const QByteArray& bytes) {
+    QList<QByteArray> units;
+    QByteArray unit;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        unit.append(bytes[i]);
+        const bool frameEnd = bytes[i] == '_' && unit.size() >= 2 && unit[unit.size() - 2] == '\0';
+        const bool textEnd = bytes[i] == '\0' && unit.size() >= 2 && unit[unit.size() - 2] == '\x17';
+        if (frameEnd || textEnd) {
+            units.append(unit);
+            unit.clear();
+        }
+    }
+    if (!unit.isEmpty()) {
+        units.append(unit);
+    }
+    return units;
+}
+
+QByteArray sent(const QByteArray& frame) {
+    return wrapFrame(frame, WireWrapping::Full);
+}
+
+QByteArray reg(const char* address, const char* registro, quint8 value) {
+    return sent(registerWriteFrame(address, registro, value));
+}
+
+QString printable(const QList<QByteArray>& units) {
+    QStringList lines;
+    for (const QByteArray& unit : units) {
+        lines.append(QString::fromLatin1(unit.toPercentEncoding("()[]_")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestProgrammingEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void programsTheFixtureProjectPhaseByPhase();
+};
+
+void TestProgrammingEndToEnd::initTestCase() {
+    QVERIFY2(QFile::exists(test::SimulatorProcess::executable()), qPrintable(test::SimulatorProcess::executable()));
+}
+
+void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
+    // The relay module at 0203 is missing from the bus: the interface never acknowledges its frames.
+    test::SimulatorProcess simulator({"--silent", "0203"});
+    QVERIFY(simulator.isReady());
+    Program program(simulator.devicePath());
+    QSignalSpy finished(&program.session.run(), &ProgrammingRun::finished);
+
+    int closed = 0;
+    auto* window = new Form4(ProgrammingWindowServices{
+        program.state, program.texts, program.dialogs, program.clock, program.programFolder, program.session.run(),
+        [&program] { program.link.open(); }, [&program] { return program.link.isOpen(); }, [&closed] { ++closed; }});
+    window->show();
+    QVERIFY(program.link.isOpen());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QCOMPARE(finished.first().first().value<ProgrammingRun::Outcome>(), ProgrammingRun::Outcome::WithErrors);
+
+    // Phase by phase, keep-alives left aside (after the reset they come whenever 5 s have passed).
+    const QByteArray keepAlive = wrapFrame(SystemFrame::keepAlive, WireWrapping::NoPrefix);
+    const QByteArray end = wrapFrame(SystemFrame::end, WireWrapping::NoPrefix);
+    const QByteArray missingReset = reg("0203", "6F", 0x68);
+    const QByteArray missingInputKinds = sent(inputKindsFrame("0203", "010000000000"));
+    const QByteArray missingLink = sent(linkFrame("02030110102000A00008000FB0900000000"));
+    const QList<QPair<QString, QList<QByteArray>>> phases = {
+        {"reset", {reg("0102", "6F", 0x68), missingReset, missingReset, reg("0304", "6F", 0x68)}},
+        {"invertiti", {reg("0102", "67", 0x01)}},
+        {"tipologie ingressi", {sent(inputKindsFrame("0102", "010000000000")), missingInputKinds, missingInputKinds}},
+        {"testi", {"\x16" + frameChecksum(QByteArray("\x16" "10304015CIAO\x17", 14) + '\0') +
+                       QByteArray("10304015CIAO\x17", 13) + '\0'}},
+        {"associazioni", {sent(linkFrame("01020110102000A00008000FB0900000000")), missingLink, missingLink}},
+        {"fine", {end, end, end}},
+    };
+
+    QList<QByteArray> units = wireUnits(simulator.receivedBytes());
+    const qsizetype keepAlives = units.count(keepAlive);
+    units.removeAll(keepAlive);
+    QVERIFY2(keepAlives >= 2 + 3, "two to open the run and one before each module's reset");
+    qsizetype at = 0;
+    for (const auto& [phase, expected] : phases) {
+        const QList<QByteArray> got = units.mid(at, expected.size());
+        QVERIFY2(got == expected, qPrintable(QStringLiteral("phase %1:\n%2\ninstead of\n%3")
+                                                 .arg(phase, printable(got), printable(expected))));
+        at += expected.size();
+    }
+    QCOMPARE(at, units.size());
+
+    // The missing module is in the fail report, and in the saved file, with "NO".
+    window->Image1_Click(1);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label22"))->text(),
+             QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
+    const QString path = window->Command1_Click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray expectedFile =
+        QByteArray(32, ' ') + "REPORT DELLA PROGRAMMAZIONE IMPIANTO"
+        "\r\nModulo n\xB0 010215 reset OK"
+        "\r\nModulo n\xB0 02030C reset NO\r\nModulo n\xB0 02030C reset NO / /"
+        "\r\nModulo n\xB0 03041E reset OK"
+        "\r\nModulo n\xB0 010215 invertiti OK"
+        "\r\nModulo n\xB0 010215 tipologie ingressi OK"
+        "\r\nModulo n\xB0 02030C tipologie ingressi NO\r\nModulo n\xB0 02030C tipologie ingressi NO / /"
+        "\r\nModulo n\xB0 03041E Associazioni OK"
+        "\r\nModulo n\xB0 03041E Associazioni NO\r\nModulo n\xB0 03041E Associazioni NO / /"
+        "\r\n\r\n" + QByteArray(26, ' ') + "LISTA DEI MODULI CHE NON HANNO RISPOSTO"
+        "\r\nModulo n\xB0 02030C reset NO"
+        "\r\nModulo n\xB0 02030C tipologie ingressi NO"
+        "\r\nModulo n\xB0 03041E Associazioni NO\r\n";
+    QCOMPARE(file.readAll(), expectedFile);
+
+    window->Image1_Click(2);
+    QCOMPARE(closed, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_MAIN(TestProgrammingEndToEnd)
+#include "tst_programming_e2e.moc"
