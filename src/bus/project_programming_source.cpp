@@ -6,12 +6,13 @@
 namespace quendel {
 
 QStringList ProjectProgrammingSource::moduleCodes() {
+    tables_ = ProjectProgrammingTables::read(database_);
     // Entry 0 of the list is unused; entries 1 to NUMERO_MODULI hold the codes.
     return modules_.CODICI_MODULI.mid(1, modules_.NUMERO_MODULI);
 }
 
 ParametriProgrammazioneModulo ProjectProgrammingSource::readModule(const QString& code) {
-    return LEGGI_INGRESSI_MODULO(database_, code).tabelle;
+    return tables_.module(code).tabelle;
 }
 
 TabellaTelecomandi ProjectProgrammingSource::remotes() {
@@ -27,16 +28,16 @@ QList<TestoSeriale> ProjectProgrammingSource::displayTexts() {
 }
 
 int ProjectProgrammingSource::loadLinks() {
-    ELENCO_LINK_ = LEGGI_LINK(database_);
-    return static_cast<int>(ELENCO_LINK_.size());
+    linkRows_ = linkRowsWithReceiver(database_);
+    return static_cast<int>(linkRows_.size());
 }
 
 RecordLinkProgrammazione ProjectProgrammingSource::linkRow(int row, ElencoRegolatori& regulators) {
-    return LEGGIprossimoLINK(database_, ELENCO_LINK_.at(row - 1).ID, regulators);
+    return programmingRecord(linkRows_.at(row - 1), regulators);
 }
 
 QString ProjectProgrammingSource::linkTransmitter(int row) {
-    return ELENCO_LINK_.at(row - 1).nick_trasmittente;
+    return linkRows_.at(row - 1).nick_trasmittente;
 }
 
 } // namespace quendel

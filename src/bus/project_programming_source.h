@@ -8,7 +8,10 @@ class ProjectDatabase;
 struct ModuleLookupState;
 
 // The programming run's reads on the open project: the module list the project window made, and
-// the module, radio, card, text and link readers of the store.
+// the module, radio, card, text and link readers of the store. The programming tables of every
+// module are read once when the run asks for the module list, and the link rows once when it asks
+// for the links: a run visits every module in every phase, and no window changes the project
+// while it goes on.
 class ProjectProgrammingSource final : public ProgrammingSource {
 public:
     ProjectProgrammingSource(const ProjectDatabase& database, const ModuleLookupState& modules)
@@ -26,7 +29,9 @@ public:
 private:
     const ProjectDatabase& database_;
     const ModuleLookupState& modules_;
-    QList<RecordAssociazione> ELENCO_LINK_;
+    ProjectProgrammingTables tables_;
+    // The link rows as stored, one for each entry of the link list.
+    QList<RecordAssociazione> linkRows_;
 };
 
 } // namespace quendel

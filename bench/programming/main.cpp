@@ -1,0 +1,130 @@
+// Programs a generated installation of 100 modules and 300 links against the bus simulator, which
+// paces its output at 19200 baud and acknowledges every frame at once. Prints the wall time of the
+// run, the time the protocol's own pauses and waits account for, and the line time of the bytes
+// written; the figure is wall / (pauses + line time): what the program adds to what the protocol
+// itself needs.
+
+#include "large_project.h"
+
+#include "bus/bus_link.h"
+#include "bus/port_catalogue.h"
+#include "bus/programming_session.h"
+#include "bus/serial_port_transport.h"
+#include "common/dialog_service.h"
+#include "common/program_folder.h"
+#include "common/state/program_state.h"
+#include "common/system_clock.h"
+#include "store/module_lookups.h"
+#include "store/project_database.h"
+#include "store/project_template.h"
+#include "texts/interface_texts.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace quendel;
+
+namespace {
+
+constexpr int kModules = 100;
+constexpr int kLinks = 300;
+constexpr double kBaud = 19200.0;
+
+// Answers nothing and shows nothing: the benchmark has no one to ask.
+class SilentDialogs final : public DialogService {
+public:
+    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::No; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+double lineMs(qint64 bytes) {
+    return bytes * 10.0 * 1000.0 / kBaud;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Impianto.MRB"));
+    createEmptyProject(path);
+    ProjectDatabase database;
+    database.open(path);
+    buildLargeProject(database, LargeProjectSize{kModules, kLinks});
+
+    ProgramState state;
+    state.interface.INDICE_TESTI = QStringLiteral("1");
+    InterfaceTexts texts(state.interface);
+    texts.setLanguage(Language::Italian);
+    ModuleLookups(database, state).ELENCO_MODULI(texts);
+
+    QProcess simulator;
+    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    simulator.start(QStringLiteral(BUSIM_EXECUTABLE), {QStringLiteral("--stop-on-stdin-eof")});
+    QDeadlineTimer ready(5000);
+    while (!simulator.canReadLine() && !ready.hasExpired() && simulator.waitForReadyRead(100)) {
+    }
+    const QByteArray portLine = simulator.readLine().trimmed();
+    if (!portLine.startsWith("PORT ")) {
+        out << "the bus simulator did not start\n";
+        return 1;
+    }
+
+    SystemClock clock;
+    SilentDialogs dialogs;
+    PortCatalogue catalogue(ProgramFolder(dir.path()), [] { return QList<PortCatalogue::MachinePort>{}; });
+    catalogue.addDevicePath(QString::fromLocal8Bit(portLine.mid(5)));
+    SerialPortTransport transport;
+    BusLink link(state.bus, state.session, transport, catalogue);
+    link.setPortNumber(1);
+    if (!link.open()) {
+        out << "cannot open the simulator's port\n";
+        return 1;
+    }
+    state.bus.PORTA_COM = 1;
+
+    ProgrammingSession session(link, database, state, clock, dialogs, texts);
+    ProgrammingRun& run = session.run();
+    QEventLoop loop;
+    ProgrammingRun::Outcome outcome{};
+    QObject::connect(&run, &ProgrammingRun::finished, &loop, [&](ProgrammingRun::Outcome o) {
+        outcome = o;
+        loop.quit();
+    });
+    QElapsedTimer wall;
+    wall.start();
+    run.PROGRAMMA_IMPIANTO(1);
+    loop.exec();
+    const double wallMs = wall.nsecsElapsed() / 1e6;
+
+    const ProgrammingTally& tally = run.tally();
+    const double sentMs = lineMs(tally.bytesSent);
+    // Every frame the interface acknowledges comes back as "OK": two more characters on the line.
+    const double answersMs = lineMs(2 * tally.answersAwaited);
+    out << "modules " << state.modules.NUMERO_MODULI << ", links " << kLinks << ", frames awaited "
+        << tally.answersAwaited << ", errors " << state.programmingRun.NUMERO_ERRORI << ", outcome "
+        << static_cast<int>(outcome) << "\n";
+    out << QStringLiteral("wall time             %1 ms\n").arg(wallMs, 0, 'f', 1);
+    out << QStringLiteral("pauses and waits      %1 ms\n").arg(tally.pauseMs);
+    out << QStringLiteral("line time, sent       %1 ms (%2 bytes)\n").arg(sentMs, 0, 'f', 1).arg(tally.bytesSent);
+    out << QStringLiteral("line time, answers    %1 ms\n").arg(answersMs, 0, 'f', 1);
+    out << QStringLiteral("wall / (pauses + sent)            %1 (goal 1.05 or less)\n")
+               .arg(wallMs / (tally.pauseMs + sentMs), 0, 'f', 3);
+    out << QStringLiteral("wall / (pauses + sent + answers)  %1\n")
+               .arg(wallMs / (tally.pauseMs + sentMs + answersMs), 0, 'f', 3);
+    // A pseudo-terminal takes the program's bytes without the line's delay, so part of the line time
+    // is never spent; the pauses alone are a floor no run can go below.
+    out << QStringLiteral("wall / pauses                     %1\n").arg(wallMs / tally.pauseMs, 0, 'f', 3);
+
+    link.close();
+    simulator.closeWriteChannel();
+    simulator.waitForFinished(3000);
+    return state.programmingRun.NUMERO_ERRORI == 0 ? 0 : 1;
+}
