@@ -98,6 +98,7 @@ class TestProgrammingEndToEnd : public QObject {
 private slots:
     void initTestCase();
     void programsTheFixtureProjectPhaseByPhase();
+    void adapterPulledOutStopsTheRunAndKeepsTheReport();
 };
 
 void TestProgrammingEndToEnd::initTestCase() {
@@ -174,6 +175,32 @@ void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
 
     window->Image1_Click(2);
     QCOMPARE(closed, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestProgrammingEndToEnd::adapterPulledOutStopsTheRunAndKeepsTheReport() {
+    // Two opening keep-alives, then the reset of the first module and a little more.
+    test::SimulatorProcess simulator({"--vanish-after", "70"});
+    QVERIFY(simulator.isReady());
+    Program program(simulator.devicePath());
+    QSignalSpy finished(&program.session.run(), &ProgrammingRun::finished);
+    auto* window = new Form4(ProgrammingWindowServices{
+        program.state, program.texts, program.dialogs, program.clock, program.programFolder, program.session.run(),
+        [&program] { program.link.open(); }, [&program] { return program.link.isOpen(); }, [] {}});
+    window->show();
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QCOMPARE(finished.first().first().value<ProgrammingRun::Outcome>(), ProgrammingRun::Outcome::PortLost);
+    QCOMPARE(program.dialogs.shownTexts(),
+             QStringList{QStringLiteral("PROGRAMMATORE SCOLLEGATO: PROGRAMMAZIONE INTERROTTA")});
+    QCOMPARE(program.state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString());
+    QVERIFY(!program.link.isOpen());
+    // The report so far is shown and saved; the window closes as after any run.
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    QFile file(window->Command1_Click());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\r\nModulo n\xB0 010215 reset OK"));
+    window->Image1_Click(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

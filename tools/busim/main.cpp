@@ -2,7 +2,8 @@
 // pseudo-terminal, so that the configurator can be tried and tested without a bus.
 //
 //   busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--ack POLICY] [--probe POLICY]
-//         [--answer-delay MS] [--silent ADDR]... [--log FILE] [--link PATH] [--stop-on-stdin-eof]
+//         [--answer-delay MS] [--silent ADDR]... [--vanish-after BYTES] [--log FILE] [--link PATH]
+//         [--stop-on-stdin-eof]
 //
 // It prints "PORT <device path>" once the line is ready, then serves until it is stopped (SIGINT,
 // SIGTERM, or the end of its standard input with --stop-on-stdin-eof).
@@ -35,7 +36,7 @@ void usage() {
     std::fputs("usage: busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE]\n"
                "             [--ack always|drop-first|drop-both|late:MS|never]\n"
                "             [--probe echo|silent|late:MS] [--answer-delay MS] [--silent ADDR]...\n"
-               "             [--log FILE] [--link PATH] [--stop-on-stdin-eof]\n",
+               "             [--vanish-after BYTES] [--log FILE] [--link PATH] [--stop-on-stdin-eof]\n",
                stderr);
 }
 
@@ -45,6 +46,8 @@ struct Options {
     std::string logPath;
     std::string linkPath;
     bool stopOnStdinEof = false;
+    // The device goes away (as when the adapter is pulled out) once this many bytes have come in.
+    long vanishAfterBytes = -1;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -78,6 +81,12 @@ bool parse(int argc, char** argv, Options& options) {
             const std::string address = value();
             error = address.size() == 4 ? "" : "--silent needs a 4-character bus address";
             options.settings.silentAddresses.insert(address);
+        } else if (option == "--vanish-after") {
+            const std::string text = value();
+            char* end = nullptr;
+            options.vanishAfterBytes = std::strtol(text.c_str(), &end, 10);
+            error = text.empty() || *end != '\0' || options.vanishAfterBytes < 0 ? "--vanish-after needs a byte count"
+                                                                                : "";
         } else if (option == "--log") {
             options.logPath = value();
         } else if (option == "--link") {
@@ -130,7 +139,9 @@ int main(int argc, char** argv) {
     std::printf("PORT %s\n", port.devicePath().c_str());
     std::fflush(stdout);
 
-    while (!stopRequested) {
+    long receivedBytes = 0;
+    bool vanished = false;
+    while (!stopRequested && !vanished) {
         const std::optional<busim::Micros> nextByte = output.pump(clock.now(), port.fd(), log);
         log.flush();
         pollfd watched[2] = {{port.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
@@ -151,10 +162,14 @@ int main(int argc, char** argv) {
         if (watched[0].revents & POLLIN) {
             unsigned char buffer[256];
             const ssize_t got = ::read(port.fd(), buffer, sizeof buffer);
-            for (ssize_t i = 0; i < got; ++i) {
+            for (ssize_t i = 0; i < got && !vanished; ++i) {
                 const busim::Micros at = clock.now();
                 log.received(at, buffer[i]);
                 interface.received(buffer[i], at);
+                if (++receivedBytes == options.vanishAfterBytes) {
+                    log.event(at, "device gone");
+                    vanished = true;
+                }
             }
         }
         if (count == 2 && (watched[1].revents & (POLLIN | POLLHUP))) {
