@@ -1,0 +1,92 @@
+#include "app/application.h"
+#include "bus/port_catalogue.h"
+#include "e2e/simulator_process.h"
+#include "support/fixtures.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+QWidget* visibleWindow(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The whole way of the installer: the project open in the project window, on line with the
+// simulator, the programming entry, the run, the saved report and back to the project window.
+class TestProgrammingFromProjectWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void programmingEntryProgramsAndSavesTheReport();
+};
+
+void TestProgrammingFromProjectWindow::programmingEntryProgramsAndSavesTheReport() {
+    test::SimulatorProcess simulator({"--silent", "0203"});
+    QVERIFY(simulator.isReady());
+    test::TestFolder folder;
+    const QString project = folder.folder().filePath(QStringLiteral("Impianto prova.MRB"));
+    test::buildProjectFromFixture(project, QStringLiteral("programming_run.sql"));
+    test::ScriptedDialogService dialogs;
+    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
+    ProgramState& state = application.state();
+    state.project.PERCORSO_PROGETTO = project;
+    state.project.NOME_PROGETTO = QStringLiteral("Impianto prova");
+    state.interface.INDICE_TESTI = QStringLiteral("1");
+    application.texts().setLanguage(Language::Italian);
+
+    // On line with the simulator, as the connection window leaves it.
+    PortCatalogue& catalogue = application.busLink().catalogue();
+    QVERIFY(catalogue.addDevicePath(simulator.devicePath()));
+    int port = 1;
+    while (catalogue.devicePath(port) != simulator.devicePath()) {
+        QVERIFY(!catalogue.devicePath(port).isEmpty());
+        ++port;
+    }
+    application.busLink().setPortNumber(port);
+    QVERIFY(application.busLink().open());
+    state.bus.PORTA_COM = port;
+
+    application.navigator().showProjectWindow();
+    QWidget* projectWindow = visibleWindow("Form3");
+    QVERIFY(projectWindow);
+    QCOMPARE(state.modules.NUMERO_MODULI, 3);
+
+    auto* entry = projectWindow->findChild<QWidget*>(QStringLiteral("Image1_4"));
+    QVERIFY(entry);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QWidget* programmingWindow = visibleWindow("Form4");
+    QVERIFY(programmingWindow);
+    QVERIFY(!projectWindow->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString(), 60000);
+    QCOMPARE(programmingWindow->findChild<QLabel*>(QStringLiteral("Label22"))->text(),
+             QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
+
+    programmingWindow->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    const QStringList reports = QDir(folder.path()).entryList({QStringLiteral("Impianto prova * REPORT.txt")});
+    QCOMPARE(reports.size(), 1);
+    QFile file(QDir(folder.path()).filePath(reports.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("RISPOSTO\r\nModulo n\xB0 02030C reset NO\r\n"));
+
+    QTest::mouseClick(programmingWindow->findChild<QWidget*>(QStringLiteral("Image1_2")), Qt::LeftButton);
+    QTRY_VERIFY(visibleWindow("Form3"));
+    QVERIFY(!visibleWindow("Form4"));
+}
+
+QTEST_MAIN(TestProgrammingFromProjectWindow)
+#include "tst_programming_from_project_window.moc"
