@@ -10,10 +10,15 @@ namespace quendel {
 BusLink::BusLink(BusState& bus, SessionFlags& session, Transport& transport, PortCatalogue& catalogue)
     : bus_(bus), transport_(transport), catalogue_(catalogue), receiver_(bus, session) {
     transport_.setReceiveHandler([this](quint8 byte) { receiver_.receive(byte); });
+    transport_.setLostHandler([this] {
+        openDevicePath_.clear();
+        emit portLost();
+    });
 }
 
 BusLink::~BusLink() {
     transport_.setReceiveHandler({});
+    transport_.setLostHandler({});
 }
 
 void BusLink::setPortNumber(int number) {
@@ -47,15 +52,6 @@ QString BusLink::openDevicePath() const {
 
 bool BusLink::write(QByteArrayView bytes) {
     return transport_.write(bytes);
-}
-
-void BusLink::setLostHandler(std::function<void()> handler) {
-    transport_.setLostHandler([this, handler = std::move(handler)] {
-        openDevicePath_.clear();
-        if (handler) {
-            handler();
-        }
-    });
 }
 
 void BusLink::armAnswer(const QString& expectedCodes) {

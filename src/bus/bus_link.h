@@ -4,9 +4,8 @@
 #include "common/serial_port_control.h"
 
 #include <QByteArrayView>
+#include <QObject>
 #include <QString>
-
-#include <functional>
 
 namespace quendel {
 
@@ -18,7 +17,8 @@ struct SessionFlags;
 // The serial port of the programming interface, the only one of the program: a port number of the
 // port catalogue, opened and closed on request, written to, with every received character going to
 // the receiver. It also finishes frames and arms the answer detection.
-class BusLink final : public SerialPortControl {
+class BusLink final : public QObject, public SerialPortControl {
+    Q_OBJECT
 public:
     BusLink(BusState& bus, SessionFlags& session, Transport& transport, PortCatalogue& catalogue);
     ~BusLink() override;
@@ -42,8 +42,6 @@ public:
 
     // Writes the bytes as they are; false when the port is closed or the write fails.
     bool write(QByteArrayView bytes);
-    // Called when the device of the open port went away by itself; the port is then closed.
-    void setLostHandler(std::function<void()> handler);
 
     // Arms the answer detection for `expectedCodes`. Characters that arrived before, answers to
     // earlier frames among them, are handled first, so that they cannot answer for what follows.
@@ -53,6 +51,11 @@ public:
     // checksum: inserts the checksum, adds the full wire wrapping and arms the answer "OK". The
     // caller writes the result.
     void CALCOLA_CHECKSUM_FRAME();
+
+signals:
+    // The device of the open port went away by itself (the adapter was pulled out); the port is
+    // closed by then.
+    void portLost();
 
 private:
     BusState& bus_;

@@ -10,12 +10,8 @@ BusProgrammingLine::BusProgrammingLine(BusLink& link, QObject* parent) : Program
         rearm();
         emit acknowledged();
     });
-    link_.setLostHandler([this] { emit lost(); });
+    connect(&link_, &BusLink::portLost, this, &ProgrammingLine::lost);
     rearm();
-}
-
-BusProgrammingLine::~BusProgrammingLine() {
-    link_.setLostHandler({});
 }
 
 void BusProgrammingLine::rearm() {

@@ -14,7 +14,6 @@ class BusProgrammingLine final : public ProgrammingLine {
 
 public:
     explicit BusProgrammingLine(BusLink& link, QObject* parent = nullptr);
-    ~BusProgrammingLine() override;
 
     bool isOpen() const override;
     bool write(const QByteArray& bytes) override;

@@ -31,7 +31,13 @@ constexpr char portErrorTitle[] = "Errore di assegnazione porta seriale";
 PortSearch::PortSearch(BusState& bus, BusLink& link, Clock& clock, DialogService& dialogs,
                        ProgramFolder folder, const InterfaceTexts& texts, QObject* parent)
     : QObject(parent), bus_(bus), link_(link), clock_(clock), dialogs_(dialogs), folder_(std::move(folder)),
-      texts_(texts) {}
+      texts_(texts) {
+    // A port whose device went away takes the program off line: nothing may be sent any more.
+    connect(&link_, &BusLink::portLost, this, [this] {
+        bus_.PORTA_COM = 0;
+        bus_.STATO_LINEA = offLineStatus(texts_);
+    });
+}
 
 bool PortSearch::CONNETTI() {
     if (searching_) {

@@ -14,7 +14,8 @@ struct BusState;
 
 // Puts the program on line with the programming interface: the automatic search, which probes every
 // port of the catalogue and takes the first that echoes the probe, and the choice of a port by hand.
-// The result is PORTA_COM (0 = off line) and STATO_LINEA; the port found stays open.
+// The result is PORTA_COM (0 = off line) and STATO_LINEA; the port found stays open. A port whose
+// device goes away later puts the program back off line.
 class PortSearch final : public QObject {
     Q_OBJECT
 public:

@@ -52,6 +52,7 @@ private slots:
     void markerOfAnUnfinishedSearchIsReportedFirst();
     void foundPortThatCannotBeOpenedAgainIsNotOnLine();
     void manualChoice();
+    void portThatGoesAwayTakesTheProgramOffLine();
     void catalogueKeepsAddedDevicesAfterTheMachinePorts();
 };
 
@@ -170,6 +171,18 @@ void TestPortSearch::manualChoice() {
         QVERIFY(!f.link.isOpen());
         QCOMPARE(f.dialogs.shownTexts(), QStringList{"Controlla il sistema"});
     }
+}
+
+void TestPortSearch::portThatGoesAwayTakesTheProgramOffLine() {
+    SearchFixture f(2, {});
+    QVERIFY(f.search.chooseManually(2));
+    QSignalSpy lost(&f.link, &BusLink::portLost);
+    f.transport.pullOut();
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(f.state.bus.PORTA_COM, 0);
+    QVERIFY(!f.state.bus.onLine());
+    QCOMPARE(f.state.bus.STATO_LINEA, QString("OFF_LINE "));
+    QCOMPARE(f.link.openDevicePath(), QString());
 }
 
 void TestPortSearch::catalogueKeepsAddedDevicesAfterTheMachinePorts() {

@@ -37,7 +37,7 @@ std::string answersTo(ModuleModel& modules, const std::string& written, const st
     }
     ByteLog log;
     PacedOutput output;
-    ProgrammingInterface::Settings settings{*AckPolicy::parse(ack), *ProbePolicy::parse("echo"), 0};
+    ProgrammingInterface::Settings settings{*AckPolicy::parse(ack), *ProbePolicy::parse("echo"), 0, {}};
     ProgrammingInterface interface(modules, settings, output, log);
     for (const char c : written) {
         interface.received(static_cast<unsigned char>(c), 0);
