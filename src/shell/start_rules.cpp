@@ -17,8 +17,8 @@ QString projectNameOfFile(const QString& path) {
 
 FullScreenScale fullScreenScale(double widthTwips, double heightTwips) {
     FullScreenScale scale;
-    scale.SCALA_Y = static_cast<qint32>(roundHalfEven(heightTwips * 100) / startWindowHeightTwips);
-    scale.SCALA_X = static_cast<qint32>(roundHalfEven(widthTwips * 100) / startWindowWidthTwips);
+    scale.SCALA_Y = static_cast<qint32>(roundHalfEven(heightTwips * 100) / windowDesignHeightTwips);
+    scale.SCALA_X = static_cast<qint32>(roundHalfEven(widthTwips * 100) / windowDesignWidthTwips);
     return scale;
 }
 

@@ -5,9 +5,10 @@
 
 namespace quendel {
 
-// The start window's design size in twips; full-screen factors are taken against it.
-inline constexpr int startWindowWidthTwips = 15350;
-inline constexpr int startWindowHeightTwips = 9000;
+// The design size, in twips, of the start, new-project and project windows; full-screen factors
+// are taken against it.
+inline constexpr int windowDesignWidthTwips = 15350;
+inline constexpr int windowDesignHeightTwips = 9000;
 
 // The open dialog of projects.
 inline const QString openProjectTitle = QStringLiteral("Selezionare il file da aprire");

@@ -7,6 +7,7 @@
 #include "shell/project_creation.h"
 #include "shell/project_file_names.h"
 #include "shell/shell_services.h"
+#include "shell/start_rules.h"
 #include "shell/ui/help_marker.h"
 #include "shell/ui/menu_artwork.h"
 #include "shell/ui/picture_button.h"
@@ -106,7 +107,7 @@ void Form2::buildControls() {
 
 void Form2::load() {
     QCursor::setPos(QCursor::pos() + QPoint(200, 0));
-    setFixedSize(twipsToPixels(15350), twipsToPixels(9000));
+    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
 
     for (PictureButton* entry : menu_) {
         entry->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "shell/project_menu_actions.h"
 #include "shell/service_mode.h"
 #include "shell/shell_services.h"
+#include "shell/start_rules.h"
 #include "shell/ui/help_marker.h"
 #include "shell/ui/menu_artwork.h"
 #include "shell/ui/picture_button.h"
@@ -248,7 +249,7 @@ void Form3::PREPARA_FINESTRA() {
     utilityPanel_->hide();
     scanPanel_->hide();
     if (!services_.state.display.SCHERMO_INTERO) {
-        setFixedSize(twipsToPixels(15350), twipsToPixels(9000));
+        setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
     }
 
     ProgramState& state = services_.state;
