@@ -8,13 +8,6 @@
 
 namespace quendel {
 
-namespace {
-
-const QColor helpOnColour(0xff, 0xff, 0x00);  // &H0000FFFF
-const QColor helpOffColour(0xc0, 0xc0, 0xc0); // &H00C0C0C0
-
-} // namespace
-
 HelpMarker::HelpMarker(const QString& pictureName, const QString& labelName, const QString& shapeName,
                        QWidget* parent)
     : QWidget(parent), shape_(new ShapeControl(ShapeControl::Kind::Circle, this)),
@@ -43,7 +36,7 @@ HelpMarker::HelpMarker(const QString& pictureName, const QString& labelName, con
 }
 
 void HelpMarker::showHelpOn(bool on) {
-    shape_->setFillColour(on ? helpOnColour : helpOffColour);
+    shape_->setFillColour(on ? helpOnColour() : helpOffColour());
 }
 
 QColor HelpMarker::shapeColour() const {

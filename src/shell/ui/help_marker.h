@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace quendel {
@@ -15,6 +16,10 @@ class HelpMarker final : public QWidget {
 public:
     HelpMarker(const QString& pictureName, const QString& labelName, const QString& shapeName,
                QWidget* parent = nullptr);
+
+    // The colours of the marker's shape while the help is on and while it is off.
+    static QColor helpOnColour() { return {0xff, 0xff, 0x00}; }
+    static QColor helpOffColour() { return {0xc0, 0xc0, 0xc0}; }
 
     void showHelpOn(bool on);
     QColor shapeColour() const;

@@ -47,8 +47,6 @@ constexpr int utilityCaptionsFirstText = 39; // entries 39 to 46
 constexpr int projectCaptionText = 62;
 constexpr int serialPanelText = 54;
 constexpr int listsPanelText = 55;
-constexpr int moduleListPromptText = 58;
-constexpr int pointListPromptText = 59;
 constexpr int windowCaptionText = 306;
 
 // Caption labels of the utility entries 6 to 13 (entry 14 has none).

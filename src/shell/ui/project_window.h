@@ -72,6 +72,10 @@ private:
     void pointListChosen(int index);
     bool projectIsEmpty() const;
 
+    // Catalogue entries of the prompts the two module lists show when nothing is chosen.
+    static constexpr int moduleListPromptText = 58;
+    static constexpr int pointListPromptText = 59;
+
     ShellServices& services_;
     ServiceMode& serviceMode_;
     ModuleEntry moduleEntry_;

@@ -20,8 +20,6 @@ namespace quendel {
 namespace {
 
 constexpr int serialLength = 8;
-constexpr int moduleListPromptText = 58;
-constexpr int pointListPromptText = 59;
 
 // A list that takes only choices: whatever is typed into its edit field gives way to the prompt.
 QComboBox* newPicker(QWidget* parent, const QString& name, const QRect& place) {

@@ -5,6 +5,7 @@
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
 #include "shell/start_rules.h"
+#include "shell/ui/help_marker.h"
 #include "shell/ui/picture_button.h"
 #include "shell/ui/start_window_artwork.h"
 
@@ -17,8 +18,6 @@ namespace quendel {
 
 namespace {
 
-const QColor helpOnColour(0xff, 0xff, 0x00);
-const QColor helpOffColour(0xc0, 0xc0, 0xc0);
 const QColor onLineColour(0x00, 0xff, 0x00);
 const QColor disconnectedColour(0xff, 0xff, 0x00);
 const QColor plainStatusColour(0xd8, 0xe2, 0xee);
@@ -237,7 +236,7 @@ void Form1::refresh() {
     Label8->setText(model_.subtitle());
     Label10->setText(model_.helpText());
     Frame1->setVisible(model_.helpShown());
-    Shape1->setFillColour(model_.helpShown() ? helpOnColour : helpOffColour);
+    Shape1->setFillColour(model_.helpShown() ? HelpMarker::helpOnColour() : HelpMarker::helpOffColour());
     Label11->setVisible(model_.fullScreenOffered());
     Image8->setVisible(model_.fullScreenOffered());
 
