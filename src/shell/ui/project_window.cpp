@@ -6,6 +6,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
 #include "shell/project_menu_actions.h"
+#include "shell/project_opening.h"
 #include "shell/service_mode.h"
 #include "shell/shell_services.h"
 #include "shell/start_rules.h"
@@ -17,7 +18,6 @@
 #include "store/database_error.h"
 #include "store/module_lookups.h"
 #include "store/powerline.h"
-#include "store/project_opener.h"
 #include "texts/interface_texts.h"
 
 #include <QCloseEvent>
@@ -221,11 +221,7 @@ void Form3::load() {
 }
 
 bool Form3::openProjectDatabase() {
-    ProjectState& project = services_.state.project;
-    if (project.DATABASE_APERTO == u"SI") {
-        return true;
-    }
-    const QString refusal = APRI_DATABASE_NICK(services_.database, project, project.NOME_PROGETTO);
+    const QString refusal = openProjectOnce(services_.database, services_.state.project);
     if (!refusal.isEmpty()) {
         // Without its database the window has nothing to show: the user is back at the start.
         services_.dialogs.message(refusal, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
@@ -235,7 +231,6 @@ bool Form3::openProjectDatabase() {
         });
         return false;
     }
-    project.DATABASE_APERTO = QStringLiteral("SI");
     return true;
 }
 

@@ -1,0 +1,19 @@
+#include "shell/project_opening.h"
+
+#include "common/state/project_state.h"
+#include "store/project_opener.h"
+
+namespace quendel {
+
+QString openProjectOnce(ProjectDatabase& database, ProjectState& project) {
+    if (project.DATABASE_APERTO == u"SI") {
+        return {};
+    }
+    QString refusal = APRI_DATABASE_NICK(database, project, project.NOME_PROGETTO);
+    if (refusal.isEmpty()) {
+        project.DATABASE_APERTO = QStringLiteral("SI");
+    }
+    return refusal;
+}
+
+} // namespace quendel
