@@ -6,6 +6,7 @@
 #include "common/program_folder.h"
 #include "common/serial_port_control.h"
 #include "common/state/program_state.h"
+#include "shell/help_switch.h"
 #include "shell/start_rules.h"
 #include "texts/interface_texts.h"
 
@@ -202,9 +203,7 @@ void StartWindowModel::refreshConnectCaption() {
 }
 
 void StartWindowModel::helpMarkerClicked() {
-    InterfaceState& choices = services_.state.interface;
-    choices.AIUTO_ATTIVO = choices.AIUTO_ATTIVO != 0 ? 0 : 1;
-    helpShown_ = choices.AIUTO_ATTIVO != 0;
+    helpShown_ = switchHelp(services_.state.interface);
     emit changed();
 }
 

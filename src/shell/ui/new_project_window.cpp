@@ -4,6 +4,7 @@
 #include "common/navigator.h"
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
+#include "shell/help_switch.h"
 #include "shell/project_creation.h"
 #include "shell/project_file_names.h"
 #include "shell/shell_services.h"
@@ -177,10 +178,9 @@ void Form2::pointerOverBackground() {
 }
 
 void Form2::toggleHelp() {
-    qint32& help = services_.state.interface.AIUTO_ATTIVO;
-    help = help != 0 ? 0 : 1;
-    helpMarker_->showHelpOn(help != 0);
-    helpPanel_->setVisible(help != 0);
+    const bool helpOn = switchHelp(services_.state.interface);
+    helpMarker_->showHelpOn(helpOn);
+    helpPanel_->setVisible(helpOn);
 }
 
 void Form2::unload() {

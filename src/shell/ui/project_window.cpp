@@ -5,6 +5,7 @@
 #include "common/navigator.h"
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
+#include "shell/help_switch.h"
 #include "shell/project_menu_actions.h"
 #include "shell/project_opening.h"
 #include "shell/service_mode.h"
@@ -381,10 +382,9 @@ void Form3::applyHelp(const HelpPanelUpdate& update) {
 }
 
 void Form3::toggleHelp() {
-    qint32& help = services_.state.interface.AIUTO_ATTIVO;
-    help = help == 0 ? 1 : 0;
-    helpMarker_->showHelpOn(help == 1);
-    helpPanel_->setVisible(help == 1);
+    const bool helpOn = switchHelp(services_.state.interface);
+    helpMarker_->showHelpOn(helpOn);
+    helpPanel_->setVisible(helpOn);
 }
 
 void Form3::lineMonitorClicked() {
