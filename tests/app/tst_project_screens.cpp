@@ -5,8 +5,8 @@
 #include "store/project_template.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/visible_window.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,15 +15,6 @@
 using namespace quendel;
 
 namespace {
-
-QWidget* shownWindow(const char* name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name) && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 void click(QWidget* window, const char* control) {
     QVERIFY(window);
@@ -49,34 +40,34 @@ void TestProjectScreens::createEnterAndReopen() {
     Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
     QVERIFY(application.start());
 
-    QTRY_VERIFY(shownWindow("Form1"));
-    click(shownWindow("Form1"), "Image4_1");
-    QTRY_VERIFY(shownWindow("Form2") && !shownWindow("Form1"));
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    click(test::visibleWindow("Form1"), "Image4_1");
+    QTRY_VERIFY(test::visibleWindow("Form2") && !test::visibleWindow("Form1"));
 
-    QWidget* newProject = shownWindow("Form2");
+    QWidget* newProject = test::visibleWindow("Form2");
     QTest::keyClicks(newProject->findChild<QLineEdit*>("Text1"), QStringLiteral("Casa"));
     click(newProject, "Image4_0");
-    QTRY_VERIFY(shownWindow("Form3") && !shownWindow("Form2"));
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form2"));
     QVERIFY(dialogs.shownTexts().contains(QStringLiteral("Progetto Casa Creato")));
-    QCOMPARE(shownWindow("Form3")->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  0"));
+    QCOMPARE(test::visibleWindow("Form3")->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  0"));
 
     // A door-phone interface entered by its serial: the module editor is asked for, and the project
     // window comes back listing the four pages.
-    QPointer<QWidget> project = shownWindow("Form3");
+    QPointer<QWidget> project = test::visibleWindow("Form3");
     click(project, "Image1_0");
     const QString code = QStringLiteral("00A123");
     QTest::keyClicks(project->findChild<QLineEdit*>("Text3"), code + CALCOLA_CHECKSUM_CODICE(code));
     QTRY_VERIFY(project.isNull());
-    QTRY_VERIFY(shownWindow("Form3"));
-    QCOMPARE(shownWindow("Form3")->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  4"));
+    QTRY_VERIFY(test::visibleWindow("Form3"));
+    QCOMPARE(test::visibleWindow("Form3")->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  4"));
 
-    click(shownWindow("Form3"), "Image1_5");
-    QTRY_VERIFY(shownWindow("Form1") && !shownWindow("Form3"));
+    click(test::visibleWindow("Form3"), "Image1_5");
+    QTRY_VERIFY(test::visibleWindow("Form1") && !test::visibleWindow("Form3"));
 
     dialogs.queueFile(folder.filePath("Casa.MRB"));
-    click(shownWindow("Form1"), "Image4_0");
-    QTRY_VERIFY(shownWindow("Form3"));
-    auto* modules = shownWindow("Form3")->findChild<QComboBox*>("Combo1");
+    click(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3"));
+    auto* modules = test::visibleWindow("Form3")->findChild<QComboBox*>("Combo1");
     QCOMPARE(modules->count(), 4);
     QCOMPARE(modules->itemText(0), QStringLiteral("FFF023  PAGINA 1 VIDEOCITOFONO"));
 }

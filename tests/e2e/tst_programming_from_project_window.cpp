@@ -4,27 +4,14 @@
 #include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/visible_window.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 using namespace quendel;
-
-namespace {
-
-QWidget* visibleWindow(const char* name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name) && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 // The whole way of the installer: the project open in the project window, on line with the
 // simulator, the programming entry, the run, the saved report and back to the project window.
@@ -61,14 +48,14 @@ void TestProgrammingFromProjectWindow::programmingEntryProgramsAndSavesTheReport
     state.bus.PORTA_COM = port;
 
     application.navigator().showProjectWindow();
-    QWidget* projectWindow = visibleWindow("Form3");
+    QWidget* projectWindow = test::visibleWindow("Form3");
     QVERIFY(projectWindow);
     QCOMPARE(state.modules.NUMERO_MODULI, 3);
 
     auto* entry = projectWindow->findChild<QWidget*>(QStringLiteral("Image1_4"));
     QVERIFY(entry);
     QTest::mouseClick(entry, Qt::LeftButton);
-    QWidget* programmingWindow = visibleWindow("Form4");
+    QWidget* programmingWindow = test::visibleWindow("Form4");
     QVERIFY(programmingWindow);
     QVERIFY(!projectWindow->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"), 3000);
@@ -84,8 +71,8 @@ void TestProgrammingFromProjectWindow::programmingEntryProgramsAndSavesTheReport
     QVERIFY(file.readAll().contains("RISPOSTO\r\nModulo n\xB0 02030C reset NO\r\n"));
 
     QTest::mouseClick(programmingWindow->findChild<QWidget*>(QStringLiteral("Image1_2")), Qt::LeftButton);
-    QTRY_VERIFY(visibleWindow("Form3"));
-    QVERIFY(!visibleWindow("Form4"));
+    QTRY_VERIFY(test::visibleWindow("Form3"));
+    QVERIFY(!test::visibleWindow("Form4"));
 }
 
 QTEST_MAIN(TestProgrammingFromProjectWindow)

@@ -3,6 +3,7 @@
 #include "e2e/simulator_process.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/visible_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,15 +14,6 @@
 using namespace quendel;
 
 namespace {
-
-QWidget* startWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == u"Form1" && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 QString caption(QWidget* window, const char* name) {
     auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
@@ -47,7 +39,7 @@ void TestStartWindowConnection::connectEntryOpensTheConnectionWindowAndGoesOnLin
     QVERIFY(application.busLink().catalogue().addDevicePath(interface.devicePath()));
 
     application.navigator().showStartWindow();
-    QWidget* window = startWindow();
+    QWidget* window = test::visibleWindow("Form1");
     QVERIFY(window);
 
     QString shownTitle;
