@@ -198,14 +198,16 @@ bool ProjectDatabase::hasColumn(const QString& table, const QString& column) con
 
 void ProjectDatabase::begin() {
     if (transactionDepth_ == 0 && !writeAheadLog_) {
-        // From the first change on, changes go to a write-ahead log synchronised at checkpoints rather
-        // than at every commit: a commit stays atomic and the file consistent after a crash, and a
-        // module save does not wait for the disk. close() folds the log back into the file. A file
-        // that cannot take the log (a network share) keeps its own journal.
+        // From the first change on, changes go to a write-ahead log that is synchronised at checkpoints
+        // rather than at every commit: a commit stays atomic and the file consistent after a crash.
+        // close() folds the log back into the file. Where the log is refused the file keeps its own
+        // journal, and then every commit must still reach the disk before it returns.
         writeAheadLog_ = true;
         try {
-            execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-            execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+            const QueryResult mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));
+            if (!mode.isEmpty() && mode.first().text(QStringLiteral("journal_mode")) == u"wal") {
+                execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+            }
         } catch (const DatabaseError&) {
         }
     }
@@ -222,6 +224,11 @@ void ProjectDatabase::commit() {
             throw DatabaseError(QStringLiteral("La modifica è stata annullata."));
         }
         execute(QStringLiteral("COMMIT"));
+        if (writeAheadLog_) {
+            // The project file itself takes every saved change at once: a copy of the file made while
+            // the project is open, or a file found after a crash without its log, misses none of them.
+            query(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        }
     }
 }
 

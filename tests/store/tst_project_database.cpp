@@ -47,6 +47,7 @@ private slots:
     void failureInsideATransactionWritesNothing();
     void namesCompareWithoutRegardToCase();
     void templateIsNeverOverwritten();
+    void aCopyTakenWhileOpenHoldsEverySavedChange();
 };
 
 void TestProjectDatabase::emptyProjectHasBothTablesAndTheExtraColumn() {
@@ -190,6 +191,25 @@ void TestProjectDatabase::templateIsNeverOverwritten() {
     const QByteArray before = fileHash(path);
     QVERIFY_THROWS_EXCEPTION(DatabaseError, createEmptyProject(path));
     QCOMPARE(fileHash(path), before);
+}
+
+void TestProjectDatabase::aCopyTakenWhileOpenHoldsEverySavedChange() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    db.transaction([&] { db.execute(QStringLiteral("INSERT INTO nick (codice) VALUES (?)"), {QStringLiteral("0A1B12")}); });
+    QCOMPARE(db.query("PRAGMA journal_mode").first().text("journal_mode"), QString("wal"));
+    QCOMPARE(db.query("PRAGMA synchronous").first().integer("synchronous"), qint64(1));
+
+    // Only the project file is copied, as a file manager would while the program runs.
+    const QString copy = folder.filePath("Copia.MRB");
+    QVERIFY(QFile::copy(path, copy));
+    ProjectDatabase copied;
+    copied.open(copy);
+    QCOMPARE(copied.query("PRAGMA integrity_check").first().text("integrity_check"), QString("ok"));
+    QCOMPARE(copied.query("SELECT count(*) AS n FROM nick WHERE codice = '0A1B12'").first().integer("n"), qint64(1));
 }
 
 QTEST_GUILESS_MAIN(TestProjectDatabase)
