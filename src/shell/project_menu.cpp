@@ -68,7 +68,7 @@ HelpPanelUpdate helpOverMenuEntry(int entry, bool helpOn) {
 }
 
 HelpPanelUpdate helpOverBackground(bool helpOn) {
-    return {HelpPanelUpdate::Text::Entry, restingHelpTextEntry,
+    return {HelpPanelUpdate::Text::Entry, projectRestingHelpText,
             helpOn ? HelpPanelUpdate::Panel::Show : HelpPanelUpdate::Panel::Hide};
 }
 

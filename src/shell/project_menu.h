@@ -70,6 +70,6 @@ HelpPanelUpdate helpOverMenuEntry(int entry, bool helpOn);
 HelpPanelUpdate helpOverBackground(bool helpOn);
 
 // The catalogue entry of the help panel's resting text ("Seleziona uno dei bottoni a sinistra").
-constexpr int restingHelpTextEntry = 57;
+constexpr int projectRestingHelpText = 57;
 
 } // namespace quendel

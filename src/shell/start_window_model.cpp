@@ -18,21 +18,19 @@ namespace quendel {
 namespace {
 
 // Catalogue entries the start window reads.
-namespace entry {
-constexpr int portSearchConflict = 1;
-constexpr int helpPanel = 12;
-constexpr int openProject = 13;
-constexpr int newProject = 14;
-constexpr int connect = 15;
-constexpr int exit = 16;
-constexpr int openProjectHelp = 17;
-constexpr int newProjectHelp = 18;
-constexpr int exitHelp = 19;
-constexpr int firstLevelHelp = 20;
-constexpr int missingProject = 34;
-constexpr int level = 38;
-constexpr int offLine = 101;
-} // namespace entry
+constexpr int portSearchConflictText = 1;
+constexpr int restingHelpText = 12;
+constexpr int openCaptionText = 13;
+constexpr int newCaptionText = 14;
+constexpr int connectCaptionText = 15;
+constexpr int exitCaptionText = 16;
+constexpr int openHelpText = 17;
+constexpr int newHelpText = 18;
+constexpr int exitHelpText = 19;
+constexpr int firstLevelHelpText = 20;
+constexpr int missingProjectText = 34;
+constexpr int levelCaptionText = 38;
+constexpr int offLineText = 101;
 
 constexpr int levelCount = 3;
 constexpr qint32 startLevel = 3;
@@ -78,18 +76,14 @@ void StartWindowModel::load() {
         state.interface.LIVELLO_PROGRAMMAZIONE = startLevel;
     }
     readCaptions();
-    helpText_ = services_.texts.text(entry::helpPanel);
-    connectCaption_ = services_.texts.text(entry::connect);
     state.project.DATABASE_APERTO.clear();
 
     const QString marker = readPortSearchMarker(services_.folder);
-    if (state.bus.PORTA_COM != 0) {
-        connectCaption_ = disconnectText;
-    } else {
-        state.bus.STATO_LINEA = services_.texts.text(entry::offLine);
+    if (state.bus.PORTA_COM == 0) {
+        state.bus.STATO_LINEA = services_.texts.text(offLineText);
     }
     if (marker == QLatin1String(unfinishedSearchMark)) {
-        services_.dialogs.message(services_.texts.text(entry::portSearchConflict), markerWarningTitle,
+        services_.dialogs.message(services_.texts.text(portSearchConflictText), markerWarningTitle,
                                   DialogService::Buttons::Ok);
     }
     statusText_ = state.bus.STATO_LINEA;
@@ -98,10 +92,12 @@ void StartWindowModel::load() {
 
 void StartWindowModel::readCaptions() {
     InterfaceTexts& texts = services_.texts;
-    openCaption_ = texts.text(entry::openProject);
-    newCaption_ = texts.text(entry::newProject);
-    exitCaption_ = texts.text(entry::exit);
-    levelCaption_ = texts.text(entry::level);
+    openCaption_ = texts.text(openCaptionText);
+    newCaption_ = texts.text(newCaptionText);
+    exitCaption_ = texts.text(exitCaptionText);
+    levelCaption_ = texts.text(levelCaptionText);
+    helpText_ = texts.text(restingHelpText);
+    connectCaption_ = services_.state.bus.PORTA_COM != 0 ? disconnectText : texts.text(connectCaptionText);
 }
 
 void StartWindowModel::menuClicked(int entry) {
@@ -138,7 +134,7 @@ void StartWindowModel::connectOrDisconnect() {
             services_.port.close();
             connectCaption_ = connectText;
             bus.PORTA_COM = 0;
-            bus.STATO_LINEA = services_.texts.text(entry::offLine);
+            bus.STATO_LINEA = services_.texts.text(offLineText);
             statusColour_ = StatusColour::Yellow;
             statusText_ = bus.STATO_LINEA;
         } else {
@@ -162,7 +158,7 @@ void StartWindowModel::openProject() {
     project.NOME_PROGETTO = projectNameOfFile(path);
     project.PERCORSO_PROGETTO = path;
     if (!QFileInfo::exists(path)) {
-        services_.dialogs.message(services_.texts.text(entry::missingProject), QString(),
+        services_.dialogs.message(services_.texts.text(missingProjectText), QString(),
                                   DialogService::Buttons::Ok);
         return;
     }
@@ -184,22 +180,15 @@ void StartWindowModel::languageClicked(int index) {
     }
     BusState& bus = services_.state.bus;
     // The off-line word is shown in the language of the moment, so it follows the change.
-    const bool showsOffLine = bus.STATO_LINEA == services_.texts.text(entry::offLine);
+    const bool showsOffLine = bus.STATO_LINEA == services_.texts.text(offLineText);
     services_.texts.setLanguage(languageOfFlag(index));
     if (showsOffLine && bus.PORTA_COM == 0) {
-        bus.STATO_LINEA = services_.texts.text(entry::offLine);
+        bus.STATO_LINEA = services_.texts.text(offLineText);
         statusText_ = bus.STATO_LINEA;
     }
     readCaptions();
-    helpText_ = services_.texts.text(entry::helpPanel);
-    refreshConnectCaption();
     subtitle_.clear();
     emit changed();
-}
-
-void StartWindowModel::refreshConnectCaption() {
-    connectCaption_ =
-        services_.state.bus.PORTA_COM != 0 ? disconnectText : services_.texts.text(entry::connect);
 }
 
 void StartWindowModel::helpMarkerClicked() {
@@ -228,13 +217,13 @@ void StartWindowModel::pointerOverMenu(int entry) {
     if (services_.state.interface.AIUTO_ATTIVO != 0) {
         switch (entry) {
         case OpenProject:
-            helpText_ = services_.texts.text(entry::openProjectHelp);
+            helpText_ = services_.texts.text(openHelpText);
             break;
         case NewProject:
-            helpText_ = services_.texts.text(entry::newProjectHelp);
+            helpText_ = services_.texts.text(newHelpText);
             break;
         case Exit:
-            helpText_ = services_.texts.text(entry::exitHelp);
+            helpText_ = services_.texts.text(exitHelpText);
             break;
         default:
             break;
@@ -249,7 +238,7 @@ void StartWindowModel::pointerOverLevel(int index) {
     if (index < 0 || index >= levelCount || index == choices.levelHelpShown || choices.AIUTO_ATTIVO == 0) {
         return;
     }
-    helpText_ = services_.texts.text(entry::firstLevelHelp + index);
+    helpText_ = services_.texts.text(firstLevelHelpText + index);
     choices.levelHelpShown = index;
     emit changed();
 }

@@ -79,8 +79,8 @@ signals:
     void unloadRequested();
 
 private:
+    // The captions and the resting help text in the language of the moment.
     void readCaptions();
-    void refreshConnectCaption();
     void connectOrDisconnect();
     void openProject();
 

@@ -250,7 +250,7 @@ void Form3::PREPARA_FINESTRA() {
     state.interface.AIUTO_ATTIVO = 0;
     helpMarker_->showHelpOn(false);
     const InterfaceTexts& texts = services_.texts;
-    helpText_->setText(texts.text(restingHelpTextEntry));
+    helpText_->setText(texts.text(projectRestingHelpText));
 
     projectName_->setText(state.project.NOME_PROGETTO);
     for (int entry = menu::addModule; entry <= menu::backToStart; ++entry) {
