@@ -9,19 +9,12 @@
 namespace quendel {
 namespace {
 
-const QString notSent3 = QStringLiteral("000");
 // Default of parameter 2 of most types, compared after it has been raised by 128.
 const QString defaultParameter2 = QStringLiteral("030");
 
 // Adds `amount` to a decimal text ("000" plus 5 gives "5").
 void addToDecimal(QString& text, qint64 amount) {
     text = QString::number(static_cast<qint64>(numericValue(text)) + amount);
-}
-
-void clearWhenEqual(QString& value, const QString& defaultValue) {
-    if (value == defaultValue) {
-        value = notSent3;
-    }
 }
 
 // Sets bit `number` - 1 of a 16-bit mask; numbers without a bit are passed over.
@@ -46,10 +39,10 @@ void readModuleParameters(const QString& type, const QString& riserva3, Parametr
         t.PARAMETRO_2 = raised(p(12));
         t.PARAMETRO_4 = p(18);
         t.PARAMETRO_5 = p(21);
-        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
-        clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
-        clearWhenEqual(t.PARAMETRO_4, DEFAULT_LAMPEGGIO_ON);
-        clearWhenEqual(t.PARAMETRO_5, DEFAULT_LAMPEGGIO_OFF);
+        clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
+        clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
+        clearWhenDefault(t.PARAMETRO_4, DEFAULT_LAMPEGGIO_ON);
+        clearWhenDefault(t.PARAMETRO_5, DEFAULT_LAMPEGGIO_OFF);
     } else if (type == u"24") {
         t.PARAMETRO_2 = raised(p(12));
         t.PARAMETRO_4 = p(18);
@@ -58,32 +51,32 @@ void readModuleParameters(const QString& type, const QString& riserva3, Parametr
         t.PARAMETRO_2 = raised(p(12));
         t.PARAMETRO_8 = p(18);
         t.PARAMETRO_9 = p(21);
-        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
-        clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
+        clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
+        clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     } else if (type == u"4A") {
         t.PARAMETRO_2 = raised(p(12));
         t.PARAMETRO_6 = p(24);
-        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
-        clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
-        clearWhenEqual(t.PARAMETRO_6, DEFAULT_FINESTRA_ROLLING);
+        clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
+        clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
+        clearWhenDefault(t.PARAMETRO_6, DEFAULT_FINESTRA_ROLLING);
     } else if (type == u"19") {
         t.PARAMETRO_2 = p(12);
         t.PARAMETRO_4 = p(18);
         t.PARAMETRO_5 = p(21);
         t.PARAMETRO_6 = p(24);
-        clearWhenEqual(t.PARAMETRO_2, DEFAULT_TOLLERANZA);
-        clearWhenEqual(t.PARAMETRO_3, DEFAULT_LUCE_MINIMA);
-        clearWhenEqual(t.PARAMETRO_4, DEFAULT_LUCE_DESIDERATA);
-        clearWhenEqual(t.PARAMETRO_5, DEFAULT_LUCE_INIZIALE);
-        clearWhenEqual(t.PARAMETRO_6, DEFAULT_TIPO_REGOLAZIONE);
+        clearWhenDefault(t.PARAMETRO_2, DEFAULT_TOLLERANZA);
+        clearWhenDefault(t.PARAMETRO_3, DEFAULT_LUCE_MINIMA);
+        clearWhenDefault(t.PARAMETRO_4, DEFAULT_LUCE_DESIDERATA);
+        clearWhenDefault(t.PARAMETRO_5, DEFAULT_LUCE_INIZIALE);
+        clearWhenDefault(t.PARAMETRO_6, DEFAULT_TIPO_REGOLAZIONE);
     } else if (type == u"50") {
         t.PARAMETRO_2 = p(12);
-        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
-        clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
+        clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
+        clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     } else {
         t.PARAMETRO_2 = raised(p(12));
-        clearWhenEqual(t.PARAMETRO_2, defaultParameter2);
-        clearWhenEqual(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
+        clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
+        clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     }
     if (type == u"48") {
         for (int k = 1; k <= 8; ++k) {

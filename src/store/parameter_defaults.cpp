@@ -1,15 +1,11 @@
 #include "store/parameter_defaults.h"
 
 namespace quendel {
-namespace {
-
 void clearWhenDefault(QString& value, const QString& defaultValue) {
     if (value == defaultValue) {
         value = QStringLiteral("000");
     }
 }
-
-} // namespace
 
 void AZZERA_TEMPI_PREDEFINITI(QChar letter, QString& valore1, QString& valore2, QString& valore3) {
     using namespace defaults;

@@ -34,6 +34,9 @@ inline const QString DEFAULT_TIPO_REGOLAZIONE = QStringLiteral("001");
 
 } // namespace defaults
 
+// Turns `value` into "000" when it equals `defaultValue`, so that the module keeps its own default.
+void clearWhenDefault(QString& value, const QString& defaultValue);
+
 // Turns each of the three per-input values of an input of kind `letter` that equals the kind's
 // default into "000", so that the module keeps its own default. Other kinds are left as they are.
 void AZZERA_TEMPI_PREDEFINITI(QChar letter, QString& valore1, QString& valore2, QString& valore3);
