@@ -9,11 +9,11 @@
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "texts/interface_texts.h"
+#include "window_test_support.h"
 
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -76,15 +76,11 @@ QWidget* control(QWidget* window, const QString& name) {
 }
 
 void click(QWidget* window, const QString& name) {
-    QTest::mouseClick(control(window, name), Qt::LeftButton);
+    test::click(control(window, name));
 }
 
 void hover(QWidget* window, const QString& name) {
-    QWidget* target = control(window, name);
-    const QPointF inside(target->width() / 2.0, target->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, inside, target->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
+    test::hover(control(window, name));
 }
 
 QString styleColour(QWidget* window, const char* name) {
