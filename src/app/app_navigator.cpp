@@ -15,6 +15,16 @@
 
 namespace quendel {
 
+namespace {
+
+void bringForward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
 AppNavigator::AppNavigator(Application& application) : application_(application) {}
 
 AppNavigator::~AppNavigator() {
@@ -29,9 +39,7 @@ void AppNavigator::showStartWindow() {
             new Form1(StartWindowServices{application_.state(), application_.texts(), application_.folder(),
                                           application_.dialogs(), *this, application_.busLink()});
     }
-    startWindow_->show();
-    startWindow_->raise();
-    startWindow_->activateWindow();
+    bringForward(*startWindow_);
 }
 
 void AppNavigator::showConnectionDialog() {
@@ -50,9 +58,7 @@ void AppNavigator::showProjectWindow() {
     if (!projectWindow_ || !projectWindow_->isVisible()) {
         projectWindow_ = new Form3(application_.shellServices(), application_.serviceMode());
     }
-    projectWindow_->show();
-    projectWindow_->raise();
-    projectWindow_->activateWindow();
+    bringForward(*projectWindow_);
 }
 
 void AppNavigator::endProgram() {
@@ -100,9 +106,7 @@ void AppNavigator::showProgrammingWindow() {
                         programming_.reset();
                     }
                     if (projectWindow_) {
-                        projectWindow_->show();
-                        projectWindow_->raise();
-                        projectWindow_->activateWindow();
+                        bringForward(*projectWindow_);
                     } else {
                         showProjectWindow();
                     }
@@ -112,9 +116,7 @@ void AppNavigator::showProgrammingWindow() {
     if (projectWindow_) {
         projectWindow_->hide();
     }
-    programmingWindow_->show();
-    programmingWindow_->raise();
-    programmingWindow_->activateWindow();
+    bringForward(*programmingWindow_);
 }
 
 // The windows below come with the bus, programming and report parts of the program; the project
