@@ -1,7 +1,6 @@
 #include "shell/ui/start_window.h"
 
 #include "common/state/program_state.h"
-#include "common/ui/scale_form.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
 #include "shell/start_rules.h"
@@ -12,7 +11,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 
 namespace quendel {
 
