@@ -264,25 +264,11 @@ ParametriProgrammazioneModulo programmingTables(const QString& codiceModulo, con
 
 namespace {
 
-// The columns the tables read, in ascending ID order.
+// The rows of `nick` the tables read, in ascending ID order.
 QueryResult readPoints(const ProjectDatabase& database, const QString& condition, const QVariantList& parameters) {
-    return database.query(QStringLiteral("SELECT codice, numero_filo, note, modo, tipologia, riserva, riserva2, riserva3 "
-                                         "FROM nick ") +
+    return database.query(QStringLiteral("SELECT ") + PuntoModulo::columnList() + QStringLiteral(" FROM nick ") +
                               condition + QStringLiteral(" ORDER BY ID"),
                           parameters);
-}
-
-PuntoModulo pointFromRow(const ResultRow& row) {
-    PuntoModulo point;
-    point.codice = row.text(QStringLiteral("codice"));
-    point.numero_filo = row.text(QStringLiteral("numero_filo"));
-    point.note = row.text(QStringLiteral("note"));
-    point.modo = row.text(QStringLiteral("modo"));
-    point.tipologia = row.text(QStringLiteral("tipologia"));
-    point.riserva = row.text(QStringLiteral("riserva"));
-    point.riserva2 = row.text(QStringLiteral("riserva2"));
-    point.riserva3 = row.text(QStringLiteral("riserva3"));
-    return point;
 }
 
 LetturaTabelleModulo readingOf(const QString& codiceModulo, const QList<PuntoModulo>& points) {
@@ -300,7 +286,7 @@ LetturaTabelleModulo LEGGI_INGRESSI_MODULO(const ProjectDatabase& database, cons
     QList<PuntoModulo> points;
     points.reserve(rows.count());
     for (const ResultRow row : rows) {
-        points.append(pointFromRow(row));
+        points.append(PuntoModulo::fromRow(row));
     }
     return readingOf(codiceModulo, points);
 }
@@ -308,7 +294,7 @@ LetturaTabelleModulo LEGGI_INGRESSI_MODULO(const ProjectDatabase& database, cons
 ProjectProgrammingTables ProjectProgrammingTables::read(const ProjectDatabase& database) {
     QHash<QString, QList<PuntoModulo>> byModule;
     for (const ResultRow row : readPoints(database, QString(), {})) {
-        PuntoModulo point = pointFromRow(row);
+        PuntoModulo point = PuntoModulo::fromRow(row);
         byModule[point.codice.toUpper()].append(std::move(point));
     }
     ProjectProgrammingTables tables;
