@@ -9,15 +9,29 @@ QList<RecordAssociazione> LEGGI_LINK(const ProjectDatabase& database) {
     return normalisedLinkList(linkRowsWithReceiver(database));
 }
 
-QList<RecordAssociazione> linkRowsWithReceiver(const ProjectDatabase& database) {
+QList<RecordAssociazione> linkRows(const ProjectDatabase& database, const QString& condition,
+                                   const QVariantList& parameters) {
     const QueryResult rows = database.query(QStringLiteral("SELECT ") + RecordAssociazione::columnList() +
-                                            QStringLiteral(" FROM associazioni WHERE identificativoRX <> '' ORDER BY ID"));
+                                                QStringLiteral(" FROM associazioni WHERE ") + condition,
+                                            parameters);
     QList<RecordAssociazione> links;
     links.reserve(rows.count());
     for (const ResultRow row : rows) {
         links.append(RecordAssociazione::fromRow(row));
     }
     return links;
+}
+
+std::optional<RecordAssociazione> linkRowWithId(const ProjectDatabase& database, qint64 id) {
+    QList<RecordAssociazione> rows = linkRows(database, QStringLiteral("ID = ?"), {id});
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::move(rows.first());
+}
+
+QList<RecordAssociazione> linkRowsWithReceiver(const ProjectDatabase& database) {
+    return linkRows(database, QStringLiteral("identificativoRX <> '' ORDER BY ID"));
 }
 
 QList<RecordAssociazione> normalisedLinkList(QList<RecordAssociazione> links) {

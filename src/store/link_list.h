@@ -3,6 +3,9 @@
 #include "store/record_associazione.h"
 
 #include <QList>
+#include <QVariantList>
+
+#include <optional>
 
 namespace quendel {
 
@@ -18,6 +21,13 @@ class ProjectDatabase;
 // `nick_ricevente` (ELENCO_LINK_NICK_RICEVENTE), `nick_trasmittente`
 // (ELENCO_LINK_NICK_TRASMITTENTE) and `modo_` (ELENCO_LINK_MODO) are kept unchanged.
 QList<RecordAssociazione> LEGGI_LINK(const ProjectDatabase& database);
+
+// The stored rows of the link table that meet `condition` (an SQL condition on bound `parameters`,
+// optionally followed by ORDER BY or LIMIT).
+QList<RecordAssociazione> linkRows(const ProjectDatabase& database, const QString& condition,
+                                   const QVariantList& parameters = {});
+// The stored row with `id`, if there is one.
+std::optional<RecordAssociazione> linkRowWithId(const ProjectDatabase& database, qint64 id);
 
 // The rows of the link table that name a receiver, as stored, in ascending ID order.
 QList<RecordAssociazione> linkRowsWithReceiver(const ProjectDatabase& database);

@@ -4,6 +4,7 @@
 #include "common/text_number.h"
 #include "store/link_encoding.h"
 #include "store/link_levels.h"
+#include "store/link_list.h"
 #include "store/project_database.h"
 
 namespace quendel {
@@ -92,13 +93,11 @@ RecordLinkProgrammazione programmingRecord(const RecordAssociazione& link, Elenc
 }
 
 RecordLinkProgrammazione LEGGIprossimoLINK(const ProjectDatabase& database, qint64 linkId, ElencoRegolatori& regolatori) {
-    const QueryResult rows = database.query(QStringLiteral("SELECT ") + RecordAssociazione::columnList() +
-                                                QStringLiteral(" FROM associazioni WHERE ID = ?"),
-                                            {linkId});
-    if (rows.isEmpty()) {
+    const std::optional<RecordAssociazione> link = linkRowWithId(database, linkId);
+    if (!link) {
         return {};
     }
-    return programmingRecord(RecordAssociazione::fromRow(rows.first()), regolatori);
+    return programmingRecord(*link, regolatori);
 }
 
 } // namespace quendel

@@ -3,6 +3,7 @@
 #include "common/state/program_state.h"
 #include "common/text_number.h"
 #include "store/link_encoding.h"
+#include "store/link_list.h"
 #include "store/project_database.h"
 #include "store/record_associazione.h"
 
@@ -15,21 +16,8 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString selectLinks(const QString& where) {
-    return QStringLiteral("SELECT ") + RecordAssociazione::columnList() + QStringLiteral(" FROM associazioni WHERE ") +
-           where;
-}
-
-std::optional<RecordAssociazione> rowWithId(const ProjectDatabase& database, qint64 id) {
-    const QueryResult rows = database.query(selectLinks(QStringLiteral("ID = ?")), {id});
-    if (rows.isEmpty()) {
-        return std::nullopt;
-    }
-    return RecordAssociazione::fromRow(rows.first());
-}
-
 std::optional<RecordAssociazione> followOnRowAfter(const ProjectDatabase& database, qint64 id) {
-    std::optional<RecordAssociazione> row = rowWithId(database, id + 1);
+    std::optional<RecordAssociazione> row = linkRowWithId(database, id + 1);
     if (row && !isFollowOnRow(*row)) {
         return std::nullopt;
     }
@@ -94,14 +82,14 @@ void LinkReader::LEGGI_ASSOCIAZIONE() {
     link.LINK_GIORNO = QStringLiteral("00");
     link.LINK_SETTIMANA = QStringLiteral("00000000");
 
-    const QueryResult found = database_.query(
-        selectLinks(QStringLiteral("identificativoRX = ? AND identificativoTX = ? ORDER BY ID LIMIT 1")),
-        {link.LINK_ID_RX, link.LINK_ID_TX});
+    const QList<RecordAssociazione> found =
+        linkRows(database_, QStringLiteral("identificativoRX = ? AND identificativoTX = ? ORDER BY ID LIMIT 1"),
+                 {link.LINK_ID_RX, link.LINK_ID_TX});
     if (found.isEmpty()) {
         state.ESITO_ASSOCIAZIONE = QStringLiteral("NUOVO");
         return;
     }
-    const RecordAssociazione main = RecordAssociazione::fromRow(found.first());
+    const RecordAssociazione& main = found.first();
     state.ESITO_ASSOCIAZIONE = QStringLiteral("ESISTE_GIA");
     state.ID_LINK = main.ID;
     link.LINK_OPZIONE = main.opzione;
@@ -127,11 +115,9 @@ void LinkReader::LEGGI_ASSOCIAZIONE() {
     // Parameter rows: red (or the only channel) at ID + 1; green at ID + 3 and blue at ID + 5, each
     // after its own channel's main row, whose `modo_` carries that channel's event flag.
     const bool rgb = state.TIPO_UTILIZZATORE == u"RGB";
-    const QueryResult after = database_.query(selectLinks(QStringLiteral("ID BETWEEN ? AND ?")),
-                                              {main.ID + 1, main.ID + (rgb ? 5 : 1)});
     QHash<qint64, RecordAssociazione> rows;
-    for (const ResultRow row : after) {
-        RecordAssociazione record = RecordAssociazione::fromRow(row);
+    for (RecordAssociazione& record :
+         linkRows(database_, QStringLiteral("ID BETWEEN ? AND ?"), {main.ID + 1, main.ID + (rgb ? 5 : 1)})) {
         rows.insert(record.ID, std::move(record));
     }
     const auto parameterRow = [&](qint64 id) -> const RecordAssociazione* {
@@ -180,7 +166,7 @@ void LinkReader::CERCA_LINK_E() {
 void LinkReader::CERCA_LINK_PER_ID(qint64 ID_UNIVOCO) {
     LinkState& state = state_.link;
     state.ESITO_LINK = QString();
-    const std::optional<RecordAssociazione> found = rowWithId(database_, ID_UNIVOCO);
+    const std::optional<RecordAssociazione> found = linkRowWithId(database_, ID_UNIVOCO);
     if (!found) {
         state.ESITO_LINK = QStringLiteral("NUOVO");
         return;
@@ -236,7 +222,7 @@ void LinkReader::CERCA_LINK_PER_ID(qint64 ID_UNIVOCO) {
 void LinkReader::DATI_DEL_LINK(qint64 ID_UNIVOCO) {
     LinkState& state = state_.link;
     state.ESITO_LINK = QString();
-    const std::optional<RecordAssociazione> found = rowWithId(database_, ID_UNIVOCO);
+    const std::optional<RecordAssociazione> found = linkRowWithId(database_, ID_UNIVOCO);
     if (!found) {
         state.ESITO_LINK = QStringLiteral("NUOVO");
         return;
