@@ -3,6 +3,7 @@
 // whole-project readers the run uses and, for comparison, for one query per module or link.
 
 #include "large_project.h"
+#include "median_time.h"
 
 #include "store/link_list.h"
 #include "store/link_programming_record.h"
@@ -11,32 +12,14 @@
 #include "store/project_template.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <algorithm>
-#include <functional>
-#include <vector>
 
 using namespace quendel;
 
 namespace {
 
 constexpr int rounds = 9;
-
-// Median of `rounds` runs of `work`, in milliseconds.
-double medianMs(const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 } // namespace
 
@@ -78,19 +61,19 @@ int main(int argc, char** argv) {
         Q_UNUSED(list);
     };
 
-    const double tables = medianMs(tablesOfEveryModule);
-    const double records = medianMs(recordsOfEveryLink);
-    const double whole = medianMs([&] {
+    const double tables = medianMs(rounds, [&](int) { tablesOfEveryModule(); });
+    const double records = medianMs(rounds, [&](int) { recordsOfEveryLink(); });
+    const double whole = medianMs(rounds, [&](int) {
         tablesOfEveryModule();
         recordsOfEveryLink();
     });
 
-    const double tablesPerModule = medianMs([&] {
+    const double tablesPerModule = medianMs(rounds, [&](int) {
         for (const QString& code : modules) {
             LEGGI_INGRESSI_MODULO(db, code);
         }
     });
-    const double recordsPerLink = medianMs([&] {
+    const double recordsPerLink = medianMs(rounds, [&](int) {
         ElencoRegolatori regulators;
         for (const RecordAssociazione& row : LEGGI_LINK(db)) {
             LEGGIprossimoLINK(db, row.ID, regulators);

@@ -4,6 +4,7 @@
 // that the growth with the size of the project shows next to the figures.
 
 #include "large_project.h"
+#include "median_time.h"
 
 #include "common/state/program_state.h"
 #include "store/link_reader.h"
@@ -16,37 +17,16 @@
 #include "texts/interface_texts.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <algorithm>
-#include <functional>
-#include <vector>
 
 using namespace quendel;
 
 namespace {
 
 constexpr int rounds = 15;
-
-// Median of `rounds` runs of `work(round)`, in milliseconds; `prepare(round)` runs untimed before each.
-double medianMs(const std::function<void(int)>& work, const std::function<void(int)>& prepare = {}) {
-    std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) {
-        if (prepare) {
-            prepare(r);
-        }
-        QElapsedTimer timer;
-        timer.start();
-        work(r);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 struct Figures {
     qint64 nickRows = 0;
@@ -76,20 +56,20 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
     if (qEnvironmentVariableIsSet("BENCH_KEEP")) {
         QFile::copy(path, qEnvironmentVariable("BENCH_KEEP") + QStringLiteral("/") + QFileInfo(path).fileName());
     }
-    figures.openAndList = medianMs([&](int) {
+    figures.openAndList = medianMs(rounds, [&](int) {
         ProjectDatabase db;
         APRI_DATABASE_NICK(db, state.project);
         ModuleLookups(db, state).ELENCO_MODULI(texts);
     });
 
     ProjectDatabase db;
-    figures.open = medianMs([&](int) { APRI_DATABASE_NICK(db, state.project); });
-    figures.list = medianMs([&](int) { ModuleLookups(db, state).ELENCO_MODULI(texts); });
+    figures.open = medianMs(rounds, [&](int) { APRI_DATABASE_NICK(db, state.project); });
+    figures.list = medianMs(rounds, [&](int) { ModuleLookups(db, state).ELENCO_MODULI(texts); });
     const QStringList codes = state.modules.CODICI_MODULI.mid(1);
 
     // The first module has 24 outputs and links on both sides.
     const QString busy = codes.first();
-    figures.rewriteWithLinks = medianMs([&](int round) {
+    figures.rewriteWithLinks = medianMs(rounds, [&](int round) {
         ModuleStore(db, state).LEGGI_MODULO(busy);
         state.module.TABELLA_PUNTI_MODULO.PUNTO_NICK[2] = QStringLiteral("INGRESSO %1").arg(round);
         state.module.CODICE_MODULO = busy;
@@ -99,7 +79,7 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
 
     const QueryResult pairs = db.query(QStringLiteral(
         "SELECT identificativoRX, identificativoTX FROM associazioni WHERE identificativoRX <> '' ORDER BY ID"));
-    figures.findByEnds = medianMs([&](int round) {
+    figures.findByEnds = medianMs(rounds, [&](int round) {
         const ResultRow pair = pairs.row((round * 997) % pairs.count());
         state.link.LINK_CORRENTE.LINK_ID_RX = pair.text(QStringLiteral("identificativoRX"));
         state.link.LINK_CORRENTE.LINK_ID_TX = pair.text(QStringLiteral("identificativoTX"));
@@ -107,7 +87,7 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
     });
 
     figures.deleteWithLinks = medianMs(
-        [&](int) { ModuleChanges(db, state).deleteModule(); },
+        rounds, [&](int) { ModuleChanges(db, state).deleteModule(); },
         [&](int round) {
             const QString code = codes.at(10 + round * 10);
             ModuleStore(db, state).LEGGI_MODULO(code);
