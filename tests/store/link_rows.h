@@ -4,7 +4,23 @@
 #include "store/project_database.h"
 #include "store/record_associazione.h"
 
+#include <QStringList>
+
+#include <initializer_list>
+
 namespace quendel::test {
+
+// The IDs of the link table in ascending order, one text per row (as StoreProject::rows() gives them).
+inline const QString linkIds = QStringLiteral("SELECT ID FROM associazioni ORDER BY ID");
+
+// The texts of `values`, to compare with linkIds.
+inline QStringList ids(std::initializer_list<int> values) {
+    QStringList list;
+    for (int v : values) {
+        list.append(QString::number(v));
+    }
+    return list;
+}
 
 // A main row of an ordinary link from `tx` to `rx`, as the link editor writes one.
 inline RecordAssociazione mainRow(qint64 id, const QString& rx, const QString& tx) {

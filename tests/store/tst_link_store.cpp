@@ -6,21 +6,13 @@
 #include <QTest>
 
 using namespace quendel;
+using test::ids;
+using test::linkIds;
 using test::mainRow;
 using test::secondPage;
 using test::StoreProject;
 
 namespace {
-
-const QString linkIds = QStringLiteral("SELECT ID FROM associazioni ORDER BY ID");
-
-QStringList ids(std::initializer_list<int> values) {
-    QStringList list;
-    for (int v : values) {
-        list.append(QString::number(v));
-    }
-    return list;
-}
 
 // A dimmer light-effect parameter row (RECORD_SECONDA_RIGA) after main row `mainId`.
 RecordAssociazione secondRow(qint64 id, const RecordAssociazione& main, const QString& max, const QString& modo) {

@@ -11,13 +11,14 @@
 #include <QTest>
 
 using namespace quendel;
+using test::ids;
+using test::linkIds;
 using test::mainRow;
 using test::secondPage;
 using test::StoreProject;
 
 namespace {
 
-const QString linkIds = QStringLiteral("SELECT ID FROM associazioni ORDER BY ID");
 const QString linkNames = QStringLiteral("SELECT ID, identificativoRX, nick_ricevente, identificativoTX, "
                                          "nick_trasmittente FROM associazioni ORDER BY ID");
 const QString everyLinkColumn =
@@ -29,14 +30,6 @@ const QString everyNickColumn = QStringLiteral("SELECT ID, codice, campo, numero
 
 StoreProject fixtureProject() {
     return StoreProject({QStringLiteral("store_modules.sql"), QStringLiteral("store_links.sql")});
-}
-
-QStringList ids(std::initializer_list<int> values) {
-    QStringList list;
-    for (int v : values) {
-        list.append(QString::number(v));
-    }
-    return list;
 }
 
 } // namespace
