@@ -16,8 +16,8 @@
 #include "shell/ui/window_style.h"
 #include "texts/interface_texts.h"
 
-#include <QCloseEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ constexpr std::array<int, 3> entryHelpTexts{35, 0, 37};
 
 } // namespace
 
-Form2::Form2(ShellServices& services, QWidget* parent) : QWidget(parent), services_(services) {
+Form2::Form2(ShellServices& services, QWidget* parent) : ProgramClosedWindow(parent), services_(services) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -183,11 +183,6 @@ void Form2::toggleHelp() {
     helpPanel_->setVisible(helpOn);
 }
 
-void Form2::unload() {
-    unloading_ = true;
-    close();
-}
-
 void Form2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fullScreen_.activated(*this, services_.state.display);
@@ -203,15 +198,6 @@ void Form2::resizeEvent(QResizeEvent* event) {
     background_->setGeometry(rect());
     background_->setPixmap(screenBackground(size()));
     background_->lower();
-}
-
-void Form2::closeEvent(QCloseEvent* event) {
-    // Like the start window, the new-project window goes away only by its own menu.
-    if (!unloading_) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/ui/full_screen.h"
+#include "shell/ui/program_closed_window.h"
 
-#include <QWidget>
 
 #include <array>
 
@@ -18,20 +18,16 @@ struct ShellServices;
 
 // Form2, the new-project window: the user types the name of a new project and creates it from the
 // template, or goes back to the start window.
-class Form2 final : public QWidget {
+class Form2 final : public ProgramClosedWindow {
     Q_OBJECT
 public:
     static constexpr int menuDelayMs = 300;
 
     explicit Form2(ShellServices& services, QWidget* parent = nullptr);
 
-    // Unloads the window; only the program's own code does this, never the close button.
-    void unload();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -46,7 +42,6 @@ private:
 
     ShellServices& services_;
     FullScreenOnce fullScreen_;
-    bool unloading_ = false;
 
     QLabel* background_ = nullptr;       // Image1
     std::array<PictureButton*, 3> menu_{}; // Image4(0..2)

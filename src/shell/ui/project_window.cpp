@@ -21,9 +21,9 @@
 #include "store/powerline.h"
 #include "texts/interface_texts.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +64,7 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place) {
 } // namespace
 
 Form3::Form3(ShellServices& services, ServiceMode& serviceMode, QWidget* parent)
-    : QWidget(parent), services_(services), serviceMode_(serviceMode), moduleEntry_(services) {
+    : ProgramClosedWindow(parent), services_(services), serviceMode_(serviceMode), moduleEntry_(services) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     background_ = new QLabel(this);
@@ -397,11 +397,6 @@ void Form3::refreshLineStatus() {
     lineStatus_->setText(services_.state.bus.STATO_LINEA);
 }
 
-void Form3::unload() {
-    unloading_ = true;
-    close();
-}
-
 void Form3::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fullScreen_.activated(*this, services_.state.display);
@@ -415,16 +410,10 @@ void Form3::resizeEvent(QResizeEvent* event) {
     background_->lower();
 }
 
-void Form3::closeEvent(QCloseEvent* event) {
-    // The project window goes away only by its own menu or when an editor takes over.
-    if (!unloading_) {
-        event->ignore();
-        return;
-    }
+void Form3::unloading() {
     services_.clock.cancel(editorTimer_);
     editorTimer_ = 0;
     services_.state.session.USCITA_PERMESSA = QStringLiteral("SI");
-    QWidget::closeEvent(event);
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event) {

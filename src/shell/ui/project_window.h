@@ -3,10 +3,10 @@
 #include "shell/module_entry.h"
 #include "shell/project_menu.h"
 #include "shell/ui/full_screen.h"
+#include "shell/ui/program_closed_window.h"
 
 #include <QHash>
 #include <QPixmap>
-#include <QWidget>
 
 #include <array>
 
@@ -27,7 +27,7 @@ struct ShellServices;
 // modules, opens the link editor, programs the installation, goes back to the start window and, on
 // the utility panel, opens the reports, the connection, the bus scan and the export; a separate
 // entry clones modules and a label opens the line monitor.
-class Form3 final : public QWidget {
+class Form3 final : public ProgramClosedWindow {
     Q_OBJECT
 public:
     Form3(ShellServices& services, ServiceMode& serviceMode, QWidget* parent = nullptr);
@@ -38,13 +38,11 @@ public:
     // not yet in the project, and returns once the editor has closed.
     void APRI_FORM();
 
-    // Unloads the window; only the program's own code does this, never the close button.
-    void unload();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // The project window goes away only by its own menu or when an editor takes over.
+    void unloading() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -81,7 +79,6 @@ private:
     ModuleEntry moduleEntry_;
     ProjectMenuPictures menuPictures_;
     FullScreenOnce fullScreen_;
-    bool unloading_ = false;
     int editorTimer_ = 0;
     // Menu pictures already painted, by size, entry and state.
     QHash<qint64, QPixmap> pictureCache_;

@@ -8,7 +8,6 @@
 #include "shell/ui/picture_button.h"
 #include "shell/ui/start_window_artwork.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 
@@ -71,7 +70,7 @@ void setTextColour(QLabel& label, const QColor& colour, const QString& backgroun
 } // namespace
 
 Form1::Form1(StartWindowServices services, QWidget* parent)
-    : QWidget(parent), services_(services), model_(services) {
+    : ProgramClosedWindow(parent), services_(services), model_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quendel"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -276,19 +275,6 @@ void Form1::chooseFullScreen() {
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fullScreen_.activated(*this, services_.state.display);
-}
-
-void Form1::unload() {
-    unloading_ = true;
-    close();
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-    if (!unloading_) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 } // namespace quendel

@@ -2,8 +2,8 @@
 
 #include "shell/start_window_model.h"
 #include "shell/ui/full_screen.h"
+#include "shell/ui/program_closed_window.h"
 
-#include <QWidget>
 #include <array>
 
 class QFrame;
@@ -17,19 +17,15 @@ class ShapeControl;
 // The start window: opens or creates a project, connects the programming interface, ends the
 // program, and holds the run's choices of language, programming level, full screen and help.
 // Only the program itself unloads it; the user cannot close it from the window manager.
-class Form1 final : public QWidget {
+class Form1 final : public ProgramClosedWindow {
     Q_OBJECT
 public:
     explicit Form1(StartWindowServices services, QWidget* parent = nullptr);
-
-    // Unloads the window; it is deleted once closed.
-    void unload();
 
     StartWindowModel& model() { return model_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -39,7 +35,6 @@ private:
     StartWindowServices services_;
     StartWindowModel model_;
     FullScreenOnce fullScreen_;
-    bool unloading_ = false;
 
     PictureButton* Image6 = nullptr;
     std::array<PictureButton*, 4> Image4{};
