@@ -195,9 +195,7 @@ void Form2::showEvent(QShowEvent* event) {
 
 void Form2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    background_->setGeometry(rect());
-    background_->setPixmap(screenBackground(size()));
-    background_->lower();
+    coverWithScreenBackground(*background_, *this);
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {

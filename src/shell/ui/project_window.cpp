@@ -405,9 +405,7 @@ void Form3::showEvent(QShowEvent* event) {
 
 void Form3::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    background_->setGeometry(rect());
-    background_->setPixmap(screenBackground(size()));
-    background_->lower();
+    coverWithScreenBackground(*background_, *this);
 }
 
 void Form3::unloading() {

@@ -1,5 +1,6 @@
 #include "shell/ui/screen_background.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -47,6 +48,12 @@ QPixmap screenBackground(QSize size) {
     painter.drawText(area.adjusted(0, 0, -36 * unit, -80 * unit), Qt::AlignRight | Qt::AlignBottom,
                      QStringLiteral("QUENDEL"));
     return pixmap;
+}
+
+void coverWithScreenBackground(QLabel& background, const QWidget& window) {
+    background.setGeometry(window.rect());
+    background.setPixmap(screenBackground(window.size()));
+    background.lower();
 }
 
 } // namespace quendel
