@@ -13,25 +13,21 @@ const QString kNoBits = QStringLiteral("00000000");
 const QString kNoDecimal = QStringLiteral("000");
 const QString kNoByte = QStringLiteral("00");
 
-QString hexRegister(int value) {
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
-}
-
 void addRaw(QList<RegisterWrite>& writes, int registro, const QString& value) {
     if (value != kNoByte) {
-        writes.append({hexRegister(registro), value});
+        writes.append({hexByte(registro), value});
     }
 }
 
 void addBits(QList<RegisterWrite>& writes, int registro, const QString& bits) {
     if (bits != kNoBits) {
-        writes.append({hexRegister(registro), CONVERTI_BIN_HEX_INVERSO(bits)});
+        writes.append({hexByte(registro), CONVERTI_BIN_HEX_INVERSO(bits)});
     }
 }
 
 void addDecimal(QList<RegisterWrite>& writes, int registro, const QString& decimal, int pauseAfterMs = 0) {
     if (decimal != kNoDecimal) {
-        writes.append({hexRegister(registro), CONVERTI_DEC_HEX(decimal), pauseAfterMs});
+        writes.append({hexByte(registro), CONVERTI_DEC_HEX(decimal), pauseAfterMs});
     }
 }
 
@@ -81,7 +77,7 @@ QByteArray presetFrame(const QString& inputHex) {
 }
 
 QString cardRecord(const QString& address, const QString& cardCode, int point) {
-    return address + cardCode.mid(4, 2) + QLatin1Char('0') + cardCode.left(4) + hexRegister(point) +
+    return address + cardCode.mid(4, 2) + QLatin1Char('0') + cardCode.left(4) + hexByte(point) +
            QString(20, QLatin1Char('0'));
 }
 
@@ -187,8 +183,8 @@ QList<RegisterWrite> powerStripRegisters(const ParametriProgrammazioneModulo& ta
         if (value == QLatin1String("0000")) {
             continue;
         }
-        writes.append({hexRegister(0x00 + k - 1), value.mid(0, 2)});
-        writes.append({hexRegister(0x80 + k - 1), value.mid(2, 2)});
+        writes.append({hexByte(0x00 + k - 1), value.mid(0, 2)});
+        writes.append({hexByte(0x80 + k - 1), value.mid(2, 2)});
     }
     return writes;
 }
