@@ -31,9 +31,9 @@ using namespace quendel;
 
 namespace {
 
-constexpr int kModules = 100;
-constexpr int kLinks = 300;
-constexpr double kBaud = 19200.0;
+constexpr int moduleCount = 100;
+constexpr int linkCount = 300;
+constexpr double baudRate = 19200.0;
 
 // Answers nothing and shows nothing: the benchmark has no one to ask.
 class SilentDialogs final : public DialogService {
@@ -43,7 +43,7 @@ public:
 };
 
 double lineMs(qint64 bytes) {
-    return bytes * 10.0 * 1000.0 / kBaud;
+    return bytes * 10.0 * 1000.0 / baudRate;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     createEmptyProject(path);
     ProjectDatabase database;
     database.open(path);
-    buildLargeProject(database, LargeProjectSize{kModules, kLinks});
+    buildLargeProject(database, LargeProjectSize{moduleCount, linkCount});
 
     ProgramState state;
     state.interface.INDICE_TESTI = QStringLiteral("1");
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     const double sentMs = lineMs(tally.bytesSent);
     // Every frame the interface acknowledges comes back as "OK": two more characters on the line.
     const double answersMs = lineMs(2 * tally.answersAwaited);
-    out << "modules " << state.modules.NUMERO_MODULI << ", links " << kLinks << ", frames awaited "
+    out << "modules " << state.modules.NUMERO_MODULI << ", links " << linkCount << ", frames awaited "
         << tally.answersAwaited << ", errors " << state.programmingRun.NUMERO_ERRORI << ", outcome "
         << static_cast<int>(outcome) << "\n";
     out << QStringLiteral("wall time             %1 ms\n").arg(wallMs, 0, 'f', 1);

@@ -9,24 +9,24 @@ namespace quendel {
 
 namespace {
 
-const QString kNoBits = QStringLiteral("00000000");
-const QString kNoDecimal = QStringLiteral("000");
-const QString kNoByte = QStringLiteral("00");
+const QString noBits = QStringLiteral("00000000");
+const QString noDecimal = QStringLiteral("000");
+const QString noByte = QStringLiteral("00");
 
 void addRaw(QList<RegisterWrite>& writes, int registro, const QString& value) {
-    if (value != kNoByte) {
+    if (value != noByte) {
         writes.append({hexByte(registro), value});
     }
 }
 
 void addBits(QList<RegisterWrite>& writes, int registro, const QString& bits) {
-    if (bits != kNoBits) {
+    if (bits != noBits) {
         writes.append({hexByte(registro), CONVERTI_BIN_HEX_INVERSO(bits)});
     }
 }
 
 void addDecimal(QList<RegisterWrite>& writes, int registro, const QString& decimal, int pauseAfterMs = 0) {
-    if (decimal != kNoDecimal) {
+    if (decimal != noDecimal) {
         writes.append({hexByte(registro), CONVERTI_DEC_HEX(decimal), pauseAfterMs});
     }
 }
@@ -86,9 +86,9 @@ RegisterWrite resetRegister(bool shortMessage) {
 }
 
 bool skipsReset(const ParametriProgrammazioneModulo& tables, const QString& address) {
-    static const QStringList kNoReset = {QStringLiteral("FFF1"), QStringLiteral("FFF2"), QStringLiteral("FFF3"),
+    static const QStringList noResetAddresses = {QStringLiteral("FFF1"), QStringLiteral("FFF2"), QStringLiteral("FFF3"),
                                          QStringLiteral("FFFE")};
-    return tables.INGRESSI_RADIO || kNoReset.contains(address);
+    return tables.INGRESSI_RADIO || noResetAddresses.contains(address);
 }
 
 QList<RegisterWrite> phaseRegisters(ModulePhase phase, const ParametriProgrammazioneModulo& t, const QString& type) {

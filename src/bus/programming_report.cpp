@@ -6,7 +6,7 @@ namespace quendel {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString crLf = QStringLiteral("\r\n");
 
 QString withDashes(QString text) {
     text.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -17,7 +17,7 @@ QString withDashes(QString text) {
 } // namespace
 
 QString ProgrammingReport::RIGA_REPORT(const QString& moduleCode, const QString& phase, bool answered) {
-    return kCrLf + QStringLiteral("Modulo n° ") + moduleCode + phase +
+    return crLf + QStringLiteral("Modulo n° ") + moduleCode + phase +
            (answered ? QStringLiteral("OK") : QStringLiteral("NO"));
 }
 
@@ -45,8 +45,8 @@ QString ProgrammingReport::fileName(const QString& projectName, const QDateTime&
 QByteArray ProgrammingReport::fileContent() const {
     // Every report line begins with CR LF, so each title and each line stands on a line of its own.
     const QString text = QString(32, QLatin1Char(' ')) + QStringLiteral("REPORT DELLA PROGRAMMAZIONE IMPIANTO") +
-                         programReport_ + kCrLf + kCrLf + QString(26, QLatin1Char(' ')) +
-                         QStringLiteral("LISTA DEI MODULI CHE NON HANNO RISPOSTO") + failReport_ + kCrLf;
+                         programReport_ + crLf + crLf + QString(26, QLatin1Char(' ')) +
+                         QStringLiteral("LISTA DEI MODULI CHE NON HANNO RISPOSTO") + failReport_ + crLf;
     return toWindows1252(text);
 }
 

@@ -12,19 +12,19 @@ namespace quendel {
 namespace {
 
 // Catalogue texts of the run.
-constexpr int kTextRunning = 93;
-constexpr int kTextFinished = 97;
+constexpr int runningText = 93;
+constexpr int finishedText = 97;
 
-const QString kSomeModulesSilent = QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO");
-const QString kPortLostMessage =
+const QString someModulesSilent = QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO");
+const QString portLostMessage =
     QStringLiteral("PROGRAMMATORE SCOLLEGATO: PROGRAMMAZIONE INTERROTTA");
-const QString kFailedMessage = QStringLiteral("PROGRAMMAZIONE INTERROTTA: ");
-const QString kNoInputTypes = QStringLiteral("FF0000000000");
-const QString kWebBridgeChannel = QStringLiteral("TAVRO_BRIDGE");
-const QString kRadioType = QStringLiteral("4A");
-const QString kBadgeReaderType = QStringLiteral("1A");
+const QString failedMessage = QStringLiteral("PROGRAMMAZIONE INTERROTTA: ");
+const QString noInputTypes = QStringLiteral("FF0000000000");
+const QString webBridgeChannel = QStringLiteral("TAVRO_BRIDGE");
+const QString radioType = QStringLiteral("4A");
+const QString badgeReaderType = QStringLiteral("1A");
 
-constexpr int kCardsPerPoint = 50;
+constexpr int cardsPerPoint = 50;
 
 // The module phases after the reset: phase text, the name shown beside the module bar ("" keeps
 // the one shown), the pause after it and whether the run may stop after it.
@@ -36,7 +36,7 @@ struct PhaseStep {
     bool stopCheck;
 };
 
-constexpr PhaseStep kModulePhases[] = {
+constexpr PhaseStep modulePhases[] = {
     {ModulePhase::Invertiti, " invertiti ", "INVERSIONI RELE", 200, true},
     {ModulePhase::Reciproci, " reciproci ", "RECIPROCI", 200, true},
     {ModulePhase::And, " and ", "AND", 200, true},
@@ -91,7 +91,7 @@ bool ProgrammingRun::PROGRAMMA_IMPIANTO(int portNumber) {
     emit moduleProgress(0, 100);
     emit linkProgress(0, 100);
     emit errorCountChanged(0);
-    emit statusChanged(texts_.text(kTextRunning) + QStringLiteral("  COM ") + QString::number(portNumber), Tone::Normal);
+    emit statusChanged(texts_.text(runningText) + QStringLiteral("  COM ") + QString::number(portNumber), Tone::Normal);
     emit secondStatusChanged({});
 
     task_ = script();
@@ -128,10 +128,10 @@ RunTask ProgrammingRun::script() {
     } catch (const PortLost&) {
         portLost = true;
     } catch (const std::exception& error) {
-        failure = kFailedMessage + QString::fromUtf8(error.what());
+        failure = failedMessage + QString::fromUtf8(error.what());
     }
     if (portLost) {
-        finish(Outcome::PortLost, kPortLostMessage);
+        finish(Outcome::PortLost, portLostMessage);
         co_return;
     }
     if (!failure.isEmpty()) {
@@ -173,7 +173,7 @@ RunTask ProgrammingRun::programInstallation() {
         stopped_ = true;
         co_return;
     }
-    for (const PhaseStep& step : kModulePhases) {
+    for (const PhaseStep& step : modulePhases) {
         switch (step.phase) {
         case ModulePhase::TipologieIngressi:
             setPhase(QString::fromUtf8(step.text));
@@ -258,7 +258,7 @@ RunTask ProgrammingRun::inputTypesPhase() {
     const int count = static_cast<int>(modules_.size());
     for (int i = 1; i <= count; ++i) {
         co_await selectModule(i);
-        if (tables_.INGRESSI_RADIO || tables_.TIPOLOGIE_INGRESSI == kNoInputTypes) {
+        if (tables_.INGRESSI_RADIO || tables_.TIPOLOGIE_INGRESSI == noInputTypes) {
             continue;
         }
         co_await sender_.INVIA_STRINGA(
@@ -271,7 +271,7 @@ RunTask ProgrammingRun::radioPhases() {
     setPhase(QStringLiteral(" autoapprendimento "));
     for (int i = 1; i <= count; ++i) {
         co_await selectModule(i);
-        if (state_.TIPO_IN_PROGRAMMAZIONE != kRadioType) {
+        if (state_.TIPO_IN_PROGRAMMAZIONE != radioType) {
             continue;
         }
         co_await sendRegisters(remoteLearningRegisters(codiceModulo_, source_.remotes()));
@@ -288,7 +288,7 @@ RunTask ProgrammingRun::radioPhases() {
     setPhase(QStringLiteral(" ciabatte "));
     for (int i = 1; i <= count; ++i) {
         co_await selectModule(i);
-        if (state_.TIPO_IN_PROGRAMMAZIONE == kRadioType) {
+        if (state_.TIPO_IN_PROGRAMMAZIONE == radioType) {
             co_await sendRegisters(powerStripRegisters(tables_));
         }
     }
@@ -317,13 +317,13 @@ RunTask ProgrammingRun::cardPhase() {
         state_.TIPO_IN_PROGRAMMAZIONE = code.mid(4, 2);
         codiceModulo_ = code.left(6);
         sender_.setReportedModule(codiceModulo_);
-        if (state_.TIPO_IN_PROGRAMMAZIONE != kBadgeReaderType) {
+        if (state_.TIPO_IN_PROGRAMMAZIONE != badgeReaderType) {
             continue;
         }
         const TabellaCard cards = source_.cards(codiceModulo_);
         for (int point = 1; point <= 8; ++point) {
             const QStringList& codes = cards[point];
-            for (int b = 0; b < kCardsPerPoint && b < codes.size() && !codes[b].isEmpty(); ++b) {
+            for (int b = 0; b < cardsPerPoint && b < codes.size() && !codes[b].isEmpty(); ++b) {
                 const QString record = cardRecord(state_.CODICE_IN_PROGRAMMAZIONE, codes[b], point);
                 co_await sender_.INVIA_STRINGA(cardFrame(record.toLatin1()), 100);
             }
@@ -355,7 +355,7 @@ void ProgrammingRun::presetPhase() {
         state_.INDICE_IN_PROGRAMMAZIONE = row;
         const RecordLinkProgrammazione link = source_.linkRow(row, regulators_);
         noteRegulator(link);
-        if (source_.linkTransmitter(row) == kWebBridgeChannel) {
+        if (source_.linkTransmitter(row) == webBridgeChannel) {
             sender_.INVIA_ORDINE(presetFrame(link.NUMERO_INGRESSO_HEX));
         }
     }
@@ -366,9 +366,9 @@ RunTask ProgrammingRun::endSequence() {
     co_await sender_.INVIA_FINE_PROGRAMMAZIONE();
     state_.PROGRAMMAZIONE_IN_CORSO.clear();
     emit runningChanged(false);
-    emit statusChanged(texts_.text(kTextFinished), Tone::Success);
+    emit statusChanged(texts_.text(finishedText), Tone::Success);
     if (state_.NUMERO_ERRORI > 0) {
-        emit statusChanged(kSomeModulesSilent, Tone::Failure);
+        emit statusChanged(someModulesSilent, Tone::Failure);
         emit secondStatusChanged({});
         emit beep();
     }

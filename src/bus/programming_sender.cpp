@@ -12,19 +12,19 @@ namespace quendel {
 
 namespace {
 
-constexpr qint64 kAnswerWindowMs = 100;
-constexpr qint64 kKeepAlivePauseMs = 20;
-constexpr qint64 kEndFramePauseMs = 20;
-constexpr qint64 kSelectionSpacingMs = 10;
-constexpr qint64 kTextPauseMs = 500;
+constexpr qint64 answerWindowMs = 100;
+constexpr qint64 keepAlivePauseMs = 20;
+constexpr qint64 endFramePauseMs = 20;
+constexpr qint64 selectionSpacingMs = 10;
+constexpr qint64 textRecordPauseMs = 500;
 
-const QString kStopQuestion = QStringLiteral("   VUOI   SOSPENDERE   LA   PROGRAMMAZIONE  ? ");
-const QString kStopTitle = QStringLiteral("    RILEVATI  ERRORI   NELLA   PROGRAMMAZIONE");
+const QString stopQuestion = QStringLiteral("   VUOI   SOSPENDERE   LA   PROGRAMMAZIONE  ? ");
+const QString stopTitle = QStringLiteral("    RILEVATI  ERRORI   NELLA   PROGRAMMAZIONE");
 
 } // namespace
 
-const QByteArray ProgrammingSender::kKeepAlive = wrapFrame(SystemFrame::keepAlive, WireWrapping::NoPrefix);
-const QByteArray ProgrammingSender::kEndFrame = wrapFrame(SystemFrame::end, WireWrapping::NoPrefix);
+const QByteArray ProgrammingSender::keepAliveWire = wrapFrame(SystemFrame::keepAlive, WireWrapping::NoPrefix);
+const QByteArray ProgrammingSender::endWire = wrapFrame(SystemFrame::end, WireWrapping::NoPrefix);
 
 ProgrammingSender::ProgrammingSender(ProgrammingLine& line, Clock& clock, DialogService& dialogs,
                                      ProgrammingRunState& state, ProgrammingReport& report, QObject* parent)
@@ -93,14 +93,14 @@ RunTask ProgrammingSender::paceSelection() {
     if (waitMs > 0) {
         co_await pause(waitMs);
     }
-    PROSSIMA_SELEZIONE_ = clock_.nowMs() + kSelectionSpacingMs;
+    PROSSIMA_SELEZIONE_ = clock_.nowMs() + selectionSpacingMs;
 }
 
 // --- the owed answers --------------------------------------------------------------------------
 
 qint64 ProgrammingSender::lineTimeMs(qsizetype bytes) const {
     // 10 bits a character: start, 8 data bits, stop.
-    return (static_cast<qint64>(bytes) * 10 * 1000 + kBaud - 1) / kBaud;
+    return (static_cast<qint64>(bytes) * 10 * 1000 + baudRate - 1) / baudRate;
 }
 
 void ProgrammingSender::writeBytes(const QByteArray& bytes) {
@@ -173,7 +173,7 @@ RunTask ProgrammingSender::INVIA_STRINGA(QByteArray frame, int extraMs) {
     answered_ = false;
     ++tally_.answersAwaited;
 
-    const qint64 window = kAnswerWindowMs + extraMs;
+    const qint64 window = answerWindowMs + extraMs;
     writeOwed(wire, id, window);
     co_await ATTENDI_RISPOSTA(1, extraMs);
     if (RIPETI_INVIO_) {
@@ -182,7 +182,7 @@ RunTask ProgrammingSender::INVIA_STRINGA(QByteArray frame, int extraMs) {
     }
     awaitedFrame_ = 0;
 
-    if (clock_.nowMs() > ULTIMO_MANTIENI_ + kKeepAliveEveryMs) {
+    if (clock_.nowMs() > ULTIMO_MANTIENI_ + keepAliveEveryMs) {
         co_await INVIA_MANTIENI();
         ULTIMO_MANTIENI_ = clock_.nowMs();
     }
@@ -190,7 +190,7 @@ RunTask ProgrammingSender::INVIA_STRINGA(QByteArray frame, int extraMs) {
 
 RunTask ProgrammingSender::ATTENDI_RISPOSTA(int tentativo, int attesa) {
     RIPETI_INVIO_ = false;
-    const qint64 deadline = clock_.nowMs() + kAnswerWindowMs + attesa;
+    const qint64 deadline = clock_.nowMs() + answerWindowMs + attesa;
     while (!answered_ && clock_.nowMs() < deadline) {
         co_await until(deadline);
     }
@@ -208,13 +208,13 @@ RunTask ProgrammingSender::ATTENDI_RISPOSTA(int tentativo, int attesa) {
     emit reportLineAdded(line, failLine);
     emit errorCountChanged(state_.NUMERO_ERRORI);
 
-    if (tentativo == 1 && state_.NUMERO_ERRORI == kErrorsBeforeQuestion && state_.SOSPENDI_PROGRAMMAZIONE.isEmpty()) {
+    if (tentativo == 1 && state_.NUMERO_ERRORI == errorsBeforeQuestion && state_.SOSPENDI_PROGRAMMAZIONE.isEmpty()) {
         const auto answer =
-            dialogs_.message(kStopQuestion, kStopTitle, DialogService::Buttons::YesNo, DialogService::Icon::Question);
+            dialogs_.message(stopQuestion, stopTitle, DialogService::Buttons::YesNo, DialogService::Icon::Question);
         if (answer == DialogService::Answer::Yes) {
             state_.SOSPENDI_PROGRAMMAZIONE = QStringLiteral("SI");
         } else {
-            state_.NUMERO_ERRORI = kErrorsBeforeQuestion + 1;
+            state_.NUMERO_ERRORI = errorsBeforeQuestion + 1;
         }
     }
     if (lost_) {
@@ -223,25 +223,25 @@ RunTask ProgrammingSender::ATTENDI_RISPOSTA(int tentativo, int attesa) {
 }
 
 void ProgrammingSender::INVIA_ORDINE(const QByteArray& frame) {
-    writeOwed(finishFrame(frame), 0, kAnswerWindowMs);
+    writeOwed(finishFrame(frame), 0, answerWindowMs);
 }
 
 RunTask ProgrammingSender::INVIA_MANTIENI() {
-    writeOwed(kKeepAlive, 0, kAnswerWindowMs);
-    co_await pause(kKeepAlivePauseMs);
+    writeOwed(keepAliveWire, 0, answerWindowMs);
+    co_await pause(keepAlivePauseMs);
 }
 
 RunTask ProgrammingSender::INVIA_FINE_PROGRAMMAZIONE() {
-    writeOwed(kEndFrame, 0, kAnswerWindowMs);
-    co_await pause(kEndFramePauseMs);
-    writeOwed(kEndFrame, 0, kAnswerWindowMs);
-    co_await pause(kEndFramePauseMs);
-    writeOwed(kEndFrame, 0, kAnswerWindowMs);
+    writeOwed(endWire, 0, answerWindowMs);
+    co_await pause(endFramePauseMs);
+    writeOwed(endWire, 0, answerWindowMs);
+    co_await pause(endFramePauseMs);
+    writeOwed(endWire, 0, answerWindowMs);
 }
 
 RunTask ProgrammingSender::sendTextRecord(QByteArray record) {
     writeBytes(record);
-    co_await pause(kTextPauseMs);
+    co_await pause(textRecordPauseMs);
 }
 
 } // namespace quendel

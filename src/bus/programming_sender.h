@@ -47,9 +47,9 @@ class ProgrammingSender : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kBaud = 19200;
-    static constexpr int kErrorsBeforeQuestion = 10;
-    static constexpr qint64 kKeepAliveEveryMs = 5000;
+    static constexpr int baudRate = 19200;
+    static constexpr int errorsBeforeQuestion = 10;
+    static constexpr qint64 keepAliveEveryMs = 5000;
 
     ProgrammingSender(ProgrammingLine& line, Clock& clock, DialogService& dialogs, ProgrammingRunState& state,
                       ProgrammingReport& report, QObject* parent = nullptr);
@@ -81,8 +81,8 @@ public:
 
     // The wire text of a frame finished for the send layer.
     static QByteArray finishFrame(const QByteArray& frame);
-    static const QByteArray kKeepAlive;
-    static const QByteArray kEndFrame;
+    static const QByteArray keepAliveWire;
+    static const QByteArray endWire;
 
 signals:
     // A line was added to the program report (and, when `failLine` is not empty, to the fail report).

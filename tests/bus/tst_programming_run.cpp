@@ -19,8 +19,8 @@ QByteArray reg(const char* address, const char* registro, quint8 value) {
     return registerWriteFrame(address, registro, value);
 }
 
-const QByteArray kKeepAlive = SystemFrame::keepAlive;
-const QByteArray kEnd = SystemFrame::end;
+const QByteArray keepAliveFrame = SystemFrame::keepAlive;
+const QByteArray endFrame = SystemFrame::end;
 
 // A run on a virtual clock, a fake interface and a project held in memory.
 struct Rig {
@@ -111,9 +111,9 @@ void TestProgrammingRun::framesOfEveryPhaseInOrder() {
     QCOMPARE(rig.runToEnd(), ProgrammingRun::Outcome::Clean);
 
     QList<QByteArray> expected = {
-        kKeepAlive, kKeepAlive,
+        keepAliveFrame, keepAliveFrame,
         // reset, keep-alive before each module; the radio module is left out
-        kKeepAlive, reg("0102", "6F", 0x68), kKeepAlive, kKeepAlive, reg("0506", "6F", 0x68), kKeepAlive,
+        keepAliveFrame, reg("0102", "6F", 0x68), keepAliveFrame, keepAliveFrame, reg("0506", "6F", 0x68), keepAliveFrame,
         reg("0708", "6F", 0x68),
         reg("0102", "67", 0x05),
         reg("0102", "E8", 0x03),
@@ -136,12 +136,12 @@ void TestProgrammingRun::framesOfEveryPhaseInOrder() {
         cardFrame("0506000" "00FF" "03" "00000000000000000000"),
         // links with a record, then the web-bridge preset
         linkFrame(record.toLatin1()), linkFrame(record.toLatin1()), inputEventFrame("FFFE", 0x04, 0x81),
-        kEnd, kEnd, kEnd};
+        endFrame, endFrame, endFrame};
     // Keep-alives come after a frame once 5 s have passed: the sequence is compared without them,
     // the reset phase (which sends one before each module) with them.
     QCOMPARE(rig.line.frames().mid(0, 9), expected.mid(0, 9));
     QList<QByteArray> frames = rig.line.frames().mid(9);
-    frames.removeAll(kKeepAlive);
+    frames.removeAll(keepAliveFrame);
     expected.remove(0, 9);
     for (qsizetype i = 0; i < std::min(frames.size(), expected.size()); ++i) {
         QVERIFY2(frames[i] == expected[i], qPrintable(QStringLiteral("frame %1: %2 instead of %3")
@@ -165,8 +165,8 @@ void TestProgrammingRun::defaultModulesGetOnlyTheirReset() {
     rig.state.MESSAGGIO_BREVE_ATTIVO = 0;
     QSignalSpy status(&rig.run, &ProgrammingRun::statusChanged);
     QCOMPARE(rig.runToEnd(), ProgrammingRun::Outcome::Clean);
-    const QList<QByteArray> expected = {kKeepAlive, kKeepAlive, kKeepAlive, reg("0102", "6F", 0xFF), kKeepAlive,
-                                        kKeepAlive, reg("FFF0", "6F", 0xFF), kEnd, kEnd, kEnd};
+    const QList<QByteArray> expected = {keepAliveFrame, keepAliveFrame, keepAliveFrame, reg("0102", "6F", 0xFF), keepAliveFrame,
+                                        keepAliveFrame, reg("FFF0", "6F", 0xFF), endFrame, endFrame, endFrame};
     QCOMPARE(rig.line.frames(), expected);
     QCOMPARE(status.first().at(0).toString(), QStringLiteral("Programmazione in corso  COM 3"));
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("PROGRAMMAZIONE TERMINATA"));
@@ -200,7 +200,7 @@ void TestProgrammingRun::stopAnsweredYesDuringGroupsEndsAfterSecurity() {
     QVERIFY(frames.contains(reg("0102", "8A", 1)));          // phase 5 runs to its end
     QVERIFY(frames.contains(reg("0102", "68", 1)));          // and phase 6 runs too
     QVERIFY(!frames.contains(inputKindsFrame("0102", "010000000000"))); // phase 7 never comes
-    QCOMPARE(frames.mid(frames.size() - 3), (QList<QByteArray>{kEnd, kEnd, kEnd}));
+    QCOMPARE(frames.mid(frames.size() - 3), (QList<QByteArray>{endFrame, endFrame, endFrame}));
     QCOMPARE(rig.state.NUMERO_ERRORI, 13);
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
     QCOMPARE(status.last().at(1).value<ProgrammingRun::Tone>(), ProgrammingRun::Tone::Failure);
@@ -232,7 +232,7 @@ void TestProgrammingRun::databaseFailureEndsTheRunWithItsReason() {
     QCOMPARE(rig.runToEnd(), ProgrammingRun::Outcome::Failed);
     QCOMPARE(rig.dialogs.shownTexts(), QStringList{QStringLiteral("PROGRAMMAZIONE INTERROTTA: disk I/O error")});
     const QList<QByteArray> frames = rig.line.frames();
-    QCOMPARE(frames.mid(frames.size() - 3), (QList<QByteArray>{kEnd, kEnd, kEnd}));
+    QCOMPARE(frames.mid(frames.size() - 3), (QList<QByteArray>{endFrame, endFrame, endFrame}));
     QCOMPARE(rig.state.PROGRAMMAZIONE_IN_CORSO, QString());
 }
 

@@ -15,15 +15,15 @@ using namespace quendel::test;
 
 namespace {
 
-const QByteArray kFrame = registerWriteFrame("0102", "6F", 0x68);
-const QByteArray kWire = ProgrammingSender::finishFrame(kFrame);
+const QByteArray sampleFrame = registerWriteFrame("0102", "6F", 0x68);
+const QByteArray sampleWire = ProgrammingSender::finishFrame(sampleFrame);
 
 std::optional<qint64> never(const QByteArray&, int) {
     return std::nullopt;
 }
 
 bool isKeepAlive(const QByteArray& wire) {
-    return wire == ProgrammingSender::kKeepAlive;
+    return wire == ProgrammingSender::keepAliveWire;
 }
 
 // A send layer on a virtual clock and a fake interface.
@@ -52,7 +52,7 @@ struct Rig {
 
     RunTask sendFrames(int count, int extraMs = 0) {
         for (int i = 0; i < count; ++i) {
-            co_await sender.INVIA_STRINGA(kFrame, extraMs);
+            co_await sender.INVIA_STRINGA(sampleFrame, extraMs);
         }
     }
 };
@@ -107,12 +107,12 @@ void TestProgrammingSender::answerWindows() {
     QCOMPARE(rig.report.programReport(), program);
     QCOMPARE(rig.report.failReport(), fail);
     QCOMPARE(rig.state.NUMERO_ERRORI, answered ? 0 : 1);
-    QCOMPARE(rig.line.writes.first().bytes, kWire);
+    QCOMPARE(rig.line.writes.first().bytes, sampleWire);
     if (resendAfterMs < 0) {
         QCOMPARE(rig.line.writes.size(), 1);
     } else {
         QCOMPARE(rig.line.writes.size(), 2);
-        QCOMPARE(rig.line.writes[1].bytes, kWire); // the same text, byte for byte
+        QCOMPARE(rig.line.writes[1].bytes, sampleWire); // the same text, byte for byte
         QCOMPARE(rig.line.writes[1].atMs - rig.line.writes[0].atMs, resendAfterMs);
     }
 }
@@ -172,14 +172,14 @@ void TestProgrammingSender::keepAliveEveryFiveSecondsAfterAFrame() {
     for (qsizetype i = 0; i < rig.line.writes.size(); ++i) {
         if (isKeepAlive(rig.line.writes[i].bytes)) {
             keepAlives.append(rig.line.writes[i].atMs);
-            QVERIFY(i > 0 && rig.line.writes[i - 1].bytes == kWire); // right after a frame, never inside one
+            QVERIFY(i > 0 && rig.line.writes[i - 1].bytes == sampleWire); // right after a frame, never inside one
         }
     }
     QVERIFY(keepAlives.size() >= 3);
     qint64 last = 0;
     for (const qint64 at : keepAlives) {
-        QVERIFY2(at - last > ProgrammingSender::kKeepAliveEveryMs, qPrintable(QString::number(at - last)));
-        QVERIFY2(at - last < ProgrammingSender::kKeepAliveEveryMs + 50, qPrintable(QString::number(at - last)));
+        QVERIFY2(at - last > ProgrammingSender::keepAliveEveryMs, qPrintable(QString::number(at - last)));
+        QVERIFY2(at - last < ProgrammingSender::keepAliveEveryMs + 50, qPrintable(QString::number(at - last)));
         last = at;
     }
 }
@@ -204,7 +204,7 @@ void TestProgrammingSender::keepAliveAnswerIsNeverCreditedToTheNextFrame() {
     };
     auto keepAliveThenFrame = [&rig]() -> RunTask {
         co_await rig.sender.INVIA_MANTIENI();
-        co_await rig.sender.INVIA_STRINGA(kFrame, 0);
+        co_await rig.sender.INVIA_STRINGA(sampleFrame, 0);
     };
     rig.run(keepAliveThenFrame());
 
@@ -225,7 +225,7 @@ void TestProgrammingSender::secondAnswerOfALateFrameIsNotCreditedToTheNext() {
         return 150;
     };
     auto twoFrames = [&]() -> RunTask {
-        co_await rig.sender.INVIA_STRINGA(kFrame, 0);
+        co_await rig.sender.INVIA_STRINGA(sampleFrame, 0);
         rig.sender.setReportedModule(QStringLiteral("03040C"));
         co_await rig.sender.INVIA_STRINGA(second, 0);
     };

@@ -31,25 +31,25 @@ namespace quendel {
 namespace {
 
 // Catalogue texts of the window.
-constexpr int kTextChooseButton = 57;
-constexpr int kTextLevel = 38;
-constexpr int kTextModulePhase = 84;
-constexpr int kTextLinks = 90;
-constexpr int kTextSearching = 92;
-constexpr int kTextStart = 94;
-constexpr int kTextShowReport = 95;
-constexpr int kTextExit = 96;
-constexpr int kTextShowBars = 98;
-constexpr int kTextNoInterface = 99;
-constexpr int kTextHelpStart = 102;
-constexpr int kTextHelpReport = 103;
-constexpr int kTextHelpExit = 104;
-constexpr int kTextCaption = 306;
+constexpr int chooseButtonText = 57;
+constexpr int levelText = 38;
+constexpr int modulePhaseText = 84;
+constexpr int linksText = 90;
+constexpr int searchingText = 92;
+constexpr int startText = 94;
+constexpr int showReportText = 95;
+constexpr int exitText = 96;
+constexpr int showBarsText = 98;
+constexpr int noInterfaceText = 99;
+constexpr int startHelpText = 102;
+constexpr int reportHelpText = 103;
+constexpr int exitHelpText = 104;
+constexpr int captionText = 306;
 
-constexpr int kButtonSize = 88;
-constexpr int kStartDelayMs = 500;
+constexpr int buttonSize = 88;
+constexpr int startDelayMs = 500;
 
-const std::array<int, 3> kButtonPictures = {menu::programInstallation, menu::firstReport, menu::backToStart};
+const std::array<int, 3> buttonPictures = {menu::programInstallation, menu::firstReport, menu::backToStart};
 
 QString reportPanelCaption() {
     return QStringLiteral(" PROGAMM REPORT") + QString(89, QLatin1Char('-')) + QStringLiteral("FAIL REPORT") +
@@ -147,14 +147,14 @@ void Form4::buildControls() {
     for (int i = 0; i < 3; ++i) {
         auto* button = new PictureButton(this);
         button->setObjectName(controlArrayName("Image1", i));
-        button->setGeometry(44, 70 + i * 140, kButtonSize, kButtonSize);
+        button->setGeometry(44, 70 + i * 140, buttonSize, buttonSize);
         connect(button, &PictureButton::clicked, this, [this, i] { Image1_Click(i); });
         connect(button, &PictureButton::pointerMoved, this, [this, i] { showButtonHelp(i); });
         image1_[i] = button;
 
         auto* caption = new QLabel(this);
         caption->setObjectName(controlArrayName("Label4", i));
-        caption->setGeometry(4, 70 + i * 140 + kButtonSize + 2, 168, 24);
+        caption->setGeometry(4, 70 + i * 140 + buttonSize + 2, 168, 24);
         styleFieldCaption(*caption);
         caption->setAlignment(Qt::AlignCenter);
         label4_[i] = caption;
@@ -266,20 +266,20 @@ void Form4::buildControls() {
 void Form4::Form_Load() {
     ProgramState& state = services_.state;
     const InterfaceTexts& texts = services_.texts;
-    setWindowTitle(texts.text(kTextCaption) + state.project.NOME_PROGETTO + QStringLiteral("    moduli presenti  ") +
+    setWindowTitle(texts.text(captionText) + state.project.NOME_PROGETTO + QStringLiteral("    moduli presenti  ") +
                    QString::number(state.modules.NUMERO_MODULI));
     for (int i = 0; i < 3; ++i) {
-        image1_[i]->setPixmap(projectMenuPicture(kButtonPictures[i], MenuPicture::Ready, kButtonSize));
+        image1_[i]->setPixmap(projectMenuPicture(buttonPictures[i], MenuPicture::Ready, buttonSize));
     }
     helpMarker_->showHelpOn(state.interface.AIUTO_ATTIVO != 0);
-    label15_->setText(texts.text(kTextChooseButton));
-    label4_[0]->setText(texts.text(kTextStart));
-    label4_[1]->setText(texts.text(kTextShowReport));
-    label4_[2]->setText(texts.text(kTextExit));
-    label9_->setText(texts.text(kTextLevel));
+    label15_->setText(texts.text(chooseButtonText));
+    label4_[0]->setText(texts.text(startText));
+    label4_[1]->setText(texts.text(showReportText));
+    label4_[2]->setText(texts.text(exitText));
+    label9_->setText(texts.text(levelText));
     label30_->setText(QString::number(state.interface.LIVELLO_PROGRAMMAZIONE));
-    label1_[1]->setText(texts.text(kTextModulePhase));
-    label1_[2]->setText(texts.text(kTextLinks));
+    label1_[1]->setText(texts.text(modulePhaseText));
+    label1_[2]->setText(texts.text(linksText));
     label2_->clear();
     label22_->clear();
 
@@ -296,9 +296,9 @@ void Form4::Form_Load() {
         services_.openPort();
         clearRegulators();
         state.bus.MONITOR_SOSPESO = QStringLiteral("SI");
-        timerCall_ = services_.clock.callAfter(kStartDelayMs, this, [this] { Timer1_Timer(); });
+        timerCall_ = services_.clock.callAfter(startDelayMs, this, [this] { Timer1_Timer(); });
     } else {
-        setStatus(texts.text(kTextNoInterface), ProgrammingRun::Tone::Normal);
+        setStatus(texts.text(noInterfaceText), ProgrammingRun::Tone::Normal);
     }
 }
 
@@ -325,10 +325,10 @@ void Form4::Image1_Click(int index) {
             return;
         }
         showReportPanel(false);
-        setStatus(services_.texts.text(kTextSearching), ProgrammingRun::Tone::Normal);
+        setStatus(services_.texts.text(searchingText), ProgrammingRun::Tone::Normal);
         label11_->clear();
         if (services_.state.bus.PORTA_COM == 0) {
-            setStatus(services_.texts.text(kTextNoInterface), ProgrammingRun::Tone::Normal);
+            setStatus(services_.texts.text(noInterfaceText), ProgrammingRun::Tone::Normal);
             return;
         }
         startRun();
@@ -349,7 +349,7 @@ void Form4::Image1_Click(int index) {
 void Form4::showReportPanel(bool show) {
     frame1_->setVisible(show);
     frame2_->setVisible(!show);
-    label4_[1]->setText(services_.texts.text(show ? kTextShowBars : kTextShowReport));
+    label4_[1]->setText(services_.texts.text(show ? showBarsText : showReportText));
 }
 
 QString Form4::Command1_Click() {
@@ -369,13 +369,13 @@ QString Form4::Command1_Click() {
 
 void Form4::showButtonHelp(int index) {
     for (int i = 0; i < 3; ++i) {
-        image1_[i]->setPixmap(projectMenuPicture(kButtonPictures[i], i == index ? MenuPicture::Lit : MenuPicture::Ready,
-                                                 kButtonSize));
+        image1_[i]->setPixmap(projectMenuPicture(buttonPictures[i], i == index ? MenuPicture::Lit : MenuPicture::Ready,
+                                                 buttonSize));
     }
     if (services_.state.interface.AIUTO_ATTIVO == 0) {
         return;
     }
-    static constexpr std::array<int, 3> helpTexts = {kTextHelpStart, kTextHelpReport, kTextHelpExit};
+    static constexpr std::array<int, 3> helpTexts = {startHelpText, reportHelpText, exitHelpText};
     QString text = services_.texts.text(helpTexts[index]);
     if (index == 0) {
         text += QStringLiteral("\r\nQuindi programma il tuo impianto");
@@ -386,7 +386,7 @@ void Form4::showButtonHelp(int index) {
 
 void Form4::mouseMoveEvent(QMouseEvent* event) {
     for (int i = 0; i < 3; ++i) {
-        image1_[i]->setPixmap(projectMenuPicture(kButtonPictures[i], MenuPicture::Ready, kButtonSize));
+        image1_[i]->setPixmap(projectMenuPicture(buttonPictures[i], MenuPicture::Ready, buttonSize));
     }
     frame5_->hide();
     QWidget::mouseMoveEvent(event);
