@@ -1,6 +1,9 @@
 #include "bus/programming_report.h"
 
+#include "common/program_folder.h"
 #include "common/windows1252.h"
+
+#include <QFile>
 
 namespace quendel {
 
@@ -48,6 +51,18 @@ QByteArray ProgrammingReport::fileContent() const {
                          programReport_ + crLf + crLf + QString(26, QLatin1Char(' ')) +
                          QStringLiteral("LISTA DEI MODULI CHE NON HANNO RISPOSTO") + failReport_ + crLf;
     return toWindows1252(text);
+}
+
+ProgrammingReport::Saved ProgrammingReport::save(const ProgramFolder& folder, const QString& projectName,
+                                                 const QDateTime& moment) const {
+    Saved saved{folder.filePath(fileName(projectName, moment)), {}};
+    QFile file(saved.path);
+    const QByteArray content = fileContent();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size() ||
+        !file.flush()) {
+        saved.error = file.errorString();
+    }
+    return saved;
 }
 
 } // namespace quendel

@@ -7,6 +7,8 @@
 
 namespace quendel {
 
+class ProgramFolder;
+
 // The report of a programming run: the program report (every try of every frame) and the fail
 // report (frames left unanswered after their resend), and the text file they are saved to.
 class ProgrammingReport {
@@ -28,6 +30,14 @@ public:
     static QString fileName(const QString& projectName, const QDateTime& moment, const QLocale& locale = QLocale());
     // The file's bytes, in the single-byte code page.
     QByteArray fileContent() const;
+
+    struct Saved {
+        QString path;
+        // Why the file could not be written; "" when it was.
+        QString error;
+    };
+    // Writes the file into the program folder under fileName(projectName, moment).
+    Saved save(const ProgramFolder& folder, const QString& projectName, const QDateTime& moment) const;
 
 private:
     QString programReport_;

@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -353,18 +352,15 @@ void Form4::showReportPanel(bool show) {
 }
 
 QString Form4::Command1_Click() {
-    const QString name = ProgrammingReport::fileName(services_.state.project.NOME_PROGETTO, QDateTime::currentDateTime());
-    const QString path = services_.folder.filePath(name);
-    QFile file(path);
-    const QByteArray content = services_.run.report().fileContent();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size() ||
-        !file.flush()) {
-        services_.dialogs.message(QStringLiteral("IMPOSSIBILE SALVARE IL REPORT: ") + path + QLatin1Char('\n') +
-                                      file.errorString(),
+    const ProgrammingReport::Saved saved = services_.run.report().save(
+        services_.folder, services_.state.project.NOME_PROGETTO, QDateTime::currentDateTime());
+    if (!saved.error.isEmpty()) {
+        services_.dialogs.message(QStringLiteral("IMPOSSIBILE SALVARE IL REPORT: ") + saved.path + QLatin1Char('\n') +
+                                      saved.error,
                                   QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok, DialogService::Icon::Warning);
         return {};
     }
-    return path;
+    return saved.path;
 }
 
 void Form4::showButtonHelp(int index) {
