@@ -374,6 +374,10 @@ RunTask ProgrammingRun::endSequence() {
     }
 }
 
+void ProgrammingRun::chooseRegulator(qint64 key) {
+    state_.INDIRIZZO_REGOLATORE = QString::number(key, 16).toUpper().mid(1, 6);
+}
+
 void ProgrammingRun::noteRegulator(const RecordLinkProgrammazione& link) {
     if (link.nuovoRegolatore) {
         emit regulatorFound(link.nuovoRegolatore->nick, link.nuovoRegolatore->chiave);

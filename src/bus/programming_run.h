@@ -44,6 +44,9 @@ public:
     // after the run until the window empties the list.
     const ElencoRegolatori& regulators() const { return regulators_; }
     void clearRegulators() { regulators_.clear(); }
+    // Picks the regulator of `key` (as regulatorFound gave it): INDIRIZZO_REGOLATORE becomes its
+    // module code.
+    void chooseRegulator(qint64 key);
     const ProgrammingTally& tally() const { return sender_.tally(); }
 
 signals:

@@ -413,8 +413,7 @@ void Form4::Combo_REGOLATORI_Click(int index) {
     if (index < 0) {
         return;
     }
-    const qint64 key = comboRegolatori_->itemData(index).toLongLong();
-    services_.state.programmingRun.INDIRIZZO_REGOLATORE = QString::number(key, 16).toUpper().mid(1, 6);
+    services_.run.chooseRegulator(comboRegolatori_->itemData(index).toLongLong());
 }
 
 void Form4::setStatus(const QString& text, ProgrammingRun::Tone tone) {
