@@ -267,9 +267,7 @@ void Form4::Form_Load() {
     const InterfaceTexts& texts = services_.texts;
     setWindowTitle(texts.text(captionText) + state.project.NOME_PROGETTO + QStringLiteral("    moduli presenti  ") +
                    QString::number(state.modules.NUMERO_MODULI));
-    for (int i = 0; i < 3; ++i) {
-        image1_[i]->setPixmap(projectMenuPicture(buttonPictures[i], MenuPicture::Ready, buttonSize));
-    }
+    lightButton(-1);
     helpMarker_->showHelpOn(state.interface.AIUTO_ATTIVO != 0);
     label15_->setText(texts.text(chooseButtonText));
     label4_[0]->setText(texts.text(startText));
@@ -364,10 +362,7 @@ QString Form4::Command1_Click() {
 }
 
 void Form4::showButtonHelp(int index) {
-    for (int i = 0; i < 3; ++i) {
-        image1_[i]->setPixmap(projectMenuPicture(buttonPictures[i], i == index ? MenuPicture::Lit : MenuPicture::Ready,
-                                                 buttonSize));
-    }
+    lightButton(index);
     if (services_.state.interface.AIUTO_ATTIVO == 0) {
         return;
     }
@@ -380,10 +375,15 @@ void Form4::showButtonHelp(int index) {
     frame5_->show();
 }
 
-void Form4::mouseMoveEvent(QMouseEvent* event) {
+void Form4::lightButton(int lit) {
     for (int i = 0; i < 3; ++i) {
-        image1_[i]->setPixmap(projectMenuPicture(buttonPictures[i], MenuPicture::Ready, buttonSize));
+        image1_[i]->setPixmap(projectMenuPicture(buttonPictures[i], i == lit ? MenuPicture::Lit : MenuPicture::Ready,
+                                                 buttonSize));
     }
+}
+
+void Form4::mouseMoveEvent(QMouseEvent* event) {
+    lightButton(-1);
     frame5_->hide();
     QWidget::mouseMoveEvent(event);
 }

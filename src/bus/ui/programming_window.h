@@ -68,6 +68,8 @@ private:
     void startRun();
     void showReportPanel(bool show);
     void showButtonHelp(int index);
+    // Shows button `lit` lit and the others ready (-1: none lit).
+    void lightButton(int lit);
     void toggleHelp();
     void clearRegulators();
     void addRegulator(const QString& name, qint64 key);
