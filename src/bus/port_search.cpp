@@ -33,10 +33,7 @@ PortSearch::PortSearch(BusState& bus, BusLink& link, Clock& clock, DialogService
     : QObject(parent), bus_(bus), link_(link), clock_(clock), dialogs_(dialogs), folder_(std::move(folder)),
       texts_(texts) {
     // A port whose device went away takes the program off line: nothing may be sent any more.
-    connect(&link_, &BusLink::portLost, this, [this] {
-        bus_.PORTA_COM = 0;
-        bus_.STATO_LINEA = offLineStatus(texts_);
-    });
+    connect(&link_, &BusLink::portLost, this, &PortSearch::goOffLine);
 }
 
 bool PortSearch::CONNETTI() {
