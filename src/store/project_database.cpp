@@ -122,15 +122,6 @@ QueryResult ProjectDatabase::query(const QString& sql, const QVariantList& param
     return QueryResult(std::move(names), std::move(rows));
 }
 
-QString ProjectDatabase::TextRow::text(int column) const {
-    auto* statement = static_cast<sqlite3_stmt*>(statement_);
-    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (!value) {
-        return QString();
-    }
-    return QString::fromUtf8(value, sqlite3_column_bytes(statement, column));
-}
-
 QByteArrayView ProjectDatabase::TextRow::utf8(int column) const {
     auto* statement = static_cast<sqlite3_stmt*>(statement_);
     const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));

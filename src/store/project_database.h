@@ -30,12 +30,11 @@ public:
 
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
 
-    // One row of forEachRow(): its values as text, by their position in the select list (NULL as "").
+    // One row of forEachRow(): its values by their position in the select list.
     class TextRow {
     public:
         explicit TextRow(void* statement) : statement_(statement) {}
-        QString text(int column) const;
-        // The stored UTF-8 bytes, valid until the visit of this row ends.
+        // The stored UTF-8 bytes (NULL as empty), valid until the visit of this row ends.
         QByteArrayView utf8(int column) const;
 
     private:
