@@ -210,11 +210,15 @@ RunTask ProgrammingRun::selectModule(int index) {
         co_return;
     }
     emit moduleProgress(index, static_cast<int>(modules_.size()));
+    enterModule(code);
+    tables_ = source_.readModule(codiceModulo_);
+}
+
+void ProgrammingRun::enterModule(const QString& code) {
     state_.CODICE_IN_PROGRAMMAZIONE = code.left(4);
     state_.TIPO_IN_PROGRAMMAZIONE = code.mid(4, 2);
     codiceModulo_ = code.left(6);
     sender_.setReportedModule(codiceModulo_);
-    tables_ = source_.readModule(codiceModulo_);
 }
 
 RunTask ProgrammingRun::sendRegisters(QList<RegisterWrite> writes) {
@@ -276,10 +280,10 @@ RunTask ProgrammingRun::radioPhases() {
         }
         co_await sendRegisters(remoteLearningRegisters(codiceModulo_, source_.remotes()));
         // Every radio module gets its own count of transmitters.
-        const QList<RegisterWrite> count = transmitterCountRegisters(tables_);
-        if (!count.isEmpty()) {
+        const QList<RegisterWrite> transmitters = transmitterCountRegisters(tables_);
+        if (!transmitters.isEmpty()) {
             setPhase(QStringLiteral(" numero tx rf "));
-            co_await sendRegisters(count);
+            co_await sendRegisters(transmitters);
             setPhase(QStringLiteral(" autoapprendimento "));
         }
     }
@@ -312,11 +316,7 @@ RunTask ProgrammingRun::cardPhase() {
     const int count = static_cast<int>(modules_.size());
     for (int i = 1; i <= count; ++i) {
         state_.INDICE_IN_PROGRAMMAZIONE = i;
-        const QString code = modules_.at(i - 1);
-        state_.CODICE_IN_PROGRAMMAZIONE = code.left(4);
-        state_.TIPO_IN_PROGRAMMAZIONE = code.mid(4, 2);
-        codiceModulo_ = code.left(6);
-        sender_.setReportedModule(codiceModulo_);
+        enterModule(modules_.at(i - 1));
         if (state_.TIPO_IN_PROGRAMMAZIONE != badgeReaderType) {
             continue;
         }

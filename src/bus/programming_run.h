@@ -79,6 +79,8 @@ private:
     void presetPhase();
     RunTask endSequence();
     RunTask selectModule(int index);
+    // Makes `code` the module under programming: its address, type and report code.
+    void enterModule(const QString& code);
     RunTask sendRegisters(QList<RegisterWrite> writes);
     bool stopRequested() const;
     void setPhase(const QString& phaseText, const QString& label = {});
