@@ -29,14 +29,16 @@ void ProgrammingReport::clear() {
     failReport_.clear();
 }
 
-QString ProgrammingReport::addTry(const QString& moduleCode, const QString& phase, Try attempt, bool answered) {
-    QString line = RIGA_REPORT(moduleCode, phase, answered);
+ProgrammingReport::AddedLines ProgrammingReport::addTry(const QString& moduleCode, const QString& phase,
+                                                       Try attempt, bool answered) {
+    AddedLines added{RIGA_REPORT(moduleCode, phase, answered), {}};
     if (!answered && attempt == Try::Second) {
-        failReport_ += line;
-        line += QStringLiteral(" / /");
+        added.failLine = added.programLine;
+        failReport_ += added.failLine;
+        added.programLine += QStringLiteral(" / /");
     }
-    programReport_ += line;
-    return line;
+    programReport_ += added.programLine;
+    return added;
 }
 
 QString ProgrammingReport::fileName(const QString& projectName, const QDateTime& moment, const QLocale& locale) {

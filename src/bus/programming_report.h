@@ -19,8 +19,13 @@ public:
     static QString RIGA_REPORT(const QString& moduleCode, const QString& phase, bool answered);
 
     void clear();
-    // Records the outcome of one try and returns the line added to the program report.
-    QString addTry(const QString& moduleCode, const QString& phase, Try attempt, bool answered);
+    struct AddedLines {
+        QString programLine;
+        // The line added to the fail report, "" when none was.
+        QString failLine;
+    };
+    // Records the outcome of one try and returns the lines it added.
+    AddedLines addTry(const QString& moduleCode, const QString& phase, Try attempt, bool answered);
 
     const QString& programReport() const { return programReport_; }
     const QString& failReport() const { return failReport_; }

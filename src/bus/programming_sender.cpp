@@ -196,16 +196,15 @@ RunTask ProgrammingSender::ATTENDI_RISPOSTA(int tentativo, int attesa) {
     }
     const bool answered = answered_;
     const auto attempt = tentativo == 1 ? ProgrammingReport::Try::First : ProgrammingReport::Try::Second;
-    const QString line = report_.addTry(reportedModule_, state_.FASE_PROGRAMMAZIONE, attempt, answered);
-    QString failLine;
+    const ProgrammingReport::AddedLines added =
+        report_.addTry(reportedModule_, state_.FASE_PROGRAMMAZIONE, attempt, answered);
     if (!answered) {
         RIPETI_INVIO_ = true;
         if (tentativo == 2) {
-            failLine = line.chopped(4); // the fail report has the line without " / /"
             ++state_.NUMERO_ERRORI;
         }
     }
-    emit reportLineAdded(line, failLine);
+    emit reportLineAdded(added.programLine, added.failLine);
     emit errorCountChanged(state_.NUMERO_ERRORI);
 
     if (tentativo == 1 && state_.NUMERO_ERRORI == errorsBeforeQuestion && state_.SOSPENDI_PROGRAMMAZIONE.isEmpty()) {
