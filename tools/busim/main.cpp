@@ -40,6 +40,13 @@ void usage() {
                stderr);
 }
 
+// A whole number of 0 or more written in decimal, or -1 for anything else.
+long wholeNumber(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return text.empty() || *end != '\0' || value < 0 ? -1 : value;
+}
+
 struct Options {
     busim::ModuleModel modules;
     busim::ProgrammingInterface::Settings settings;
@@ -72,21 +79,16 @@ bool parse(int argc, char** argv, Options& options) {
                 options.settings.probe = *policy;
             }
         } else if (option == "--answer-delay") {
-            const std::string text = value();
-            char* end = nullptr;
-            const long delay = std::strtol(text.c_str(), &end, 10);
-            error = text.empty() || *end != '\0' || delay < 0 ? "--answer-delay needs milliseconds" : "";
+            const long delay = wholeNumber(value());
+            error = delay < 0 ? "--answer-delay needs milliseconds" : "";
             options.settings.answerDelayMs = static_cast<int>(delay);
         } else if (option == "--silent") {
             const std::string address = value();
             error = address.size() == 4 ? "" : "--silent needs a 4-character bus address";
             options.settings.silentAddresses.insert(address);
         } else if (option == "--vanish-after") {
-            const std::string text = value();
-            char* end = nullptr;
-            options.vanishAfterBytes = std::strtol(text.c_str(), &end, 10);
-            error = text.empty() || *end != '\0' || options.vanishAfterBytes < 0 ? "--vanish-after needs a byte count"
-                                                                                : "";
+            options.vanishAfterBytes = wholeNumber(value());
+            error = options.vanishAfterBytes < 0 ? "--vanish-after needs a byte count" : "";
         } else if (option == "--log") {
             options.logPath = value();
         } else if (option == "--link") {

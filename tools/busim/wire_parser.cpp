@@ -18,12 +18,7 @@ void WireParser::feed(unsigned char byte) {
     if (!frame_.empty()) {
         frame_ += c;
         if (c == ']') {
-            ReceivedFrame received{frame_, false};
-            if (frame_.size() >= 4) {
-                std::string unsealed = frame_;
-                unsealed.erase(1, 2);
-                received.checksumRight = checksumOf(unsealed) == frame_.substr(1, 2);
-            }
+            ReceivedFrame received{frame_, hasRightChecksum(frame_)};
             frame_.clear();
             if (onFrame) {
                 onFrame(received);

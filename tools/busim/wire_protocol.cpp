@@ -33,6 +33,15 @@ std::string checksumOf(std::string_view bracketAndBody) {
     return hexByte(sum & 0xFF);
 }
 
+bool hasRightChecksum(std::string_view frame) {
+    if (frame.size() < 4) {
+        return false;
+    }
+    std::string unsealed(frame.substr(0, 1));
+    unsealed += frame.substr(3);
+    return checksumOf(unsealed) == frame.substr(1, 2);
+}
+
 std::string sealFrame(char bracket, std::string_view body) {
     std::string unsealed(1, bracket);
     unsealed += body;

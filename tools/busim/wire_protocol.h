@@ -13,6 +13,9 @@ namespace busim {
 // 1 + the sum of the byte values after the opening bracket, modulo 256, as two upper-case hex digits.
 std::string checksumOf(std::string_view bracketAndBody);
 
+// Whether a frame given with its checksum (bracket, two digits, body) carries the right one.
+bool hasRightChecksum(std::string_view frame);
+
 // A frame with its checksum put after the bracket: "(8" "0102FF3C]" gives "(xx80102FF3C]".
 std::string sealFrame(char bracket, std::string_view body);
 
