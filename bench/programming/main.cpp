@@ -8,6 +8,7 @@
 
 #include "bus/bus_link.h"
 #include "bus/port_catalogue.h"
+#include "bus/programming_sender.h"
 #include "bus/programming_session.h"
 #include "bus/serial_port_transport.h"
 #include "common/dialog_service.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int moduleCount = 100;
 constexpr int linkCount = 300;
-constexpr double baudRate = 19200.0;
 
 // Answers nothing and shows nothing: the benchmark has no one to ask.
 class SilentDialogs final : public DialogService {
@@ -43,7 +43,7 @@ public:
 };
 
 double lineMs(qint64 bytes) {
-    return bytes * 10.0 * 1000.0 / baudRate;
+    return bytes * 10.0 * 1000.0 / ProgrammingSender::baudRate;
 }
 
 } // namespace

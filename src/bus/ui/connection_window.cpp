@@ -21,6 +21,12 @@ namespace {
 constexpr char listHeadingText[] = "ELENCO PORTE SERIALI";
 constexpr char refreshingText[] = "AGGIORNO ELENCO . . . . .";
 
+// The status box: green text on line, yellow off line.
+QString statusStyle(bool onLine) {
+    return QStringLiteral("background: black; color: %1; font-weight: bold;")
+        .arg(onLine ? QStringLiteral("#00FF00") : QStringLiteral("#FFFF00"));
+}
+
 QLabel* heading(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -81,7 +87,7 @@ SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QW
     label1_->setMinimumHeight(twipsToPixels(450));
     label1_->setFrameShape(QFrame::Panel);
     label1_->setFrameShadow(QFrame::Sunken);
-    label1_->setStyleSheet(QStringLiteral("background: black; color: #00FF00; font-weight: bold;"));
+    label1_->setStyleSheet(statusStyle(true));
 
     command1_ = new QPushButton(QStringLiteral("ESCI"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
@@ -172,8 +178,8 @@ void SERIALE::addDevice() {
 }
 
 void SERIALE::removeDevice() {
-    const int index = comboCom_->currentIndex();
-    const int number = index < 0 ? 0 : comboCom_->itemData(index).toInt();
+    // The machine's own ports stay; a device the user added goes.
+    const int number = comboCom_->currentData().toInt();
     if (number > 0 && catalogue_.entries()[number - 1].addedByUser) {
         catalogue_.removeDevicePath(catalogue_.devicePath(number));
     }
@@ -183,15 +189,14 @@ void SERIALE::removeDevice() {
 void SERIALE::showStatus() {
     label1_->setText(bus_.STATO_LINEA);
     label1_->setToolTip(bus_.onLine() ? catalogue_.devicePath(bus_.PORTA_COM) : QString());
-    label1_->setStyleSheet(bus_.onLine() ? QStringLiteral("background: black; color: #00FF00; font-weight: bold;")
-                                         : QStringLiteral("background: black; color: #FFFF00; font-weight: bold;"));
+    label1_->setStyleSheet(statusStyle(bus_.onLine()));
 }
 
 void SERIALE::setBusy(bool busy) {
     // While the search probes the ports nothing else may start or close the window.
-    for (QWidget* control : {static_cast<QWidget*>(command4_), static_cast<QWidget*>(comboCom_),
-                             static_cast<QWidget*>(command1_), static_cast<QWidget*>(devicePath_),
-                             static_cast<QWidget*>(addDevice_), static_cast<QWidget*>(removeDevice_)}) {
+    const std::initializer_list<QWidget*> controls{command4_, comboCom_, command1_, devicePath_, addDevice_,
+                                                   removeDevice_};
+    for (QWidget* control : controls) {
         control->setEnabled(!busy);
     }
 }
