@@ -52,6 +52,12 @@ struct Program {
     SerialPortTransport transport;
     BusLink link{state.bus, state.session, transport, catalogue};
     ProgrammingSession session{link, database, state, clock, dialogs, texts};
+
+    // What the programming window works with here; `closed` is called when it has closed.
+    ProgrammingWindowServices windowServices(std::function<void()> closed) {
+        return {state, texts, dialogs, clock, programFolder, session.run(), [this] { link.open(); },
+                [this] { return link.isOpen(); }, std::move(closed)};
+    }
 };
 
 // The bytes the program wrote, cut into what it wrote at once: a frame with its wrapping, or a
@@ -113,9 +119,7 @@ void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
     QSignalSpy finished(&program.session.run(), &ProgrammingRun::finished);
 
     int closed = 0;
-    auto* window = new Form4(ProgrammingWindowServices{
-        program.state, program.texts, program.dialogs, program.clock, program.programFolder, program.session.run(),
-        [&program] { program.link.open(); }, [&program] { return program.link.isOpen(); }, [&closed] { ++closed; }});
+    auto* window = new Form4(program.windowServices([&closed] { ++closed; }));
     window->show();
     QVERIFY(program.link.isOpen());
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
@@ -184,9 +188,7 @@ void TestProgrammingEndToEnd::adapterPulledOutStopsTheRunAndKeepsTheReport() {
     QVERIFY(simulator.isReady());
     Program program(simulator.devicePath());
     QSignalSpy finished(&program.session.run(), &ProgrammingRun::finished);
-    auto* window = new Form4(ProgrammingWindowServices{
-        program.state, program.texts, program.dialogs, program.clock, program.programFolder, program.session.run(),
-        [&program] { program.link.open(); }, [&program] { return program.link.isOpen(); }, [] {}});
+    auto* window = new Form4(program.windowServices([] {}));
     window->show();
 
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
