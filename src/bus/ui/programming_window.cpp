@@ -66,15 +66,18 @@ QPlainTextEdit* reportBox(const QString& name, QWidget* parent) {
 }
 
 QString statusStyle(ProgrammingRun::Tone tone) {
+    const char* colour = "#ffff00";
     switch (tone) {
     case ProgrammingRun::Tone::Success:
-        return QStringLiteral("color: #00ff40; background: #000000; border: 1px solid #333;");
+        colour = "#00ff40";
+        break;
     case ProgrammingRun::Tone::Failure:
-        return QStringLiteral("color: #ff3030; background: #000000; border: 1px solid #333;");
+        colour = "#ff3030";
+        break;
     case ProgrammingRun::Tone::Normal:
         break;
     }
-    return QStringLiteral("color: #ffff00; background: #000000; border: 1px solid #333;");
+    return QStringLiteral("color: %1; background: #000000; border: 1px solid #333;").arg(QLatin1StringView(colour));
 }
 
 void setCaptionFont(QWidget& widget, int points, bool bold) {
