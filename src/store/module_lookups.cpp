@@ -156,7 +156,7 @@ ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
     database_.forEachRow(
         QStringLiteral("SELECT codice, numero_filo, nick, tipologia, riserva FROM nick WHERE nick <> '' "
                        "ORDER BY tipologia, nick, codice, numero_filo"),
-        {}, [&](const ProjectDatabase::TextRow& row) {
+        [&](const ProjectDatabase::TextRow& row) {
             const QByteArrayView tipologia = row.utf8(3);
             if (tipologia != groupBytes) {
                 groupBytes = tipologia.toByteArray();

@@ -128,8 +128,7 @@ QByteArrayView ProjectDatabase::TextRow::utf8(int column) const {
     return value ? QByteArrayView(value, sqlite3_column_bytes(statement, column)) : QByteArrayView();
 }
 
-void ProjectDatabase::forEachRow(const QString& sql, const QVariantList& parameters,
-                                 const std::function<void(const TextRow&)>& visit) const {
+void ProjectDatabase::forEachRow(const QString& sql, const std::function<void(const TextRow&)>& visit) const {
     if (connectionName_.isEmpty()) {
         throw DatabaseError(QStringLiteral("Nessun progetto aperto."));
     }
@@ -147,21 +146,6 @@ void ProjectDatabase::forEachRow(const QString& sql, const QVariantList& paramet
         fail();
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
-    for (int i = 0; i < parameters.size(); ++i) {
-        const QVariant& parameter = parameters.at(i);
-        int bound = SQLITE_OK;
-        if (!parameter.isValid()) {
-            bound = sqlite3_bind_null(statement, i + 1);
-        } else if (parameter.typeId() == QMetaType::Int || parameter.typeId() == QMetaType::LongLong) {
-            bound = sqlite3_bind_int64(statement, i + 1, parameter.toLongLong());
-        } else {
-            const QString text = parameter.toString();
-            bound = sqlite3_bind_text16(statement, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-        }
-        if (bound != SQLITE_OK) {
-            fail();
-        }
-    }
     const TextRow row(statement);
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {

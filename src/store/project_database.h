@@ -41,9 +41,9 @@ public:
         void* statement_;
     };
     // Walks the rows of a query one at a time, without keeping them: for lists of thousands of rows,
-    // where reading every value into memory first would cost more than the query itself.
-    void forEachRow(const QString& sql, const QVariantList& parameters,
-                    const std::function<void(const TextRow&)>& visit) const;
+    // where reading every value into memory first would cost more than the query itself. The query
+    // takes no parameters.
+    void forEachRow(const QString& sql, const std::function<void(const TextRow&)>& visit) const;
     // Runs a statement that returns no rows; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& parameters = {}) const;
 
