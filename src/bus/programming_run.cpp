@@ -85,7 +85,7 @@ bool ProgrammingRun::PROGRAMMA_IMPIANTO(int portNumber) {
         return false;
     }
     sender_.beginRun();
-    state_.PROGRAMMAZIONE_IN_CORSO = QStringLiteral("IN CORSO");
+    state_.PROGRAMMAZIONE_IN_CORSO = ProgrammingRunState::inProgress;
     stopped_ = false;
     emit runningChanged(true);
     emit moduleProgress(0, 100);

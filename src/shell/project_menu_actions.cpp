@@ -8,10 +8,6 @@ namespace quendel {
 
 namespace {
 
-bool programmingRunInProgress(const ProgramState& state) {
-    return state.programmingRun.PROGRAMMAZIONE_IN_CORSO == u"IN CORSO";
-}
-
 // Entries that leave the project screen behind or replace what it shows close the report first.
 bool closesReportFirst(int entry) {
     return entry == menu::addModule || entry == menu::modifyModule || entry == menu::linkModules ||
@@ -23,7 +19,7 @@ bool closesReportFirst(int entry) {
 ProjectMenuOutcome clickProjectMenu(int entry, bool projectIsEmpty, ProgramState& state, Navigator& navigator) {
     using Panel = ProjectMenuOutcome::Panel;
     ProjectMenuOutcome outcome;
-    if (programmingRunInProgress(state)) {
+    if (state.programmingRun.isRunning()) {
         outcome.refused = true;
         return outcome;
     }

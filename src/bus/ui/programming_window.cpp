@@ -6,6 +6,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
 #include "shell/project_menu.h"
+#include "shell/start_rules.h"
 #include "shell/ui/help_marker.h"
 #include "shell/ui/menu_artwork.h"
 #include "shell/ui/picture_button.h"
@@ -138,7 +139,7 @@ Form4::~Form4() {
 }
 
 void Form4::buildControls() {
-    resize(twipsToPixels(15350), twipsToPixels(9000));
+    resize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
 
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));

@@ -10,6 +10,8 @@ struct ProgrammingRunState {
     // "IN CORSO" while the programming window programs the installation, "" otherwise. Written only
     // by the programming window; every entry of the project window's menu is refused meanwhile.
     QString PROGRAMMAZIONE_IN_CORSO;
+    static inline const QString inProgress = QStringLiteral("IN CORSO");
+    bool isRunning() const { return PROGRAMMAZIONE_IN_CORSO == inProgress; }
     // 1: each module is reset with its short message; 0: without.
     int MESSAGGIO_BREVE_ATTIVO = 1;
     // Code of the regulator chosen in the programming window's list.
