@@ -13,10 +13,27 @@ function(quendel_core_library area)
 endfunction()
 
 # quendel_ui_library(<area> SOURCES ... LIBS ...)
-# The windows of an area: they link Widgets and the area's core.
+# The windows of an area: they link Widgets and the area's core. They build on the shared window
+# kit of common/ui and never on another area's windows, which they open through the Navigator:
+# linking or including another area's ui fails the configure step.
 function(quendel_ui_library area)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
     set(target quendel_${area}_ui)
+    foreach(lib IN LISTS ARG_LIBS)
+        if(lib MATCHES "_ui$" AND NOT lib STREQUAL "quendel_common_ui")
+            message(FATAL_ERROR "${target} must not link ${lib}: windows of two areas meet only in common/ui")
+        endif()
+    endforeach()
+    foreach(source IN LISTS ARG_SOURCES)
+        file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/${source}" includes REGEX "^#include \"[a-z_]+/ui/")
+        foreach(line IN LISTS includes)
+            string(REGEX MATCH "\"([a-z_]+)/ui/" found "${line}")
+            set(included_area "${CMAKE_MATCH_1}")
+            if(NOT included_area STREQUAL area AND NOT included_area STREQUAL "common")
+                message(FATAL_ERROR "${source} of ${target} includes ${included_area}/ui: windows of two areas meet only in common/ui")
+            endif()
+        endforeach()
+    endforeach()
     add_library(${target} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
     target_link_libraries(${target} PUBLIC Qt6::Widgets ${ARG_LIBS})
 endfunction()

@@ -4,6 +4,11 @@
 
 namespace quendel {
 
+// The design size, in twips, of the program's full-size windows (start, new-project, project and
+// programming windows); full-screen factors are taken against it.
+inline constexpr int windowDesignWidthTwips = 15350;
+inline constexpr int windowDesignHeightTwips = 9000;
+
 // Place, size and font size of one control, in the window's own units.
 struct ControlGeometry {
     int left = 0;

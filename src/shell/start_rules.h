@@ -1,14 +1,11 @@
 #pragma once
 
+#include "common/scaling.h"
+
 #include <QString>
 #include <QtGlobal>
 
 namespace quendel {
-
-// The design size, in twips, of the start, new-project and project windows; full-screen factors
-// are taken against it.
-inline constexpr int windowDesignWidthTwips = 15350;
-inline constexpr int windowDesignHeightTwips = 9000;
 
 // The open dialog of projects.
 inline const QString openProjectTitle = QStringLiteral("Selezionare il file da aprire");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bus/programming_run.h"
-#include "shell/ui/full_screen.h"
+#include "common/ui/full_screen.h"
 
 #include <QWidget>
 

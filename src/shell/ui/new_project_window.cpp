@@ -9,11 +9,11 @@
 #include "shell/project_file_names.h"
 #include "shell/shell_services.h"
 #include "shell/start_rules.h"
-#include "shell/ui/help_marker.h"
-#include "shell/ui/menu_artwork.h"
-#include "shell/ui/picture_button.h"
-#include "shell/ui/screen_background.h"
-#include "shell/ui/window_style.h"
+#include "common/ui/help_marker.h"
+#include "common/ui/menu_artwork.h"
+#include "common/ui/picture_button.h"
+#include "common/ui/screen_background.h"
+#include "common/ui/window_style.h"
 #include "texts/interface_texts.h"
 
 #include <QCursor>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/full_screen.h"
-#include "shell/ui/program_closed_window.h"
+#include "common/ui/full_screen.h"
+#include "common/ui/program_closed_window.h"
 
 
 #include <array>

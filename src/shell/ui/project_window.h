@@ -2,8 +2,8 @@
 
 #include "shell/module_entry.h"
 #include "shell/project_menu.h"
-#include "shell/ui/full_screen.h"
-#include "shell/ui/program_closed_window.h"
+#include "common/ui/full_screen.h"
+#include "common/ui/program_closed_window.h"
 
 #include <QHash>
 #include <QPixmap>

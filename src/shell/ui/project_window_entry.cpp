@@ -5,7 +5,7 @@
 #include "common/ui/twips.h"
 #include "shell/shell_services.h"
 #include "shell/ui/project_window.h"
-#include "shell/ui/window_style.h"
+#include "common/ui/window_style.h"
 #include "texts/interface_texts.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
 #include "shell/start_rules.h"
-#include "shell/ui/help_marker.h"
-#include "shell/ui/picture_button.h"
+#include "common/ui/help_marker.h"
+#include "common/ui/picture_button.h"
 #include "shell/ui/start_window_artwork.h"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/start_window_model.h"
-#include "shell/ui/full_screen.h"
-#include "shell/ui/program_closed_window.h"
+#include "common/ui/full_screen.h"
+#include "common/ui/program_closed_window.h"
 
 #include <array>
 

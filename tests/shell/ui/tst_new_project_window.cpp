@@ -1,5 +1,5 @@
 #include "../shell_harness.h"
-#include "shell/ui/help_marker.h"
+#include "common/ui/help_marker.h"
 #include "shell/ui/new_project_window.h"
 #include "window_test_support.h"
 

@@ -1,7 +1,7 @@
 #include "../shell_harness.h"
 #include "modules/serial_check.h"
 #include "shell/service_mode.h"
-#include "shell/ui/help_marker.h"
+#include "common/ui/help_marker.h"
 #include "shell/ui/project_window.h"
 #include "support/fixtures.h"
 #include "window_test_support.h"

@@ -3,7 +3,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/shape_control.h"
 #include "shell/start_rules.h"
-#include "shell/ui/picture_button.h"
+#include "common/ui/picture_button.h"
 #include "shell/ui/start_window.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"

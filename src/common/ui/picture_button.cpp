@@ -1,4 +1,4 @@
-#include "shell/ui/picture_button.h"
+#include "common/ui/picture_button.h"
 
 #include <QMouseEvent>
 

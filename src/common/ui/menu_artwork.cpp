@@ -1,4 +1,4 @@
-#include "shell/ui/menu_artwork.h"
+#include "common/ui/menu_artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/ui/screen_background.h"
+#include "common/ui/screen_background.h"
 
 #include <QLabel>
 #include <QLinearGradient>

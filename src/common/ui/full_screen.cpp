@@ -1,4 +1,4 @@
-#include "shell/ui/full_screen.h"
+#include "common/ui/full_screen.h"
 
 #include "common/state/display_state.h"
 #include "common/ui/scale_form.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/project_menu.h"
+#include "common/menu_entries.h"
 
 #include <QPixmap>
 

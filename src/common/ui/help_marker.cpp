@@ -1,7 +1,7 @@
-#include "shell/ui/help_marker.h"
+#include "common/ui/help_marker.h"
 
 #include "common/ui/shape_control.h"
-#include "shell/ui/picture_button.h"
+#include "common/ui/picture_button.h"
 
 #include <QGridLayout>
 #include <QLabel>

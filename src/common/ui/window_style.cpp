@@ -1,4 +1,4 @@
-#include "shell/ui/window_style.h"
+#include "common/ui/window_style.h"
 
 #include <QFrame>
 #include <QLabel>

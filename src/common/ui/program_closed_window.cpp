@@ -1,4 +1,4 @@
-#include "shell/ui/program_closed_window.h"
+#include "common/ui/program_closed_window.h"
 
 #include <QCloseEvent>
 
