@@ -1,6 +1,8 @@
 #include "modules/new_module_rows.h"
 
 #include "common/state/program_state.h"
+#include "modules/module_type_catalogue.h"
+#include "modules/point_mode.h"
 
 #include <QStringList>
 
@@ -12,12 +14,6 @@ const QString noPoints = QStringLiteral("........");
 
 QString zeros(int count) {
     return QString(count, u'0');
-}
-
-bool hasFlagOutputs(const QString& type) {
-    static const QStringList types{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("15"),
-                                   QStringLiteral("25")};
-    return types.contains(type);
 }
 
 // `connesso` with its character 2 set to `mark`.
@@ -86,7 +82,7 @@ void PREPARA_USCITE_MODULO(ProgramState& state, const QString& tipologia) {
         setCommonFields(table, row, code, tipologia);
         table.PUNTO_CAMPO[row] = QString::number(row);
         table.PUNTO_NUMERO_FILO[row] = QString::number(row - 8);
-        table.PUNTO_MODO[row] = QStringLiteral("I") + zeros(23);
+        table.PUNTO_MODO[row] = point_mode::newOutput();
         table.PUNTO_CONNESSO[row] = type == u"25" || type == u"26" ? markedConnection(u'E') : noPoints;
     }
     if (hasFlagOutputs(type)) {

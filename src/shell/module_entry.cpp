@@ -19,7 +19,6 @@ constexpr int warningTitle = 69;
 constexpr int wrongCheckText = 70;
 constexpr int addressInUseText = 71;
 constexpr int noRadioModuleText = 72;
-constexpr int unsupportedTypeText = 73;
 
 // How often the wait for the editor lets events run.
 constexpr qint64 editorPollMs = 20;

@@ -21,6 +21,9 @@ struct ModuleState {
     // module just read holds a value above zero, else "".
     QString RISERVA3_PRIMA_ATTIVA;
     QString RISERVA3_ALTRE_ATTIVE;
+    // The 18-character working copy of the module's six parameter fields (characters 9 to 26 of
+    // `riserva3` of row 1) while the options panel edits them.
+    QString PARAMETRI_DEFAULT;
 };
 
 } // namespace quendel
