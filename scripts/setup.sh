@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libsqlite3-dev
     qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
     xvfb xauth
+    poppler-utils
 )
 
 missing=()

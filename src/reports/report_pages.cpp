@@ -1,0 +1,157 @@
+#include "reports/report_pages.h"
+
+#include <optional>
+
+namespace quendel {
+namespace {
+
+QString blanks(int count) {
+    return QString(count, u' ');
+}
+
+// Titles and column headings, their runs of blanks counted out.
+QString titleOf(DisegnoReport drawer) {
+    switch (drawer) {
+    case DisegnoReport::Comandi:
+        return blanks(13) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") + blanks(25) +
+               QStringLiteral("ORDINATI PER COMANDO");
+    case DisegnoReport::Utilizzatori:
+        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") + blanks(24) +
+               QStringLiteral("ORDINATI PER UTILIZZATORE");
+    case DisegnoReport::Moduli:
+        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI MODULI CON") + blanks(30) +
+               QStringLiteral("NOMI ASSEGNATI");
+    }
+    return {};
+}
+
+QString linkHeading(int blanksBeforeCalendar) {
+    return blanks(20) + QStringLiteral("Codice") + blanks(13) + QStringLiteral("Codice") + blanks(8) +
+           QStringLiteral("Tipo") + blanks(6) + QStringLiteral("Modo") + blanks(8) + QStringLiteral("ON/OFF") +
+           blanks(9) + QStringLiteral("t ON") + blanks(11) + QStringLiteral("t OFF") + blanks(10) +
+           QStringLiteral("t SPE") + blanks(11) + QStringLiteral("Solo se") + blanks(blanksBeforeCalendar) +
+           QStringLiteral("Calendario") + blanks(5);
+}
+
+QString headingOf(DisegnoReport drawer, bool extended) {
+    switch (drawer) {
+    case DisegnoReport::Comandi:
+        return extended ? linkHeading(15) : blanks(3);
+    case DisegnoReport::Utilizzatori:
+        return extended ? linkHeading(16) : blanks(3);
+    case DisegnoReport::Moduli:
+        return blanks(7) + QStringLiteral("Modulo") + blanks(7) + QStringLiteral("Tipo") + blanks(7) +
+               QStringLiteral("Configurazione") + blanks(8) + QStringLiteral("Numero") + blanks(10) +
+               QStringLiteral("Nome") + blanks(124) + QStringLiteral("Codice") + blanks(1);
+    }
+    return {};
+}
+
+int lineLimit(DisegnoReport drawer) {
+    return drawer == DisegnoReport::Comandi ? 65 : 55;
+}
+
+// What the drawer reads of a row: the key of its group, the caption of that group, and the other
+// end of the link that each line of the group names.
+struct RowView {
+    QString key;
+    QString caption;
+    QString otherName;
+    QString otherIdentifier;
+};
+
+RowView viewOf(const RigaStampa& row, DisegnoReport drawer) {
+    const QString gap = blanks(6);
+    switch (drawer) {
+    case DisegnoReport::Comandi:
+        return {row.LISTA_STAMPA_TX + u'\n' + row.LISTA_STAMPA_ID_TX, row.LISTA_STAMPA_TX + gap + row.LISTA_STAMPA_ID_TX,
+                row.LISTA_STAMPA_RX, row.LISTA_STAMPA_ID_RX};
+    case DisegnoReport::Utilizzatori:
+        return {row.LISTA_STAMPA_RX + u'\n' + row.LISTA_STAMPA_ID_RX, row.LISTA_STAMPA_RX + gap + row.LISTA_STAMPA_ID_RX,
+                row.LISTA_STAMPA_TX, row.LISTA_STAMPA_ID_TX};
+    case DisegnoReport::Moduli:
+        return {row.LISTA_STAMPA_TX, row.LISTA_STAMPA_TX + gap + row.LISTA_STAMPA_ID_RX, {}, {}};
+    }
+    return {};
+}
+
+} // namespace
+
+PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool extended, int firstRow) {
+    using namespace report_page;
+    const bool extendedLinks = extended && drawer != DisegnoReport::Moduli;
+    const int NUMERO_RIGHE = static_cast<int>(rows.size());
+
+    PaginaReport page;
+    page.title = titleOf(drawer);
+    page.heading = headingOf(drawer, extended);
+    page.PRIMA_RIGA_PAGINA = firstRow;
+    // Past the last row there is nothing left to draw: the report is over, also when it is empty.
+    page.endsReport = firstRow > NUMERO_RIGHE;
+
+    int L = 0;         // lines counted on the page
+    int k = 0;         // text lines of the current group
+    std::optional<QString> currentKey;
+    int i = firstRow;
+    for (; i <= NUMERO_RIGHE; ++i) {
+        ++L;
+        if (L > lineLimit(drawer)) {
+            break; // the page is full: row i starts the next one
+        }
+        page.endsReport = i == NUMERO_RIGHE;
+        const RigaStampa& row = rows.at(i - 1);
+        if (row.LISTA_STAMPA_TX.isEmpty()) {
+            continue; // takes its line, shows nothing
+        }
+        const RowView view = viewOf(row, drawer);
+        if (currentKey == view.key) {
+            GruppoReport& group = page.groups.last();
+            if (drawer == DisegnoReport::Moduli) {
+                ++k;
+                group.frameHeight = k * lineStep + lineStep;
+                group.textHeight = k * lineStep;
+                group.lines.append(row.LISTA_STAMPA_DATI);
+                group.numbers.append(row.LISTA_STAMPA_NUMERI);
+                continue;
+            }
+            if (extendedLinks) {
+                k += 2;
+                ++L;
+                group.lines.append({view.otherName, row.LISTA_STAMPA_DATI});
+            } else {
+                ++k;
+                group.lines.append(view.otherIdentifier + blanks(6) + view.otherName);
+            }
+            group.frameHeight = k * 205 + 210;
+            group.textHeight = k * 205;
+            continue;
+        }
+
+        currentKey = view.key;
+        k = 1;
+        L += 2;
+        GruppoReport group;
+        group.caption = view.caption;
+        group.top = L * lineStep + firstLineTop;
+        group.frameHeight = frameHeight;
+        group.textHeight = textHeight;
+        if (drawer == DisegnoReport::Moduli) {
+            group.lines.append(row.LISTA_STAMPA_DATI);
+            group.numbers.append(row.LISTA_STAMPA_NUMERI);
+        } else if (extendedLinks) {
+            ++L;
+            k = 2;
+            group.frameHeight = k * lineStep + lineStep;
+            group.textHeight = k * lineStep;
+            group.lines.append({view.otherName, row.LISTA_STAMPA_DATI});
+        } else {
+            group.lines.append(view.otherIdentifier + blanks(6) + view.otherName);
+        }
+        page.groups.append(std::move(group));
+    }
+    page.lastRow = i - 1;
+    page.RIGHE_PAGINA = i - firstRow;
+    return page;
+}
+
+} // namespace quendel

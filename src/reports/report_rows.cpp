@@ -1,0 +1,209 @@
+#include "reports/report_rows.h"
+
+#include "common/text_number.h"
+#include "store/link_encoding.h"
+#include "store/project_database.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace quendel {
+namespace {
+
+// The name a timed event stores as its command point, and what the reports show instead.
+const QString nickAlleOre = QStringLiteral("ALLE_ORE");
+const QString eventoOrario = QStringLiteral("EVENTO ORARIO");
+// A value that is not set.
+const QString nonImpostato = QStringLiteral("---------");
+
+qint64 wholeNumber(const QString& text) {
+    return static_cast<qint64>(numericValue(text));
+}
+
+QString twoDigits(qint64 value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
+}
+
+// One blank after an identifier shorter than 9 characters (a code, "/" and one digit makes 9).
+QString identifierColumn(const QString& identifier) {
+    return identifier.size() < 9 ? identifier + u' ' : identifier;
+}
+
+QString linkDataLine(const QString& commandIdentifier, const QString& userIdentifier, const QString& tipo,
+                     const QString& modo, const QString& onOff, const QString& tempoOn, const QString& tempoOff,
+                     const QString& tempoSpegnimento, const QString& soloSe) {
+    const QString calendario; // never filled
+    return QStringLiteral("    ") + commandIdentifier + QStringLiteral("-> ") + userIdentifier + QStringLiteral(" :") +
+           tipo + QStringLiteral(": ") + modo + QStringLiteral(" :") + onOff + QStringLiteral(": ") + tempoOn +
+           u' ' + tempoOff + u' ' + tempoSpegnimento + u' ' + soloSe + QStringLiteral("  ") + calendario;
+}
+
+// `dato13` of every "SECONDA PAGINA" row by its ID: the switch-off time of the link just before it.
+QHash<qint64, QString> secondPageTimes(const ProjectDatabase& database) {
+    QHash<qint64, QString> times;
+    database.forEachRow(QStringLiteral("SELECT ID, dato13 FROM associazioni WHERE note = 'SECONDA PAGINA'"),
+                        [&](const ProjectDatabase::TextRow& row) {
+                            times.insert(row.utf8(0).toLongLong(), QString::fromUtf8(row.utf8(1)));
+                        });
+    return times;
+}
+
+// The columns of a link that its row reads, in this order.
+enum LinkColumn {
+    ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, opzione, tempo_on1, tempo_on2,
+    modo_, on_, off_, tempo_off1, tempo_off2, and_
+};
+const QString linkColumns = QStringLiteral("ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, "
+                                           "opzione, tempo_on1, tempo_on2, modo_, on_, off_, tempo_off1, tempo_off2, "
+                                           "\"and\"");
+
+// A link time from its two stored parts; a low part ending in "D" counts tenths.
+TempoCollegamento storedTime(const QString& high, const QString& low) {
+    return {high, low, low.endsWith(u'D')};
+}
+
+RigaStampa linkRow(const ProjectDatabase::TextRow& link, const QHash<qint64, QString>& switchOffTimes) {
+    const auto text = [&link](LinkColumn column) { return QString::fromUtf8(link.utf8(column)); };
+    RigaStampa row;
+    const QString nick = text(nick_trasmittente);
+    if (nick == nickSecondaRiga) {
+        return row; // keeps its place, drawn as nothing
+    }
+    row.LISTA_STAMPA_TX = nick;
+    row.LISTA_STAMPA_RX = text(nick_ricevente);
+    row.LISTA_STAMPA_ID_TX = identifierColumn(text(identificativoTX));
+    row.LISTA_STAMPA_ID_RX = identifierColumn(text(identificativoRX));
+
+    QString commandIdentifier = row.LISTA_STAMPA_ID_TX;
+    if (row.LISTA_STAMPA_TX == nickAlleOre) {
+        row.LISTA_STAMPA_TX = eventoOrario;
+        commandIdentifier = QStringLiteral("ORARIO ") + commandIdentifier;
+    }
+
+    QString onValue = reportLevelText(text(on_));
+    QString offValue = reportLevelText(text(off_));
+    if (row.LISTA_STAMPA_TX == nickWebBridge || row.LISTA_STAMPA_TX == eventoOrario) {
+        onValue = offValue = QStringLiteral("...");
+    }
+
+    QString tempoSpegnimento = nonImpostato;
+    const auto secondPage = switchOffTimes.constFind(link.utf8(ID).toLongLong() + 1);
+    if (secondPage != switchOffTimes.cend()) {
+        tempoSpegnimento = reportTimeText(splitDato13(*secondPage));
+    }
+
+    const QString andMask = text(and_);
+    const QString soloSe = numericValue(andMask) == 0 ? nonImpostato : andMask;
+
+    row.LISTA_STAMPA_DATI = linkDataLine(commandIdentifier, row.LISTA_STAMPA_ID_RX, text(opzione), text(modo_).left(8),
+                                         onValue + u'/' + offValue,
+                                         reportTimeText(storedTime(text(tempo_on1), text(tempo_on2))),
+                                         reportTimeText(storedTime(text(tempo_off1), text(tempo_off2))),
+                                         tempoSpegnimento, soloSe);
+    return row;
+}
+
+// The point number after " / " in the modules report: the point index (campo - 1) in hexadecimal;
+// a web-bridge channel, whose `campo` is its channel number in hexadecimal, shows that number.
+QString pointNumberText(const QString& codice, qint64 campo) {
+    if (codice == codiceWebBridge) {
+        return QString::number(campo);
+    }
+    return QString::number(campo - 1, 16).toUpper();
+}
+
+// The order of a point within its module: the value of `campo`, read as hexadecimal on web-bridge
+// channel rows.
+qint64 campoValue(const QString& codice, const QString& campo) {
+    if (codice == codiceWebBridge) {
+        bool ok = false;
+        const qint64 channel = campo.trimmed().toLongLong(&ok, 16);
+        return ok ? channel : 0;
+    }
+    return wholeNumber(campo);
+}
+
+} // namespace
+
+OreStampa CONVERTI_SECONDI_IN_ORE(qint64 seconds) {
+    const qint64 hours = seconds / 3600;
+    seconds -= hours * 3600;
+    const qint64 minutes = seconds / 60;
+    seconds -= minutes * 60;
+    return {twoDigits(hours), twoDigits(minutes), twoDigits(seconds)};
+}
+
+QString reportTimeText(const TempoCollegamento& time) {
+    const qint64 value = linkTimeValue(time.alto, time.basso);
+    if (value == 0) {
+        return nonImpostato;
+    }
+    if (!time.tenths) {
+        const OreStampa t = CONVERTI_SECONDI_IN_ORE(value);
+        return t.ORE_STAMPA + u'h' + t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'"';
+    }
+    const OreStampa t = CONVERTI_SECONDI_IN_ORE(value / 10);
+    const QString secondsAndTenth = t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'.' + QString::number(value % 10) + u'"';
+    return value < 36000 ? u' ' + secondsAndTenth : t.ORE_STAMPA + u'h' + secondsAndTenth;
+}
+
+QString reportLevelText(const QString& value) {
+    const bool percentage = value.startsWith(u'/');
+    const qsizetype width = percentage ? std::clamp<qsizetype>(value.size(), 3, 4) : 3;
+    return (value + QStringLiteral("   ")).left(width);
+}
+
+RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RICH) {
+    const QString order = TIPO_RICH == OrdineLink::PerComando ? QStringLiteral("nick_trasmittente, identificativoTX")
+                                                              : QStringLiteral("nick_ricevente, identificativoRX");
+    const QHash<qint64, QString> switchOffTimes = secondPageTimes(database);
+    RigheStampa rows;
+    // The follow-on rows without a user point are left out; ties keep the order the links were made.
+    database.forEachRow(QStringLiteral("SELECT ") + linkColumns +
+                            QStringLiteral(" FROM associazioni WHERE identificativoRX <> '' ORDER BY ") + order +
+                            QStringLiteral(", ID"),
+                        [&](const ProjectDatabase::TextRow& link) { rows.append(linkRow(link, switchOffTimes)); });
+    return rows;
+}
+
+RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
+    struct NamedPoint {
+        QString codice;
+        qint64 order;
+        RigaStampa row;
+    };
+    enum Column { codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia };
+    QList<NamedPoint> named;
+    database.forEachRow(
+        QStringLiteral("SELECT codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia FROM nick "
+                       "WHERE nick <> '' ORDER BY ID"),
+        [&](const ProjectDatabase::TextRow& point) {
+            const auto text = [&point](Column column) { return QString::fromUtf8(point.utf8(column)); };
+            const QString code = text(codice);
+            const QString kindOfPoint = text(tipologia);
+            const qint64 index = campoValue(code, text(campo));
+
+            const QString tipo = (kindOfPoint + QString(16, u' ')).left(16);
+            const QString numero = (text(numero_filo) + QStringLiteral("    ")).left(3);
+            const QString kind = kindOfPoint == u"INPUT" ? text(modo).left(1) : QStringLiteral(".");
+
+            RigaStampa row;
+            row.LISTA_STAMPA_TX = code + QStringLiteral("    ") + text(note);
+            row.LISTA_STAMPA_DATI = QString(6, u' ') + tipo + kind + QString(9, u' ') + numero + QString(7, u' ') + text(nick);
+            row.LISTA_STAMPA_NUMERI = text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
+            named.append({code.toUpper(), index, std::move(row)});
+        });
+    // Module codes compare without regard to case, as everywhere in the project.
+    std::stable_sort(named.begin(), named.end(), [](const NamedPoint& a, const NamedPoint& b) {
+        return a.codice != b.codice ? a.codice < b.codice : a.order < b.order;
+    });
+    RigheStampa rows;
+    rows.reserve(named.size());
+    for (NamedPoint& point : named) {
+        rows.append(std::move(point.row));
+    }
+    return rows;
+}
+
+} // namespace quendel
