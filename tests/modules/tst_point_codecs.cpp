@@ -1,9 +1,13 @@
 #include "common/state/program_state.h"
 #include "modules/input_values.h"
+#include "modules/catalogue_dispatch.h"
+#include "modules/module_type_catalogue.h"
+#include "modules/output_functions.h"
 #include "modules/output_options.h"
 #include "modules/output_values.h"
 #include "modules/point_mode.h"
 #include "store/parameter_defaults.h"
+#include "support/scripted_dialog_service.h"
 #include "texts/interface_texts.h"
 
 #include <QTest>
@@ -24,6 +28,7 @@ private slots:
     void inputValuesPanel_data();
     void inputValuesPanel();
     void inputValuesStoreAndDefaultsAgreeWithProgramming();
+    void interlockPanelRules();
 };
 
 void TestPointCodecs::pointMode() {
@@ -212,6 +217,56 @@ void TestPointCodecs::inputValuesStoreAndDefaultsAgreeWithProgramming() {
         AZZERA_TEMPI_PREDEFINITI(kind, values[0], values[1], values[2]);
         QCOMPARE(values, (std::array<QString, 3>{"000", "000", "000"}));
     }
+}
+
+void TestPointCodecs::interlockPanelRules() {
+    ProgramState state;
+    state.interface.INDICE_TESTI = QStringLiteral("1");
+    InterfaceTexts texts(state.interface);
+    texts.setLanguage(Language::Italian);
+    test::ScriptedDialogService dialogs;
+    state.module.CODICE_MODULO = QStringLiteral("000115");
+    state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
+    prepareNewModule(state, *findModuleType(QStringLiteral("15")));
+    PointTable& table = state.module.TABELLA_PUNTI_MODULO;
+    std::array<QString, 8> names{"Luce", "Porta", "Faro", "", "", "", "", ""};
+    std::array<std::optional<Contact>, 8> contacts;
+    contacts.fill(Contact::NormallyOpen);
+    contacts[0] = Contact::NormallyClosed;
+
+    // Output 3: AND on output 1, interlock with output 2.
+    OutputInterlockPanel panel(table, 3, names, contacts, dialogs, texts);
+    QCOMPARE(panel.caption(2), QStringLiteral("RELE 2 Porta"));
+    QCOMPARE(panel.caption(12), QStringLiteral("......."));
+    panel.setTicked(1, true);
+    panel.setTicked(10, true);
+    panel.setTicked(3, true);  // its own box
+    panel.setTicked(4, true);  // an output without name
+    QVERIFY(dialogs.shown().isEmpty());
+    QCOMPARE(panel.closedMode(table.PUNTO_MODO[11]), QStringLiteral("I00000001000000001000000"));
+    panel.setTicked(2, true); // AND and interlock on output 2
+    QCOMPARE(dialogs.shownTexts(), QStringList{texts.text(218)});
+    QCOMPARE(dialogs.shown().last().title, texts.text(216));
+    QVERIFY(!panel.ticked(2) && panel.ticked(10));
+    panel.setTicked(1, false);
+    panel.setTicked(9, true); // interlock with a normally closed output
+    QCOMPARE(dialogs.shown().last().text, texts.text(227));
+    QVERIFY(!panel.ticked(9));
+
+    // A stored AND and interlock on output 1 opens with one message and the AND alone.
+    dialogs.clear();
+    table.PUNTO_MODO[11] = QStringLiteral("I00000001000000010000000");
+    contacts[0] = Contact::NormallyOpen;
+    OutputInterlockPanel stored(table, 3, names, contacts, dialogs, texts);
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(stored.closedMode(table.PUNTO_MODO[11]), QStringLiteral("I00000001000000000000000"));
+
+    // Relays 1 and 2 of a new "15" are free; interlocking 2 with 1 forbids both to be normally closed.
+    table.PUNTO_MODO[11] = point_mode::newOutput();
+    QCOMPARE(interlocksAgainstNormallyClosed(table, 1), 0);
+    table.PUNTO_MODO[10] = QStringLiteral("I00000000000000010000000");
+    QCOMPARE(interlocksAgainstNormallyClosed(table, 1), 1);
+    QCOMPARE(interlocksAgainstNormallyClosed(table, 2), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPointCodecs)
