@@ -1,0 +1,122 @@
+#include "links/command_point_list.h"
+
+#include "common/text_number.h"
+#include "links/command_list_builder.h"
+#include "links/point_list_keys.h"
+#include "store/project_database.h"
+#include "store/punto_modulo.h"
+#include "texts/interface_texts.h"
+
+namespace quendel {
+namespace {
+
+using command_key::Band;
+
+struct InputGroup {
+    QString (*header)();
+    const char16_t* letters;
+    bool moduleFilter;
+};
+
+const InputGroup inputGroups[] = {
+    {command_header::contatti, u"PIipTN", true},   {command_header::videocitofono, u"zv", false},
+    {command_header::remoti, u"YR", false},        {command_header::analogici, u"VA", true},
+    {command_header::sensori, u"GbLMK", true},     {command_header::termostati, u"WJX", true},
+};
+
+struct InputRow {
+    qint64 id = 0;
+    QString codice;
+    QString campo;
+    QString nick;
+    QString letter;
+};
+
+// The named live inputs in name order: the rows every pass goes through.
+QList<InputRow> namedInputs(const ProjectDatabase& database, bool& anyInput) {
+    QList<InputRow> inputs;
+    anyInput = false;
+    database.forEachRow(
+        QStringLiteral("SELECT ID, codice, campo, nick, riserva, modo FROM nick WHERE tipologia LIKE 'INPUT' "
+                       "ORDER BY nick, ID"),
+        [&](const ProjectDatabase::TextRow& row) {
+            anyInput = true;
+            if (row.utf8(3).isEmpty() || isDeletedRow(row.utf8(4))) {
+                return;
+            }
+            inputs.append({row.utf8(0).toLongLong(), QString::fromUtf8(row.utf8(1)),
+                           QString::fromUtf8(row.utf8(2)), QString::fromUtf8(row.utf8(3)),
+                           QString::fromUtf8(row.utf8(5)).left(1)});
+        });
+    return inputs;
+}
+
+void addPresenceNotices(const ProjectDatabase& database, const InterfaceTexts& texts, CommandListBuilder& list) {
+    database.execute(QStringLiteral("UPDATE nick SET riserva3 = '' WHERE campo = '1' AND riserva3 IS NULL "
+                                    "AND (riserva IS NULL OR riserva <> 'K')"));
+    const QueryResult modules =
+        database.query(QStringLiteral("SELECT ID, codice, riserva, riserva3 FROM nick WHERE campo = '1' ORDER BY ID"));
+    list.startGroup(command_header::sicurezza());
+    const QString notice = texts.text(314);
+    for (const ResultRow row : modules) {
+        if (isDeletedRow(row.text(QStringLiteral("riserva"))) ||
+            numericValue(row.text(QStringLiteral("riserva3")).mid(8, 3)) <= 0) {
+            continue;
+        }
+        list.addPendingHeader();
+        list.addPoint(notice + row.text(QStringLiteral("codice")),
+                      command_key::pointKey(row.integer(QStringLiteral("ID")), Band::Presence));
+    }
+}
+
+} // namespace
+
+void CARICA_PUNTI_TRASMITTENTI(const ProjectDatabase& database, const InterfaceTexts& texts,
+                               const QString& moduleFilter, CommandListBuilder& list) {
+    bool anyInput = false;
+    const QList<InputRow> inputs = namedInputs(database, anyInput);
+    if (!anyInput) {
+        return;
+    }
+    for (const InputGroup& group : inputGroups) {
+        list.startGroup(group.header());
+        const QString letters = QString::fromUtf16(group.letters);
+        const bool contacts = group.header == command_header::contatti;
+        for (const InputRow& row : inputs) {
+            if (group.moduleFilter && !moduleFilter.isEmpty() && row.codice.left(6) != moduleFilter) {
+                continue;
+            }
+            if (row.letter.isEmpty() || !letters.contains(row.letter)) {
+                continue;
+            }
+            list.addPendingHeader();
+            qint64 key = row.id;
+            if (contacts) {
+                const QString type = row.codice.mid(4, 2);
+                if (type == u"1A") {
+                    key = command_key::pointKey(row.id, Band::Badge);
+                }
+                if (type == u"1F" && numericValue(row.campo) == 8) {
+                    continue;
+                }
+            }
+            list.addPoint(row.nick, key, row.letter);
+        }
+    }
+    addPresenceNotices(database, texts, list);
+}
+
+PointList commandPointList(const ProjectDatabase& database, const InterfaceTexts& texts,
+                           const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE) {
+    CommandListBuilder list(filters.name, texts.text(142));
+    CARICA_PUNTI_TRASMITTENTI(database, texts, filters.moduleCode, list);
+    if (LIVELLO_PROGRAMMAZIONE > 1) {
+        CARICA_PUNTI_TRASMITTENTI_ESTESI(database, texts, list);
+    }
+    if (LIVELLO_PROGRAMMAZIONE > 2) {
+        EVENTI_SPECIALI(database, texts, list);
+    }
+    return list.takeEntries();
+}
+
+} // namespace quendel
