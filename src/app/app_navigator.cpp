@@ -4,12 +4,14 @@
 #include "bus/programming_session.h"
 #include "bus/ui/connection_window.h"
 #include "bus/ui/programming_window.h"
+#include "reports/ui/report_window.h"
 #include "shell/ui/new_project_window.h"
 #include "shell/ui/project_window.h"
 #include "shell/ui/start_window.h"
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QWidget>
 
@@ -125,7 +127,36 @@ void AppNavigator::showProgrammingWindow() {
 void AppNavigator::showLineMonitor() {}
 
 void AppNavigator::showReport(int report) {
-    Q_UNUSED(report)
+    MDIForm1& frame = application_.mainFrame();
+    if (!reportWindow_) {
+        Application& app = application_;
+        reportWindow_ = new Form18(ReportWindowServices{app.database(), app.dialogs(), app.texts(), *this});
+        QMdiSubWindow* child = frame.childArea().addSubWindow(reportWindow_);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        // The frame is only the report's frame: closing the report in any way hides it again.
+        QObject::connect(reportWindow_, &Form18::closed, &frame, &QWidget::hide);
+    }
+    bringForward(frame);
+    reportWindow_->parentWidget()->showMaximized();
+    switch (report) {
+    case 1:
+        reportWindow_->STAMPA_1();
+        break;
+    case 2:
+        reportWindow_->STAMPA_2();
+        break;
+    case 3:
+        reportWindow_->STAMPA_3();
+        break;
+    case 4:
+        reportWindow_->STAMPA_4();
+        break;
+    case 5:
+        reportWindow_->STAMPA_5();
+        break;
+    default:
+        break;
+    }
 }
 
 void AppNavigator::showExportWindow() {}

@@ -12,6 +12,7 @@ class Application;
 class Form1;
 class Form3;
 class Form4;
+class Form18;
 class ProgrammingSession;
 
 // Builds and shows the program's windows when the core or another window asks for them.
@@ -49,6 +50,8 @@ private:
     // The programming window while it is loaded, and the programming run it shows.
     QPointer<Form4> programmingWindow_;
     std::unique_ptr<ProgrammingSession> programming_;
+    // The report window while it is loaded, inside the main frame; it goes away with its frame child.
+    QPointer<Form18> reportWindow_;
 };
 
 } // namespace quendel

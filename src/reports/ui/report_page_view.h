@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quendel {
+
+class ReportPaging;
+
+// The page of the report window: the page the paging holds, painted at its design size by the same
+// function that prints it.
+class ReportPageView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportPageView(const ReportPaging& paging, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const ReportPaging& paging_;
+};
+
+} // namespace quendel

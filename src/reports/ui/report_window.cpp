@@ -1,0 +1,170 @@
+#include "reports/ui/report_window.h"
+
+#include "common/dialog_service.h"
+#include "common/navigator.h"
+#include "reports/report_printing.h"
+#include "reports/ui/report_page_view.h"
+#include "store/database_error.h"
+#include "texts/interface_texts.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPagedPaintDevice>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quendel {
+namespace {
+
+// The question asked when the tenth page is about to be printed.
+constexpr int testoDieciPagine = 343;
+constexpr int testoVuoiContinuare = 344;
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* result = new QPushButton(caption, parent);
+    result->setObjectName(QLatin1String(name));
+    result->setAutoDefault(false);
+    return result;
+}
+
+QLabel* rowLabel(const char* name, const QString& toolTip, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setToolTip(toolTip);
+    label->setMinimumWidth(48);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::StyledPanel);
+    return label;
+}
+
+} // namespace
+
+Form18::Form18(ReportWindowServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), command1_(button("Command1", QStringLiteral("<< "), this)),
+      command2_(button("Command2", QStringLiteral("  >>"), this)),
+      command3_(button("Command3", QStringLiteral("STAMPA"), this)),
+      command4_(button("Command4", QStringLiteral("EXIT"), this)),
+      label2_(rowLabel("Label2", QStringLiteral("Prima riga della pagina"), this)),
+      label3_(rowLabel("Label3", QStringLiteral("Ultima riga della pagina"), this)),
+      page_(new ReportPageView(paging_, this)) {
+    setObjectName(QStringLiteral("Form18"));
+    setWindowTitle(QStringLiteral("REPORT"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(command1_);
+    buttons->addWidget(command2_);
+    buttons->addSpacing(12);
+    buttons->addWidget(label2_);
+    buttons->addWidget(label3_);
+    buttons->addStretch();
+    buttons->addWidget(command3_);
+    buttons->addWidget(command4_);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pageArea"));
+    scroll->setWidget(page_);
+    scroll->setAlignment(Qt::AlignHCenter);
+    scroll->setBackgroundRole(QPalette::Dark);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(buttons);
+    layout->addWidget(scroll, 1);
+
+    connect(command1_, &QPushButton::clicked, this, &Form18::previousPage);
+    connect(command2_, &QPushButton::clicked, this, &Form18::nextPage);
+    connect(command3_, &QPushButton::clicked, this, &Form18::printAllPages);
+    connect(command4_, &QPushButton::clicked, this, [this] { services_.navigator.closeReportWindow(); });
+    showPage();
+}
+
+void Form18::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void Form18::STAMPA_1() {
+    startReport(Report::ComandiCompatto);
+}
+
+void Form18::STAMPA_2() {
+    startReport(Report::ComandiEsteso);
+}
+
+void Form18::STAMPA_3() {
+    startReport(Report::UtilizzatoriCompatto);
+}
+
+void Form18::STAMPA_4() {
+    startReport(Report::UtilizzatoriEsteso);
+}
+
+void Form18::STAMPA_5() {
+    startReport(Report::Moduli);
+}
+
+void Form18::startReport(Report report) {
+    RigheStampa rows;
+    try {
+        rows = reportRows(services_.database, report);
+    } catch (const DatabaseError& error) {
+        // The report shows what could be read: nothing. The user learns why.
+        services_.dialogs.message(error.text(), QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok,
+                                  DialogService::Icon::Warning);
+    }
+    paging_.start(report, std::move(rows));
+    showPage();
+}
+
+void Form18::previousPage() {
+    paging_.previous();
+    showPage();
+}
+
+void Form18::nextPage() {
+    paging_.next();
+    showPage();
+}
+
+void Form18::printAllPages() {
+    if (!paging_.hasReport()) {
+        return;
+    }
+    const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(this);
+    if (!printer) {
+        return; // the user closed the print dialog
+    }
+    const ReportPrintRun run = printReport(paging_, *printer, [this] {
+        return services_.dialogs.message(services_.texts.text(testoDieciPagine), services_.texts.text(testoVuoiContinuare),
+                                         DialogService::Buttons::YesNo,
+                                         DialogService::Icon::Question) == DialogService::Answer::Yes;
+    });
+    showPage();
+    switch (run.outcome) {
+    case ReportPrintRun::Outcome::NotStarted:
+        services_.dialogs.message(QStringLiteral("LA STAMPA NON PUO' INIZIARE: STAMPANTE O FILE NON DISPONIBILE"),
+                                  QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        break;
+    case ReportPrintRun::Outcome::PageFailed:
+        services_.dialogs.message(QStringLiteral("STAMPA INTERROTTA: PAGINE STAMPATE %1").arg(run.pagesPrinted),
+                                  QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        break;
+    case ReportPrintRun::Outcome::Finished:
+    case ReportPrintRun::Outcome::Declined:
+        break;
+    }
+}
+
+void Form18::showPage() {
+    const bool shown = paging_.hasReport();
+    command1_->setEnabled(shown && paging_.previousEnabled());
+    command2_->setEnabled(shown && paging_.nextEnabled());
+    command3_->setEnabled(shown);
+    label2_->setText(shown ? QString::number(paging_.page().PRIMA_RIGA_PAGINA) : QString());
+    label3_->setText(shown ? QString::number(paging_.page().lastRow) : QString());
+    page_->update();
+}
+
+} // namespace quendel

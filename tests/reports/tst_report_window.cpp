@@ -1,0 +1,186 @@
+#include "common/state/interface_state.h"
+#include "pdf_text.h"
+#include "reports/ui/report_window.h"
+#include "store/project_database.h"
+#include "store/record_associazione.h"
+#include "support/fixtures.h"
+#include "support/recording_navigator.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+#include "texts/interface_texts.h"
+
+#include <QLabel>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+// A project with `links` links, each from a command point of its own: 22 of them fill a page of
+// the report by command point.
+void addLinks(ProjectDatabase& db, int links) {
+    db.transaction([&] {
+        for (int n = 1; n <= links; ++n) {
+            RecordAssociazione link;
+            link.ID = n;
+            link.identificativoRX = QStringLiteral("0A0B12/%1").arg(n % 8 + 1);
+            link.nick_ricevente = QStringLiteral("LUCE %1").arg(n, 3, 10, QChar(u'0'));
+            link.identificativoTX = QStringLiteral("0102A1/%1").arg(n % 8 + 1);
+            link.nick_trasmittente = QStringLiteral("PULSANTE %1").arg(n, 3, 10, QChar(u'0'));
+            db.execute(RecordAssociazione::insertStatement(), link.values());
+        }
+    });
+}
+
+class Harness {
+public:
+    explicit Harness(int links) : texts(interface) {
+        interface.INDICE_TESTI = QStringLiteral("1");
+        texts.setLanguage(Language::Italian);
+        const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
+        test::buildProjectFromFixture(path, QStringLiteral("empty.sql"));
+        db.open(path);
+        addLinks(db, links);
+        window = std::make_unique<Form18>(ReportWindowServices{db, dialogs, texts, navigator, [this](QWidget*) {
+                                                                   return std::unique_ptr<QPagedPaintDevice>(
+                                                                       printTo.isEmpty() ? nullptr
+                                                                                         : new QPdfWriter(printTo));
+                                                               }});
+        window->show();
+    }
+
+    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(QLatin1String(name)); }
+    QString label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
+    void click(const char* name) const {
+        QVERIFY(button(name)->isEnabled());
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+    // Where the next print goes; empty: the user cancels the print dialog.
+    QString printTo;
+
+    test::TestFolder folder;
+    InterfaceState interface;
+    InterfaceTexts texts;
+    ProjectDatabase db;
+    test::ScriptedDialogService dialogs;
+    test::RecordingNavigator navigator;
+    std::unique_ptr<Form18> window;
+};
+
+} // namespace
+
+class TestReportWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void turningPages();
+    void emptyReportCannotGoOn();
+    void printingEveryPage();
+    void printingStopsAtTheTenthPageOnNo();
+    void printingThatCannotStartIsReported();
+    void cancelledPrintChangesNothing();
+    void exitClosesTheReport();
+};
+
+void TestReportWindow::initTestCase() {
+    QVERIFY2(test::havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are needed");
+}
+
+void TestReportWindow::turningPages() {
+    Harness h(50);
+    h.window->STAMPA_1();
+    QVERIFY(!h.button("Command1")->isEnabled());
+    QVERIFY(h.button("Command2")->isEnabled());
+    QCOMPARE(h.label("Label2"), QStringLiteral("1"));
+    QCOMPARE(h.label("Label3"), QStringLiteral("22"));
+    QCOMPARE(h.window->paging().pageLabel(), QStringLiteral("Pagina   1"));
+
+    h.click("Command2");
+    QCOMPARE(h.label("Label2"), QStringLiteral("23"));
+    QCOMPARE(h.label("Label3"), QStringLiteral("44"));
+    QVERIFY(h.button("Command1")->isEnabled());
+    h.click("Command2");
+    QCOMPARE(h.label("Label2"), QStringLiteral("45"));
+    QCOMPARE(h.label("Label3"), QStringLiteral("50"));
+    QVERIFY(!h.button("Command2")->isEnabled());
+
+    h.click("Command1");
+    QCOMPARE(h.label("Label2"), QStringLiteral("23"));
+    QCOMPARE(h.window->paging().pageLabel(), QStringLiteral("Pagina  2"));
+    QVERIFY(h.button("Command2")->isEnabled());
+
+    // Another report starts over on its page 1: the extended one holds 17 links a page.
+    h.window->STAMPA_2();
+    QCOMPARE(h.label("Label2"), QStringLiteral("1"));
+    QCOMPARE(h.label("Label3"), QStringLiteral("17"));
+    QVERIFY(!h.button("Command1")->isEnabled());
+}
+
+void TestReportWindow::emptyReportCannotGoOn() {
+    Harness h(0);
+    h.window->STAMPA_3();
+    QVERIFY(!h.button("Command1")->isEnabled());
+    QVERIFY(!h.button("Command2")->isEnabled());
+    QVERIFY(h.button("Command3")->isEnabled());
+    QCOMPARE(h.label("Label3"), QStringLiteral("0"));
+}
+
+void TestReportWindow::printingEveryPage() {
+    Harness h(50);
+    h.window->STAMPA_1();
+    h.printTo = h.folder.filePath(QStringLiteral("report.pdf"));
+    h.click("Command3");
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QCOMPARE(test::pdfPageCount(h.printTo), 3);
+    QVERIFY(test::pdfPageText(h.printTo, 3).contains(QStringLiteral("PULSANTE 050")));
+    // The last page stays shown, and the way back is open.
+    QCOMPARE(h.label("Label2"), QStringLiteral("45"));
+    QVERIFY(h.button("Command1")->isEnabled());
+    QVERIFY(!h.button("Command2")->isEnabled());
+}
+
+void TestReportWindow::printingStopsAtTheTenthPageOnNo() {
+    Harness h(250);
+    h.window->STAMPA_1();
+    h.printTo = h.folder.filePath(QStringLiteral("report.pdf"));
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.click("Command3");
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(h.dialogs.shown().first().text, QStringLiteral("  CI SONO GIA'  10  PAGINE IN STAMPA "));
+    QCOMPARE(h.dialogs.shown().first().title, QStringLiteral("  VUOI CONTINUARE  ? "));
+    QCOMPARE(h.dialogs.shown().first().buttons, DialogService::Buttons::YesNo);
+    QCOMPARE(test::pdfPageCount(h.printTo), 9);
+    QCOMPARE(h.window->paging().NUMERO_PAGINA, 10);
+}
+
+void TestReportWindow::printingThatCannotStartIsReported() {
+    Harness h(5);
+    h.window->STAMPA_4();
+    h.printTo = h.folder.filePath(QStringLiteral("no such folder/report.pdf"));
+    h.click("Command3");
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QVERIFY(h.dialogs.shown().first().text.contains(QStringLiteral("STAMPA")));
+    QCOMPARE(h.label("Label2"), QStringLiteral("1"));
+}
+
+void TestReportWindow::cancelledPrintChangesNothing() {
+    Harness h(50);
+    h.window->STAMPA_1();
+    h.click("Command2");
+    h.click("Command3");
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QCOMPARE(h.window->paging().NUMERO_PAGINA, 2);
+    QCOMPARE(h.label("Label2"), QStringLiteral("23"));
+}
+
+void TestReportWindow::exitClosesTheReport() {
+    Harness h(1);
+    h.window->STAMPA_5();
+    h.click("Command4");
+    QCOMPARE(h.navigator.calls, QStringList({"closeReportWindow"}));
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_report_window.moc"
