@@ -2,7 +2,7 @@
 
 #include "common/state/program_state.h"
 #include "common/text_number.h"
-#include "modules/point_mode.h"
+#include "store/point_mode.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "common/state/program_state.h"
 #include "modules/module_type_catalogue.h"
-#include "modules/point_mode.h"
+#include "store/point_mode.h"
 
 #include <QStringList>
 

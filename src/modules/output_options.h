@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/point_mode.h"
+#include "store/point_mode.h"
 
 #include <QList>
 #include <QString>

@@ -3,9 +3,9 @@
 #include "common/state/program_state.h"
 #include "common/text_number.h"
 #include "modules/editor_text.h"
-#include "modules/module_parameters.h"
+#include "store/module_parameters.h"
 #include "modules/module_type_catalogue.h"
-#include "modules/three_digits.h"
+#include "store/three_digits.h"
 #include "store/parameter_defaults.h"
 
 #include <QList>

@@ -1,7 +1,11 @@
 #include "store/module_programming_tables.h"
 
 #include "common/text_number.h"
+#include "store/input_values.h"
+#include "store/module_parameters.h"
+#include "store/output_values.h"
 #include "store/parameter_defaults.h"
+#include "store/point_mode.h"
 #include "store/project_database.h"
 
 #include <algorithm>
@@ -26,61 +30,62 @@ void setBit(quint16& mask, qint64 number) {
 
 // The module parameters of row 1 (characters 9-26 of `riserva3`), by module type.
 void readModuleParameters(const QString& type, const QString& riserva3, ParametriProgrammazioneModulo& t) {
-    const auto p = [&riserva3](int first) { return riserva3.mid(first - 1, 3); };
+    const QString parameters = module_parameters::workingCopy(riserva3);
+    const auto p = [&parameters](int field) { return module_parameters::field(parameters, field); };
     // Most types receive a non-zero parameter 2 raised by 128, at most 255.
     const auto raised = [](const QString& value) {
         const qint64 number = roundHalfEven(numericValue(value));
         return number == 0 ? value : QString::number(std::min<qint64>(number + 128, 255));
     };
-    t.PARAMETRO_1 = p(9);
-    t.PARAMETRO_3 = p(15);
+    t.PARAMETRO_1 = p(1);
+    t.PARAMETRO_3 = p(3);
     using namespace defaults;
     if (type == u"15" || type == u"11" || type == u"12" || type == u"25") {
-        t.PARAMETRO_2 = raised(p(12));
-        t.PARAMETRO_4 = p(18);
-        t.PARAMETRO_5 = p(21);
+        t.PARAMETRO_2 = raised(p(2));
+        t.PARAMETRO_4 = p(4);
+        t.PARAMETRO_5 = p(5);
         clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
         clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
         clearWhenDefault(t.PARAMETRO_4, DEFAULT_LAMPEGGIO_ON);
         clearWhenDefault(t.PARAMETRO_5, DEFAULT_LAMPEGGIO_OFF);
     } else if (type == u"24") {
-        t.PARAMETRO_2 = raised(p(12));
-        t.PARAMETRO_4 = p(18);
-        t.PARAMETRO_5 = p(21);
+        t.PARAMETRO_2 = raised(p(2));
+        t.PARAMETRO_4 = p(4);
+        t.PARAMETRO_5 = p(5);
     } else if (type == u"0B") {
-        t.PARAMETRO_2 = raised(p(12));
-        t.PARAMETRO_8 = p(18);
-        t.PARAMETRO_9 = p(21);
+        t.PARAMETRO_2 = raised(p(2));
+        t.PARAMETRO_8 = p(4);
+        t.PARAMETRO_9 = p(5);
         clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
         clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     } else if (type == u"4A") {
-        t.PARAMETRO_2 = raised(p(12));
-        t.PARAMETRO_6 = p(24);
+        t.PARAMETRO_2 = raised(p(2));
+        t.PARAMETRO_6 = p(6);
         clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
         clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
         clearWhenDefault(t.PARAMETRO_6, DEFAULT_FINESTRA_ROLLING);
     } else if (type == u"19") {
-        t.PARAMETRO_2 = p(12);
-        t.PARAMETRO_4 = p(18);
-        t.PARAMETRO_5 = p(21);
-        t.PARAMETRO_6 = p(24);
+        t.PARAMETRO_2 = p(2);
+        t.PARAMETRO_4 = p(4);
+        t.PARAMETRO_5 = p(5);
+        t.PARAMETRO_6 = p(6);
         clearWhenDefault(t.PARAMETRO_2, DEFAULT_TOLLERANZA);
         clearWhenDefault(t.PARAMETRO_3, DEFAULT_LUCE_MINIMA);
         clearWhenDefault(t.PARAMETRO_4, DEFAULT_LUCE_DESIDERATA);
         clearWhenDefault(t.PARAMETRO_5, DEFAULT_LUCE_INIZIALE);
         clearWhenDefault(t.PARAMETRO_6, DEFAULT_TIPO_REGOLAZIONE);
     } else if (type == u"50") {
-        t.PARAMETRO_2 = p(12);
+        t.PARAMETRO_2 = p(2);
         clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
         clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     } else {
-        t.PARAMETRO_2 = raised(p(12));
+        t.PARAMETRO_2 = raised(p(2));
         clearWhenDefault(t.PARAMETRO_2, defaultParameter2);
         clearWhenDefault(t.PARAMETRO_3, DEFAULT_ANTIRIMBALZO);
     }
     if (type == u"48") {
         for (int k = 1; k <= 8; ++k) {
-            if (riserva3[k - 1] == u'1') {
+            if (module_parameters::outputTick(riserva3, k)) {
                 addToDecimal(t.VALORE_GRUPPI_50, qint64(1) << (k - 1));
             }
         }
@@ -173,17 +178,15 @@ void addOutput(qsizetype row, const PuntoModulo& point, ParametriProgrammazioneM
     const qint64 number = roundHalfEven(numericValue(point.numero_filo));
     const bool hasOutputSlot = number >= 1 && number <= 8;
     if (point.tipologia == u"RELE" && row <= 16) {
-        if (point.modo.mid(1, 1) == u"I") {
+        if (point_mode::contact(point.modo) == point_mode::Contact::NormallyClosed) {
             setBit(t.MASCHERA_USCITE_INVERTITE, number);
         }
         if (hasOutputSlot) {
-            const QString andMask = point.modo.mid(8, 8);
-            const QString interlock = point.modo.mid(16, 8);
-            t.MASCHERE_AND[number] = andMask.isEmpty() ? QStringLiteral("00000000") : andMask;
-            t.MASCHERE_RECIPROCI[number] = interlock.isEmpty() ? QStringLiteral("00000000") : interlock;
+            t.MASCHERE_AND[number] = point_mode::andMask(point.modo);
+            t.MASCHERE_RECIPROCI[number] = point_mode::interlockMask(point.modo);
         }
-        t.VALORI_EVENTO_1[row] = point.riserva2.mid(0, 3);
-        t.VALORI_EVENTO_2[row] = point.riserva2.mid(3, 3);
+        t.VALORI_EVENTO_1[row] = output_values::onValue(point.riserva2);
+        t.VALORI_EVENTO_2[row] = output_values::offValue(point.riserva2);
     }
     if (point.tipologia.startsWith(u"RELE_RADIO") && hasOutputSlot) {
         t.VALORI_CIABATTE[number] = point.tipologia.mid(10, 4);
@@ -228,9 +231,9 @@ ParametriProgrammazioneModulo programmingTables(const QString& codiceModulo, con
             addInputKind(letter, roundHalfEven(numericValue(point.numero_filo)), t);
             if (row <= 16) {
                 const QString values = point.riserva2.size() < 49 ? QString(50, u'0') : point.riserva2;
-                t.PARAMETRI_INGRESSO_1[row] = values.mid(0, 3);
-                t.PARAMETRI_INGRESSO_2[row] = values.mid(3, 3);
-                t.PARAMETRI_INGRESSO_3[row] = values.mid(6, 3);
+                t.PARAMETRI_INGRESSO_1[row] = input_values::value(values, 1);
+                t.PARAMETRI_INGRESSO_2[row] = input_values::value(values, 2);
+                t.PARAMETRI_INGRESSO_3[row] = input_values::value(values, 3);
                 AZZERA_TEMPI_PREDEFINITI(letter, t.PARAMETRI_INGRESSO_1[row], t.PARAMETRI_INGRESSO_2[row],
                                          t.PARAMETRI_INGRESSO_3[row]);
             }

@@ -1,9 +1,9 @@
 #include "common/state/program_state.h"
 #include "modules/catalogue_dispatch.h"
-#include "modules/module_parameters.h"
+#include "store/module_parameters.h"
 #include "modules/module_type_catalogue.h"
 #include "modules/parameter_panel.h"
-#include "modules/three_digits.h"
+#include "store/three_digits.h"
 #include "texts/interface_texts.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "modules/output_values.h"
+#include "store/output_values.h"
 
 #include "common/text_number.h"
-#include "modules/three_digits.h"
+#include "store/three_digits.h"
 
 #include <cmath>
 
@@ -31,12 +31,20 @@ int wholePart(double value) {
 
 } // namespace
 
+QString onValue(const QString& riserva2) {
+    return riserva2.mid(0, 3);
+}
+
+QString offValue(const QString& riserva2) {
+    return riserva2.mid(3, 3);
+}
+
 QString shownOnValue(const QString& riserva2) {
-    return shown(riserva2.mid(0, 3), defaultOnShown);
+    return shown(onValue(riserva2), defaultOnShown);
 }
 
 QString shownOffValue(const QString& riserva2) {
-    return shown(riserva2.mid(3, 3), defaultOffShown);
+    return shown(offValue(riserva2), defaultOffShown);
 }
 
 QString storedOnValue(const QString& typed) {

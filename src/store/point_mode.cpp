@@ -1,4 +1,4 @@
-#include "modules/point_mode.h"
+#include "store/point_mode.h"
 
 namespace quendel::point_mode {
 

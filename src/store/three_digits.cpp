@@ -1,4 +1,4 @@
-#include "modules/three_digits.h"
+#include "store/three_digits.h"
 
 #include "common/conversions.h"
 #include "common/text_number.h"

@@ -1,4 +1,4 @@
-#include "modules/module_parameters.h"
+#include "store/module_parameters.h"
 
 namespace quendel::module_parameters {
 

@@ -20,6 +20,10 @@ inline constexpr int maximumEventValue = 251;
 inline const QString defaultOnShown = QStringLiteral("251");
 inline const QString defaultOffShown = QStringLiteral("9");
 
+// The on and off values as stored, three characters each.
+QString onValue(const QString& riserva2);
+QString offValue(const QString& riserva2);
+
 // The on and off values as the output panel shows them (leading zeros dropped, the defaults for "000").
 QString shownOnValue(const QString& riserva2);
 QString shownOffValue(const QString& riserva2);
