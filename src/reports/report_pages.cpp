@@ -122,8 +122,8 @@ PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool 
                 ++k;
                 group.lines.append(view.otherIdentifier + blanks(6) + view.otherName);
             }
-            group.frameHeight = k * 205 + 210;
-            group.textHeight = k * 205;
+            group.frameHeight = k * linkRowStep + lineStep;
+            group.textHeight = k * linkRowStep;
             continue;
         }
 

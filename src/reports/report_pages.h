@@ -54,6 +54,7 @@ inline constexpr int numbersLeft = 10020; // the modules report's number column,
 inline constexpr int numbersTop = 120;
 inline constexpr int numbersWidth = 615;
 inline constexpr int lineStep = 210; // one counted line of the page
+inline constexpr int linkRowStep = 205; // the rows of a link group once it holds more than its first
 inline constexpr int firstLineTop = 1000;
 } // namespace report_page
 

@@ -82,12 +82,12 @@ void drawGroup(QPainter& painter, const GruppoReport& group, const QFont& textFo
     const qreal lineY = frame.top() + captionMetrics.height() / 2;
     painter.setPen(QPen(frameLine, 15));
     painter.drawRect(QRectF(frame.left(), lineY, frame.width(), frame.bottom() - lineY));
-    const QString caption = group.caption;
-    const QRectF captionBox(frame.left() + captionIndent, frame.top(), captionMetrics.horizontalAdvance(caption) + 60,
-                            captionMetrics.height());
+    // The caption interrupts the frame's top line.
+    const QRectF captionBox(frame.left() + captionIndent, frame.top(),
+                            captionMetrics.horizontalAdvance(group.caption) + 60, captionMetrics.height());
     painter.fillRect(captionBox, Qt::white);
     painter.setPen(ink);
-    painter.drawText(captionBox.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    painter.drawText(captionBox.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, group.caption);
 
     painter.setFont(textFont);
     const qreal step = group.lines.isEmpty() ? textHeight : qreal(group.textHeight) / group.lines.size();

@@ -16,6 +16,8 @@ class Navigator;
 class ProjectDatabase;
 class ReportPageView;
 
+// What the report window uses: the open project, the message boxes, the interface texts, the
+// navigator that closes it, and where a print run goes (the print dialog; tests print to a file).
 struct ReportWindowServices {
     const ProjectDatabase& database;
     DialogService& dialogs;
