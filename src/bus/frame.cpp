@@ -106,6 +106,13 @@ QByteArray inputEventFrame(QByteArrayView address, quint8 input, quint8 value) {
     return bracketed('(', BusCommand::inputEvent, joined({address, hexPair(input), hexPair(value)}));
 }
 
+QByteArray scanAddress(int counter) {
+    if (counter < 1 || counter > 255) {
+        return {};
+    }
+    return "00" + hexPair(static_cast<quint8>(counter));
+}
+
 QByteArray identifyRequestFrame(QByteArrayView address, char bracket) {
     return bracketed(bracket, BusCommand::identify, joined({address, "0000"}));
 }

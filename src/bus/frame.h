@@ -102,6 +102,9 @@ QByteArray registerWriteFrame(QByteArrayView address, QByteArrayView registerHex
 QByteArray readRequestFrame(QByteArrayView address, QByteArrayView registerHex, QByteArrayView secondHex);
 QByteArray systemFrame(quint8 value);
 QByteArray inputEventFrame(QByteArrayView address, quint8 input, quint8 value);
+// The bus address that the scan's sweep asks at counter value `counter` (1 to 255): "0001" to
+// "00FF". Any other counter gives "".
+QByteArray scanAddress(int counter);
 // Identify request, with "[" for the scan and the learn mode, "(" for the module analysis.
 QByteArray identifyRequestFrame(QByteArrayView address, char bracket = '[');
 QByteArray statusPollFrame(QByteArrayView address);

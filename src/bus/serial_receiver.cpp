@@ -138,10 +138,11 @@ void SerialReceiver::AGGIUNGI_MODULO_TROVATO() {
     if (bus_.SCANSIONE_IN_CORSO != u"SI" || !isModuleAnswer(frame, identifyAnswerMarker)) {
         return;
     }
-    // A found module may be offered for the project: only a sound answer counts.
+    // A found module may be offered for the project: only a sound answer from the address asked
+    // last counts.
     const QByteArray address = frame.mid(4, 4);
     const QByteArray type = frame.mid(10, 2);
-    if (!isUpperHex(address) || !isUpperHex(type) || !hasRightChecksum(frame)) {
+    if (address != scanAddress(bus_.INDIRIZZO_SCANSIONE) || !isUpperHex(type) || !hasRightChecksum(frame)) {
         return;
     }
     bus_.INDIRIZZO_RILEVATO = QString::fromLatin1(address);

@@ -173,25 +173,32 @@ void TestSerialReceiver::suspendedReceptionOnlySamples() {
 void TestSerialReceiver::identifyAnswersAreCollectedOnceAndOnlyWhenSound() {
     Fixture f;
     QSignalSpy found(&f.receiver, &SerialReceiver::moduleFound);
-    const QByteArray answer = withChecksum("(80102FF3C]");
+    const QByteArray answer = withChecksum("(80002FF3C]");
+    f.bus.INDIRIZZO_SCANSIONE = 2;
     f.feed(answer);
     QVERIFY(f.bus.foundModuleCodes.isEmpty()); // no scan running
 
     f.bus.SCANSIONE_IN_CORSO = "SI";
     f.feed(answer);
     f.feed(answer);
-    QCOMPARE(f.bus.foundModuleCodes, QStringList{"01023C"});
-    QCOMPARE(f.bus.CODICE_RILEVATO, QString("01023C"));
-    QCOMPARE(f.bus.INDIRIZZO_RILEVATO, QString("0102"));
+    QCOMPARE(f.bus.foundModuleCodes, QStringList{"00023C"});
+    QCOMPARE(f.bus.CODICE_RILEVATO, QString("00023C"));
+    QCOMPARE(f.bus.INDIRIZZO_RILEVATO, QString("0002"));
     QCOMPARE(f.bus.TIPO_RILEVATO, QString("3C"));
     QCOMPARE(found.count(), 1);
 
-    QByteArray damaged = withChecksum("(80304FF3C]");
+    f.bus.INDIRIZZO_SCANSIONE = 4;
+    QByteArray damaged = withChecksum("(80004FF3C]");
     damaged[2] = damaged[2] == '0' ? '1' : '0';
     f.feed(damaged);
-    f.feed(withChecksum("(80 04FF3C]")); // a blank is in the frame alphabet, not in an address
-    QCOMPARE(f.bus.foundModuleCodes, QStringList{"01023C"});
-    QCOMPARE(f.frames.size(), 5); // every frame still reaches the line monitor
+    f.feed(withChecksum("(80 04FF3C]"));  // a blank is in the frame alphabet, not in an address
+    f.feed(withChecksum("(80004FF3 ]"));  // nor in a type
+    f.feed(withChecksum("(80003FF3C]"));  // an address that was not asked last
+    f.feed(withChecksum("(80104FF3C]"));  // nor is any address beyond the sweep
+    QCOMPARE(f.bus.foundModuleCodes, QStringList{"00023C"});
+    QCOMPARE(f.frames.size(), 8); // every frame still reaches the line monitor
+    f.feed(withChecksum("(80004FF4A]"));
+    QCOMPARE(f.bus.foundModuleCodes, (QStringList{"00023C", "00044A"}));
 }
 
 void TestSerialReceiver::readAnswerIsTakenOnlyFromAThirteenCharacterFrame() {

@@ -50,6 +50,9 @@ struct BusState {
     QString CODICE_RILEVATO;
     // Codes of the modules that answered the scan, in the order they answered.
     QStringList foundModuleCodes;
+    // Counter of the scan's sweep: 0 at its start, 1 to 255 while that address is asked, 256 at
+    // its end. Only an identify answer from the address asked last is taken.
+    qint32 INDIRIZZO_SCANSIONE = 0;
 
     // Features that want the frames received. Each switches its own flag.
     QString ATTESA_VALORE = QStringLiteral("NO");
