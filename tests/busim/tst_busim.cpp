@@ -30,7 +30,8 @@ std::vector<ReceivedFrame> parse(const std::string& bytes, int* probes = nullptr
 }
 
 // What the interface sends back for the bytes written to it, read through a pipe.
-std::string answersTo(ModuleModel& modules, const std::string& written, const std::string& ack = "always") {
+std::string answersTo(ModuleModel& modules, const std::string& written, const std::string& ack = "always",
+                      RegulatorModel regulators = {}) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) {
         return "pipe failed";
@@ -38,7 +39,7 @@ std::string answersTo(ModuleModel& modules, const std::string& written, const st
     ByteLog log;
     PacedOutput output;
     ProgrammingInterface::Settings settings{*AckPolicy::parse(ack), *ProbePolicy::parse("echo"), 0, {}};
-    ProgrammingInterface interface(modules, settings, output, log);
+    ProgrammingInterface interface(modules, regulators, settings, output, log);
     for (const char c : written) {
         interface.received(static_cast<unsigned char>(c), 0);
     }
@@ -66,6 +67,7 @@ private slots:
     void ackPolicies();
     void modulesAnswerFromTheModel();
     void moduleFileForms();
+    void regulatorTakesSetPointsAndAnswersPolls();
 };
 
 void TestBusSimulator::readsFramesOutOfEveryWrapping() {
@@ -143,6 +145,28 @@ void TestBusSimulator::moduleFileForms() {
     QVERIFY(!modules.add("01G2:3C").empty());
     QVERIFY(!modules.add("0102:3C:69").empty());
     QVERIFY(!modules.load(dir.filePath("missing.txt").toStdString()).empty());
+}
+
+void TestBusSimulator::regulatorTakesSetPointsAndAnswersPolls() {
+    ModuleModel modules;
+    QCOMPARE(modules.add("0A1B:19"), std::string());
+    RegulatorModel regulators;
+    QCOMPARE(regulators.add("0a1b:40"), std::string());
+    QVERIFY(!regulators.add("0A1B:300").empty());
+    QVERIFY(!regulators.add("0A1:40").empty());
+    const std::string written = std::string("00") + sealFrame('(', "30A1B6501]") + std::string("\0_", 2) +
+                                sealFrame('(', "30A1B137D]") + std::string("\0_", 2) + sealFrame('(', "B0A1B00]");
+    const std::string answer = answersTo(modules, written, "always", regulators);
+    // The poll is answered at once with the reading of the command value at the minimum (20 + 40 ×
+    // 0.8 = 52): a status report, never an event frame.
+    const std::string report = sealFrame('(', "C0A1B34287D2800000000]");
+    QVERIFY2(answer.find(report) != std::string::npos, answer.c_str());
+    // Then the command value climbs to 132 in steps of at most 40, each step reported on its own.
+    const std::string steps =
+        sealFrame('(', "80A1B0950]") + sealFrame('(', "80A1B0978]") + sealFrame('(', "80A1B0984]");
+    QVERIFY2(answer.size() > steps.size() && answer.compare(answer.size() - steps.size(), steps.size(), steps) == 0,
+             answer.c_str());
+    QCOMPARE(answer.substr(0, 6 + report.size()), "OKOKOK" + report);
 }
 
 QTEST_MAIN(TestBusSimulator)

@@ -1,7 +1,8 @@
 // busim: the bus simulator. It plays the serial programming interface and the modules behind it on a
 // pseudo-terminal, so that the configurator can be tried and tested without a bus.
 //
-//   busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--ack POLICY] [--probe POLICY]
+//   busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--regulator ADDR[:MIN]]...
+//         [--ack POLICY] [--probe POLICY]
 //         [--answer-delay MS] [--silent ADDR]... [--vanish-after BYTES] [--log FILE] [--link PATH]
 //         [--stop-on-stdin-eof]
 //
@@ -15,6 +16,7 @@
 #include "sim_clock.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -33,7 +35,7 @@ void requestStop(int) {
 }
 
 void usage() {
-    std::fputs("usage: busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE]\n"
+    std::fputs("usage: busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--regulator ADDR[:MIN]]...\n"
                "             [--ack always|drop-first|drop-both|late:MS|never]\n"
                "             [--probe echo|silent|late:MS] [--answer-delay MS] [--silent ADDR]...\n"
                "             [--vanish-after BYTES] [--log FILE] [--link PATH] [--stop-on-stdin-eof]\n",
@@ -49,6 +51,7 @@ long wholeNumber(const std::string& text) {
 
 struct Options {
     busim::ModuleModel modules;
+    busim::RegulatorModel regulators;
     busim::ProgrammingInterface::Settings settings;
     std::string logPath;
     std::string linkPath;
@@ -66,6 +69,16 @@ bool parse(int argc, char** argv, Options& options) {
             error = options.modules.add(value());
         } else if (option == "--modules") {
             error = options.modules.load(value());
+        } else if (option == "--regulator") {
+            // A constant-light regulator: a light-sensor module (type 19) that also regulates.
+            const std::string description = value();
+            error = options.regulators.add(description);
+            std::string address = description.substr(0, description.find(':'));
+            std::transform(address.begin(), address.end(), address.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            if (error.empty() && !options.modules.find(address)) {
+                error = options.modules.add(address + ":19");
+            }
         } else if (option == "--ack") {
             const auto policy = busim::AckPolicy::parse(value());
             error = policy ? "" : "unknown --ack policy";
@@ -137,7 +150,7 @@ int main(int argc, char** argv) {
 
     busim::SimClock clock;
     busim::PacedOutput output;
-    busim::ProgrammingInterface interface(options.modules, options.settings, output, log);
+    busim::ProgrammingInterface interface(options.modules, options.regulators, options.settings, output, log);
     std::printf("PORT %s\n", port.devicePath().c_str());
     std::fflush(stdout);
 

@@ -10,9 +10,9 @@ constexpr Micros millis(int ms) {
 
 } // namespace
 
-ProgrammingInterface::ProgrammingInterface(ModuleModel& modules, Settings settings, PacedOutput& output,
-                                           ByteLog& log)
-    : modules_(modules), settings_(std::move(settings)), output_(output), log_(log) {
+ProgrammingInterface::ProgrammingInterface(ModuleModel& modules, RegulatorModel& regulators, Settings settings,
+                                           PacedOutput& output, ByteLog& log)
+    : modules_(modules), regulators_(regulators), settings_(std::move(settings)), output_(output), log_(log) {
     parser_.onProbe = [this] { probeSeen(); };
     parser_.onFrame = [this](const ReceivedFrame& frame) { frameSeen(frame); };
     parser_.onDropped = [this](const std::string& text) { log_.event(now_, "dropped " + text); };
@@ -53,6 +53,9 @@ void ProgrammingInterface::moduleAnswers(const ReceivedFrame& frame) {
         return;
     }
     const Micros answerAt = now_ + millis(settings_.answerDelayMs);
+    for (const auto& [at, bytes] : regulators_.received(frame, answerAt)) {
+        output_.schedule(at, bytes);
+    }
     switch (frame.command()) {
     case 'A':
         output_.schedule(answerAt, sealFrame('(', "8" + address + "FF" + module->type + "]"));

@@ -4,6 +4,7 @@
 #include "module_model.h"
 #include "paced_output.h"
 #include "policies.h"
+#include "regulator_model.h"
 #include "wire_parser.h"
 
 #include <set>
@@ -13,7 +14,8 @@ namespace busim {
 
 // The programming interface with the modules behind it: it echoes the port probe, acknowledges the
 // frames it accepts with "OK" as the policy says, and has the addressed modules answer identify and
-// register-read requests and take register writes.
+// register-read requests and take register writes; the regulators among them take set points,
+// answer status polls and report their command value on their own.
 class ProgrammingInterface {
 public:
     struct Settings {
@@ -26,7 +28,8 @@ public:
         std::set<std::string> silentAddresses;
     };
 
-    ProgrammingInterface(ModuleModel& modules, Settings settings, PacedOutput& output, ByteLog& log);
+    ProgrammingInterface(ModuleModel& modules, RegulatorModel& regulators, Settings settings, PacedOutput& output,
+                         ByteLog& log);
 
     void received(unsigned char byte, Micros at);
 
@@ -36,6 +39,7 @@ private:
     void moduleAnswers(const ReceivedFrame& frame);
 
     ModuleModel& modules_;
+    RegulatorModel& regulators_;
     Settings settings_;
     PacedOutput& output_;
     ByteLog& log_;
