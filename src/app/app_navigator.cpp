@@ -2,8 +2,10 @@
 
 #include "app/application.h"
 #include "bus/programming_session.h"
+#include "bus/ui/byte_graph_window.h"
 #include "bus/ui/connection_window.h"
 #include "bus/ui/programming_window.h"
+#include "bus/ui/regulator_window.h"
 #include "reports/ui/report_window.h"
 #include "shell/ui/new_project_window.h"
 #include "shell/ui/project_window.h"
@@ -32,6 +34,7 @@ AppNavigator::AppNavigator(Application& application) : application_(application)
 AppNavigator::~AppNavigator() {
     delete programmingWindow_.data();
     delete startWindow_.data();
+    delete byteGraph_.data();
     delete projectWindow_.data();
 }
 
@@ -58,7 +61,7 @@ void AppNavigator::showProjectWindow() {
     // A loaded project window is only brought forward; one that has unloaded (or is unloading) is
     // loaded anew, which lists the project's modules again.
     if (!projectWindow_ || !projectWindow_->isVisible()) {
-        projectWindow_ = new Form3(application_.shellServices(), application_.serviceMode());
+        projectWindow_ = new Form3(application_.shellServices(), application_.serviceMode(), application_.busScan());
     }
     bringForward(*projectWindow_);
 }
@@ -113,7 +116,8 @@ void AppNavigator::showProgrammingWindow() {
                         showProjectWindow();
                     }
                 });
-            }});
+            },
+            [this] { tuneRegulator(); }});
     }
     if (projectWindow_) {
         projectWindow_->hide();
@@ -163,7 +167,20 @@ void AppNavigator::showExportWindow() {}
 
 void AppNavigator::showCloneWindow() {}
 
-void AppNavigator::toggleBusScan() {}
+void AppNavigator::showByteGraph() {
+    if (!byteGraph_) {
+        byteGraph_ = new GRAFICO(application_.state().bus, application_.clock());
+    }
+    bringForward(*byteGraph_);
+}
+
+void AppNavigator::tuneRegulator() {
+    Application& app = application_;
+    AVANZATE2 window(RegulatorWindowServices{app.state(), app.database(), app.busLink(), app.clock(), *this,
+                                             app.dialogs()},
+                     programmingWindow_);
+    window.exec();
+}
 
 void AppNavigator::closeReportWindow() {
     MDIForm1& frame = application_.mainFrame();

@@ -13,6 +13,7 @@ class Form1;
 class Form3;
 class Form4;
 class Form18;
+class GRAFICO;
 class ProgrammingSession;
 
 // Builds and shows the program's windows when the core or another window asks for them.
@@ -37,10 +38,13 @@ public:
     void closeReportWindow() override;
     void showExportWindow() override;
     void showCloneWindow() override;
-    void toggleBusScan() override;
+    void showByteGraph() override;
 
 private:
     void returnToProjectWindowLater();
+    // The regulator tuning window AVANZATE2 on INDIRIZZO_REGOLATORE, shown modal over the programming
+    // window: returns once it has closed.
+    void tuneRegulator();
 
     Application& application_;
     // The start window while it is loaded; it deletes itself when it unloads.
@@ -52,6 +56,8 @@ private:
     std::unique_ptr<ProgrammingSession> programming_;
     // The report window while it is loaded, inside the main frame; it goes away with its frame child.
     QPointer<Form18> reportWindow_;
+    // The received-byte graph while it is open; it deletes itself when closed.
+    QPointer<GRAFICO> byteGraph_;
 };
 
 } // namespace quendel

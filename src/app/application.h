@@ -2,6 +2,7 @@
 
 #include "app/app_navigator.h"
 #include "bus/bus_link.h"
+#include "bus/bus_scan.h"
 #include "bus/port_catalogue.h"
 #include "bus/port_search.h"
 #include "bus/serial_port_transport.h"
@@ -39,6 +40,7 @@ public:
     InterfaceTexts& texts() { return texts_; }
     BusLink& busLink() { return busLink_; }
     PortSearch& portSearch() { return portSearch_; }
+    BusScan& busScan() { return busScan_; }
     ShellServices& shellServices() { return shellServices_; }
     ServiceMode& serviceMode() { return serviceMode_; }
     Navigator& navigator() { return navigator_; }
@@ -56,6 +58,8 @@ private:
     PortCatalogue portCatalogue_{folder_};
     BusLink busLink_{state_.bus, state_.session, serialTransport_, portCatalogue_};
     PortSearch portSearch_{state_.bus, busLink_, clock_, dialogs_, folder_, texts_};
+    // The installation scan of the project window.
+    BusScan busScan_{state_.bus, state_.programmingRun, busLink_, clock_};
     InstanceLock instanceLock_;
     AppNavigator navigator_;
     std::unique_ptr<MDIForm1> mainFrame_;

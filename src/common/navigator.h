@@ -46,8 +46,8 @@ public:
     virtual void showExportWindow() = 0;
     // The clone window MACRO, shown modal: returns once it has closed.
     virtual void showCloneWindow() = 0;
-    // The bus scan of the project window (AVVIA_SCANSIONE): starts a scan, or stops the one running.
-    virtual void toggleBusScan() = 0;
+    // The received-byte graph GRAFICO, shown modeless.
+    virtual void showByteGraph() = 0;
 };
 
 } // namespace quendel

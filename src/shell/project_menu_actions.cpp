@@ -1,5 +1,6 @@
 #include "shell/project_menu_actions.h"
 
+#include "bus/bus_scan.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
 #include "shell/project_menu.h"
@@ -48,6 +49,11 @@ ProjectMenuOutcome clickProjectMenu(int entry, bool projectIsEmpty, ProgramState
         if (projectIsEmpty) {
             break;
         }
+        if (state.bus.SCANSIONE_IN_CORSO == u"SI") {
+            // The scan and a programming run never share the line.
+            outcome.refusal = QString::fromLatin1(programmingRefusedDuringScanText);
+            break;
+        }
         if (!state.bus.onLine()) {
             navigator.showConnectionDialog();
             outcome.lineStatusChanged = true;
@@ -66,7 +72,7 @@ ProjectMenuOutcome clickProjectMenu(int entry, bool projectIsEmpty, ProgramState
         outcome.connectionCaptionShowsStatus = true;
         break;
     case menu::busScan:
-        navigator.toggleBusScan();
+        outcome.toggleScan = true;
         break;
     case menu::exportProject:
         navigator.showExportWindow();

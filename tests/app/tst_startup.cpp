@@ -30,7 +30,7 @@ public:
     void closeReportWindow() override {}
     void showExportWindow() override {}
     void showCloneWindow() override {}
-    void toggleBusScan() override {}
+    void showByteGraph() override {}
     QList<qsizetype> messagesBeforeStartWindow;
 
 private:

@@ -34,6 +34,8 @@ struct Rig {
     InterfaceTexts texts{state.interface};
     ProgrammingRun run{line, source, clock, dialogs, state.programmingRun, texts};
     int closedCalls = 0;
+    // The regulator code each opening of the tuning window was asked for.
+    QStringList tunedRegulators;
 
     explicit Rig(int port) {
         state.interface.INDICE_TESTI = QStringLiteral("1");
@@ -51,7 +53,8 @@ struct Rig {
 
     ProgrammingWindowServices services() {
         return {state, texts, dialogs, clock, folder, run, [] {}, [this] { return line.isOpen(); },
-                [this] { ++closedCalls; }};
+                [this] { ++closedCalls; },
+                [this] { tunedRegulators.append(state.programmingRun.INDIRIZZO_REGOLATORE); }};
     }
 };
 
@@ -147,6 +150,7 @@ void TestProgrammingWindow::shortMessageOptionAndRegulatorList() {
     QCOMPARE(combo->count(), 1);
     emit combo->activated(0);
     QCOMPARE(rig.state.programmingRun.INDIRIZZO_REGOLATORE, QStringLiteral("070819"));
+    QCOMPARE(rig.tunedRegulators, QStringList{"070819"});
 }
 
 QTEST_MAIN(TestProgrammingWindow)

@@ -56,7 +56,7 @@ struct Program {
     // What the programming window works with here; `closed` is called when it has closed.
     ProgrammingWindowServices windowServices(std::function<void()> closed) {
         return {state, texts, dialogs, clock, programFolder, session.run(), [this] { link.open(); },
-                [this] { return link.isOpen(); }, std::move(closed)};
+                [this] { return link.isOpen(); }, std::move(closed), {}};
     }
 };
 

@@ -16,6 +16,7 @@ private slots:
     void entries_data();
     void entries();
     void everyEntryIsRefusedDuringAProgrammingRun();
+    void programmingIsRefusedWhileTheScanDrivesTheLine();
     void lineMonitorAsksForTheConnectionFirst();
 };
 
@@ -49,7 +50,7 @@ void TestProjectMenuActions::entries_data() {
     QTest::newRow("report 5") << 10 << true << false << false << QStringList{"showReport 5"} << Panel::None << false;
     QTest::newRow("connection, also on line")
         << 11 << false << true << true << QStringList{"showConnectionDialog"} << Panel::None << false;
-    QTest::newRow("scan") << 12 << false << false << false << QStringList{"toggleBusScan"} << Panel::None << false;
+    QTest::newRow("scan") << 12 << false << false << false << QStringList{} << Panel::None << false;
     QTest::newRow("export") << 13 << false << false << false << QStringList{"showExportWindow"} << Panel::None
                             << false;
     QTest::newRow("unused") << 14 << false << false << false << QStringList{} << Panel::None << false;
@@ -78,6 +79,20 @@ void TestProjectMenuActions::entries() {
     QCOMPARE(outcome.hideUtilityPanel, calls.contains(QStringLiteral("closeReportWindow")));
     QCOMPARE(outcome.lineStatusChanged, calls.contains(QStringLiteral("showConnectionDialog")));
     QCOMPARE(outcome.connectionCaptionShowsStatus, entry == menu::connection);
+    QCOMPARE(outcome.toggleScan, entry == menu::busScan);
+    QVERIFY(outcome.refusal.isEmpty());
+}
+
+void TestProjectMenuActions::programmingIsRefusedWhileTheScanDrivesTheLine() {
+    ProgramState state;
+    state.bus.PORTA_COM = 1;
+    state.bus.SCANSIONE_IN_CORSO = QStringLiteral("SI");
+    test::RecordingNavigator navigator;
+    const ProjectMenuOutcome outcome = clickProjectMenu(menu::programInstallation, false, state, navigator);
+    QVERIFY(!navigator.calls.contains(QStringLiteral("showProgrammingWindow")));
+    QVERIFY(outcome.refusal.startsWith(QStringLiteral("SCANSIONE IMPIANTO IN CORSO")));
+    // The scan entry itself still stops it.
+    QVERIFY(clickProjectMenu(menu::busScan, false, state, navigator).toggleScan);
 }
 
 void TestProjectMenuActions::everyEntryIsRefusedDuringAProgrammingRun() {

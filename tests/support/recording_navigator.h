@@ -35,7 +35,7 @@ public:
     void closeReportWindow() override { record(QStringLiteral("closeReportWindow")); }
     void showExportWindow() override { record(QStringLiteral("showExportWindow")); }
     void showCloneWindow() override { record(QStringLiteral("showCloneWindow"), onCloneWindow); }
-    void toggleBusScan() override { record(QStringLiteral("toggleBusScan")); }
+    void showByteGraph() override { record(QStringLiteral("showByteGraph")); }
 
 private:
     void record(const QString& call, const std::function<void()>& hook = {}) {

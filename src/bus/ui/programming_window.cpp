@@ -418,6 +418,9 @@ void Form4::Combo_REGOLATORI_Click(int index) {
         return;
     }
     services_.run.chooseRegulator(comboRegolatori_->itemData(index).toLongLong());
+    if (services_.tuneRegulator) {
+        services_.tuneRegulator();
+    }
 }
 
 void Form4::setStatus(const QString& text, ProgrammingRun::Tone tone) {

@@ -39,6 +39,9 @@ struct ProgrammingWindowServices {
     std::function<bool()> portOpen;
     // Called once the window has closed: the project window comes back.
     std::function<void()> closed;
+    // Opens the tuning window of the regulator INDIRIZZO_REGOLATORE modally and returns once it has
+    // closed.
+    std::function<void()> tuneRegulator;
 };
 
 // The programming window Form4: starts the programming of the installation on its own half a second

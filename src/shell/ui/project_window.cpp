@@ -1,5 +1,6 @@
 #include "shell/ui/project_window.h"
 
+#include "bus/bus_scan.h"
 #include "common/clock.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
@@ -27,8 +28,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -63,8 +62,12 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place) {
 
 } // namespace
 
-Form3::Form3(ShellServices& services, ServiceMode& serviceMode, QWidget* parent)
-    : ProgramClosedWindow(parent), services_(services), serviceMode_(serviceMode), moduleEntry_(services) {
+Form3::Form3(ShellServices& services, ServiceMode& serviceMode, BusScan& scan, QWidget* parent)
+    : ProgramClosedWindow(parent),
+      services_(services),
+      serviceMode_(serviceMode),
+      scan_(scan),
+      moduleEntry_(services) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     background_ = new QLabel(this);
@@ -123,6 +126,9 @@ void Form3::buildMenu() {
             if (entry == menu::connection) {
                 connectionCaption_ = caption;
             }
+            if (entry == menu::busScan) {
+                scanCaption_ = caption;
+            }
         }
         addEntry(utilityPanel_, entry, QRect(12, top, utilityPictureSize, utilityPictureSize),
                  QRect(8, top - 3, 198, utilityPictureSize + 6));
@@ -163,22 +169,7 @@ void Form3::buildPanels() {
     helpMarker_->move(290, 2);
     connect(helpMarker_, &HelpMarker::clicked, this, &Form3::toggleHelp);
 
-    scanPanel_ = new QFrame(this);
-    scanPanel_->setObjectName(QStringLiteral("Frame5"));
-    scanPanel_->setGeometry(twipsToPixels(3360), twipsToPixels(600), 560, 380);
-    styleInputPanel(*scanPanel_);
-    auto* found = new QListWidget(scanPanel_);
-    found->setObjectName(QStringLiteral("List1"));
-    found->setGeometry(16, 40, 256, 290);
-    auto* missing = new QListWidget(scanPanel_);
-    missing->setObjectName(QStringLiteral("List2"));
-    missing->setGeometry(288, 40, 256, 290);
-    auto* progress = new QProgressBar(scanPanel_);
-    progress->setObjectName(QStringLiteral("ProgressBar7"));
-    progress->setGeometry(16, 342, 528, 22);
-    progress->setRange(0, 255);
-    auto* scanLabel = newLabel(scanPanel_, QStringLiteral("Label9"), QRect(16, 8, 528, 26));
-    scanLabel->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
+    buildScanPanel();
 }
 
 void Form3::buildStatus() {
@@ -204,6 +195,14 @@ void Form3::buildStatus() {
     monitor->setStyleSheet(QStringLiteral("QLabel { color: #9fd8ff; background: rgba(0,0,0,120);"
                                           " border: 1px solid #4f9fe0; border-radius: 6px; font-weight: bold; }"));
     connect(monitor, &PictureButton::clicked, this, &Form3::lineMonitorClicked);
+
+    auto* graph = new PictureButton(this);
+    graph->setObjectName(QStringLiteral("Command10"));
+    graph->setText(QStringLiteral("Grafico"));
+    graph->setAlignment(Qt::AlignCenter);
+    graph->setGeometry(156, 552, 120, 28);
+    graph->setStyleSheet(monitor->styleSheet());
+    connect(graph, &PictureButton::clicked, this, [this] { services_.navigator.showByteGraph(); });
 }
 
 void Form3::load() {
@@ -345,6 +344,12 @@ void Form3::menuClicked(int entry) {
     if (outcome.connectionCaptionShowsStatus) {
         connectionCaption_->setText(services_.state.bus.STATO_LINEA);
     }
+    if (!outcome.refusal.isEmpty()) {
+        services_.dialogs.message(outcome.refusal, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+    }
+    if (outcome.toggleScan) {
+        AVVIA_SCANSIONE();
+    }
     if (outcome.closeWindow) {
         unload();
     }
@@ -409,6 +414,9 @@ void Form3::resizeEvent(QResizeEvent* event) {
 }
 
 void Form3::unloading() {
+    // A scan belongs to its panel: it ends with the window, without comparing.
+    scan_.disconnect(this);
+    scan_.stop();
     services_.clock.cancel(editorTimer_);
     editorTimer_ = 0;
     services_.state.session.USCITA_PERMESSA = QStringLiteral("SI");

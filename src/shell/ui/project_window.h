@@ -14,9 +14,12 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QProgressBar;
 
 namespace quendel {
 
+class BusScan;
 class HelpMarker;
 class PictureButton;
 class ServiceMode;
@@ -30,13 +33,15 @@ struct ShellServices;
 class Form3 final : public ProgramClosedWindow {
     Q_OBJECT
 public:
-    Form3(ShellServices& services, ServiceMode& serviceMode, QWidget* parent = nullptr);
+    Form3(ShellServices& services, ServiceMode& serviceMode, BusScan& scan, QWidget* parent = nullptr);
 
     // Lists the project's modules again and refreshes the caption.
     void CERCA_MODULI();
     // Opens the module editor on the module of CODICE_MODULO (type TIPO_CODICE_MODULO), which is
     // not yet in the project, and returns once the editor has closed.
     void APRI_FORM();
+    // The scan menu entry: starts the installation scan, or stops the one running.
+    void AVVIA_SCANSIONE();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +55,11 @@ private:
     void buildPanels();
     void buildEntryPanels();
     void buildStatus();
+    void buildScanPanel();
+    void scanEnded();
+    void CONFRONTA_MODULI_RILEVATI();
+    void insertMissingModules();
+    void finishComparison();
     void load();
     void PREPARA_FINESTRA();
     bool openProjectDatabase();
@@ -76,7 +86,10 @@ private:
 
     ShellServices& services_;
     ServiceMode& serviceMode_;
+    BusScan& scan_;
     ModuleEntry moduleEntry_;
+    // True while the found modules are compared and inserted: the scan entry waits.
+    bool comparing_ = false;
     ProjectMenuPictures menuPictures_;
     FullScreenOnce fullScreen_;
     int editorTimer_ = 0;
@@ -97,6 +110,11 @@ private:
     QComboBox* pointList_ = nullptr;                        // Combo2
     QFrame* utilityPanel_ = nullptr;                        // Frame4
     QFrame* scanPanel_ = nullptr;                           // Frame5
+    QListWidget* foundList_ = nullptr;                      // List1
+    QListWidget* missingList_ = nullptr;                    // List2
+    QProgressBar* scanProgress_ = nullptr;                  // ProgressBar7
+    QLabel* scanStatus_ = nullptr;                          // Label9
+    QLabel* scanCaption_ = nullptr;                         // Label33
     QLabel* projectName_ = nullptr;                         // Label1
     QLabel* lineStatus_ = nullptr;                          // Label23
     QLabel* level_ = nullptr;                               // Label20

@@ -1,4 +1,9 @@
 #include "../shell_harness.h"
+#include "bus/bus_link.h"
+#include "bus/bus_scan.h"
+#include "bus/frame.h"
+#include "bus/port_catalogue.h"
+#include "support/fake_transport.h"
 #include "modules/serial_check.h"
 #include "shell/service_mode.h"
 #include "common/ui/help_marker.h"
@@ -10,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPointer>
 #include <QTest>
 
@@ -26,7 +33,7 @@ struct ProjectWindow : test::ShellHarness {
         state.interface.AIUTO_ATTIVO = 1;
         state.bus.STATO_LINEA = QStringLiteral("OFF_LINE ");
         test::buildProjectFromFixture(state.project.PERCORSO_PROGETTO, fixture);
-        window = new Form3(services, serviceMode);
+        window = new Form3(services, serviceMode, scan);
         window->show();
     }
     ~ProjectWindow() { delete window.data(); }
@@ -45,8 +52,21 @@ struct ProjectWindow : test::ShellHarness {
     }
 
     ServiceMode serviceMode{state.serviceMode, clock};
+    // The bus line of the scan, on a fake port.
+    test::FakeTransport transport;
+    PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    BusLink link{state.bus, state.session, transport, catalogue};
+    BusScan scan{state.bus, state.programmingRun, link, clock};
     QPointer<Form3> window;
 };
+
+QStringList listTexts(const QListWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i) {
+        texts.append(list.item(i)->text());
+    }
+    return texts;
+}
 
 QString serial(const QString& code) {
     return code + CALCOLA_CHECKSUM_CODICE(code);
@@ -67,6 +87,8 @@ private slots:
     void helpAndHover();
     void notAProjectGoesBackToTheStartWindow();
     void fullScreenScalesTheControlsOnce();
+    void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
+    void scanStoppedByTheUserAndRefusedProgramming();
 };
 
 void TestProjectWindow::loadListsEveryModuleOfAProjectWrittenElsewhere() {
@@ -290,7 +312,11 @@ void TestProjectWindow::notAProjectGoesBackToTheStartWindow() {
     file.write("just some text, not a database");
     file.close();
     ServiceMode serviceMode(h.state.serviceMode, h.clock);
-    QPointer<Form3> window = new Form3(h.services, serviceMode);
+    test::FakeTransport transport;
+    PortCatalogue catalogue{h.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    BusLink link{h.state.bus, h.state.session, transport, catalogue};
+    BusScan scan{h.state.bus, h.state.programmingRun, link, h.clock};
+    QPointer<Form3> window = new Form3(h.services, serviceMode, scan);
     window->show();
     QCOMPARE(h.dialogs.shown().size(), 1);
     QTRY_VERIFY(window.isNull());
@@ -307,7 +333,11 @@ void TestProjectWindow::fullScreenScalesTheControlsOnce() {
     h.state.display.SCALA_X = 125;
     h.state.display.SCALA_Y = 133;
     ServiceMode serviceMode(h.state.serviceMode, h.clock);
-    Form3 window(h.services, serviceMode);
+    test::FakeTransport transport;
+    PortCatalogue catalogue{h.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    BusLink link{h.state.bus, h.state.session, transport, catalogue};
+    BusScan scan{h.state.bus, h.state.programmingRun, link, h.clock};
+    Form3 window(h.services, serviceMode, scan);
     window.show();
     auto* serialPanel = window.findChild<QWidget*>("Frame2");
     QCOMPARE(serialPanel->geometry(), QRect(375, 309, 537, 226));
@@ -317,6 +347,89 @@ void TestProjectWindow::fullScreenScalesTheControlsOnce() {
     window.resize(1279, 798);
     test::click(window.findChild<QWidget*>("Image1_3"));
     test::saveScreenshot(window, QStringLiteral("project_window_full_screen"));
+}
+
+void TestProjectWindow::scanFindsModulesAndInsertsTheMissingOnesOneByOne() {
+    ProjectWindow w;
+    // Off line, and the connection window closed without connecting: only the status is shown again.
+    w.navigator.onConnectionDialog = [&w] { w.state.bus.STATO_LINEA = QStringLiteral("OFF_LINE "); };
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_12"));
+    QCOMPARE(w.navigator.calls.count(QStringLiteral("showConnectionDialog")), 1);
+    QVERIFY(!w.control("Frame5")->isVisible());
+    QVERIFY(w.transport.writes().isEmpty());
+
+    // Connected: modules answer from 0001 (in the project), 0020 and 0022 (not in it).
+    w.navigator.onConnectionDialog = {};
+    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
+    w.state.bus.PORTA_COM = 1;
+    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+    w.link.setPortNumber(1);
+    const QMap<QByteArray, QByteArray> bus{{"0001", "05"}, {"0020", "15"}, {"0022", "12"}};
+    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
+        const QByteArray address = bytes.mid(4, 4);
+        if (bytes.startsWith('[') && bus.contains(address)) {
+            w.transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
+        }
+    };
+    QStringList editorCodes;
+    w.navigator.onModuleEditor = [&] {
+        if (editorCodes.isEmpty()) {
+            test::saveScreenshot(*w.window, QStringLiteral("scan-panel-both-lists"));
+        }
+        editorCodes.append(w.state.module.CODICE_MODULO);
+    };
+    w.dialogs.queueAnswer(DialogService::Answer::Yes); // insert them
+    w.dialogs.queueAnswer(DialogService::Answer::No);  // do not stop after the first
+    w.scan.setLastAddress(0x22);
+    test::click(w.control("Image1_12"));
+    QVERIFY(w.control("Frame5")->isVisible());
+    QCOMPARE(w.text("Label33"), QStringLiteral("SOSPENDI SCANSIONE"));
+    QCOMPARE(w.text("Label9"), QStringLiteral("SCANSIONE  IN  CORSO . . . . . . . "));
+    w.clock.advance(BusScan::firstTickMs + 0x1F * 350 + 150);
+    QCOMPARE(w.control<QProgressBar>("ProgressBar7")->value(), 0x20);
+    test::saveScreenshot(*w.window, QStringLiteral("scan-panel-during-sweep"));
+    w.clock.runUntilIdle();
+
+    auto* found = w.control<QListWidget>("List1");
+    auto* missing = w.control<QListWidget>("List2");
+    QCOMPARE(listTexts(*found), (QStringList{"000105", "002015", "002212"}));
+    QCOMPARE(listTexts(*missing), (QStringList{"002015", "002212"}));
+    QCOMPARE(w.dialogs.shownTexts(), (QStringList{"RILEVATI MODULI NON INSERITI NEL PROGETTO\r\nVUOI INSERIRLI ?",
+                                                   "VUOI SOSPENDERE L'INSERIMENTO ?"}));
+    QCOMPARE(editorCodes, (QStringList{"002015", "002212"}));
+    QCOMPARE(w.text("Label33"), QStringLiteral("SCANSIONE IMPIANTO"));
+    QCOMPARE(w.text("Label9"), QStringLiteral("SCANSIONE  TERMINATA"));
+    QVERIFY(!w.control("Frame5")->isVisible());
+    QVERIFY(w.transport.writes().last().bytes.startsWith(SystemFrame::end));
+}
+
+void TestProjectWindow::scanStoppedByTheUserAndRefusedProgramming() {
+    ProjectWindow w;
+    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
+    w.state.bus.PORTA_COM = 1;
+    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+    w.link.setPortNumber(1);
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_12"));
+    w.clock.advance(BusScan::firstTickMs + 39 * 350 + 150);
+    QCOMPARE(w.state.bus.INDIRIZZO_SCANSIONE, 40);
+
+    // The programming entry waits for the scan to end.
+    test::click(w.control("Image1_4"));
+    QVERIFY(!w.navigator.calls.contains(QStringLiteral("showProgrammingWindow")));
+    QVERIFY(w.dialogs.shownTexts().last().startsWith(QStringLiteral("SCANSIONE IMPIANTO IN CORSO")));
+
+    // Stopped by the entry: no end frame, nothing found, no question, the panel goes.
+    const qsizetype dialogsShown = w.dialogs.shown().size();
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_12"));
+    QVERIFY(!w.scan.active());
+    QVERIFY(!w.transport.writes().last().bytes.contains("AA]"));
+    QCOMPARE(w.dialogs.shown().size(), dialogsShown);
+    QVERIFY(!w.control("Frame5")->isVisible());
+    test::click(w.control("Image1_4"));
+    QVERIFY(w.navigator.calls.contains(QStringLiteral("showProgrammingWindow")));
 }
 
 QTEST_MAIN(TestProjectWindow)

@@ -1,0 +1,263 @@
+#include "bus/ui/regulator_window.h"
+
+#include "bus/regulator_values.h"
+#include "common/dialog_service.h"
+#include "common/state/program_state.h"
+#include "common/ui/picture_button.h"
+#include "common/ui/shape_control.h"
+#include "common/ui/twips.h"
+#include "store/database_error.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSlider>
+#include <QStyle>
+
+namespace quendel {
+
+namespace {
+
+// The window's design, in twips.
+constexpr int windowWidth = 15350;
+constexpr int windowHeight = 9000;
+constexpr int barWidth = 6012;
+constexpr int barHeight = 600;
+constexpr int commandBarLeft = 1200;
+constexpr int sensorBarLeft = 8100;
+constexpr int barTop = 3000;
+constexpr int markerWidth = 120;
+constexpr int cornerRadius = 28;
+
+const QColor keyColour(127, 127, 0);
+const QColor barGrey(0x80, 0x80, 0x80);
+const QColor barRed(0xff, 0x00, 0x00);
+const QColor minimumCyan(0x00, 0xff, 0xff);
+const QColor commandMarkerRed(0xff, 0x30, 0x30);
+const QColor sensorMarkerGreen(0x00, 0xe0, 0x40);
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, int pointSize,
+                 const char* colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1StringView(colour)));
+    return label;
+}
+
+ShapeControl* newShape(QWidget* parent, const char* name, const QColor& colour, const QRect& place) {
+    auto* shape = new ShapeControl(ShapeControl::Kind::Rectangle, parent);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setFillColour(colour);
+    shape->setGeometry(place);
+    return shape;
+}
+
+// A slider that jumps to where it is pressed, as the original did on mouse down.
+class JumpSlider final : public QSlider {
+public:
+    using QSlider::QSlider;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            const int span = width() - style()->pixelMetric(QStyle::PM_SliderLength, nullptr, this);
+            const int at = event->position().toPoint().x() - style()->pixelMetric(QStyle::PM_SliderLength) / 2;
+            setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), at, span));
+        }
+        QSlider::mousePressEvent(event);
+    }
+};
+
+PictureButton* newButton(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                         const char* colours) {
+    auto* button = new PictureButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setAlignment(Qt::AlignCenter);
+    button->setGeometry(place);
+    button->setCursor(Qt::PointingHandCursor);
+    QFont font = button->font();
+    font.setPointSize(14);
+    font.setBold(true);
+    button->setFont(font);
+    button->setStyleSheet(QString::fromLatin1(colours));
+    return button;
+}
+
+} // namespace
+
+AVANZATE2::AVANZATE2(RegulatorWindowServices services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      services_(services),
+      tuning_(services.state, services.database, services.link, services.clock, services.navigator) {
+    setObjectName(QStringLiteral("AVANZATE2"));
+    setWindowTitle(QStringLiteral("AVANZATE2"));
+    setModal(true);
+    setFixedSize(twipsToPixels(windowWidth), twipsToPixels(windowHeight));
+    buildControls();
+
+    connect(&tuning_, &RegulatorTuning::desiredChanged, this, &AVANZATE2::showDesired);
+    connect(&tuning_, &RegulatorTuning::sensorReported, this, &AVANZATE2::showSensor);
+    connect(&tuning_, &RegulatorTuning::commandReported, this, &AVANZATE2::showCommand);
+    connect(&tuning_, &RegulatorTuning::commandDisplayChanged, this, &AVANZATE2::showCommandDisplay);
+    connect(&tuning_, &RegulatorTuning::sendingChanged, this, &AVANZATE2::sendingChanged);
+
+    label4_->setText(RegulatorTuning::normalText);
+    slider1_->setValue(tuning_.initialSlider());
+    label7_->setText(tuning_.desiredField());
+    shape6B_->hide();
+    shape6B_->move(shape6_->pos());
+}
+
+AVANZATE2::~AVANZATE2() = default;
+
+void AVANZATE2::buildControls() {
+    label4_ = newLabel(this, "Label4", {}, twipsRect(600, 500, 14150, 1500), 17, "#ffe14a");
+    label4_->setAlignment(Qt::AlignCenter);
+    label4_->setWordWrap(true);
+
+    newLabel(this, "Label3", QStringLiteral("VALORE DEL COMANDO "), twipsRect(commandBarLeft, 2400, barWidth, 500), 12,
+             "#e8eef7");
+    shape6_ = newShape(this, "Shape6", barGrey, twipsRect(commandBarLeft, barTop, barWidth, barHeight));
+    shape6B_ = newShape(this, "Shape6B", minimumCyan, twipsRect(commandBarLeft, barTop, 0, barHeight));
+    shape4_ = newShape(this, "Shape4", commandMarkerRed,
+                       twipsRect(commandBarLeft, barTop - 150, markerWidth, barHeight + 300));
+
+    newLabel(this, "Label5", QStringLiteral("  PUNTO DI LAVORO DEL SENSORE"), twipsRect(sensorBarLeft, 2400, barWidth, 500),
+             12, "#e8eef7");
+    shape2_ = newShape(this, "Shape2", barGrey, twipsRect(sensorBarLeft, barTop, barWidth, barHeight));
+    shape3_ = newShape(this, "Shape3", sensorMarkerGreen,
+                       twipsRect(sensorBarLeft + sensorMarkerOffsetTwips(0), barTop - 150, markerWidth, barHeight + 300));
+    label6_ = newLabel(this, "Label6", QStringLiteral("---"), twipsRect(sensorBarLeft, 3900, barWidth, 600), 16,
+                       "#7dff9a");
+    label6_->setAlignment(Qt::AlignCenter);
+
+    newLabel(this, "Label2", QStringLiteral("IMPOSTA LUMINOSITA'  DESIDERATA"), twipsRect(commandBarLeft, 4900, 9000, 500),
+             12, "#e8eef7");
+    slider1_ = new JumpSlider(Qt::Horizontal, this);
+    slider1_->setObjectName(QStringLiteral("Slider1"));
+    slider1_->setRange(0, regulatorSliderMaximum);
+    slider1_->setGeometry(twipsRect(commandBarLeft, 5500, 12912, 600));
+    slider1_->setStyleSheet(QStringLiteral(
+        "QSlider::groove:horizontal { height: 10px; background: #2b3a4f; border-radius: 5px; }"
+        "QSlider::sub-page:horizontal { background: #ffd23a; border-radius: 5px; }"
+        "QSlider::handle:horizontal { width: 26px; margin: -9px 0; border-radius: 13px;"
+        " background: #fff6cf; border: 2px solid #c79a00; }"));
+    connect(slider1_, &QSlider::sliderPressed, &tuning_, &RegulatorTuning::sliderPressed);
+    connect(slider1_, &QSlider::sliderReleased, this, [this] {
+        slider1_->setToolTip(QString::number(slider1_->value()));
+        tuning_.sliderReleased(slider1_->value());
+    });
+    label7_ = newLabel(this, "Label7", {}, twipsRect(commandBarLeft, 6200, 2400, 800), 22, "#ffd23a");
+
+    // OK over its picture BOTTONE_C, and the way out without saving beside it.
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("BOTTONE_C"));
+    picture->setGeometry(twipsRect(12300, 7300, 1800, 900));
+    picture->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #58d66b,"
+                                          " stop:1 #1c7d32); border: 2px solid #bff5c8; border-radius: 12px;"));
+    label1_ = newButton(this, "Label1", QStringLiteral("OK"), picture->geometry(),
+                        "color: #ffffff; background: transparent;");
+    connect(label1_, &PictureButton::clicked, this, &AVANZATE2::Label1_Click);
+    cancel_ = newButton(this, "Annulla", QStringLiteral("ANNULLA"), twipsRect(9900, 7300, 2100, 900),
+                        "color: #f2f7ff; background: #3a2630; border: 2px solid #c06070; border-radius: 12px;");
+    connect(cancel_, &PictureButton::clicked, this, &AVANZATE2::reject);
+}
+
+void AVANZATE2::showDesired(int brightness) {
+    label7_->setText(QString::number(brightness));
+}
+
+void AVANZATE2::showSensor(int sensor) {
+    label6_->setText(QString::number(sensor));
+    shape3_->move(shape2_->x() + twipsToPixels(sensorMarkerOffsetTwips(sensor)), shape3_->y());
+}
+
+void AVANZATE2::showCommand(int command) {
+    shape4_->move(shape6_->x() + twipsToPixels(commandMarkerOffsetTwips(command)), shape4_->y());
+}
+
+void AVANZATE2::showCommandDisplay(const RegulatorCommandDisplay& display) {
+    shape6_->setFillColour(display.atFullPower ? barRed : barGrey);
+    shape6B_->resize(twipsToPixels(minimumZoneWidthTwips(tuning_.minimum())), shape6_->height());
+    shape6B_->setVisible(display.minimumShown);
+    shape4_->raise();
+    label4_->setText(display.warning);
+}
+
+void AVANZATE2::sendingChanged(bool sending) {
+    label1_->setEnabled(!sending);
+    cancel_->setEnabled(!sending);
+}
+
+void AVANZATE2::Label1_Click() {
+    if (tuning_.sending()) {
+        return;
+    }
+    try {
+        tuning_.accept();
+    } catch (const DatabaseError& error) {
+        services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        return;
+    }
+    accept();
+}
+
+void AVANZATE2::reject() {
+    if (tuning_.sending()) {
+        return;
+    }
+    tuning_.reject();
+    QDialog::reject();
+}
+
+void AVANZATE2::paintEvent(QPaintEvent* /*event*/) {
+    // The panel: what the layered window left of itself once its key colour was made transparent.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), keyColour);
+    QLinearGradient shade(0, 0, 0, height());
+    shade.setColorAt(0, QColor(0x1d, 0x2c, 0x44));
+    shade.setColorAt(1, QColor(0x0a, 0x12, 0x20));
+    painter.setBrush(shade);
+    painter.setPen(QPen(QColor(0x4f, 0x9f, 0xe0), 2));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius, cornerRadius);
+}
+
+void AVANZATE2::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}
+
+void AVANZATE2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fullScreen_.activated(*this, services_.state.display);
+    }
+    QDialog::changeEvent(event);
+}
+
+void AVANZATE2::mousePressEvent(QMouseEvent* event) {
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    QDialog::mousePressEvent(event);
+}
+
+void AVANZATE2::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+} // namespace quendel
