@@ -1,0 +1,140 @@
+#include "bus/frame.h"
+#include "bus/regulator_tuning.h"
+#include "bus/ui/byte_graph_window.h"
+#include "bus/ui/regulator_window.h"
+#include "bus_fixture.h"
+#include "store/project_database.h"
+#include "support/fixtures.h"
+#include "support/recording_navigator.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+template <typename T = QWidget> T* child(QWidget& window, const char* name) {
+    auto* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+// Saves a picture of the window when QUENDEL_SCREENSHOTS names a folder, so that a person can look.
+void saveScreenshot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUENDEL_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+}
+
+// The regulator 0A1B19 of the fixture project on the fake line.
+struct RegulatorRig : test::BusFixture {
+    RegulatorRig() : test::BusFixture(1) {
+        const QString project = folder.folder().filePath(QStringLiteral("Regolatori.MRB"));
+        test::buildProjectFromFixture(project, QStringLiteral("regulator.sql"));
+        database.open(project);
+        link.setPortNumber(1);
+        link.open();
+        state.bus.PORTA_COM = 1;
+        state.programmingRun.INDIRIZZO_REGOLATORE = QStringLiteral("0A1B19");
+    }
+    RegulatorWindowServices services() { return {state, database, link, clock, navigator, dialogs}; }
+    QString storedDesired() {
+        return database.query(QStringLiteral("SELECT riserva3 FROM nick WHERE codice = ? ORDER BY ID"), {"0A1B19"})
+            .row(0)
+            .text("riserva3")
+            .mid(17, 3);
+    }
+
+    ProjectDatabase database;
+    test::RecordingNavigator navigator;
+};
+
+} // namespace
+
+class TestBusWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void regulatorWindowShowsTheReportsAndStoresAtOk();
+    void regulatorWindowCancelStoresNothing();
+    void graphRedrawsTheBufferAndPlacesDots();
+};
+
+void TestBusWindows::regulatorWindowShowsTheReportsAndStoresAtOk() {
+    RegulatorRig rig;
+    AVANZATE2 window(rig.services());
+    window.show();
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    auto* slider = child<QSlider>(window, "Slider1");
+    QCOMPARE(slider->value(), 49);
+    QCOMPARE(child<QLabel>(window, "Label7")->text(), QStringLiteral("125"));
+    QCOMPARE(child<QLabel>(window, "Label4")->text(), RegulatorTuning::normalText);
+    QVERIFY(child(window, "Shape6B")->isHidden());
+
+    slider->setValue(10);
+    emit slider->sliderReleased();
+    QCOMPARE(child<QLabel>(window, "Label7")->text(), QStringLiteral("26"));
+    const QPoint sensorStart = child(window, "Shape3")->pos();
+    rig.transport.receive(withChecksum("(C0A1B64100000000000000]"));
+    QCOMPARE(child<QLabel>(window, "Label6")->text(), QStringLiteral("100"));
+    QCOMPARE(child(window, "Shape3")->x() - sensorStart.x(), (30 + 2230) / 15 - 30 / 15);
+    rig.transport.receive(withChecksum("(80A1B091E]")); // command value 30, below the minimum 40
+    QVERIFY(!child(window, "Shape6B")->isHidden());
+    QCOMPARE(child(window, "Shape6B")->width(), 900 / 15);
+    QCOMPARE(child<QLabel>(window, "Label4")->text(), RegulatorTuning::minimumText);
+    QCOMPARE(child(window, "Shape4")->x() - child(window, "Shape6")->x(), 30 * 23 / 15);
+    saveScreenshot(window, QStringLiteral("regulator-window"));
+
+    QTest::mouseClick(child(window, "Label1"), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.storedDesired(), QStringLiteral("026"));
+    QVERIFY(!rig.state.bus.REGOLATORE_APERTO);
+}
+
+void TestBusWindows::regulatorWindowCancelStoresNothing() {
+    RegulatorRig rig;
+    AVANZATE2 window(rig.services());
+    window.show();
+    auto* slider = child<QSlider>(window, "Slider1");
+    slider->setValue(90);
+    emit slider->sliderReleased();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(rig.storedDesired(), QStringLiteral("125"));
+    QVERIFY(!rig.state.bus.REGOLATORE_APERTO);
+    QVERIFY(rig.transport.writtenTo(test::BusFixture::port(1)).endsWith(
+        wrapFrame(withChecksum("(30A1B6581]"), WireWrapping::Full)));
+}
+
+void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {
+    test::BusFixture rig;
+    QPointer<GRAFICO> window = new GRAFICO(rig.state.bus, rig.clock);
+    window->show();
+    QCOMPARE(window->drawnLines().first(), QLine(1060, 7000, 1120, 7000));
+    for (int i = 0; i < 200; ++i) {
+        rig.link.receiver().receive(static_cast<quint8>(40 + (i * 7) % 80));
+    }
+    QCOMPARE(window->drawnLines().first().y2(), 7000); // until the next tick
+    rig.clock.advance(300);
+    QCOMPARE(window->drawnLines().first(), QLine(1060, 7000 - 50 * 40, 1120, 7000 - 50 * 47));
+    child<QPushButton>(*window, "Command1")->click();
+    QCOMPARE(window->drawnDots().size(), 255);
+    saveScreenshot(*window, QStringLiteral("byte-graph"));
+    rig.clock.advance(300);
+    QVERIFY(window->drawnDots().isEmpty());
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    rig.clock.advance(1000); // no tick after the window has gone
+}
+
+QTEST_MAIN(TestBusWindows)
+#include "tst_bus_windows.moc"
