@@ -10,6 +10,8 @@
 #include "shell/ui/new_project_window.h"
 #include "shell/ui/project_window.h"
 #include "shell/ui/start_window.h"
+#include "common/dialog_service.h"
+#include "store/database_error.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -176,10 +178,14 @@ void AppNavigator::showByteGraph() {
 
 void AppNavigator::tuneRegulator() {
     Application& app = application_;
-    AVANZATE2 window(RegulatorWindowServices{app.state(), app.database(), app.busLink(), app.clock(), *this,
-                                             app.dialogs()},
-                     programmingWindow_);
-    window.exec();
+    try {
+        AVANZATE2 window(RegulatorWindowServices{app.state(), app.database(), app.busLink(), app.clock(), *this,
+                                                 app.dialogs()},
+                         programmingWindow_);
+        window.exec();
+    } catch (const DatabaseError& error) {
+        app.dialogs().message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+    }
 }
 
 void AppNavigator::closeReportWindow() {
