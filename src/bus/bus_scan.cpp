@@ -6,6 +6,8 @@
 #include "common/state/bus_state.h"
 #include "common/state/programming_run_state.h"
 
+#include <algorithm>
+
 namespace quendel {
 
 BusScan::BusScan(BusState& bus, const ProgrammingRunState& programming, BusLink& link, Clock& clock,
@@ -29,10 +31,9 @@ BusScan::Start BusScan::start() {
     if (programming_.isRunning()) {
         return Start::RefusedDuringProgramming;
     }
-    if (active()) {
-        clock_.cancel(tickCall_);
-    }
+    clock_.cancel(tickCall_);
     link_.open();
+    active_ = true;
     bus_.INDIRIZZO_SCANSIONE = 0;
     bus_.foundModuleCodes.clear();
     bus_.SCANSIONE_IN_CORSO = QStringLiteral("SI");
@@ -54,7 +55,7 @@ qint64 BusScan::ownDurationMs() const {
 }
 
 void BusScan::tick() {
-    tickCall_ = -1; // still active until the end below
+    tickCall_ = 0;
     writeWithNul(SystemFrame::keepAlive);
     const qint64 pauseEnd = tickDueMs_ + pauseMs;
     clock_.waitBusy(pauseEnd);
@@ -72,10 +73,9 @@ void BusScan::tick() {
 }
 
 void BusScan::end(bool swept) {
-    if (tickCall_ > 0) {
-        clock_.cancel(tickCall_);
-    }
+    clock_.cancel(tickCall_);
     tickCall_ = 0;
+    active_ = false;
     bus_.SCANSIONE_IN_CORSO.clear();
     if (swept) {
         writeWithNul(SystemFrame::end);

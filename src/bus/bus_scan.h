@@ -40,7 +40,7 @@ public:
     // The user stops the sweep: it ends at once, without the end frame.
     void stop();
     // SCANSIONE_ATTIVA: from the start to the end of a sweep.
-    bool active() const { return tickCall_ != 0; }
+    bool active() const { return active_; }
 
     // Ends the sweep after `address` instead of 00FF; tests shorten the sweep with it.
     void setLastAddress(int address) { lastAddress_ = address; }
@@ -68,7 +68,8 @@ private:
     BusLink& link_;
     Clock& clock_;
     int lastAddress_ = lastSweepAddress;
-    // When the next tick is due, and its scheduled call (0 while no sweep runs).
+    bool active_ = false;
+    // When the next tick is due, and its scheduled call (0 while none is scheduled).
     qint64 tickDueMs_ = 0;
     int tickCall_ = 0;
 };

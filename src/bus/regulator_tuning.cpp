@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 namespace quendel {
 
 namespace {
@@ -99,7 +101,7 @@ void RegulatorTuning::sendSetPoint(int brightness) {
         return;
     }
     sendRegister(setPointRegister, static_cast<quint8>(brightness), false);
-    setPointSent_ = true;
+    lastSetPoint_ = brightness;
     sending_ = false;
     emit sendingChanged(false);
     pollLater(pollPeriodMs, true);
@@ -209,11 +211,11 @@ void RegulatorTuning::reject() {
         return;
     }
     close();
-    if (!setPointSent_ || !state_.bus.onLine()) {
+    if (!lastSetPoint_ || !state_.bus.onLine()) {
         return;
     }
     const std::optional<int> stored = parameterFieldValue(storedDesired_);
-    if (stored && storedDesired_ != desired_) {
+    if (stored && *stored != *lastSetPoint_) {
         sendRegister(setPointRegister, static_cast<quint8>(*stored), false);
     }
     sendRegister(modeRegister, tuningOver, true);

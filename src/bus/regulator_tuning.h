@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace quendel {
 
 class BusLink;
@@ -95,7 +97,8 @@ private:
     QString desired_;
     QString storedDesired_;
     int minimum_ = 0;
-    bool setPointSent_ = false;
+    // The brightness the module was given last, if any.
+    std::optional<int> lastSetPoint_;
     bool sending_ = false;
     bool open_ = true;
     RegulatorCommandDisplay display_{false, false, normalText};

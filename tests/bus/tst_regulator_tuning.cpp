@@ -199,6 +199,10 @@ void TestRegulatorTuning::okStoresTheBrightnessAndEndsTheTuning() {
 void TestRegulatorTuning::cancelStoresNothingAndGivesTheStoredBrightnessBack() {
     TuningFixture f;
     f.tuning->sliderReleased(10);
+    // Back at the stored brightness while off line: the module still holds 26.
+    f.state.bus.PORTA_COM = 0;
+    f.tuning->sliderReleased(49);
+    f.state.bus.PORTA_COM = 1;
     f.writes.clear();
     f.tuning->reject();
     QCOMPARE(f.storedParameters("0A1B19"), QString("00000000010020040125000000"));
