@@ -14,13 +14,6 @@
 namespace quendel {
 namespace {
 
-// A condition on `codice` that holds when its first 4 characters are `address`, and its parameters.
-const QString onAddress = QStringLiteral("codice LIKE ? ESCAPE '\\' AND substr(codice, 1, 4) = ? COLLATE NOCASE");
-
-QVariantList addressParameters(const QString& address) {
-    return {likePrefixPattern(address), address};
-}
-
 QString groupHeader(int blanks, const QString& group) {
     return QString(blanks, u' ') + QStringLiteral("---------") + group + QStringLiteral("--------");
 }
@@ -49,10 +42,11 @@ void ModuleLookups::LEGGI_INFORMAZIONE(const QString& NUMERO, const QString& FIL
     lookups.NICK_TROVATO = QString();
     state_.module.ESITO_MODULO = QStringLiteral("NUOVO_MODULO");
     // Deleted rows and the web bridge carry the type "FF" and are never found.
-    const QueryResult rows = database_.query(QStringLiteral("SELECT nick, codice FROM nick WHERE ") + onAddress +
+    const ModuleMatch onAddress = codeOnAddress(NUMERO);
+    const QueryResult rows = database_.query(QStringLiteral("SELECT nick, codice FROM nick WHERE ") + onAddress.condition +
                                                  QStringLiteral(" AND NOT (substr(codice, -2) LIKE 'FF') AND campo = ? "
                                                                 "ORDER BY ID LIMIT 1"),
-                                             addressParameters(NUMERO) << FILO_IN);
+                                             onAddress.parameters + QVariantList{FILO_IN});
     if (rows.isEmpty()) {
         return;
     }
@@ -63,9 +57,10 @@ void ModuleLookups::LEGGI_INFORMAZIONE(const QString& NUMERO, const QString& FIL
 
 void ModuleLookups::VERIFICA_MODULO(QString& NUMERO) {
     NUMERO = NUMERO.left(4);
+    const ModuleMatch onAddress = codeOnAddress(NUMERO);
     const QueryResult rows = database_.query(
-        QStringLiteral("SELECT codice, riserva FROM nick WHERE ") + onAddress + QStringLiteral(" ORDER BY ID"),
-        addressParameters(NUMERO));
+        QStringLiteral("SELECT codice, riserva FROM nick WHERE ") + onAddress.condition + QStringLiteral(" ORDER BY ID"),
+        onAddress.parameters);
     ModuleState& module = state_.module;
     if (rows.isEmpty()) {
         module.ESITO_MODULO = QStringLiteral("NUOVO_MODULO");

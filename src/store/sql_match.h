@@ -17,4 +17,8 @@ struct ModuleMatch {
 };
 ModuleMatch identifierOnModule(const QString& column, const QString& code);
 
+// A condition, with its parameters, that holds when the first 4 characters of `codice` (the bus
+// address of the row's module) equal `address`. It can use the column's index.
+ModuleMatch codeOnAddress(const QString& address);
+
 } // namespace quendel

@@ -1,4 +1,5 @@
 // The simulator's side of the wire: how it reads what the PC writes and how it answers.
+#include "line_traffic.h"
 #include "module_model.h"
 #include "policies.h"
 #include "programming_interface.h"
@@ -68,6 +69,10 @@ private slots:
     void modulesAnswerFromTheModel();
     void moduleFileForms();
     void regulatorTakesSetPointsAndAnswersPolls();
+    void statusPollIsAnsweredWithTheInputValues();
+    void trafficScriptItems_data();
+    void trafficScriptItems();
+    void trafficScriptErrorsNameTheLine();
 };
 
 void TestBusSimulator::readsFramesOutOfEveryWrapping() {
@@ -167,6 +172,59 @@ void TestBusSimulator::regulatorTakesSetPointsAndAnswersPolls() {
     QVERIFY2(answer.size() > steps.size() && answer.compare(answer.size() - steps.size(), steps.size(), steps) == 0,
              answer.c_str());
     QCOMPARE(answer.substr(0, 6 + report.size()), "OKOKOK" + report);
+}
+
+void TestBusSimulator::statusPollIsAnsweredWithTheInputValues() {
+    ModuleModel modules;
+    QCOMPARE(modules.add("0A12:15:IN=00ff102030405060"), std::string());
+    QCOMPARE(answersTo(modules, sealFrame('(', "B0A1200]"), "never"), sealFrame('(', "C0A1200FF102030405060]"));
+    QCOMPARE(modules.add("0A13:15"), std::string());
+    QCOMPARE(answersTo(modules, sealFrame('(', "B0A1300]"), "never"), sealFrame('(', "C0A130000000000000000]"));
+    QVERIFY(!modules.add("0A14:15:IN=0102").empty());
+}
+
+void TestBusSimulator::trafficScriptItems_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("event") << "250 event 0A12 03 FB" << 250 << QByteArray(sealFrame('(', "80A1203FB]").c_str());
+    const std::string record = "0A12054" + std::string(28, '0');
+    QTest::newRow("link record") << QString::fromStdString("0 link " + record) << 0
+                                 << QByteArray(sealFrame('(', "1" + record + "]").c_str());
+    QTest::newRow("status") << "10 status 0A12 01>0" << 10 << QByteArray(sealFrame('(', "C0A1201>0]").c_str());
+    QTest::newRow("wrong checksum") << "20 badsum event 0A12 03 FB" << 20 << [] {
+        std::string frame = sealFrame('(', "80A1203FB]");
+        frame.replace(1, 2, hexByte(*parseHexByte(frame.substr(1, 2)) + 1));
+        return QByteArray(frame.c_str());
+    }();
+    QTest::newRow("noise") << "30 noise ab( ]\\\\\\xfe\\x00z" << 30 << QByteArray("ab( ]\\\xFE\0z", 9);
+}
+
+void TestBusSimulator::trafficScriptItems() {
+    QFETCH(QString, line);
+    QFETCH(int, ms);
+    QFETCH(QByteArray, bytes);
+    LineTraffic traffic;
+    QCOMPARE(traffic.add(line.toStdString()), std::string());
+    QCOMPARE(traffic.items().size(), std::size_t(1));
+    QCOMPARE(traffic.items()[0].first, Micros(ms) * 1000);
+    QCOMPARE(QByteArray::fromStdString(traffic.items()[0].second), bytes);
+    if (!line.contains("noise")) {
+        QCOMPARE(hasRightChecksum(traffic.items()[0].second), !line.contains("badsum"));
+    }
+}
+
+void TestBusSimulator::trafficScriptErrorsNameTheLine() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("traffic.txt").toStdString();
+    std::ofstream(path) << "# traffic\n0 event 0A12 03 FB\n\n5 event 0a12 03 FB\n";
+    LineTraffic traffic;
+    const std::string error = traffic.load(path);
+    QVERIFY2(error.find(":4: event needs") != std::string::npos, error.c_str());
+    for (const char* bad : {"event 0A12 03 FB", "-1 event 0A12 03 FB", "0 link 0A12", "0 status 0A12", "0 noise",
+                            "0 noise \\x4", "0 badsum", "0 badsum noise ab", "0 chatter 01"}) {
+        QVERIFY2(!LineTraffic().add(bad).empty(), bad);
+    }
 }
 
 QTEST_MAIN(TestBusSimulator)

@@ -4,11 +4,12 @@
 //   busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--regulator ADDR[:MIN]]...
 //         [--ack POLICY] [--probe POLICY]
 //         [--answer-delay MS] [--silent ADDR]... [--vanish-after BYTES] [--log FILE] [--link PATH]
-//         [--stop-on-stdin-eof]
+//         [--traffic FILE [--traffic-repeat]] [--stop-on-stdin-eof]
 //
 // It prints "PORT <device path>" once the line is ready, then serves until it is stopped (SIGINT,
 // SIGTERM, or the end of its standard input with --stop-on-stdin-eof).
 #include "byte_log.h"
+#include "line_traffic.h"
 #include "module_model.h"
 #include "paced_output.h"
 #include "programming_interface.h"
@@ -38,7 +39,8 @@ void usage() {
     std::fputs("usage: busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--regulator ADDR[:MIN]]...\n"
                "             [--ack always|drop-first|drop-both|late:MS|never]\n"
                "             [--probe echo|silent|late:MS] [--answer-delay MS] [--silent ADDR]...\n"
-               "             [--vanish-after BYTES] [--log FILE] [--link PATH] [--stop-on-stdin-eof]\n",
+               "             [--vanish-after BYTES] [--log FILE] [--link PATH]\n"
+               "             [--traffic FILE [--traffic-repeat]] [--stop-on-stdin-eof]\n",
                stderr);
 }
 
@@ -58,6 +60,9 @@ struct Options {
     bool stopOnStdinEof = false;
     // The device goes away (as when the adapter is pulled out) once this many bytes have come in.
     long vanishAfterBytes = -1;
+    // Line traffic played once the PC has sent its first byte; again and again with repeat.
+    busim::LineTraffic traffic;
+    bool repeatTraffic = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -106,6 +111,10 @@ bool parse(int argc, char** argv, Options& options) {
             options.logPath = value();
         } else if (option == "--link") {
             options.linkPath = value();
+        } else if (option == "--traffic") {
+            error = options.traffic.load(value());
+        } else if (option == "--traffic-repeat") {
+            options.repeatTraffic = true;
         } else if (option == "--stop-on-stdin-eof") {
             options.stopOnStdinEof = true;
         } else {
@@ -156,7 +165,16 @@ int main(int argc, char** argv) {
 
     long receivedBytes = 0;
     bool vanished = false;
+    // When the traffic plays next; it waits for the PC to speak first, so that the program is
+    // listening when it comes.
+    bool trafficDue = false;
+    busim::Micros nextTraffic = 0;
     while (!stopRequested && !vanished) {
+        if (trafficDue && clock.now() >= nextTraffic) {
+            const busim::Micros end = options.traffic.play(nextTraffic, output);
+            trafficDue = options.repeatTraffic;
+            nextTraffic = end + 1'000'000;
+        }
         const std::optional<busim::Micros> nextByte = output.pump(clock.now(), port.fd(), log);
         log.flush();
         pollfd watched[2] = {{port.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
@@ -165,6 +183,9 @@ int main(int argc, char** argv) {
         busim::Micros wait = 100'000;
         if (nextByte) {
             wait = std::clamp<busim::Micros>(*nextByte - clock.now(), 0, wait);
+        }
+        if (trafficDue) {
+            wait = std::clamp<busim::Micros>(nextTraffic - clock.now(), 0, wait);
         }
         const timespec timeout{static_cast<time_t>(wait / 1'000'000), static_cast<long>(wait % 1'000'000) * 1000};
         if (::ppoll(watched, count, &timeout, nullptr) < 0) {
@@ -180,6 +201,10 @@ int main(int argc, char** argv) {
             for (ssize_t i = 0; i < got && !vanished; ++i) {
                 const busim::Micros at = clock.now();
                 log.received(at, buffer[i]);
+                if (receivedBytes == 0 && !options.traffic.isEmpty()) {
+                    trafficDue = true;
+                    nextTraffic = at;
+                }
                 interface.received(buffer[i], at);
                 if (++receivedBytes == options.vanishAfterBytes) {
                     log.event(at, "device gone");

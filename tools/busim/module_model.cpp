@@ -54,10 +54,13 @@ std::string ModuleModel::add(const std::string& description) {
             const auto equals = item.find('=');
             const std::string reg = equals == std::string::npos ? item : item.substr(0, equals);
             const std::string value = equals == std::string::npos ? std::string() : item.substr(equals + 1);
-            if (!isHex(reg, 2) || !isHex(value, 2)) {
-                return "module '" + description + "': registers are written REG=VAL in hexadecimal";
+            if (reg == "IN" && isHex(value, 16)) {
+                module.inputs = value;
+            } else if (isHex(reg, 2) && isHex(value, 2)) {
+                module.registers[reg] = value;
+            } else {
+                return "module '" + description + "': registers are REG=VAL in hexadecimal, inputs IN=16 digits";
             }
-            module.registers[reg] = value;
             if (comma == std::string::npos) {
                 break;
             }

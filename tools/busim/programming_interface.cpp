@@ -65,6 +65,12 @@ void ProgrammingInterface::moduleAnswers(const ReceivedFrame& frame) {
             output_.schedule(answerAt, sealFrame('(', "8" + address + "FE" + *value + "]"));
         }
         break;
+    case 'B':
+        // A regulator answers with its readings, above; any other module with its input values.
+        if (!regulators_.has(address)) {
+            output_.schedule(answerAt, sealFrame('(', "C" + address + module->inputs + "]"));
+        }
+        break;
     case '3':
         if (parseHexByte(frame.parameter(1)) && parseHexByte(frame.parameter(2))) {
             modules_.writeRegister(address, frame.parameter(1), frame.parameter(2));

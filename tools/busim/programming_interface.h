@@ -13,9 +13,9 @@
 namespace busim {
 
 // The programming interface with the modules behind it: it echoes the port probe, acknowledges the
-// frames it accepts with "OK" as the policy says, and has the addressed modules answer identify and
-// register-read requests and take register writes; the regulators among them take set points,
-// answer status polls and report their command value on their own.
+// frames it accepts with "OK" as the policy says, and has the addressed modules answer identify,
+// register-read and status requests and take register writes; the regulators among them take set
+// points, answer status polls with their readings and report their command value on their own.
 class ProgrammingInterface {
 public:
     struct Settings {

@@ -3,6 +3,7 @@
 #include "common/state/bus_state.h"
 #include "common/state/display_state.h"
 #include "common/state/interface_state.h"
+#include "common/state/line_monitor_state.h"
 #include "common/state/link_state.h"
 #include "common/state/module_entry_state.h"
 #include "common/state/module_lookup_state.h"
@@ -28,6 +29,7 @@ struct ProgramState {
     ModuleState module;
     ModuleLookupState modules;
     LinkState link;
+    LineMonitorState lineMonitor;
 };
 
 } // namespace quendel

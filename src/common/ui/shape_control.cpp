@@ -13,12 +13,20 @@ void ShapeControl::setFillColour(const QColor& colour) {
     update();
 }
 
+void ShapeControl::setBorderColour(const QColor& colour) {
+    border_ = colour;
+    update();
+}
+
 void ShapeControl::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(fill_.darker(160), 1.5));
+    const bool ownBorder = border_.isValid();
+    const qreal penWidth = ownBorder ? 3 : 1.5;
+    painter.setPen(QPen(ownBorder ? border_ : fill_.darker(160), penWidth));
     painter.setBrush(fill_);
-    const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const qreal inset = ownBorder ? 2 : 1;
+    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     if (kind_ == Kind::Circle) {
         painter.drawEllipse(area);
     } else {
