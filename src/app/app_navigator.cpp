@@ -1,9 +1,11 @@
 #include "app/app_navigator.h"
 
 #include "app/application.h"
+#include "bus/line_monitor.h"
 #include "bus/programming_session.h"
 #include "bus/ui/byte_graph_window.h"
 #include "bus/ui/connection_window.h"
+#include "bus/ui/line_monitor_window.h"
 #include "bus/ui/programming_window.h"
 #include "bus/ui/regulator_window.h"
 #include "reports/ui/report_window.h"
@@ -34,6 +36,7 @@ void bringForward(QWidget& window) {
 AppNavigator::AppNavigator(Application& application) : application_(application) {}
 
 AppNavigator::~AppNavigator() {
+    delete lineMonitorWindow_.data();
     delete programmingWindow_.data();
     delete startWindow_.data();
     delete byteGraph_.data();
@@ -124,13 +127,25 @@ void AppNavigator::showProgrammingWindow() {
     if (projectWindow_) {
         projectWindow_->hide();
     }
+    // The monitor stays off and out of sight while the installation is programmed.
+    if (lineMonitorWindow_) {
+        lineMonitorWindow_->hide();
+    }
     bringForward(*programmingWindow_);
+}
+
+void AppNavigator::showLineMonitor() {
+    if (!lineMonitorWindow_) {
+        Application& app = application_;
+        auto monitor = std::make_unique<LineMonitor>(LineMonitor::Services{
+            app.state(), app.busLink(), app.database(), app.texts(), app.clock(), app.voice()});
+        lineMonitorWindow_ = new Form8(app.state(), std::move(monitor), app.dialogs());
+    }
+    bringForward(*lineMonitorWindow_);
 }
 
 // The windows below come with the bus, programming and report parts of the program; the project
 // window stays open while they are asked for, so nothing else happens until they exist.
-
-void AppNavigator::showLineMonitor() {}
 
 void AppNavigator::showReport(int report) {
     MDIForm1& frame = application_.mainFrame();

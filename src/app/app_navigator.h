@@ -14,6 +14,7 @@ class Form3;
 class Form4;
 class Form18;
 class GRAFICO;
+class Form8;
 class ProgrammingSession;
 
 // Builds and shows the program's windows when the core or another window asks for them.
@@ -58,6 +59,8 @@ private:
     QPointer<Form18> reportWindow_;
     // The received-byte graph while it is open; it deletes itself when closed.
     QPointer<GRAFICO> byteGraph_;
+    // The line monitor while it is loaded; it deletes itself, with its monitor, when it closes.
+    QPointer<Form8> lineMonitorWindow_;
 };
 
 } // namespace quendel

@@ -1,0 +1,342 @@
+#include "bus/ui/line_monitor_window.h"
+#include "common/ui/shape_control.h"
+#include "line_monitor_fixture.h"
+#include "shell/ui/window_test_support.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace quendel;
+using test::LineMonitorFixture;
+
+namespace {
+
+// The monitor window over the monitor of the fixture, which it owns from then on.
+struct WindowFixture {
+    explicit WindowFixture(LineMonitorFixture::Voice voice = LineMonitorFixture::Voice::Present) : f(voice) {
+        monitor = f.monitor.get();
+        window = new Form8(f.bus.state, std::move(f.monitor), f.bus.dialogs);
+        window->show();
+    }
+    ~WindowFixture() { delete window.data(); }
+
+    template <typename T = QWidget> T* child(const QString& name) const {
+        T* found = window->findChild<T*>(name);
+        if (!found) {
+            qWarning("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+    QString text(const QString& name) const { return child<QLabel>(name)->text(); }
+
+    LineMonitorFixture f;
+    LineMonitor* monitor = nullptr;
+    QPointer<Form8> window;
+};
+
+// Answers the analysis of module 0A12, a relay module of type 11, at once.
+void answerAnalysisOf0A12(LineMonitorFixture& f) {
+    f.bus.transport.onWrite = [&f](const QString&, const QByteArray& wire) {
+        const QByteArray frame = wire.mid(2, wire.indexOf(']') - 1);
+        const QByteArray reg = frame.mid(8, 2);
+        if (frame[3] == 'A') {
+            f.receive("(80A12FF11]");
+        } else if (frame[3] == 'B') {
+            f.receive("(C0A1200401080C0FF>0]");
+        } else if (reg == "65") {
+            f.receive("(80A12FE05]"); // outputs 1 and 3
+        } else if (reg == "A2") {
+            f.receive("(80A12FE80]"); // flag 16
+        } else if (reg == "86") {
+            f.receive("(80A12FE01]"); // output 1 marked
+        } else if (reg == "97") {
+            f.receive("(80A12FE80]"); // output 8 marked
+        } else if (reg == "61") {
+            f.receive("(80A12FE04]"); // input 3 a dimmer input
+        } else if (frame[3] == '4') {
+            f.receive("(80A12FE00]");
+        }
+    };
+}
+
+} // namespace
+
+class TestLineMonitorWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void trafficFillsThePanelsTheBarAndTheHistory();
+    void optionsChooseTheLowerPart();
+    void filterBoxesTakeTheValuesPlace();
+    void stopHoldsBackEventsOnly();
+    void analysisPaintsLedsBordersBarsAndKinds();
+    void hoveringShowsThePointsName();
+    void speechWithoutAVoiceIsRefusedOnce();
+    void closingSwitchesTheMonitorAndTheHelpOff();
+    void millionRandomBytesLeaveEverythingBounded();
+};
+
+void TestLineMonitorWindow::trafficFillsThePanelsTheBarAndTheHistory() {
+    WindowFixture w;
+    QCOMPARE(w.window->windowTitle(), QString("MONITOR DI LINEA"));
+    QCOMPARE(w.text("Label10_0"), QString("1"));
+    QCOMPARE(w.text("Label10_19"), QString("20"));
+    QVERIFY(w.child("Frame1")->isHidden() && w.child("Frame2")->isHidden());
+
+    w.window->hide();
+    w.f.receive("(80A120475]");
+    QVERIFY(w.window->isVisible()); // a message brings the window back
+    QCOMPARE(w.text("Label1_1"), QString("0A12"));
+    QCOMPARE(w.text("Label1_0"), QString("Cucina. "));
+    QCOMPARE(w.text("Label1_2"), QString("4"));
+    QCOMPARE(w.text("Label1_4"), QString("Sensore di temperatura ambientale Soggiorno. "));
+    QCOMPARE(w.text("Label1_3"), QString("17"));
+    QCOMPARE(w.text("Label11"), QString::fromLatin1(withChecksum("(80A120475]")));
+    QCOMPARE(w.child<QProgressBar>("ProgressBar8_1")->value(), 0x75);
+
+    w.f.receive("(80B0B01FB]");
+    w.f.receive(QByteArray("(1" "0A12" "05" "4") + QByteArray(28, '0') + ']');
+    QCOMPARE(w.text("Label1_4"), QString("USCITA, 4. "));
+    QCOMPARE(w.child<QProgressBar>("ProgressBar8_1")->value(), 0xFB);
+    QCOMPARE(w.text("Label9_0"), QString("8  0B0B  01  FB"));
+    QCOMPARE(w.text("Label9_1"), QString("8  0A12  04  75"));
+    QCOMPARE(w.text("Label9_2"), QString());
+
+    w.child<QRadioButton>("Option1_0")->click();
+    test::saveScreenshot(*w.window, QStringLiteral("Form8-traffic"));
+}
+
+void TestLineMonitorWindow::optionsChooseTheLowerPart() {
+    WindowFixture w;
+    QCOMPARE(w.window->height(), 4000 / 15);
+    w.f.receive("(80A1203FB]");
+    w.child<QRadioButton>("Option1_0")->click();
+    QCOMPARE(w.window->height(), 7200 / 15);
+    QVERIFY(w.child("Frame1")->isVisible() && w.child("Frame2")->isHidden());
+    w.child<QRadioButton>("Option1_1")->click();
+    QCOMPARE(w.window->height(), 10200 / 15);
+    QVERIFY(w.child("Frame1")->isHidden() && w.child("Frame2")->isVisible());
+    w.child<QRadioButton>("Option1_2")->click();
+    QCOMPARE(w.window->height(), 4000 / 15);
+    QVERIFY(w.child("Frame1")->isHidden() && w.child("Frame2")->isHidden());
+    QCOMPARE(w.text("Label9_0"), QString("8  0A12  03  FB")); // hidden, not lost
+
+    w.child<QRadioButton>("Option1_0")->click();
+    w.child<QPushButton>("Command1")->click();
+    QCOMPARE(w.text("Label9_0"), QString());
+}
+
+void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
+    WindowFixture w;
+    auto* senderFilter = w.child<QCheckBox>("Check3_0");
+    auto* inputFilter = w.child<QCheckBox>("Check3_1");
+    auto* senderBox = w.child<QLineEdit>("Text2");
+    auto* inputBox = w.child<QLineEdit>("Text4");
+    auto* blink = w.child<QTimer>("Timer1");
+
+    senderFilter->click();
+    QVERIFY(senderBox->isVisible() && w.child("Label1_1")->isHidden());
+    inputFilter->click();
+    QVERIFY(inputBox->isVisible() && w.child("Label1_2")->isHidden());
+    QCOMPARE(w.window->focusWidget(), inputBox);
+    QVERIFY(blink->isActive());
+    QCOMPARE(blink->interval(), 500);
+
+    // Typed keys go through the filters; a value too long or too large empties its box.
+    senderBox->clear();
+    QTest::keyClicks(senderBox, "0a1g2");
+    QCOMPARE(senderBox->text(), QString("0A12"));
+    QTest::keyClicks(senderBox, "3");
+    QCOMPARE(senderBox->text(), QString());
+    inputBox->clear();
+    QTest::keyClicks(inputBox, "25x6");
+    QCOMPARE(inputBox->text(), QString());
+    QTest::keyClicks(inputBox, "3");
+    QTest::keyClick(inputBox, Qt::Key_Backspace);
+    QCOMPARE(inputBox->text(), QString("3"));
+
+    // The filters hold: sender 0A12, input code 3.
+    QTest::keyClicks(senderBox, "0A12");
+    w.f.receive("(80B0B03FB]");
+    w.f.receive("(80A120BFB]");
+    QCOMPARE(w.text("Label11"), QString("COMANDO IN LINEA"));
+    w.f.receive("(80A1203FB]");
+    QCOMPARE(w.text("Label9_0"), QString("8  0A12  03  FB"));
+
+    w.window->Timer1_Timer();
+    QVERIFY(senderBox->styleSheet().contains("#00ff00"));
+    w.window->Timer1_Timer();
+    QVERIFY(inputBox->styleSheet().contains("#ffff00"));
+
+    senderFilter->click();
+    inputFilter->click();
+    QVERIFY(!blink->isActive());
+    QVERIFY(w.child("Label1_1")->isVisible() && w.child("Label1_2")->isVisible());
+    QVERIFY(senderBox->isHidden() && inputBox->isHidden());
+    w.f.receive("(80B0B0BFB]");
+    QCOMPARE(w.text("Label9_0"), QString("8  0B0B  0B  FB"));
+}
+
+void TestLineMonitorWindow::stopHoldsBackEventsOnly() {
+    WindowFixture w;
+    auto* stop = w.child<QPushButton>("Command2");
+    QCOMPARE(stop->text(), QString("STOP"));
+    stop->click();
+    QCOMPARE(stop->text(), QString("START"));
+    w.f.receive("(80A1203FB]");
+    QCOMPARE(w.text("Label11"), QString("COMANDO IN LINEA"));
+    w.f.receive(QByteArray("(1" "0A12" "05" "4") + QByteArray(28, '0') + ']');
+    QCOMPARE(w.text("Label1_1"), QString("0A12"));
+    QCOMPARE(w.text("Label9_0"), QString());
+    stop->click();
+    QCOMPARE(stop->text(), QString("STOP"));
+    w.f.receive("(80A1203FB]");
+    QCOMPARE(w.text("Label9_0"), QString("8  0A12  03  FB"));
+}
+
+void TestLineMonitorWindow::analysisPaintsLedsBordersBarsAndKinds() {
+    WindowFixture w;
+    answerAnalysisOf0A12(w.f);
+    w.child<QRadioButton>("Option1_1")->click();
+    auto* address = w.child<QLineEdit>("Text3");
+    QCOMPARE(address->text(), QString("0000"));
+    address->clear();
+    QTest::keyClicks(address, "0a12");
+    QCOMPARE(address->text(), QString("0A12"));
+    w.child<QPushButton>("Command3")->click();
+    QCOMPARE(w.text("Label4_1"), QString("Rele  1"));
+    QCOMPARE(w.text("Label4_24"), QString("Flag  16"));
+    QCOMPARE(w.text("Label6_9"), QString("Digitale"));
+    w.f.bus.clock.advance(1700);
+    QVERIFY(!w.monitor->analysis().isRunning());
+
+    const QColor red(0xFF, 0, 0), yellow(0xFF, 0xFF, 0), grey(0xE0, 0xE0, 0xE0), greyBorder(0x80, 0x80, 0x80);
+    const auto led = [&](int i) { return w.child<ShapeControl>(QStringLiteral("Shape1_%1").arg(i)); };
+    QCOMPARE(led(1)->fillColour(), red);
+    QCOMPARE(led(1)->borderColour(), yellow);
+    QCOMPARE(led(2)->fillColour(), grey);
+    QCOMPARE(led(2)->borderColour(), greyBorder);
+    QCOMPARE(led(3)->fillColour(), red);
+    QCOMPARE(led(3)->borderColour(), red);
+    QCOMPARE(led(8)->fillColour(), grey);
+    QCOMPARE(led(8)->borderColour(), yellow);
+    QCOMPARE(led(24)->fillColour(), red);
+    QCOMPARE(led(9)->fillColour(), grey);
+
+    const auto bar = [&](int i) { return w.child<ShapeControl>(QStringLiteral("Shape2_%1").arg(i)); };
+    QCOMPARE(w.text("Label3_1"), QString("00"));
+    QVERIFY(bar(1)->isHidden()); // a value of 0 has no bar
+    QCOMPARE(w.text("Label3_6"), QString("FF"));
+    QCOMPARE(bar(6)->height(), 3315 / 15);
+    QCOMPARE(bar(6)->geometry().bottom() + 1, 3540 / 15);
+    QCOMPARE(bar(6)->fillColour(), QColor(0xBF, 0, 0));
+    QCOMPARE(bar(2)->height(), 0x40 * 13 / 15);
+    // The report ended before its seventh value: bars 7 and 8 keep the reset look.
+    QCOMPARE(w.text("Label3_7"), QString());
+    QCOMPARE(bar(7)->height(), 3300 / 15);
+    QCOMPARE(bar(7)->fillColour(), grey);
+    QCOMPARE(w.text("Label6_11"), QString("Variatore"));
+    QCOMPARE(w.text("Label6_9"), QString("Digitale"));
+    test::saveScreenshot(*w.window, QStringLiteral("Form8-analysis"));
+
+    // The query frames went out finished, with checksum and full wrapping.
+    QCOMPARE(w.f.bus.transport.writes().first().bytes, QByteArray("00") + withChecksum("(A0A120000]") +
+                                                             QByteArray("\0_", 2));
+}
+
+void TestLineMonitorWindow::hoveringShowsThePointsName() {
+    WindowFixture w;
+    w.child<QRadioButton>("Option1_1")->click();
+    auto* panel = w.child<QGroupBox>("Frame5");
+    test::hover(w.child("Label4_3"));
+    QVERIFY(panel->isVisible());
+    QCOMPARE(w.text("Label5"), QString("Nessun Nickname assegnato"));
+
+    auto* address = w.child<QLineEdit>("Text3");
+    address->setText(QStringLiteral("0A12"));
+    w.child<QPushButton>("Command3")->click();
+    w.f.bus.clock.advance(1700);
+    test::hover(w.child("Label4_3"));
+    QCOMPARE(panel->title(), QString("Rele  3"));
+    QCOMPARE(w.text("Label5"), QString("Nessun Nickname assegnato")); // entry 11: the module has 8 live rows
+    test::hover(w.child("Label6_7"));
+    QCOMPARE(w.text("Label5"), QString("Porta")); // entry 7: the deleted row before it is skipped
+    test::hover(w.child("Label6_2"));
+    QCOMPARE(panel->title(), QString("IN  2"));
+    QCOMPARE(w.text("Label5"), QString("Scala"));
+    w.child<QLabel>("Label3_2")->setText(QStringLiteral("1F"));
+    test::hover(w.child("Label3_2"));
+    QCOMPARE(w.text("Label5"), QString("31"));
+    test::saveScreenshot(*w.window, QStringLiteral("Form8-hover"));
+    test::hover(w.child("Frame2"));
+    QVERIFY(panel->isHidden());
+}
+
+void TestLineMonitorWindow::speechWithoutAVoiceIsRefusedOnce() {
+    WindowFixture w(LineMonitorFixture::Voice::Missing);
+    w.child<QToolButton>("Check1_4")->click();
+    w.child<QToolButton>("Check1_5")->click();
+    QCOMPARE(w.f.bus.dialogs.shownTexts(), QStringList{"SINTESI VOCALE NON DISPONIBILE: "});
+    QCOMPARE(w.f.bus.dialogs.shown().first().title, QString("TTSApp"));
+    w.f.receive("(80A1203FB]");
+    QCOMPARE(w.text("Label1_4"), QString("PULSANTE Luce tavolo. "));
+}
+
+void TestLineMonitorWindow::closingSwitchesTheMonitorAndTheHelpOff() {
+    WindowFixture w;
+    w.f.bus.state.interface.AIUTO_ATTIVO = 1;
+    w.child<QToolButton>("Check1_3")->click();
+    w.window->close();
+    QCOMPARE(w.f.bus.state.bus.MONITOR_SOSPESO, QString("SI"));
+    QCOMPARE(w.f.bus.state.interface.AIUTO_ATTIVO, 0);
+    QTRY_VERIFY(w.window.isNull());
+    w.f.receive("(80A1203FB]"); // nobody listens any more
+    QVERIFY(w.f.voice.spoken().isEmpty());
+}
+
+void TestLineMonitorWindow::millionRandomBytesLeaveEverythingBounded() {
+    WindowFixture w;
+    for (int panel = 1; panel <= 5; ++panel) {
+        w.child<QToolButton>(QStringLiteral("Check1_%1").arg(panel))->click();
+    }
+    w.child<QRadioButton>("Option1_1")->click();
+    QRandomGenerator random(17);
+    // Bytes of the frame alphabet come often, so that many frames are assembled and decoded.
+    const QByteArray alphabet("0123456789ABCDEF()[ ]8810A12");
+    QByteArray chunk(4096, '\0');
+    for (int sent = 0; sent < 1'000'000; sent += chunk.size()) {
+        for (char& byte : chunk) {
+            const quint32 pick = random.generate();
+            byte = (pick & 1) != 0 ? alphabet[(pick >> 1) % alphabet.size()] : static_cast<char>(pick >> 8);
+        }
+        w.f.bus.transport.receive(chunk);
+        if (sent % 65536 == 0) {
+            w.child<QLineEdit>("Text3")->setText(QStringLiteral("0A12"));
+            w.child<QPushButton>("Command3")->click();
+        }
+        w.f.bus.clock.advance(100);
+    }
+    const BusState& bus = w.f.bus.state.bus;
+    QVERIFY(bus.TRAMA_RICEVUTA_GREZZA.size() <= SerialReceiver::maxFrameLength);
+    QVERIFY(bus.CODICI_RICEVUTI.size() <= SerialReceiver::maxCodesLength);
+    QVERIFY(w.monitor->lastMessage().has_value());
+    QVERIFY(w.monitor->lastMessage()->frame.size() <= SerialReceiver::maxFrameLength);
+    QVERIFY(w.text("Label11").size() <= SerialReceiver::maxFrameLength);
+    QVERIFY(!w.text("Label9_19").isEmpty());
+    QVERIFY(w.f.voice.spoken().size() > 100);
+    // The spoken texts are kept by the fake voice only; each is short.
+    for (const QString& text : w.f.voice.spoken()) {
+        QVERIFY(text.size() < 600);
+    }
+}
+
+QTEST_MAIN(TestLineMonitorWindow)
+#include "tst_line_monitor_window.moc"
