@@ -2,6 +2,7 @@
 
 #include "common/state/program_state.h"
 #include "common/text_number.h"
+#include "common/windows1252.h"
 #include "store/point_mode.h"
 
 #include <algorithm>
@@ -142,6 +143,21 @@ QList<Segment> segments(const QString& text) {
 
 bool replacesTrailingCode(const QString& text) {
     return text.size() > 1 && text.at(text.size() - 2) == u'\\';
+}
+
+QString printableText(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar character : text) {
+        const auto byte = static_cast<uchar>(toWindows1252(QString(character)).at(0));
+        // A character the code page lacks (its five unassigned places included) comes back as "?".
+        const bool lacking = byte == '?' && character != u'?';
+        const bool control = byte < 0x20 || byte == 0x7F;
+        if (!lacking && !control) {
+            kept.append(character);
+        }
+    }
+    return kept;
 }
 
 std::optional<QString> storedName(const QString& typedName, const QString& text) {

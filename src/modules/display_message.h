@@ -100,6 +100,11 @@ QList<Segment> segments(const QString& text);
 // is a backslash) instead of following it.
 bool replacesTrailingCode(const QString& text);
 
+// A message text as the editor keeps it: only characters the panel's single-byte code page can
+// print (the colour and sound codes are made of such characters). Line breaks and other control
+// characters are dropped, so a pasted text can never cut or forge the record it travels in on the bus.
+QString printableText(const QString& text);
+
 // The name `SALVA_NOME_MESSAGGIO` stores: none (the stored name stays, the name box is cleared) for
 // a text of fewer than 3 characters; otherwise the typed name without leading and trailing blanks.
 std::optional<QString> storedName(const QString& typedName, const QString& text);
