@@ -1,0 +1,60 @@
+#pragma once
+
+#include "modules/group_events.h"
+
+#include <QString>
+
+#include <array>
+
+namespace quendel {
+
+struct PointTable;
+
+// One opening of the group-events dialog ASSOCIA on the module in the point table. Relay modules
+// ("11", "12", "15", "25") edit their groups a, b and c one at a time; the other types tick which of
+// their relay outputs 1 to 8 take part in the module's "TUTTI ACCESI" and "ALMENO1" events. Nothing
+// reaches the project until the module editor saves the module.
+class GroupEventsSession {
+public:
+    static constexpr int outputCount = 24;
+    using OutputNames = std::array<QString, outputCount>;
+
+    // `outputNames[n - 1]`: the name typed for output n in the module editor, saved or not.
+    GroupEventsSession(PointTable& table, const QString& type, const OutputNames& outputNames);
+
+    static bool editsGroups(const QString& type);
+    bool editsGroups() const { return editsGroups(type_); }
+
+    // The group layout. `GRUPPO_EVENTI_CORRENTE`: 1 to 3, 0 before a group is shown.
+    int GRUPPO_EVENTI_CORRENTE() const { return group_; }
+    // Stores the group shown and shows group `group` (choosing the same one stores and shows it).
+    void chooseGroup(int group);
+    GroupEventsEditor& editor() { return editor_; }
+    const GroupEventsEditor& editor() const { return editor_; }
+    // The caption of output box k (1 to 48): the "while on" boxes have none.
+    QString outputCaption(int k) const;
+    // The caption of reaction box k (1 to 16): the "switch on" boxes have none.
+    QString reactionCaption(int k) const;
+
+    // The list layout: the caption of output n (1 to 8), whether it is ticked, and ticking it (refused
+    // for a relay output without a name and for an output that is no relay).
+    QString listCaption(int output) const;
+    bool listTicked(int output) const;
+    bool setListTicked(int output, bool ticked);
+
+    // The confirm: the group shown is stored, or the list's ticks as "1" and "0" in characters 1 to 8
+    // of row 1.
+    void confirm();
+
+private:
+    void storeShownGroup();
+
+    PointTable& table_;
+    QString type_;
+    OutputNames names_;
+    GroupEventsEditor editor_;
+    int group_ = 0;
+    std::array<bool, 8> listTicks_{};
+};
+
+} // namespace quendel
