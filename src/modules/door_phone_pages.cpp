@@ -5,6 +5,7 @@
 #include "store/module_store.h"
 #include "store/project_database.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quendel {
@@ -13,6 +14,7 @@ namespace {
 
 const QString firstPage = QStringLiteral("FFF023");
 const QString lastPage = QStringLiteral("FFF323");
+const std::array<QString, 4> pages{firstPage, QStringLiteral("FFF123"), QStringLiteral("FFF223"), lastPage};
 
 // The page description that the rows of a page carry in `note`, by row.
 QString pageNote(int page, int row) {
@@ -56,7 +58,6 @@ void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& state) {
         state.module.CODICE_MODULO = firstPage;
         return;
     }
-    static const std::array<QString, 4> pages{firstPage, QStringLiteral("FFF123"), QStringLiteral("FFF223"), lastPage};
     database.transaction([&] {
         addPage(store, state, 1, firstPage);
         for (int page = 2; page <= 4; ++page) {
@@ -68,6 +69,10 @@ void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& state) {
         }
     });
     state.module.CODICE_MODULO = firstPage;
+}
+
+bool isDoorPhonePage(const QString& codice) {
+    return std::find(pages.begin(), pages.end(), codice) != pages.end();
 }
 
 } // namespace quendel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace quendel {
 
 class ProjectDatabase;
@@ -10,5 +12,8 @@ struct ProgramState;
 // missing pages are written to the project at once (all of them or, on failure, none); an interface
 // whose page 1 exists is left alone. `CODICE_MODULO` is left at "FFF023", the page the editor shows.
 void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& state);
+
+// Whether `codice` is one of the four door-phone pages.
+bool isDoorPhonePage(const QString& codice);
 
 } // namespace quendel

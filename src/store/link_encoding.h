@@ -19,6 +19,8 @@ inline const QString notaValoreRiferimento = QStringLiteral("IMPOSTA IL VALORE D
 // `nick_trasmittente` of a RECORD_SECONDA_RIGA and of a web-bridge command.
 inline const QString nickSecondaRiga = QStringLiteral("SECONDA RIGA");
 inline const QString nickWebBridge = QStringLiteral("TAVRO_BRIDGE");
+// `nick_trasmittente` of a timed event.
+inline const QString nickAlleOre = QStringLiteral("ALLE_ORE");
 // Module code of the web-bridge pseudo-module.
 inline const QString codiceWebBridge = QStringLiteral("FFFEFF");
 // Prefix of the name of a mains modulator's input 8, the command point of its fixed link.

@@ -19,7 +19,7 @@ QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
 }
 
-QSqlQuery prepared(const QString& connectionName, const QString& sql, const QVariantList& parameters) {
+QSqlQuery preparedOnly(const QString& connectionName, const QString& sql) {
     if (connectionName.isEmpty()) {
         throw DatabaseError(QStringLiteral("Nessun progetto aperto."));
     }
@@ -28,17 +28,27 @@ QSqlQuery prepared(const QString& connectionName, const QString& sql, const QVar
     if (!query.prepare(sql)) {
         throw DatabaseError(query.lastError().text() + QStringLiteral(" [") + sql + u']');
     }
-    for (const QVariant& parameter : parameters) {
+    return query;
+}
+
+void bindAndRun(QSqlQuery& query, const QVariantList& parameters) {
+    for (int i = 0; i < parameters.size(); ++i) {
+        const QVariant& parameter = parameters.at(i);
         // The program never writes NULL text: a null string goes in as the empty text.
         if (parameter.typeId() == QMetaType::QString && parameter.toString().isNull()) {
-            query.addBindValue(QStringLiteral(""));
+            query.bindValue(i, QStringLiteral(""));
         } else {
-            query.addBindValue(parameter);
+            query.bindValue(i, parameter);
         }
     }
     if (!query.exec()) {
-        throw DatabaseError(query.lastError().text() + QStringLiteral(" [") + sql + u']');
+        throw DatabaseError(query.lastError().text() + QStringLiteral(" [") + query.lastQuery() + u']');
     }
+}
+
+QSqlQuery prepared(const QString& connectionName, const QString& sql, const QVariantList& parameters) {
+    QSqlQuery query = preparedOnly(connectionName, sql);
+    bindAndRun(query, parameters);
     return query;
 }
 
@@ -54,10 +64,24 @@ void ProjectDatabase::open(const QString& path, bool createIfMissing) {
     if (!createIfMissing && !QFileInfo::exists(path)) {
         throw DatabaseError(QStringLiteral("Il file %1 non esiste.").arg(path));
     }
+    connect(path, false);
+}
+
+void ProjectDatabase::openReadOnly(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        throw DatabaseError(QStringLiteral("Il file %1 non esiste.").arg(path));
+    }
+    connect(path, true);
+}
+
+void ProjectDatabase::connect(const QString& path, bool readOnly) {
     const QString name = QStringLiteral("project-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
+        if (readOnly) {
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        }
         if (!db.open()) {
             const QString why = db.lastError().text();
             db = QSqlDatabase();
@@ -158,6 +182,16 @@ void ProjectDatabase::forEachRow(const QString& sql, const std::function<void(co
 
 int ProjectDatabase::execute(const QString& sql, const QVariantList& parameters) const {
     return prepared(connectionName_, sql, parameters).numRowsAffected();
+}
+
+ProjectDatabase::Statement::Statement(const ProjectDatabase& database, const QString& sql)
+    : query_(std::make_unique<QSqlQuery>(preparedOnly(database.connectionName_, sql))) {}
+
+ProjectDatabase::Statement::~Statement() = default;
+
+int ProjectDatabase::Statement::execute(const QVariantList& parameters) {
+    bindAndRun(*query_, parameters);
+    return query_->numRowsAffected();
 }
 
 bool ProjectDatabase::hasTable(const QString& table) const {

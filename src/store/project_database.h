@@ -8,6 +8,9 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
+
+class QSqlQuery;
 
 namespace quendel {
 
@@ -24,6 +27,8 @@ public:
     // held so far only when the new one opens. Throws DatabaseError and keeps the old connection
     // otherwise.
     void open(const QString& path, bool createIfMissing = false);
+    // Opens an existing file for reading only: every statement that would change it fails.
+    void openReadOnly(const QString& path);
     void close();
     bool isOpen() const { return !connectionName_.isEmpty(); }
     const QString& path() const { return path_; }
@@ -47,6 +52,20 @@ public:
     // Runs a statement that returns no rows; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& parameters = {}) const;
 
+    // A statement that returns no rows, prepared once and run many times, each time with its own
+    // values: for writing thousands of rows. It must not outlive the connection.
+    class Statement {
+    public:
+        Statement(const ProjectDatabase& database, const QString& sql);
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        int execute(const QVariantList& parameters);
+
+    private:
+        std::unique_ptr<QSqlQuery> query_;
+    };
+
     bool hasColumn(const QString& table, const QString& column) const;
     bool hasTable(const QString& table) const;
 
@@ -64,6 +83,7 @@ public:
     }
 
 private:
+    void connect(const QString& path, bool readOnly);
     void begin();
     void commit();
     void rollback();

@@ -45,6 +45,7 @@ private slots:
     void failedOpenKeepsThePreviousProject();
     void valuesAreBoundNotPasted();
     void failureInsideATransactionWritesNothing();
+    void readOnlyConnectionRefusesEveryChange();
     void namesCompareWithoutRegardToCase();
     void templateIsNeverOverwritten();
     void aCopyTakenWhileOpenHoldsEverySavedChange();
@@ -150,6 +151,19 @@ void TestProjectDatabase::valuesAreBoundNotPasted() {
     QCOMPARE(found.count(), 1);
     QCOMPARE(PuntoModulo::fromRow(found.first()).nick, point.nick);
     QVERIFY(db.hasTable("nick"));
+}
+
+void TestProjectDatabase::readOnlyConnectionRefusesEveryChange() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Campione.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.openReadOnly(path);
+    QVERIFY(db.query("SELECT ID FROM nick").isEmpty());
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, db.execute("INSERT INTO nick (ID) VALUES (1)"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, db.execute("ALTER TABLE nick ADD COLUMN altro TEXT"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, db.openReadOnly(folder.filePath("Manca.MRB")));
+    QVERIFY(db.isOpen());
 }
 
 void TestProjectDatabase::failureInsideATransactionWritesNothing() {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "store/project_database.h"
+#include "store/punto_modulo.h"
+#include "store/record_associazione.h"
+
+#include <QList>
+#include <QString>
+
+namespace quendel {
+
+// One module of the sample project offered for cloning: a clone row of the clone window.
+struct CloneRow {
+    QString codice; // the sample module's code
+    QString note;   // its name
+
+    // The row's list item and name caption: code, two blanks, name.
+    QString item() const { return codice + QStringLiteral("  ") + note; }
+    // The module type, characters 5 and 6 of the code.
+    QString type() const { return codice.mid(4, 2); }
+    // The type column's caption, "MB-" and the type.
+    QString typeCaption() const { return QStringLiteral("MB-") + type(); }
+};
+
+// What listing a sample gives: its clone rows, or the message and title that say why none are listed.
+struct SampleListing {
+    QList<CloneRow> rows;
+    QString refusal;
+    QString refusalTitle;
+};
+
+// The sample project ("progetto campione") that modules are cloned from: any project file the user
+// picks, opened for reading only on a connection of its own. Everything read from it is checked
+// against the character sets of codes and names before it is offered.
+class CloneSample {
+public:
+    // The most modules (deleted ones included) a sample may hold.
+    static constexpr int maximumModules = 30;
+
+    // APRI_DATABASE_IMPORTA: opens `path` and checks that it holds the tables and columns a clone
+    // reads. Returns "" when it is open, otherwise the message for the user (the sample held before
+    // is closed either way).
+    QString open(const QString& path);
+    void close() { database_.close(); }
+    bool isOpen() const { return database_.isOpen(); }
+
+    // ELENCO_MODULI_IMPORTATI: the live modules of the sample in code order, pseudo-modules left
+    // out; nothing when a live badge reader is neither external nor internal, when the sample holds
+    // more than 30 modules, or when one of its codes or names breaks its character set.
+    SampleListing ELENCO_MODULI_IMPORTATI() const;
+
+    // Every row of module `codice` in ID order (none when the sample no longer has it). Throws
+    // DatabaseError when a row holds a code or name outside its character set.
+    QList<PuntoModulo> moduleRows(const QString& codice) const;
+    // Every row of the sample's link table in ID order, checked in the same way.
+    QList<RecordAssociazione> linkRows() const;
+
+private:
+    ProjectDatabase database_;
+    // The select lists of the two tables; a column older files lack reads as "".
+    QString pointColumns_;
+    QString linkColumns_;
+};
+
+} // namespace quendel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/project_database.h"
+
+#include <QString>
+#include <QTemporaryFile>
+
+namespace quendel {
+
+// An SQLite file written by an export: the rows go into a new file beside the target, in one
+// transaction, and only a complete file replaces the target. Whatever fails, the previous export
+// stays as it was. Failures throw DatabaseError.
+class FileExport {
+public:
+    // Prepares the new file in the target's folder, which must exist.
+    explicit FileExport(const QString& target);
+    ~FileExport();
+    FileExport(const FileExport&) = delete;
+    FileExport& operator=(const FileExport&) = delete;
+
+    // The new file, open; write to it inside ProjectDatabase::transaction.
+    ProjectDatabase& database() { return database_; }
+
+    // Closes the new file and puts it in the target's place.
+    void replaceTarget();
+
+private:
+    QString target_;
+    QTemporaryFile file_;
+    ProjectDatabase database_;
+};
+
+} // namespace quendel

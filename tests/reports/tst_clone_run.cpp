@@ -1,0 +1,185 @@
+#include "clone_fixture.h"
+
+#include <QTest>
+
+using namespace quendel;
+using test::CloneFixture;
+using test::serial;
+
+class TestCloneRun : public QObject {
+    Q_OBJECT
+private slots:
+    void clonesEveryModuleAndLinkRow();
+    void sampleIsNeverWritten();
+    void failureHalfWayLeavesTheProjectAsItWas();
+    void refusedRequestsWriteNothing_data();
+    void refusedRequestsWriteNothing();
+    void moduleGoneFromTheSampleIsSkipped();
+    void sameListingClonedTwiceUnderNewNumbers();
+};
+
+void TestCloneRun::clonesEveryModuleAndLinkRow() {
+    CloneFixture f;
+    CloneSample sample;
+    QCOMPARE(sample.open(f.samplePath), QString());
+    const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
+    QCOMPARE(listing.refusal, QString());
+
+    // The first module takes the code of the second module of the sample: each end moves once, by
+    // the code it has in the sample.
+    QStringList started;
+    CloneRun run(f.target.db, f.target.state, f.texts);
+    const CloneOutcome outcome =
+        run.CLONA_MODULI(sample, {listing.rows, {serial("000211"), serial("0E0011"), serial("00051A")}, "Sala", "03"},
+                         [&](const QString& code) { started.append(code); });
+    QVERIFY2(outcome.done, qPrintable(outcome.error));
+    QCOMPARE(started, QStringList({"000211", "0E0011", "00051A"}));
+    QCOMPARE(outcome.modulesAdded, 3);
+    QCOMPARE(outcome.linksAdded, 7);
+
+    QCOMPARE(f.target.rows("SELECT " + PuntoModulo::columnList() + " FROM nick WHERE ID > 4 ORDER BY ID"),
+             QStringList({
+                 "5|000211|1|1|Pulsante>Sala 03|Clone_Sala <3> Ingresso|13|P00000|INPUT|........||r2a|r3a|r4a|d1",
+                 "6|000211|2|2||Clone_Sala <3> Ingresso|13|P00000|INPUT|........||r2b|r3b|r4b|",
+                 "7|000211|9|1|Luce >Sala 03|Clone_Sala <3> Ingresso|13|000000|RELE|.E......|x|r2c|r3c|r4c|",
+                 "8|0E0011|1|1|Tasto>Sala 03|Clone_Sala <3> Sala|14|P00000|INPUT|........|||||",
+                 "9|0E0011|9|1|Lampada >Sala 03|Clone_Sala <3> Sala|14|000000|RELE|........|||||",
+                 "10|00051A|1|1|Porta>Sala 03|Clone_Sala <3> Lettore|15|P00000|INPUT|.E......|3||||AB12CD",
+                 "11|00051A|2|2|Porta 2>Sala 03|Clone_Sala <3> Lettore|15|P00000|INPUT|.E......|3||||",
+             }));
+    QCOMPARE(
+        f.target.rows("SELECT " + RecordAssociazione::columnList() + " FROM associazioni WHERE ID > 2 ORDER BY ID"),
+        QStringList({
+            "3|0E0011/9|9|Lampada >Sala 03|000211/1|1|Pulsante>Sala 03|P|0|5|000000001|251|9||0|0|00000000|00|00|00|"
+            "00000000|000000|",
+            "4|||||||||||||SECONDA PAGINA||||||||000000|",
+            "5|000211/9|9|Luce >Sala 03|0E0011/1|1|Tasto>Sala 03|I|1|2|000000002|251|8|nota|3|4|10000000|01|02|03|"
+            "01000000|000010|",
+            "6|0E0011/9|9|Lampada >Sala 03|FFFEFF/7|7|TAVRO_BRIDGE|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
+            "00000000||",
+            "7|000211/9|9|Luce >Sala 03|000211/0|0|ALLE_ORE|P|0|0|000000001|251|9||0|0|00000000|30|07|12|00000000||",
+            "8|000211/9|9|Luce >Sala 03|0004FF/1|1|Vecchio>Sala 03|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
+            "00000000||",
+            "9|000211/9|9|Luce >Sala 03|0E0011/129|129|SECONDA RIGA|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
+            "00000000||",
+        }));
+    // The rows that were there are untouched.
+    QCOMPARE(f.target.rows("SELECT ID, codice, note FROM nick WHERE ID <= 4 ORDER BY ID"),
+             QStringList({"1|0A0111|Cucina", "2|0A0111|Cucina", "3|0B0111|Clone_Sala <7> Camera", "4|0C0CFF|"}));
+}
+
+void TestCloneRun::sampleIsNeverWritten() {
+    CloneFixture f;
+    // A sample from before the column dati_aggiuntivi1: the opener of projects would add it, the
+    // sample's own connection only reads.
+    const QString old = f.target.folder.filePath("Vecchio.MRB");
+    test::buildProjectFromFixture(old, "old_project_without_extra_column.sql", false);
+    const QByteArray before = test::fileHash(old);
+    CloneSample sample;
+    QCOMPARE(sample.open(old), QString());
+    const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
+    QCOMPARE(listing.rows.size(), 1);
+    const CloneRow row = listing.rows.first();
+    const QString code = "0F0F" + row.type();
+    const CloneOutcome outcome = f.clone(sample, listing.rows, {serial(code)}, "Bagno", "5");
+    QVERIFY2(outcome.done, qPrintable(outcome.error));
+    QCOMPARE(f.target.rows("SELECT dati_aggiuntivi1 FROM nick WHERE codice = '" + code + "'"), QStringList({""}));
+    sample.close();
+    QCOMPARE(test::fileHash(old), before);
+}
+
+void TestCloneRun::failureHalfWayLeavesTheProjectAsItWas() {
+    CloneFixture f;
+    // The project refuses the fourth link row: modules and three links are written by then.
+    f.target.db.execute("CREATE TRIGGER refuse_fourth BEFORE INSERT ON associazioni WHEN NEW.ID = 6 "
+                        "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    const QStringList before = test::everyRow(f.target);
+    CloneSample sample;
+    QCOMPARE(sample.open(f.samplePath), QString());
+    const CloneOutcome outcome = f.clone(sample, sample.ELENCO_MODULI_IMPORTATI().rows,
+                                         {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "3");
+    QVERIFY(!outcome.done);
+    QVERIFY2(outcome.error.contains("non è stato modificato") && outcome.error.contains("disco pieno"),
+             qPrintable(outcome.error));
+    QCOMPARE(test::everyRow(f.target), before);
+}
+
+void TestCloneRun::refusedRequestsWriteNothing_data() {
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("message");
+
+    const QString a = serial("0D0111"), b = serial("0E0011"), c = serial("00051A");
+    QTest::newRow("no clone number") << QStringList{a, b, c} << "Sala" << "" << "Inserire il N° clone";
+    QTest::newRow("clone number 0000") << QStringList{a, b, c} << "Sala" << "0000" << "Inserire il N° clone";
+    QTest::newRow("clone number in use") << QStringList{a, b, c} << "Sala" << "7" << "Questo numero clone esiste già ";
+    QTest::newRow("same code twice") << QStringList{a, a, c} << "Sala" << "70" << "Questo modulo esiste già  (" + a + ")";
+    QTest::newRow("code of the project") << QStringList{a, serial("0A0111"), c} << "Sala" << "70"
+                                         << "Questo modulo esiste già  (" + serial("0A0111") + ")";
+    QTest::newRow("other type") << QStringList{a, b, serial("000611")} << "Sala" << "70"
+                                << "Tipo di modulo non compatibile  (" + serial("000611") + ")";
+    QTest::newRow("wrong check characters") << QStringList{a, "0E001100", c} << "Sala" << "70"
+                                            << "Codice inserito non corretto (0E001100)";
+    QTest::newRow("group name with a tag") << QStringList{a, b, c} << "Sala <2>" << "70"
+                                           << "Nome del gruppo clonato non valido: \"Sala <2>\".";
+}
+
+void TestCloneRun::refusedRequestsWriteNothing() {
+    QFETCH(QStringList, codes);
+    QFETCH(QString, group);
+    QFETCH(QString, number);
+    QFETCH(QString, message);
+    CloneFixture f;
+    const QStringList before = test::everyRow(f.target);
+    CloneSample sample;
+    QCOMPARE(sample.open(f.samplePath), QString());
+    const CloneOutcome outcome = f.clone(sample, sample.ELENCO_MODULI_IMPORTATI().rows, codes, group, number);
+    QVERIFY(!outcome.done);
+    QCOMPARE(outcome.error, message);
+    QCOMPARE(test::everyRow(f.target), before);
+}
+
+void TestCloneRun::moduleGoneFromTheSampleIsSkipped() {
+    CloneFixture f;
+    CloneSample sample;
+    QCOMPARE(sample.open(f.samplePath), QString());
+    const QList<CloneRow> rows = sample.ELENCO_MODULI_IMPORTATI().rows;
+    {
+        // The sample changes after it was listed: its second module goes.
+        ProjectDatabase writer;
+        writer.open(f.samplePath);
+        writer.execute("DELETE FROM nick WHERE codice = '000211'");
+    }
+    const CloneOutcome outcome =
+        f.clone(sample, rows, {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "3");
+    QVERIFY2(outcome.done, qPrintable(outcome.error));
+    QCOMPARE(outcome.skipped, QStringList({"000211"}));
+    QCOMPARE(outcome.modulesAdded, 2);
+    // No module under the skipped row's code, and the next module has its own rows only.
+    QCOMPARE(f.target.rows("SELECT codice, nick_numerico, n FROM (SELECT codice, nick_numerico, count(*) AS n, "
+                           "min(ID) AS first FROM nick WHERE ID > 4 GROUP BY codice) ORDER BY first"),
+             QStringList({"0D0111|13|3", "00051A|14|2"}));
+    // Links of the skipped module keep its sample code.
+    QCOMPARE(f.target.rows("SELECT identificativoRX, identificativoTX FROM associazioni WHERE ID = 3"),
+             QStringList({"000211/9|0D0111/1"}));
+}
+
+void TestCloneRun::sameListingClonedTwiceUnderNewNumbers() {
+    CloneFixture f;
+    CloneSample sample;
+    QCOMPARE(sample.open(f.samplePath), QString());
+    const QList<CloneRow> rows = sample.ELENCO_MODULI_IMPORTATI().rows;
+    QVERIFY(f.clone(sample, rows, {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "1").done);
+    QVERIFY(f.clone(sample, rows, {serial("0D0211"), serial("0E0211"), serial("00061A")}, "Sala", "2").done);
+    QCOMPARE(f.target.rows("SELECT n FROM (SELECT count(*) AS n FROM nick)"), QStringList({"18"}));
+    QCOMPARE(f.target.rows("SELECT n FROM (SELECT count(*) AS n FROM associazioni)"), QStringList({"16"}));
+    QCOMPARE(f.target.rows("SELECT codice, riserva FROM nick WHERE codice LIKE '____1A' ORDER BY ID"),
+             QStringList({"00051A|1", "00051A|1", "00061A|2", "00061A|2"}));
+    const CloneOutcome third =
+        f.clone(sample, rows, {serial("0D0311"), serial("0E0311"), serial("00071A")}, "Sala", "1");
+    QCOMPARE(third.error, QString("Questo numero clone esiste già "));
+}
+
+QTEST_GUILESS_MAIN(TestCloneRun)
+#include "tst_clone_run.moc"

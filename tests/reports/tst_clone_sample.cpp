@@ -1,0 +1,200 @@
+#include "clone_fixture.h"
+#include "reports/clone_rules.h"
+#include "store/project_template.h"
+
+#include <QTest>
+
+using namespace quendel;
+using test::serial;
+
+class TestCloneSample : public QObject {
+    Q_OBJECT
+private slots:
+    void listsLiveModulesWithoutPseudoModules();
+    void refusedSamples_data();
+    void refusedSamples();
+    void filesThatAreNoSample_data();
+    void filesThatAreNoSample();
+    void newCodeChecks_data();
+    void newCodeChecks();
+    void cloneNumberOfAModuleName_data();
+    void cloneNumberOfAModuleName();
+    void cloneTagsOfARun();
+};
+
+namespace {
+
+// The sample of clone_sample.sql changed by `change` (SQL run on it), listed.
+SampleListing listSample(const test::TestFolder& folder, const QString& change) {
+    const QString path = folder.filePath("Campione.MRB");
+    test::buildProjectFromFixture(path, "clone_sample.sql");
+    if (!change.isEmpty()) {
+        ProjectDatabase db;
+        db.open(path);
+        runSqlScript(db, change);
+    }
+    CloneSample sample;
+    const QString refusal = sample.open(path);
+    if (!refusal.isEmpty()) {
+        return {{}, refusal, {}};
+    }
+    return sample.ELENCO_MODULI_IMPORTATI();
+}
+
+// SQL that adds `count` live modules of type 11 with one row each, from address 0100 on.
+QString extraModules(int count, int from = 0) {
+    QString sql;
+    for (int i = 0; i < count; ++i) {
+        sql += QStringLiteral("INSERT INTO nick (ID, codice, campo, numero_filo, nick, note, riserva) "
+                              "VALUES (%1, '%2', '1', '1', 'P', 'M', '');\n")
+                   .arg(100 + from + i)
+                   .arg(QStringLiteral("%1").arg(0x100 + from + i, 4, 16, QChar(u'0')).toUpper() + "11");
+    }
+    return sql;
+}
+
+} // namespace
+
+void TestCloneSample::listsLiveModulesWithoutPseudoModules() {
+    test::TestFolder folder;
+    const SampleListing listing = listSample(folder, {});
+    QCOMPARE(listing.refusal, QString());
+    QStringList items;
+    QStringList types;
+    for (const CloneRow& row : listing.rows) {
+        items.append(row.item());
+        types.append(row.typeCaption());
+    }
+    QCOMPARE(items, QStringList({"000111  Ingresso", "000211  Sala", "00031A  Lettore"}));
+    QCOMPARE(types, QStringList({"MB-11", "MB-11", "MB-1A"}));
+}
+
+void TestCloneSample::refusedSamples_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("rowsListed");
+    QTest::addColumn<QString>("refusal");
+
+    const QString undeclared = QStringLiteral("OCCORRE DEFINIRE SE IL LETTORE é INTERNO O ESTERNO ");
+    const QString tooMany = QStringLiteral("IL PROGETTO CAMPIONE CONTIENE PIU' DI 30 MODULI ");
+    // The sample counts four module records, the deleted one included.
+    QTest::newRow("30 records, one deleted") << extraModules(26) << 29 << QString();
+    QTest::newRow("31 records, one deleted") << extraModules(27) << 0 << tooMany;
+    QTest::newRow("internal reader") << "UPDATE nick SET connesso = '.I......' WHERE codice = '00031A'" << 3
+                                     << QString();
+    QTest::newRow("undeclared live reader") << "UPDATE nick SET connesso = '.X......' WHERE codice = '00031A'" << 0
+                                            << undeclared;
+    QTest::newRow("undeclared deleted reader")
+        << "UPDATE nick SET connesso = '', riserva = 'K' WHERE codice = '00031A'" << 2 << QString();
+    QTest::newRow("name with a line break") << "UPDATE nick SET nick = 'Luce' || char(10) WHERE ID = 3" << 0
+                                            << "Il progetto campione contiene un nome non valido: \"Luce\n\".";
+    QTest::newRow("lower-case code") << "UPDATE nick SET codice = '000a11' WHERE codice = '000211'" << 0
+                                     << "Il progetto campione contiene un codice di modulo non valido: \"000a11\".";
+    QTest::newRow("link end that is no point") << "UPDATE associazioni SET identificativoTX = '000111;1' WHERE ID = 3"
+                                               << 0
+                                               << "Il progetto campione contiene un collegamento non valido: "
+                                                  "\"000111;1\".";
+    QTest::newRow("name of a point in a link") << "UPDATE associazioni SET nick_ricevente = 'a''b' WHERE ID = 1" << 0
+                                               << "Il progetto campione contiene un nome non valido: \"a'b\".";
+    QTest::newRow("sample without modules") << "DELETE FROM nick" << 0 << QString();
+}
+
+void TestCloneSample::refusedSamples() {
+    QFETCH(QString, change);
+    QFETCH(int, rowsListed);
+    QFETCH(QString, refusal);
+    test::TestFolder folder;
+    const SampleListing listing = listSample(folder, change);
+    QCOMPARE(listing.refusal, refusal);
+    QCOMPARE(listing.rows.size(), rowsListed);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(listing.refusalTitle, QString("ATTENZIONE PROCESSO ABORTITO  "));
+    }
+}
+
+void TestCloneSample::filesThatAreNoSample_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("missing") << QByteArray() << "" << "Il file %1 non esiste.";
+    QTest::newRow("text file") << QByteArray("not a project") << ""
+                               << "Il file %1 non è un progetto valido. Il file non è stato modificato.";
+    QTest::newRow("no link table") << QByteArray() << "DROP TABLE associazioni"
+                                   << "Il file %1 non è un progetto: manca la tabella associazioni.";
+    QTest::newRow("no column riserva") << QByteArray() << "DROP INDEX nick_by_kind_and_name;\nALTER TABLE nick DROP COLUMN riserva"
+                                       << "Il file %1 non è un progetto: manca la colonna riserva nella tabella nick.";
+    QTest::newRow("no column and") << QByteArray() << "ALTER TABLE associazioni DROP COLUMN \"and\""
+                                   << "Il file %1 non è un progetto: manca la colonna and nella tabella associazioni.";
+}
+
+void TestCloneSample::filesThatAreNoSample() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, change);
+    QFETCH(QString, refusal);
+    test::TestFolder folder;
+    const QString path = folder.filePath("Campione.MRB");
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    } else if (!change.isEmpty()) {
+        test::buildProjectFromFixture(path, "clone_sample.sql");
+        ProjectDatabase db;
+        db.open(path);
+        runSqlScript(db, change);
+    }
+    CloneSample sample;
+    QCOMPARE(sample.open(path), refusal.arg(path));
+    QVERIFY(!sample.isOpen());
+}
+
+void TestCloneSample::newCodeChecks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("testCheckCharacters");
+    QTest::addColumn<int>("check");
+
+    const QString good = serial("ABCD11");
+    const QString wrongCheck = "ABCD11" + QString(good.right(2) == "00" ? "01" : "00");
+    QTest::newRow("accepted") << good << true << int(NewCodeCheck::Accepted);
+    QTest::newRow("wrong check characters") << wrongCheck << true << int(NewCodeCheck::WrongCheckCharacters);
+    QTest::newRow("service mode skips them") << wrongCheck << false << int(NewCodeCheck::Accepted);
+    QTest::newRow("other type, right check") << serial("ABCD12") << true << int(NewCodeCheck::WrongType);
+    QTest::newRow("module of the project") << serial("0A0111") << true << int(NewCodeCheck::InProject);
+    QTest::newRow("code of another row") << serial("0B0211") << true << int(NewCodeCheck::InAnotherRow);
+    QTest::newRow("seven characters") << good.left(7) << false << int(NewCodeCheck::WrongCheckCharacters);
+}
+
+void TestCloneSample::newCodeChecks() {
+    QFETCH(QString, typed);
+    QFETCH(bool, testCheckCharacters);
+    QFETCH(int, check);
+    const QList<ProjectModule> project{{"0A0111", "Cucina"}};
+    QCOMPARE(int(checkNewCode(typed, "11", testCheckCharacters, project, {serial("0B0211")})), check);
+}
+
+void TestCloneSample::cloneNumberOfAModuleName_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("check");
+    QTest::newRow("taken") << "7" << int(CloneNumberCheck::InUse);
+    QTest::newRow("taken, typed with zeros") << "007" << int(CloneNumberCheck::InUse);
+    QTest::newRow("only its digits") << "70" << int(CloneNumberCheck::Free);
+    QTest::newRow("second tag does not count") << "12" << int(CloneNumberCheck::Free);
+    QTest::newRow("empty") << "" << int(CloneNumberCheck::Missing);
+    QTest::newRow("zero") << "0000" << int(CloneNumberCheck::Missing);
+}
+
+void TestCloneSample::cloneNumberOfAModuleName() {
+    QFETCH(QString, number);
+    QFETCH(int, check);
+    const QList<ProjectModule> project{{"0B0111", "Clone_Sala <7> Camera <12>"}, {"0A0111", "Cucina"}};
+    QCOMPARE(int(checkCloneNumber(number, project)), check);
+}
+
+void TestCloneSample::cloneTagsOfARun() {
+    const CloneTags tags = cloneTags("Sala", "03");
+    QCOMPARE(tags.PREFISSO_CLONE, QString("Clone_Sala <3> "));
+    QCOMPARE(tags.SUFFISSO_CLONE, QString(">Sala 03"));
+}
+
+QTEST_GUILESS_MAIN(TestCloneSample)
+#include "tst_clone_sample.moc"
