@@ -12,6 +12,10 @@ struct ProjectState {
     QString NOME_PROGETTO;
     // "SI" once the project window has opened the project database.
     QString DATABASE_APERTO;
+    // The sample project that the clone window copies modules from: its name (the file name without
+    // its last four characters) and its full path.
+    QString NOME_PROGETTO_IMPORTA;
+    QString PERCORSO_PROGETTO_IMPORTA;
 };
 
 } // namespace quendel
