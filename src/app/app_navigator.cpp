@@ -8,6 +8,8 @@
 #include "bus/ui/line_monitor_window.h"
 #include "bus/ui/programming_window.h"
 #include "bus/ui/regulator_window.h"
+#include "reports/ui/clone_window.h"
+#include "reports/ui/export_window.h"
 #include "reports/ui/report_window.h"
 #include "shell/ui/new_project_window.h"
 #include "shell/ui/project_window.h"
@@ -180,9 +182,19 @@ void AppNavigator::showReport(int report) {
     }
 }
 
-void AppNavigator::showExportWindow() {}
+void AppNavigator::showExportWindow() {
+    Application& app = application_;
+    FrmMain window(ExportWindowServices{app.state(), app.database(), app.folder(), app.dialogs(), app.texts()},
+                   projectWindow_.data());
+    window.exec();
+}
 
-void AppNavigator::showCloneWindow() {}
+void AppNavigator::showCloneWindow() {
+    Application& app = application_;
+    MACRO window(CloneWindowServices{app.state(), app.database(), app.folder(), app.dialogs(), app.texts()},
+                 projectWindow_.data());
+    window.exec();
+}
 
 void AppNavigator::showByteGraph() {
     if (!byteGraph_) {

@@ -350,6 +350,10 @@ void Form3::menuClicked(int entry) {
     if (outcome.toggleScan) {
         AVVIA_SCANSIONE();
     }
+    if (entry == menu::cloneModules) {
+        // Modules the clone window added are listed at once.
+        CERCA_MODULI();
+    }
     if (outcome.closeWindow) {
         unload();
     }

@@ -1,0 +1,143 @@
+#include "reports/ui/export_window.h"
+
+#include "common/dialog_service.h"
+#include "common/program_folder.h"
+#include "common/state/program_state.h"
+#include "reports/badge_reader_export.h"
+#include "reports/nick_export.h"
+#include "texts/interface_texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quendel {
+
+namespace {
+
+const QString windowCaption = QStringLiteral("Microsoft Access to SQLite Conversor");
+
+// Catalogue texts of the badge-reader export's message.
+constexpr int createdTitle = 30;
+constexpr int projectWord = 31;
+constexpr int createdWord = 32;
+
+} // namespace
+
+FrmMain::FrmMain(ExportWindowServices services, QWidget* parent) : QDialog(parent), services_(services) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setModal(true);
+    resize(520, 360);
+
+    command1_ = new QPushButton(QStringLiteral("Start"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command3_ = new QPushButton(QStringLiteral("ESPORTA LETTORE 1A"), this);
+    command3_->setObjectName(QStringLiteral("Command3"));
+    command2_ = new QPushButton(QStringLiteral("Exit"), this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    auto* frame1 = new QGroupBox(QStringLiteral(" Debug window "), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    list2_ = new QListWidget(frame1);
+    list2_->setObjectName(QStringLiteral("List2"));
+    auto* frameLayout = new QVBoxLayout(frame1);
+    frameLayout->addWidget(list2_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(command1_);
+    buttons->addWidget(command3_);
+    buttons->addStretch();
+    buttons->addWidget(command2_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(frame1);
+
+    connect(command1_, &QPushButton::clicked, this, &FrmMain::Command1_Click);
+    connect(command3_, &QPushButton::clicked, this, &FrmMain::ESPORTA_LETTORE_1A);
+    connect(command2_, &QPushButton::clicked, this, &FrmMain::Command2_Click);
+
+    // Form_Load.
+    setWindowTitle(windowCaption);
+}
+
+void FrmMain::Command1_Click() {
+    command1_->setEnabled(false);
+    list2_->clear();
+    CONVERTI_NICK_SQLITE();
+    command1_->setEnabled(true);
+    if (exitRequested_) {
+        close();
+        return;
+    }
+    ESPORTA_LETTORE_1A();
+}
+
+void FrmMain::Command2_Click() {
+    if (exporting_) {
+        // The copy stops at its next row and the window closes once it has.
+        exitRequested_ = true;
+        return;
+    }
+    close();
+}
+
+void FrmMain::done(int result) {
+    if (exporting_) {
+        exitRequested_ = true;
+        return;
+    }
+    QDialog::done(result);
+}
+
+bool FrmMain::rowWritten(qint64 row, qint64 count) {
+    // The caption follows the percentage; events run only when it changes, so that the window stays
+    // alive without slowing the copy of thousands of rows.
+    const QString caption = nickExportCaption(row, count);
+    const QString percent = caption.section(u' ', 0, 0);
+    if (percent != shownCaption_) {
+        shownCaption_ = percent;
+        setWindowTitle(caption);
+        QCoreApplication::processEvents();
+    }
+    return !exitRequested_;
+}
+
+void FrmMain::CONVERTI_NICK_SQLITE() {
+    const QString target = nickExportPath(services_.state.project.PERCORSO_PROGETTO);
+    list2_->addItem(QStringLiteral("Creating nick"));
+    exporting_ = true;
+    command3_->setEnabled(false);
+    shownCaption_.clear();
+    const NickExportResult result = quendel::CONVERTI_NICK_SQLITE(
+        services_.database, target, [this](qint64 row, qint64 count) { return rowWritten(row, count); });
+    exporting_ = false;
+    command3_->setEnabled(true);
+    setWindowTitle(windowCaption);
+
+    QListWidgetItem* last = list2_->item(list2_->count() - 1);
+    last->setText(last->text() + (result.done ? QStringLiteral("  (done)") : QStringLiteral("  (failed)")));
+    list2_->setCurrentItem(last);
+    if (!result.done && !exitRequested_) {
+        services_.dialogs.message(QStringLiteral("Error on export to the file %1 !\r\n\r\nError message:\r\n%2")
+                                      .arg(QDir::toNativeSeparators(target), result.error),
+                                  QString(), DialogService::Buttons::Ok, DialogService::Icon::Critical);
+    }
+}
+
+void FrmMain::ESPORTA_LETTORE_1A() {
+    const InterfaceTexts& texts = services_.texts;
+    const BadgeReaderExportResult result =
+        quendel::ESPORTA_LETTORE_1A(services_.database, services_.folder.path(), services_.state.project.NOME_PROGETTO);
+    const QString file = QDir::toNativeSeparators(result.file);
+    if (result.done) {
+        services_.dialogs.message(texts.text(projectWord) + u' ' + file + u' ' + texts.text(createdWord),
+                                  texts.text(createdTitle));
+        return;
+    }
+    services_.dialogs.message(QStringLiteral("Il file %1 non è stato creato.\n%2").arg(file, result.error),
+                              texts.text(createdTitle), DialogService::Buttons::Ok, DialogService::Icon::Critical);
+}
+
+} // namespace quendel

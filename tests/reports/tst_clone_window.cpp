@@ -1,0 +1,263 @@
+#include "clone_fixture.h"
+#include "reports/ui/clone_window.h"
+#include "support/scripted_dialog_service.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace quendel;
+using test::serial;
+
+class TestCloneWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void importListsTheSampleAndAsksForTheGroup();
+    void codesAreCheckedAsTyped();
+    void cloneWritesTheProjectAndClearsTheCodes();
+    void cloneNumberIsCheckedFirst_data();
+    void cloneNumberIsCheckedFirst();
+    void refusedSampleListsNothing();
+    void longListingScrolls();
+    void screenshot();
+};
+
+namespace {
+
+struct WindowFixture {
+    WindowFixture() : window(CloneWindowServices{f.target.state, f.target.db, folder, dialogs, f.texts}) {}
+
+    template <typename T> T* child(const QString& name) {
+        T* found = window.findChild<T*>(name);
+        if (!found) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+    void click(const QString& name) { QTest::mouseClick(child<QLabel>(name), Qt::LeftButton); }
+    QLineEdit* code(int k) { return child<QLineEdit>(QStringLiteral("Text1_%1").arg(k)); }
+
+    // Imports the fixture's sample and names the group, so that the rows show.
+    void importAndName(const QString& group = "Sala") {
+        dialogs.queueFile(f.samplePath);
+        click("Image1_1");
+        QTest::keyClicks(child<QLineEdit>("Text2"), group);
+        click("Label15");
+    }
+
+    test::CloneFixture f;
+    ProgramFolder folder{f.target.folder.path()};
+    test::ScriptedDialogService dialogs;
+    MACRO window;
+};
+
+} // namespace
+
+void TestCloneWindow::importListsTheSampleAndAsksForTheGroup() {
+    WindowFixture w;
+    w.window.show();
+    QVERIFY(w.child<QLabel>("Image1_1")->isVisible());
+    QVERIFY(!w.child<QLabel>("Image1_3")->isVisible());
+    w.dialogs.queueFile(w.f.samplePath);
+    w.click("Image1_1");
+
+    QCOMPARE(w.dialogs.fileRequests().first().title, QString("Selezionare il file da aprire"));
+    QCOMPARE(w.dialogs.fileRequests().first().filter, QString("*.mdb|*.mdb;*.MRB|*.MRB"));
+    QCOMPARE(w.window.windowTitle(), QString("  FILE SORGENTE SELEZIONATO =  Campione.MRB"));
+    QCOMPARE(w.f.target.state.project.NOME_PROGETTO_IMPORTA, QString("Campione"));
+    auto* list = w.child<QListWidget>("List1");
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(2)->text(), QString("00031A  Lettore"));
+    QCOMPARE(w.child<QLabel>("Label6_2")->text(), QString("n° 3"));
+    QCOMPARE(w.child<QLabel>("Label1_2")->text(), QString("00031A  Lettore"));
+    QCOMPARE(w.child<QLabel>("Label3_2")->text(), QString("MB-1A"));
+    QCOMPARE(w.code(2)->text(), QString("INSERISCI CODICE"));
+    // The group is named first; the menu now offers the group name but not the clone.
+    QVERIFY(w.child<QFrame>("Frame4")->isVisible());
+    QVERIFY(!w.child<QFrame>("Frame1")->isVisible());
+    QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
+    QVERIFY(w.child<QLabel>("Image1_3")->isVisible());
+    QCOMPARE(w.child<QLabel>("Image1_3")->y(), 40 + 8);
+
+    // An empty name only closes the panel; a name shows the rows.
+    auto* accept = w.child<QLabel>("Label15");
+    w.click("Label15");
+    QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
+    QVERIFY(!w.child<QFrame>("Frame1")->isVisible());
+    w.click("Image1_3");
+    QTest::keyClicks(w.child<QLineEdit>("Text2"), "Sala<1>");
+    QCOMPARE(w.child<QLineEdit>("Text2")->text(), QString("Sala1"));
+    QCOMPARE(accept->text(), QString("ACCETTA"));
+    w.click("Label15");
+    QVERIFY(w.child<QFrame>("Frame1")->isVisible());
+    QCOMPARE(w.child<QLabel>("Label4")->text(), QString("AGGIUNGI  Sala1  Numero "));
+}
+
+void TestCloneWindow::codesAreCheckedAsTyped() {
+    WindowFixture w;
+    w.window.show();
+    w.importAndName();
+    QLineEdit* first = w.code(0);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(first->text(), QString());
+    const QString code = serial("0D0111");
+    QTest::keyClicks(first, code.toLower() + "7");
+    QCOMPARE(first->text(), code);
+    QVERIFY(first->styleSheet().contains("#00ff00"));
+    QVERIFY(w.dialogs.shown().isEmpty());
+    QCOMPARE(w.window.focusWidget(), w.code(1));
+    // A full box takes no Backspace either; Delete still clears it.
+    QTest::keyClick(first, Qt::Key_Backspace);
+    QCOMPARE(first->text(), code);
+
+    // The second row refuses the first row's code, then a code of another type.
+    QTest::keyClicks(w.code(1), code);
+    QCOMPARE(w.dialogs.shownTexts(), QStringList({"Questo modulo esiste già "}));
+    QCOMPARE(w.code(1)->text(), QString());
+    QTest::keyClicks(w.code(1), serial("0E001A"));
+    QCOMPARE(w.dialogs.shownTexts().last(), QString("Tipo di modulo non compatibile "));
+    QCOMPARE(w.dialogs.shown().last().title, QString("ATTENZIONE"));
+    QTest::keyClicks(w.code(1), serial("0A0111"));
+    QCOMPARE(w.dialogs.shownTexts().last(), QString("Questo modulo esiste già "));
+    QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
+}
+
+void TestCloneWindow::cloneWritesTheProjectAndClearsTheCodes() {
+    WindowFixture w;
+    w.window.show();
+    w.importAndName();
+    const QStringList codes{serial("0D0111"), serial("0E0011"), serial("00051A")};
+    for (int k = 0; k < codes.size(); ++k) {
+        QTest::keyClicks(w.code(k), codes.at(k));
+    }
+    QVERIFY(w.child<QLabel>("Image1_2")->isVisible());
+    QCOMPARE(w.child<QLabel>("Image1_2")->y(), 40 + 8);
+    QTest::keyClicks(w.child<QLineEdit>("Text3"), "03");
+    w.click("Image1_2");
+
+    QVERIFY2(w.dialogs.shown().isEmpty(), qPrintable(w.dialogs.shownTexts().join('\n')));
+    QVERIFY(w.window.projectChanged());
+    QCOMPARE(w.f.target.rows("SELECT codice, note FROM nick WHERE ID IN (5, 8, 10) ORDER BY ID"),
+             QStringList({"0D0111|Clone_Sala <3> Ingresso", "0E0011|Clone_Sala <3> Sala",
+                          "00051A|Clone_Sala <3> Lettore"}));
+    QCOMPARE(w.f.target.rows("SELECT n FROM (SELECT count(*) AS n FROM associazioni)"), QStringList({"9"}));
+    for (int k = 0; k < codes.size(); ++k) {
+        QCOMPARE(w.code(k)->text(), QString("INSERISCI CODICE"));
+    }
+    QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
+    QCOMPARE(w.child<QLabel>("Label8")->text(), QString("ultima  03"));
+    QCOMPARE(w.child<QLineEdit>("Text3")->text(), QString());
+    QVERIFY(!w.child<QFrame>("Frame7")->isVisible());
+
+    // Closing leaves the project window's list working.
+    w.f.target.state.moduleEntry.CONFRONTO_IN_CORSO = true;
+    w.click("Image1_8");
+    QVERIFY(!w.window.isVisible());
+    QVERIFY(!w.f.target.state.moduleEntry.CONFRONTO_IN_CORSO);
+}
+
+void TestCloneWindow::cloneNumberIsCheckedFirst_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("numberLeft");
+    QTest::newRow("none") << "" << "Inserire il N° clone" << "";
+    QTest::newRow("in use") << "7" << "Questo numero clone esiste già " << "";
+    QTest::newRow("four digits at most") << "123456" << "Questo numero clone esiste già " << "";
+}
+
+void TestCloneWindow::cloneNumberIsCheckedFirst() {
+    QFETCH(QString, number);
+    QFETCH(QString, message);
+    QFETCH(QString, numberLeft);
+    WindowFixture w;
+    if (number.size() > 4) {
+        // Four digits at most: "1234" is free.
+        w.f.target.db.execute("UPDATE nick SET note = 'Clone_Sala <1234> Camera' WHERE ID = 3");
+    }
+    w.window.show();
+    w.importAndName();
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClicks(w.code(k), serial(QStringList{"0D0111", "0E0011", "00051A"}.at(k)));
+    }
+    const QStringList before = test::everyRow(w.f.target);
+    QTest::keyClicks(w.child<QLineEdit>("Text3"), number);
+    w.click("Image1_2");
+    QCOMPARE(w.dialogs.shownTexts(), QStringList({message}));
+    QCOMPARE(w.child<QLineEdit>("Text3")->text(), numberLeft);
+    QCOMPARE(test::everyRow(w.f.target), before);
+    QCOMPARE(w.code(0)->text(), serial("0D0111"));
+}
+
+void TestCloneWindow::refusedSampleListsNothing() {
+    WindowFixture w;
+    w.window.show();
+    w.importAndName();
+    QCOMPARE(w.child<QListWidget>("List1")->count(), 3);
+    {
+        ProjectDatabase writer;
+        writer.open(w.f.samplePath);
+        writer.execute("UPDATE nick SET connesso = '' WHERE codice = '00031A'");
+    }
+    w.dialogs.queueFile(w.f.samplePath);
+    w.click("Image1_1");
+    QCOMPARE(w.dialogs.shown().last().text, QString("OCCORRE DEFINIRE SE IL LETTORE é INTERNO O ESTERNO "));
+    QCOMPARE(w.dialogs.shown().last().title, QString("ATTENZIONE PROCESSO ABORTITO  "));
+    QCOMPARE(w.child<QListWidget>("List1")->count(), 0);
+    QVERIFY(!w.window.findChild<QLineEdit*>("Text1_1"));
+    QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
+    QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
+
+    // A file that is not there.
+    w.dialogs.queueFile(w.f.target.folder.filePath("Manca.MRB"));
+    w.click("Image1_1");
+    QCOMPARE(w.dialogs.shown().last().text, QString(" Questo progetto non esiste"));
+}
+
+void TestCloneWindow::longListingScrolls() {
+    WindowFixture w;
+    {
+        ProjectDatabase writer;
+        writer.open(w.f.samplePath);
+        for (int i = 0; i < 9; ++i) {
+            writer.execute("INSERT INTO nick (ID, codice, campo, nick, note, riserva) VALUES (?, ?, '1', '', 'M', '')",
+                           {200 + i, QStringLiteral("01%1").arg(i, 2, 10, QChar(u'0')) + "11"});
+        }
+    }
+    w.window.show();
+    w.importAndName();
+    auto* scroll = w.child<QScrollBar>("VScroll1");
+    QVERIFY(scroll->isVisible());
+    QCOMPARE(w.child<QFrame>("Frame2_1")->height(), 6300 / 15);
+    QLineEdit* first = w.code(0);
+    const int firstTop = first->y();
+    scroll->setValue(700);
+    QVERIFY(!first->isVisible());
+    // One step of 500 twips: the second row stands where the first stood.
+    QCOMPARE(w.code(1)->y(), firstTop);
+    scroll->setValue(0);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->y(), firstTop);
+}
+
+void TestCloneWindow::screenshot() {
+    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOT_DIR");
+    if (target.isEmpty()) {
+        QSKIP("set QUENDEL_SCREENSHOT_DIR to write the window's picture");
+    }
+    WindowFixture w;
+    w.window.show();
+    w.dialogs.queueFile(w.f.samplePath);
+    w.click("Image1_1");
+    QVERIFY(w.window.grab().save(target + "/MACRO-group.png"));
+    QTest::keyClicks(w.child<QLineEdit>("Text2"), "Sala");
+    w.click("Label15");
+    QTest::keyClicks(w.code(0), serial("0D0111"));
+    QTest::keyClicks(w.code(1), "0E00");
+    QTest::keyClicks(w.child<QLineEdit>("Text3"), "3");
+    QVERIFY(w.window.grab().save(target + "/MACRO-rows.png"));
+}
+
+QTEST_MAIN(TestCloneWindow)
+#include "tst_clone_window.moc"

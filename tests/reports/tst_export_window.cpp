@@ -1,0 +1,123 @@
+#include "../store/store_project.h"
+#include "reports/badge_reader_export.h"
+#include "reports/nick_export.h"
+#include "reports/ui/export_window.h"
+#include "support/scripted_dialog_service.h"
+#include "texts/interface_texts.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+class TestExportWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startWritesBothExports();
+    void badgeReaderExportAlone();
+    void exitDuringTheCopyKeepsThePreviousFile();
+    void screenshot();
+};
+
+namespace {
+
+struct WindowFixture {
+    explicit WindowFixture(const QStringList& fixtures) : project(fixtures) {
+        project.state.interface.INDICE_TESTI = QStringLiteral("1");
+        texts.setLanguage(Language::Italian);
+        project.state.project.PERCORSO_PROGETTO = project.db.path();
+        project.state.project.NOME_PROGETTO = QStringLiteral("Prova");
+    }
+
+    template <typename T> T* child(const QString& name) { return window.findChild<T*>(name); }
+    QStringList debugLines() {
+        QStringList lines;
+        auto* list = child<QListWidget>("List2");
+        for (int i = 0; i < list->count(); ++i) {
+            lines.append(list->item(i)->text());
+        }
+        return lines;
+    }
+
+    test::StoreProject project;
+    InterfaceTexts texts{project.state.interface};
+    ProgramFolder folder{project.folder.path()};
+    test::ScriptedDialogService dialogs;
+    FrmMain window{ExportWindowServices{project.state, project.db, folder, dialogs, texts}};
+};
+
+} // namespace
+
+void TestExportWindow::startWritesBothExports() {
+    WindowFixture w({"badge_readers.sql"});
+    w.window.show();
+    QCOMPARE(w.window.windowTitle(), QString("Microsoft Access to SQLite Conversor"));
+    w.child<QPushButton>("Command1")->click();
+
+    QCOMPARE(w.debugLines(), QStringList({"Creating nick  (done)"}));
+    QCOMPARE(w.child<QListWidget>("List2")->currentRow(), 0);
+    QCOMPARE(w.window.windowTitle(), QString("Microsoft Access to SQLite Conversor"));
+    QVERIFY(QFileInfo::exists(w.folder.filePath("Prova.DB")));
+    const QString readers = badgeReaderExportPaths(w.folder.path(), "Prova").file;
+    QVERIFY(QFileInfo::exists(readers));
+    // The message names the file written, after it was written.
+    QCOMPARE(w.dialogs.shownTexts(), QStringList({"Progetto " + readers + " Creato"}));
+    QCOMPARE(w.dialogs.shown().first().title, QString("     Creazione progetto"));
+    QVERIFY(w.child<QPushButton>("Command1")->isEnabled());
+}
+
+void TestExportWindow::badgeReaderExportAlone() {
+    WindowFixture w({"badge_readers.sql"});
+    w.texts.setLanguage(Language::Spanish);
+    w.window.show();
+    w.child<QPushButton>("Command3")->click();
+    QVERIFY(w.debugLines().isEmpty());
+    QVERIFY(!QFileInfo::exists(w.folder.filePath("Prova.DB")));
+    const QString readers = badgeReaderExportPaths(w.folder.path(), "Prova").file;
+    QCOMPARE(w.dialogs.shownTexts(), QStringList({"Proyecto " + readers + " Creado"}));
+
+    // A failed export says so, and names no file as created.
+    w.project.db.execute("ALTER TABLE nick RENAME TO altro");
+    w.child<QPushButton>("Command3")->click();
+    QVERIFY(w.dialogs.shownTexts().last().startsWith("Il file " + readers + " non è stato creato."));
+}
+
+void TestExportWindow::exitDuringTheCopyKeepsThePreviousFile() {
+    WindowFixture w({"store_modules.sql"});
+    const QString target = w.folder.filePath("Prova.DB");
+    QVERIFY(CONVERTI_NICK_SQLITE(w.project.db, target).done);
+    const QByteArray before = [&] {
+        QFile file(target);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    w.project.db.execute("UPDATE nick SET note = 'Cambiato'");
+
+    w.window.show();
+    // "Exit" is pressed as soon as the copy lets events run.
+    QTimer::singleShot(0, w.child<QPushButton>("Command2"), &QPushButton::click);
+    w.child<QPushButton>("Command1")->click();
+    QVERIFY(!w.window.isVisible());
+    QCOMPARE(w.debugLines(), QStringList({"Creating nick  (failed)"}));
+    QVERIFY(w.dialogs.shown().isEmpty());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void TestExportWindow::screenshot() {
+    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOT_DIR");
+    if (target.isEmpty()) {
+        QSKIP("set QUENDEL_SCREENSHOT_DIR to write the window's picture");
+    }
+    WindowFixture w({"badge_readers.sql"});
+    w.window.show();
+    w.child<QPushButton>("Command1")->click();
+    QVERIFY(w.window.grab().save(target + "/FrmMain.png"));
+}
+
+QTEST_MAIN(TestExportWindow)
+#include "tst_export_window.moc"
