@@ -8,6 +8,7 @@
 #include "bus/ui/line_monitor_window.h"
 #include "bus/ui/programming_window.h"
 #include "bus/ui/regulator_window.h"
+#include "modules/ui/serial_output_window.h"
 #include "reports/ui/clone_window.h"
 #include "reports/ui/export_window.h"
 #include "reports/ui/report_window.h"
@@ -91,7 +92,12 @@ void AppNavigator::showModuleEditor() {
 }
 
 void AppNavigator::showSerialOutputEditor() {
-    returnToProjectWindowLater();
+    // One editor at a time: a new opening replaces one still on screen.
+    delete serialOutputEditor_.data();
+    Application& app = application_;
+    serialOutputEditor_ = new Form11(
+        SerialOutputEditorServices{app.state(), app.database(), app.dialogs(), app.texts(), app.navigator()});
+    bringForward(*serialOutputEditor_);
 }
 
 void AppNavigator::showLinkEditor() {

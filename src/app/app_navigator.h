@@ -12,6 +12,7 @@ class Application;
 class Form1;
 class Form3;
 class Form4;
+class Form11;
 class Form18;
 class GRAFICO;
 class Form8;
@@ -57,6 +58,8 @@ private:
     std::unique_ptr<ProgrammingSession> programming_;
     // The report window while it is loaded, inside the main frame; it goes away with its frame child.
     QPointer<Form18> reportWindow_;
+    // The display-module editor while it is loaded; it deletes itself when it closes.
+    QPointer<Form11> serialOutputEditor_;
     // The received-byte graph while it is open; it deletes itself when closed.
     QPointer<GRAFICO> byteGraph_;
     // The line monitor while it is loaded; it deletes itself, with its monitor, when it closes.

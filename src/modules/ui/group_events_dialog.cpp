@@ -1,0 +1,247 @@
+#include "modules/ui/group_events_dialog.h"
+
+#include "common/ui/picture_button.h"
+#include "common/ui/twips.h"
+#include "common/ui/window_style.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace quendel {
+
+namespace {
+
+constexpr int dialogWidthTwips = 15350;
+constexpr int dialogHeightTwips = 9000;
+constexpr int rowHeight = 16;
+constexpr int firstRowTop = 40;
+
+// The colours of groups a, b and c.
+const std::array<QColor, 3> groupColours{QColor(0x34, 0xC7, 0xF8), QColor(0xFF, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00)};
+
+QCheckBox* newBox(QWidget* parent, const char* control, int index, const QRect& place) {
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(controlArrayName(control, index));
+    box->setGeometry(place);
+    return box;
+}
+
+QLabel* newCaption(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* caption = new QLabel(text, parent);
+    caption->setObjectName(name);
+    caption->setGeometry(place);
+    styleFieldCaption(*caption);
+    return caption;
+}
+
+PictureButton* newConfirm(QWidget* parent, const QString& name, const QRect& place) {
+    auto* confirm = new PictureButton(parent);
+    confirm->setObjectName(name);
+    confirm->setText(QStringLiteral("CONFERMA"));
+    confirm->setAlignment(Qt::AlignCenter);
+    confirm->setGeometry(place);
+    confirm->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
+                                          " border-radius: 6px; font-weight: bold; font-size: 12pt;"));
+    return confirm;
+}
+
+QFrame* newPointer(QWidget* parent, const QString& name, const QRect& place) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setGeometry(place);
+    line->setStyleSheet(QStringLiteral("background: #ffb32e;"));
+    return line;
+}
+
+} // namespace
+
+ASSOCIA::ASSOCIA(PointTable& table, const QString& type, const GroupEventsSession::OutputNames& outputNames,
+                 QWidget* parent)
+    : QDialog(parent), session_(table, type, outputNames) {
+    setObjectName(QStringLiteral("ASSOCIA"));
+    setWindowTitle(QStringLiteral("EVENTI DI GRUPPO"));
+    setModal(true);
+    resize(twipsToPixels(dialogWidthTwips), twipsToPixels(dialogHeightTwips));
+    setStyleSheet(QStringLiteral("QDialog#ASSOCIA { background: #10161d; }"
+                                 " QCheckBox { color: #e8eef7; } QRadioButton { color: #e8eef7; font-weight: bold; }"
+                                 " QCheckBox:disabled { color: #5c6773; }"));
+    if (session_.editsGroups()) {
+        PREPARA_GRUPPI_RELE();
+    } else {
+        PREPARA_ELENCO_USCITE();
+    }
+}
+
+ASSOCIA::~ASSOCIA() = default;
+
+void ASSOCIA::PREPARA_GRUPPI_RELE() {
+    frame6_ = new QFrame(this);
+    frame6_->setObjectName(QStringLiteral("Frame6"));
+    frame6_->setGeometry(40, 24, width() - 80, height() - 48);
+    styleInputPanel(*frame6_);
+
+    newCaption(frame6_, QStringLiteral("Label30"), QStringLiteral("Quando  accesi"), QRect(8, 12, 120, 20));
+    newCaption(frame6_, QStringLiteral("Label31"), QStringLiteral("Quando  spenti"), QRect(40, 12, 200, 20))
+        ->setIndent(24);
+    const GroupEventsEditor& editor = session_.editor();
+    for (int n = 1; n <= GroupEventsSession::outputCount; ++n) {
+        const int top = firstRowTop + (n - 1) * rowHeight + 8;
+        QCheckBox* on = newBox(frame6_, "Check2", n, QRect(20, top, 18, rowHeight));
+        QCheckBox* off = newBox(frame6_, "Check2", 24 + n, QRect(44, top, 320, rowHeight));
+        off->setText(session_.outputCaption(24 + n));
+        on->setEnabled(editor.outputEnabled(n));
+        off->setEnabled(editor.outputEnabled(24 + n));
+        check2_.at(n) = on;
+        check2_.at(24 + n) = off;
+    }
+    for (int k = 1; k <= 48; ++k) {
+        connect(check2_.at(k), &QCheckBox::toggled, this, [this, k](bool ticked) {
+            if (!showing_) {
+                session_.editor().setOutput(k, ticked);
+                showGroup();
+            }
+        });
+    }
+
+    const int right = 400;
+    newCaption(frame6_, QStringLiteral("Label32"), QStringLiteral("Accende"), QRect(right, 12, 80, 20));
+    newCaption(frame6_, QStringLiteral("Label33"), QStringLiteral("Spegne"), QRect(right + 40, 12, 80, 20))->setIndent(24);
+    for (int j = 1; j <= 8; ++j) {
+        const int top = firstRowTop + (j - 1) * 22 + 8;
+        check3_.at(j) = newBox(frame6_, "Check3", j, QRect(right + 12, top, 18, 20));
+        QCheckBox* off = newBox(frame6_, "Check3", 8 + j, QRect(right + 40, top, 320, 20));
+        off->setText(session_.reactionCaption(8 + j));
+        check3_.at(8 + j) = off;
+    }
+    for (int k = 1; k <= 16; ++k) {
+        connect(check3_.at(k), &QCheckBox::toggled, this, [this, k](bool ticked) {
+            if (!showing_) {
+                session_.editor().setReaction(k, ticked);
+                showGroup();
+            }
+        });
+    }
+
+    const int conditionTop = firstRowTop + 8 * 22 + 24;
+    option3_[0] = new QRadioButton(QStringLiteral("Se almeno  1  (OR)"), frame6_);
+    option3_[0]->setObjectName(controlArrayName("Option3", 0));
+    option3_[0]->setGeometry(right + 40, conditionTop, 220, 22);
+    option3_[1] = new QRadioButton(QStringLiteral("Se tutti             (AND)"), frame6_);
+    option3_[1]->setObjectName(controlArrayName("Option3", 1));
+    option3_[1]->setGeometry(right + 40, conditionTop + 26, 220, 22);
+    line4_ = newPointer(frame6_, QStringLiteral("Line4"), QRect(right + 12, conditionTop + 10, 24, 3));
+    line5_ = newPointer(frame6_, QStringLiteral("Line5"), QRect(right + 12, conditionTop + 36, 24, 3));
+    for (int i = 0; i < 2; ++i) {
+        connect(option3_.at(i), &QRadioButton::toggled, this, [this, i](bool chosen) {
+            if (chosen && !showing_) {
+                session_.editor().setAtLeastOne(i == 0);
+                showGroup();
+            }
+        });
+    }
+
+    const int groupsTop = conditionTop + 64;
+    const QStringList groupNames{QStringLiteral("Associazione   a"), QStringLiteral("Associazione   b"),
+                                 QStringLiteral("Associazione   c")};
+    for (int g = 1; g <= 3; ++g) {
+        auto* option = new QRadioButton(groupNames.at(g - 1), frame6_);
+        option->setObjectName(controlArrayName("Option5", g));
+        option->setGeometry(right + 12 + (g - 1) * 120, groupsTop, 112, 28);
+        option->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: #101418; border-radius: 4px;"
+                                             " padding-left: 4px; }")
+                                  .arg(groupColours.at(static_cast<std::size_t>(g - 1)).name()));
+        connect(option, &QRadioButton::clicked, this, [this, g] { Option5_Click(g); });
+        option5_.at(g) = option;
+    }
+
+    auto* nameFrame = new QLabel(
+        QStringLiteral("Inserisci il nome dell'evento per remderlo disponibile sul BUS (max 8 caratteri)"), frame6_);
+    nameFrame->setObjectName(QStringLiteral("Frame7"));
+    nameFrame->setGeometry(right + 12, groupsTop + 40, 360, 40);
+    nameFrame->setWordWrap(true);
+    styleFieldCaption(*nameFrame);
+    text5_ = new QLineEdit(frame6_);
+    text5_->setObjectName(QStringLiteral("Text5"));
+    text5_->setGeometry(right + 12, groupsTop + 84, 160, 30);
+    text5_->setMaxLength(group_events::nameLength);
+    connect(text5_, &QLineEdit::textEdited, this, [this](const QString& name) { session_.editor().setName(name); });
+
+    PictureButton* confirm = newConfirm(frame6_, QStringLiteral("Label35"),
+                                        QRect(frame6_->width() - 170, frame6_->height() - 56, 150, 40));
+    connect(confirm, &PictureButton::clicked, this, &ASSOCIA::confirm);
+
+    option5_.at(1)->setChecked(true);
+    showGroup();
+}
+
+void ASSOCIA::Option5_Click(int group) {
+    session_.chooseGroup(group);
+    showGroup();
+}
+
+// Shows the group in hand as the editor holds it: ticks, boxes that may be ticked, condition, name.
+void ASSOCIA::showGroup() {
+    showing_ = true;
+    const GroupEventsEditor& editor = session_.editor();
+    const group_events::Group group = editor.group();
+    const QColor colour = groupColours.at(static_cast<std::size_t>(session_.GRUPPO_EVENTI_CORRENTE() - 1));
+    for (int k = 1; k <= group_events::outputTicks; ++k) {
+        QCheckBox* box = check2_.at(k);
+        box->setChecked(group.outputs.at(static_cast<std::size_t>(k - 1)));
+        box->setStyleSheet(QStringLiteral("QCheckBox:enabled { color: %1; }").arg(colour.name()));
+    }
+    for (int k = 1; k <= group_events::reactionTicks; ++k) {
+        QCheckBox* box = check3_.at(k);
+        box->setChecked(group.reactions.at(static_cast<std::size_t>(k - 1)));
+        box->setEnabled(editor.reactionEnabled(k));
+    }
+    option3_[0]->setChecked(group.atLeastOne);
+    option3_[1]->setChecked(!group.atLeastOne);
+    line4_->setVisible(group.atLeastOne);
+    line5_->setVisible(!group.atLeastOne);
+    text5_->setText(group.name);
+    text5_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: #101418; font-weight: bold; }")
+                              .arg(colour.name()));
+    showing_ = false;
+}
+
+void ASSOCIA::PREPARA_ELENCO_USCITE() {
+    frame11_ = new QFrame(this);
+    frame11_->setObjectName(QStringLiteral("Frame11"));
+    frame11_->setGeometry(twipsToPixels(2300), twipsToPixels(300), 560, 420);
+    styleInputPanel(*frame11_);
+    auto* label40 = new QLabel(
+        QStringLiteral("Seleziona le uscite che partecipano alla gestione degli eventi TUTTI ACCESI e ALMENO1"), frame11_);
+    label40->setObjectName(QStringLiteral("Label40"));
+    label40->setGeometry(20, 16, 520, 48);
+    label40->setWordWrap(true);
+    styleFieldCaption(*label40);
+    for (int n = 1; n <= 8; ++n) {
+        QCheckBox* box = newBox(frame11_, "Check1", n, QRect(40, 72 + (n - 1) * 34, 460, 28));
+        box->setText(session_.listCaption(n));
+        box->setChecked(session_.listTicked(n));
+        box->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; font-size: 11pt; }"));
+        connect(box, &QCheckBox::toggled, this, [this, n, box](bool ticked) {
+            if (!session_.setListTicked(n, ticked)) {
+                // A relay output without a name cannot take part: the tick is undone.
+                const QSignalBlocker blocker(box);
+                box->setChecked(false);
+            }
+        });
+        check1_.at(n) = box;
+    }
+    PictureButton* confirm = newConfirm(frame11_, QStringLiteral("Label37"),
+                                        QRect(frame11_->width() - 170, frame11_->height() - 56, 150, 40));
+    connect(confirm, &PictureButton::clicked, this, &ASSOCIA::confirm);
+}
+
+void ASSOCIA::confirm() {
+    session_.confirm();
+    accept();
+}
+
+} // namespace quendel

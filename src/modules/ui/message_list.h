@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace quendel {
+
+// The message list of the display-module editor: a drop-down list that says when it is about to
+// open, so that the message being edited is stored and the list relabelled before the user sees it.
+class MessageList final : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        emit aboutToOpen();
+        QComboBox::showPopup();
+    }
+
+signals:
+    void aboutToOpen();
+};
+
+} // namespace quendel

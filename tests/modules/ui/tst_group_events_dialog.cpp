@@ -1,0 +1,105 @@
+#include "common/state/program_state.h"
+#include "modules/catalogue_dispatch.h"
+#include "modules/module_type_catalogue.h"
+#include "modules/ui/group_events_dialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+ProgramState newModule(const QString& code) {
+    ProgramState state;
+    state.module.CODICE_MODULO = code;
+    state.moduleEntry.TIPO_MODULO = code.mid(4, 2);
+    prepareNewModule(state, *findModuleType(code.mid(4, 2)));
+    return state;
+}
+
+template <typename T>
+T* control(QWidget& dialog, const char* name, int index) {
+    T* found = dialog.findChild<T*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+    if (found == nullptr) {
+        qFatal("no control %s(%d)", name, index);
+    }
+    return found;
+}
+
+void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+} // namespace
+
+class TestGroupEventsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void relayModuleWritesItsGroups();
+    void listLayoutWritesItsTicks();
+};
+
+void TestGroupEventsDialog::relayModuleWritesItsGroups() {
+    ProgramState state = newModule(QStringLiteral("000125"));
+    PointTable& table = state.module.TABELLA_PUNTI_MODULO;
+    GroupEventsSession::OutputNames names;
+    names[1] = QStringLiteral("Luce");
+    names[2] = QStringLiteral("Faro");
+    names[4] = QStringLiteral("Pompa");
+    ASSOCIA dialog(table, QStringLiteral("25"), names);
+    dialog.show();
+    QCOMPARE(control<QCheckBox>(dialog, "Check2", 27)->text(), QStringLiteral("Relè 3 Faro"));
+    QVERIFY(!control<QCheckBox>(dialog, "Check2", 1)->isEnabled());
+
+    click(control<QRadioButton>(dialog, "Option5", 2));
+    click(control<QCheckBox>(dialog, "Check2", 3));
+    click(control<QCheckBox>(dialog, "Check2", 29));
+    // Output 3 takes part: relay 3 cannot react.
+    QVERIFY(!control<QCheckBox>(dialog, "Check3", 3)->isEnabled());
+    click(control<QCheckBox>(dialog, "Check3", 2));
+    click(control<QRadioButton>(dialog, "Option3", 1));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("Text5"));
+    QTest::keyClicks(name, QStringLiteral("Notte"));
+    dialog.confirm();
+
+    QString ticks(50, u'0');
+    ticks[2] = ticks[28] = u'1';
+    QCOMPARE(table.PUNTO_RISERVA3[4], ticks);
+    QCOMPARE(table.PUNTO_RISERVA3[5], QStringLiteral("01") + QString(48, u'0'));
+    QCOMPARE(table.PUNTO_RISERVA[4], QStringLiteral("Notte"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    // Unticking the last output of a group clears its reactions and its name.
+    ASSOCIA again(table, QStringLiteral("25"), names);
+    again.show();
+    click(control<QRadioButton>(again, "Option5", 2));
+    QVERIFY(control<QCheckBox>(again, "Check2", 3)->isChecked());
+    click(control<QCheckBox>(again, "Check2", 3));
+    click(control<QCheckBox>(again, "Check2", 29));
+    QVERIFY(!control<QCheckBox>(again, "Check3", 2)->isChecked());
+    QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QString());
+}
+
+void TestGroupEventsDialog::listLayoutWritesItsTicks() {
+    ProgramState state = newModule(QStringLiteral("000148"));
+    PointTable& table = state.module.TABELLA_PUNTI_MODULO;
+    GroupEventsSession::OutputNames names;
+    names[0] = QStringLiteral("Pompa");
+    ASSOCIA dialog(table, QStringLiteral("48"), names);
+    dialog.show();
+    QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("Frame11")) != nullptr);
+    QCOMPARE(control<QCheckBox>(dialog, "Check1", 1)->text(), QStringLiteral("RELE  Pompa"));
+    auto* unnamed = control<QCheckBox>(dialog, "Check1", 2);
+    QCOMPARE(unnamed->text(), QStringLiteral("......."));
+    click(unnamed);
+    QVERIFY(!unnamed->isChecked());
+    click(control<QCheckBox>(dialog, "Check1", 1));
+    dialog.confirm();
+    QCOMPARE(table.PUNTO_RISERVA3[1].left(8), QStringLiteral("10000000"));
+}
+
+QTEST_MAIN(TestGroupEventsDialog)
+#include "tst_group_events_dialog.moc"
