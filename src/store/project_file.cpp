@@ -2,8 +2,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 
 namespace quendel {
+namespace {
+
+constexpr qsizetype headerSize = 100;
+
+quint32 bigEndian32(const QByteArray& header, qsizetype offset) {
+    return qFromBigEndian<quint32>(header.constData() + offset);
+}
+
+// An SQLite file is a whole number of pages; its header also records how many, and that count holds
+// whenever the header's change counter and its "valid for" counter agree. A file cut short or
+// lengthened by anything but whole pages at the end breaks the first rule, a file cut at a page
+// boundary the second. A log or journal left beside the file by a crash may still hold pages that
+// SQLite restores on open; then only the first rule applies.
+bool sizeMatchesPages(const QByteArray& header, qint64 fileSize, bool logBeside) {
+    if (header.size() < headerSize) {
+        return false;
+    }
+    const quint16 sizeField = qFromBigEndian<quint16>(header.constData() + 16);
+    const qint64 pageSize = sizeField == 1 ? 65536 : sizeField;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || fileSize % pageSize != 0) {
+        return false;
+    }
+    const quint32 pageCount = bigEndian32(header, 28);
+    const bool countIsValid = pageCount != 0 && bigEndian32(header, 24) == bigEndian32(header, 92);
+    return !countIsValid || logBeside || fileSize == pageCount * pageSize;
+}
+
+} // namespace
 
 ProjectFileKind classifyProjectFile(const QString& path) {
     QFile file(path);
@@ -13,9 +43,11 @@ ProjectFileKind classifyProjectFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return ProjectFileKind::NotADatabase;
     }
-    const QByteArray head = file.read(32);
+    const QByteArray head = file.read(headerSize);
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
-        return ProjectFileKind::Project;
+        const bool logBeside = QFileInfo(path + QStringLiteral("-wal")).size() > 0 ||
+                               QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+        return sizeMatchesPages(head, file.size(), logBeside) ? ProjectFileKind::Project : ProjectFileKind::Damaged;
     }
     const QByteArray accessMark("\x00\x01\x00\x00", 4);
     if (head.startsWith(accessMark) &&
@@ -38,6 +70,10 @@ QString refusalMessage(ProjectFileKind kind, const QString& path) {
             .arg(shown);
     case ProjectFileKind::NotADatabase:
         return QStringLiteral("Il file %1 non è un progetto valido. Il file non è stato modificato.").arg(shown);
+    case ProjectFileKind::Damaged:
+        return QStringLiteral("Il file %1 non è un progetto valido: è danneggiato o incompleto (per esempio una "
+                              "copia interrotta). Il file non è stato modificato.")
+            .arg(shown);
     }
     return {};
 }

@@ -4,12 +4,13 @@
 
 namespace quendel {
 
-// What a file on disk is, judged from its first bytes, before anything opens it.
+// What a file on disk is, judged from its first bytes and its size, before anything opens it.
 enum class ProjectFileKind {
     Missing,
     Project,       // an SQLite database
     OldAccessFile, // a database in the old Access format
     NotADatabase,
+    Damaged,       // an SQLite database whose size disagrees with its pages: cut short or padded
 };
 
 ProjectFileKind classifyProjectFile(const QString& path);

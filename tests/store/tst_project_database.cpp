@@ -43,6 +43,8 @@ private slots:
     void refusedFilesAreLeftUntouched_data();
     void refusedFilesAreLeftUntouched();
     void failedOpenKeepsThePreviousProject();
+    void damagedOrForeignDatabasesAreRefusedUntouched_data();
+    void damagedOrForeignDatabasesAreRefusedUntouched();
     void valuesAreBoundNotPasted();
     void failureInsideATransactionWritesNothing();
     void readOnlyConnectionRefusesEveryChange();
@@ -131,6 +133,68 @@ void TestProjectDatabase::failedOpenKeepsThePreviousProject() {
     ProjectDatabase db;
     QCOMPARE(APRI_DATABASE_NICK(db, projectAt(good)), QString());
     QVERIFY(!APRI_DATABASE_NICK(db, projectAt(bad)).isEmpty());
+    QCOMPARE(db.path(), good);
+    QVERIFY(db.hasTable("nick"));
+}
+
+void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("mentioned");
+    QTest::newRow("cut short by less than a page") << "cut 100" << "danneggiato";
+    QTest::newRow("cut short by one whole page") << "cut page" << "danneggiato";
+    QTest::newRow("one page overwritten with zeros") << "zero page" << "non è un progetto valido";
+    QTest::newRow("tables of the same names with other columns") << "foreign" << "non è un progetto valido";
+    QTest::newRow("links table lacking a column") << "no and" << "non è un progetto valido";
+}
+
+void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched() {
+    QFETCH(QString, damage);
+    QFETCH(QString, mentioned);
+    test::TestFolder folder;
+    const QString good = folder.filePath("Casa.MRB");
+    createEmptyProject(good);
+    const QString bad = folder.filePath("Altro.MRB");
+    {
+        ProjectDatabase db;
+        if (damage == "foreign") {
+            db.open(bad, true);
+            db.execute("CREATE TABLE nick (ID INTEGER PRIMARY KEY, nome TEXT)");
+            db.execute("CREATE TABLE associazioni (ID INTEGER PRIMARY KEY, da TEXT, a TEXT)");
+        } else {
+            createEmptyProject(bad);
+            db.open(bad);
+            if (damage == "no and") {
+                db.execute("ALTER TABLE associazioni DROP COLUMN \"and\"");
+            }
+            // Enough rows to spread the table over many pages.
+            db.transaction([&] {
+                for (int id = 1; id <= 600; ++id) {
+                    db.execute("INSERT INTO nick (ID, codice, nick) VALUES (?, '0A1B12', ?)",
+                               {id, QString("PUNTO NUMERO %1 CON UN NOME LUNGO").arg(id)});
+                }
+            });
+        }
+    }
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    QVERIFY(damage == "foreign" || file.size() > 4 * pageSize);
+    if (damage == "cut 100") {
+        QVERIFY(file.resize(file.size() - 100));
+    } else if (damage == "cut page") {
+        QVERIFY(file.resize(file.size() - pageSize));
+    } else if (damage == "zero page") {
+        QVERIFY(file.seek(3 * pageSize));
+        file.write(QByteArray(pageSize, '\0'));
+    }
+    file.close();
+    const QByteArray before = fileHash(bad);
+
+    ProjectDatabase db;
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(good)), QString());
+    const QString message = APRI_DATABASE_NICK(db, projectAt(bad));
+    QVERIFY2(message.contains(mentioned), qPrintable(message));
+    QCOMPARE(fileHash(bad), before);
     QCOMPARE(db.path(), good);
     QVERIFY(db.hasTable("nick"));
 }
