@@ -144,8 +144,9 @@ ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
     const QueryResult first =
         database_.query(QStringLiteral("SELECT tipologia FROM nick ORDER BY tipologia, nick, codice, numero_filo LIMIT 1"));
     QString group = first.first().text(QStringLiteral("tipologia"));
-    listing.pointEntries.append({groupHeader(42, group), 0});
-    // Thousands of rows: each is looked at in place and only its entry text becomes a string.
+    listing.pointEntries.append(groupHeader(42, group), 0);
+    // Thousands of rows: each is looked at in place and its entry kept as bytes, made a string only
+    // when the picker shows it.
     QByteArray groupBytes = group.toUtf8();
     QByteArray entry;
     database_.forEachRow(
@@ -155,7 +156,7 @@ ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
             const QByteArrayView tipologia = row.utf8(3);
             if (tipologia != groupBytes) {
                 groupBytes = tipologia.toByteArray();
-                listing.pointEntries.append({groupHeader(45, QString::fromUtf8(groupBytes)), 0});
+                listing.pointEntries.append(groupHeader(45, QString::fromUtf8(groupBytes)), 0);
             }
             if (isDeletedRow(row.utf8(4))) {
                 return;
@@ -163,7 +164,7 @@ ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
             const QByteArrayView code = row.utf8(0);
             entry.clear();
             entry.append(code).append('/').append(row.utf8(1)).append("   ").append(row.utf8(2));
-            listing.pointEntries.append({QString::fromUtf8(entry), pickerKey(code)});
+            listing.pointEntries.append(QByteArrayView(entry), pickerKey(code));
         });
     return listing;
 }
@@ -174,7 +175,7 @@ void ModuleLookups::CERCA_UGUALE(const QString& ricerca, const QString& MODULO, 
     const QueryResult rows =
         database_.query(QStringLiteral("SELECT codice, campo, numero_filo, riserva FROM nick WHERE nick = ?"), {ricerca});
     for (const ResultRow row : rows) {
-        if (row.text(QStringLiteral("riserva")).startsWith(u'K')) {
+        if (isDeletedRow(row.text(QStringLiteral("riserva")))) {
             continue;
         }
         if (row.text(QStringLiteral("codice")) == MODULO && numericValue(row.text(QStringLiteral("numero_filo"))) == filo) {

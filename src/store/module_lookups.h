@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/picker_entries.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,11 +22,7 @@ struct ModuleListing {
     QStringList moduleEntries;
     // `Combo2`: group headers (key 0) and named points (key = the number written in hexadecimal as
     // "1" followed by the module code).
-    struct PointEntry {
-        QString text;
-        qint64 key = 0;
-    };
-    QList<PointEntry> pointEntries;
+    PickerEntries pointEntries;
 };
 
 // Boxes of an editor that hold a name another box of the same array holds too (indexes from 0).

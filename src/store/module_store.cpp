@@ -109,11 +109,7 @@ void ModuleStore::AGGIUNGI_MODULO() {
         throw DatabaseError(QStringLiteral("La tabella dei punti non contiene %1 righe.").arg(table.NUMERO_RIGHE_MODULO));
     }
     database_.transaction([&] {
-        // Rows of `nick` are never removed, so the row count and the highest ID agree; the larger one
-        // is taken so that a file edited elsewhere never makes an ID repeat.
-        const QueryResult size =
-            database_.query(QStringLiteral("SELECT count(*) AS n, coalesce(max(ID), 0) AS top FROM nick"));
-        const qint64 base = qMax(size.first().integer(QStringLiteral("n")), size.first().integer(QStringLiteral("top")));
+        const qint64 base = lastNickId(database_);
         const qint64 moduleNumber = table.MODULO_NICK_NUMERICO.toLongLong();
         for (qsizetype i = 1; i <= rows; ++i) {
             PuntoModulo point;

@@ -1,5 +1,7 @@
 #include "store/punto_modulo.h"
 
+#include "store/project_database.h"
+
 namespace quendel {
 
 const QString& PuntoModulo::columnList() {
@@ -46,6 +48,11 @@ bool isDeletedRow(const QString& riserva) {
 
 bool isDeletedRow(QByteArrayView riserva) {
     return riserva == "K";
+}
+
+qint64 lastNickId(const ProjectDatabase& database) {
+    const QueryResult size = database.query(QStringLiteral("SELECT count(*) AS n, coalesce(max(ID), 0) AS top FROM nick"));
+    return qMax(size.first().integer(QStringLiteral("n")), size.first().integer(QStringLiteral("top")));
 }
 
 } // namespace quendel

@@ -8,6 +8,8 @@
 
 namespace quendel {
 
+class ProjectDatabase;
+
 // One row of table `nick`: one input, output, message or channel of a module.
 struct PuntoModulo {
     qint64 ID = 0;
@@ -38,5 +40,10 @@ struct PuntoModulo {
 // A row of `nick` marked deleted: its `riserva` is exactly "K".
 bool isDeletedRow(const QString& riserva);
 bool isDeletedRow(QByteArrayView riserva);
+
+// The ID after which new rows of `nick` are numbered: rows are never removed, so the row count and
+// the highest ID agree, and the larger one is taken so that a file edited elsewhere (gaps in its
+// IDs) never makes an ID repeat.
+qint64 lastNickId(const ProjectDatabase& database);
 
 } // namespace quendel

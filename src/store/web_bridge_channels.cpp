@@ -30,9 +30,7 @@ QString CONTROLLA_PRESENZA_TWB(ProjectDatabase& database, qint64 ultimoProgressi
 
 void AGGIUNGI_TWB(ProjectDatabase& database, qint64 ultimoProgressivo) {
     database.transaction([&] {
-        // Rows of `nick` are never removed, so the row count is the last ID.
-        const qint64 rowsBefore =
-            database.query(QStringLiteral("SELECT count(*) AS righe FROM nick")).first().integer(QStringLiteral("righe"));
+        const qint64 rowsBefore = lastNickId(database);
         PuntoModulo channel;
         channel.codice = codiceWebBridge;
         channel.nick_numerico = ultimoProgressivo + 1;

@@ -25,8 +25,9 @@ struct ItalianTexts {
 
 QStringList entryTexts(const ModuleListing& listing) {
     QStringList lines;
-    for (const ModuleListing::PointEntry& entry : listing.pointEntries) {
-        lines.append(entry.text + QStringLiteral(" #") + QString::number(entry.key, 16).toUpper());
+    for (qsizetype i = 0; i < listing.pointEntries.size(); ++i) {
+        lines.append(listing.pointEntries.text(i) + QStringLiteral(" #") +
+                     QString::number(listing.pointEntries.key(i), 16).toUpper());
     }
     return lines;
 }
@@ -46,6 +47,7 @@ private slots:
     void listingTwiceListsEverythingOnce();
     void sameNameSearch_data();
     void sameNameSearch();
+    void sameNameSearchSeesALiveRowWhoseReserveBeginsWithK();
     void duplicateBoxes();
 };
 
@@ -222,6 +224,14 @@ void TestModuleLookups::sameNameSearch() {
     p.state.modules.NOME_DUPLICATO = "PRIMA";
     ModuleLookups(p.db, p.state).CERCA_UGUALE(name, module, side, point);
     QTEST(p.state.modules.NOME_DUPLICATO, "duplicate");
+}
+
+void TestModuleLookups::sameNameSearchSeesALiveRowWhoseReserveBeginsWithK() {
+    StoreProject p = modulesProject();
+    // Only a reserve of exactly "K" marks a deleted row; a group name such as "KITCHEN" does not.
+    p.db.execute("UPDATE nick SET riserva = 'KITCHEN' WHERE nick = 'PULSANTE SALA'");
+    ModuleLookups(p.db, p.state).CERCA_UGUALE("PULSANTE SALA", "0A1B12", "INPUT", 4);
+    QCOMPARE(p.state.modules.NOME_DUPLICATO, QString("SI"));
 }
 
 void TestModuleLookups::duplicateBoxes() {

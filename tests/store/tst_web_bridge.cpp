@@ -32,6 +32,7 @@ private slots:
     void initTestCase();
     void channelRowsAreCreatedOnce();
     void channelRowsFollowTheLastRow();
+    void channelRowsFollowTheHighestIdOfATableWithGaps();
     void channelIsNamedOnceUsed_data();
     void channelIsNamedOnceUsed();
     void freeChannel_data();
@@ -87,6 +88,17 @@ void TestWebBridge::channelRowsFollowTheLastRow() {
     QCOMPARE(rows.last().ID, 264);
     QCOMPARE(rows.first().nick_numerico, 8);
     QCOMPARE(rows.last().nick_numerico, 8);
+}
+
+void TestWebBridge::channelRowsFollowTheHighestIdOfATableWithGaps() {
+    ProjectDatabase& db = project("web_bridge.sql");
+    // A file edited elsewhere: its last row was renumbered, so the row count is no longer the last ID.
+    db.execute("UPDATE nick SET ID = 40 WHERE ID = (SELECT max(ID) FROM nick)");
+    QCOMPARE(CONTROLLA_PRESENZA_TWB(db, 7), QString("NUOVO_MODULO"));
+    const QList<PuntoModulo> rows = bridgeRows(db);
+    QCOMPARE(rows.size(), 255);
+    QCOMPARE(rows.first().ID, 41);
+    QCOMPARE(rows.last().ID, 295);
 }
 
 void TestWebBridge::channelIsNamedOnceUsed_data() {

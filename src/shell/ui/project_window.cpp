@@ -17,7 +17,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/window_style.h"
-#include "store/database_error.h"
+#include "store/database_guard.h"
 #include "store/module_lookups.h"
 #include "store/powerline.h"
 #include "texts/interface_texts.h"
@@ -212,11 +212,7 @@ void Form3::load() {
     if (!openProjectDatabase()) {
         return;
     }
-    try {
-        Powerline(services_.database, services_.state).POWERLINE();
-    } catch (const DatabaseError& error) {
-        services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-    }
+    showingDatabaseErrors(services_.dialogs, [this] { Powerline(services_.database, services_.state).POWERLINE(); });
     CERCA_MODULI();
 }
 
@@ -272,15 +268,17 @@ void Form3::PREPARA_FINESTRA() {
 
 void Form3::CERCA_MODULI() {
     const InterfaceTexts& texts = services_.texts;
-    const ModuleListing listing = ModuleLookups(services_.database, services_.state).ELENCO_MODULI(texts);
+    ModuleListing listing;
+    if (!showingDatabaseErrors(services_.dialogs, [&] {
+            listing = ModuleLookups(services_.database, services_.state).ELENCO_MODULI(texts);
+        })) {
+        return;
+    }
     moduleList_->clear();
     moduleList_->addItems(listing.moduleEntries);
     moduleList_->setCurrentIndex(-1);
     moduleList_->setEditText(listing.modulePrompt);
-    pointList_->clear();
-    for (const ModuleListing::PointEntry& point : listing.pointEntries) {
-        pointList_->addItem(point.text, point.key);
-    }
+    pointEntries_->reset(listing.pointEntries);
     pointList_->setCurrentIndex(-1);
     pointList_->setEditText(listing.pointPrompt);
 

@@ -21,6 +21,7 @@ namespace quendel {
 
 class BusScan;
 class HelpMarker;
+class PickerEntriesModel;
 class PictureButton;
 class ServiceMode;
 struct HelpPanelUpdate;
@@ -42,6 +43,8 @@ public:
     void APRI_FORM();
     // The scan menu entry: starts the installation scan, or stops the one running.
     void AVVIA_SCANSIONE();
+    // Shows the line status of the moment (STATO_LINEA).
+    void refreshLineStatus();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,7 +74,6 @@ private:
     void showPictures();
     void toggleHelp();
     void lineMonitorClicked();
-    void refreshLineStatus();
 
     void serialChanged(const QString& text);
     void startEditorTimer();
@@ -108,6 +110,7 @@ private:
     QFrame* listsPanel_ = nullptr;                          // Frame3
     QComboBox* moduleList_ = nullptr;                       // Combo1
     QComboBox* pointList_ = nullptr;                        // Combo2
+    PickerEntriesModel* pointEntries_ = nullptr;            // what Combo2 lists
     QFrame* utilityPanel_ = nullptr;                        // Frame4
     QFrame* scanPanel_ = nullptr;                           // Frame5
     QListWidget* foundList_ = nullptr;                      // List1

@@ -6,12 +6,15 @@
 #include "shell/shell_services.h"
 #include "shell/ui/project_window.h"
 #include "common/ui/window_style.h"
+#include "store/database_guard.h"
+#include "store/picker_entries.h"
 #include "texts/interface_texts.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 
 namespace quendel {
 
@@ -78,6 +81,12 @@ void Form3::buildEntryPanels() {
     newPanelCaption(listsPanel_, QStringLiteral("Label13"), QRect(18, 12, 524, 60));
     moduleList_ = newPicker(listsPanel_, QStringLiteral("Combo1"), QRect(18, 82, 524, 36));
     pointList_ = newPicker(listsPanel_, QStringLiteral("Combo2"), QRect(18, 134, 524, 36));
+    // Thousands of points: their texts are made as the list shows them, all of one height.
+    pointEntries_ = new PickerEntriesModel(pointList_);
+    pointList_->setModel(pointEntries_);
+    if (auto* view = qobject_cast<QListView*>(pointList_->view())) {
+        view->setUniformItemSizes(true);
+    }
     connect(moduleList_, &QComboBox::activated, this, &Form3::moduleListChosen);
     connect(pointList_, &QComboBox::activated, this, &Form3::pointListChosen);
     const auto keepPrompt = [this](QComboBox* list, int promptText) {
@@ -109,7 +118,8 @@ void Form3::startEditorTimer() {
 
 void Form3::editorTimerTicked() {
     editorTimer_ = 0;
-    const bool editorTookOver = moduleEntry_.openChosenModule();
+    bool editorTookOver = false;
+    showingDatabaseErrors(services_.dialogs, [&] { editorTookOver = moduleEntry_.openChosenModule(); });
     serialBox_->clear();
     if (editorTookOver) {
         unload();
@@ -140,7 +150,9 @@ void Form3::pointListChosen(int index) {
 void Form3::APRI_FORM() {
     services_.state.module.ESITO_MODULO = QStringLiteral("NUOVO_MODULO");
     CERCA_MODULI();
-    if (moduleEntry_.openNewModuleAndWait()) {
+    bool refused = false;
+    showingDatabaseErrors(services_.dialogs, [&] { refused = moduleEntry_.openNewModuleAndWait(); });
+    if (refused) {
         serialBox_->clear();
     }
 }

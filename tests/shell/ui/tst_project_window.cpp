@@ -8,6 +8,7 @@
 #include "shell/service_mode.h"
 #include "common/ui/help_marker.h"
 #include "shell/ui/project_window.h"
+#include "store/project_database.h"
 #include "support/fixtures.h"
 #include "window_test_support.h"
 
@@ -86,6 +87,7 @@ private slots:
     void menuRefusedDuringProgrammingAndBackToTheStart();
     void helpAndHover();
     void notAProjectGoesBackToTheStartWindow();
+    void databaseFailureIsShownAndTheWindowStays();
     void fullScreenScalesTheControlsOnce();
     void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
     void scanStoppedByTheUserAndRefusedProgramming();
@@ -217,6 +219,29 @@ void TestProjectWindow::serialBoxTakesHexadecimalOnlyAndStopsAtEight() {
     QCOMPARE(w.dialogs.shownTexts(), QStringList{"Codice già in uso in questo progetto"});
     QVERIFY(box->text().isEmpty());
     QVERIFY(!w.window.isNull() && w.window->isVisible());
+}
+
+void TestProjectWindow::databaseFailureIsShownAndTheWindowStays() {
+    ProjectWindow w;
+    QVERIFY(w.dialogs.shown().isEmpty());
+    {
+        // The file changes under the open project: its table of points is no longer there.
+        ProjectDatabase other;
+        other.open(w.state.project.PERCORSO_PROGETTO);
+        other.execute("ALTER TABLE nick RENAME TO altro");
+    }
+    test::click(w.control("Image1_1"));
+    w.navigator.calls.clear();
+    auto* modules = w.control<QComboBox>("Combo1");
+    emit modules->activated(0);
+    w.clock.advance(ModuleEntry::editorDelayMs);
+    QCOMPARE(w.dialogs.shown().size(), 1);
+    QVERIFY2(w.dialogs.shownTexts().first().contains("nick"), qPrintable(w.dialogs.shownTexts().first()));
+
+    w.window->CERCA_MODULI();
+    QCOMPARE(w.dialogs.shown().size(), 2);
+    QVERIFY(w.window->isVisible());
+    QVERIFY2(w.navigator.calls.isEmpty(), qPrintable(w.navigator.calls.join(',')));
 }
 
 void TestProjectWindow::listsChooseAModule() {
