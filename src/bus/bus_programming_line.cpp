@@ -7,6 +7,9 @@ namespace quendel {
 
 BusProgrammingLine::BusProgrammingLine(BusLink& link, QObject* parent) : ProgrammingLine(parent), link_(link) {
     connect(&link_.receiver(), &SerialReceiver::answerRecognised, this, [this] {
+        if (!ownAnswerArmed()) {
+            return;
+        }
         rearm();
         emit acknowledged();
     });
@@ -19,11 +22,18 @@ void BusProgrammingLine::rearm() {
     link_.receiver().armAnswer(answerCodes(RISPOSTA_PROGRAMMATORE));
 }
 
+bool BusProgrammingLine::ownAnswerArmed() const {
+    return link_.receiver().armedAnswer() == answerCodes(RISPOSTA_PROGRAMMATORE);
+}
+
 bool BusProgrammingLine::isOpen() const {
     return link_.isOpen();
 }
 
 bool BusProgrammingLine::write(const QByteArray& bytes) {
+    if (!ownAnswerArmed()) {
+        rearm();
+    }
     return link_.write(bytes);
 }
 

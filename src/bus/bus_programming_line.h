@@ -8,7 +8,9 @@ class BusLink;
 
 // The programming run's view of the program's serial link: writes go to the port, and every "OK"
 // the receiver recognises is passed on, with the answer detection armed again at once for the
-// next one. While it exists, a device that goes away is reported as lost.
+// next one. An answer that someone else armed (the port search's probe) is theirs: it is neither
+// passed on nor re-armed, and the line arms its own again before it next writes. While it exists, a
+// device that goes away is reported as lost.
 class BusProgrammingLine final : public ProgrammingLine {
     Q_OBJECT
 
@@ -20,6 +22,7 @@ public:
 
 private:
     void rearm();
+    bool ownAnswerArmed() const;
 
     BusLink& link_;
 };

@@ -98,6 +98,7 @@ bool PortSearch::goOnLine(int portNumber) {
         return false;
     }
     bus_.STATO_LINEA = onLineStatus(texts_, portNumber);
+    emit lineStatusChanged();
     return true;
 }
 
@@ -105,6 +106,7 @@ void PortSearch::goOffLine() {
     link_.close();
     bus_.PORTA_COM = 0;
     bus_.STATO_LINEA = offLineStatus(texts_);
+    emit lineStatusChanged();
 }
 
 } // namespace quendel

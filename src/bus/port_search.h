@@ -39,6 +39,9 @@ public:
 signals:
     // A port is being probed (1 to portCount).
     void probing(int portNumber, int portCount);
+    // PORTA_COM and STATO_LINEA have changed: the program went on line or off line, by a search, a
+    // choice or a device that went away.
+    void lineStatusChanged();
 
 private:
     void CERCA_PORTA_PROGRAMMATORE();

@@ -41,6 +41,13 @@ ProgrammingReport::AddedLines ProgrammingReport::addTry(const QString& moduleCod
     return added;
 }
 
+ProgrammingReport::AddedLines ProgrammingReport::addInterruption(const QString& reason) {
+    const QString line = crLf + crLf + QStringLiteral("*** PROGRAMMAZIONE INTERROTTA: ") + reason + QStringLiteral(" ***");
+    programReport_ += line;
+    failReport_ += line;
+    return {line, line};
+}
+
 QString ProgrammingReport::fileName(const QString& projectName, const QDateTime& moment, const QLocale& locale) {
     const QString stamp = withDashes(locale.toString(moment.date(), QLocale::ShortFormat)) + QLatin1Char('-') +
                           withDashes(locale.toString(moment.time(), QStringLiteral("HH:mm:ss")));

@@ -27,6 +27,10 @@ public:
     // Records the outcome of one try and returns the lines it added.
     AddedLines addTry(const QString& moduleCode, const QString& phase, Try attempt, bool answered);
 
+    // Ends the report of a run that did not reach its end: both reports close with a line that says
+    // the run was interrupted and why, so that neither reads as a clean run. Returns the lines added.
+    AddedLines addInterruption(const QString& reason);
+
     const QString& programReport() const { return programReport_; }
     const QString& failReport() const { return failReport_; }
 

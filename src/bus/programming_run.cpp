@@ -19,6 +19,9 @@ const QString someModulesSilent = QStringLiteral("UNO O PIU' MODULI NON HANNO RI
 const QString portLostMessage =
     QStringLiteral("PROGRAMMATORE SCOLLEGATO: PROGRAMMAZIONE INTERROTTA");
 const QString failedMessage = QStringLiteral("PROGRAMMAZIONE INTERROTTA: ");
+// Why a run ended early, as its report says it.
+const QString portLostReason = QStringLiteral("PROGRAMMATORE SCOLLEGATO");
+const QString stoppedReason = QStringLiteral("FERMATA DALL'OPERATORE");
 const QString noInputTypes = QStringLiteral("FF0000000000");
 const QString webBridgeChannel = QStringLiteral("TAVRO_BRIDGE");
 const QString radioType = QStringLiteral("4A");
@@ -131,10 +134,12 @@ RunTask ProgrammingRun::script() {
         failure = failedMessage + QString::fromUtf8(error.what());
     }
     if (portLost) {
+        noteInterruption(portLostReason);
         finish(Outcome::PortLost, portLostMessage);
         co_return;
     }
     if (!failure.isEmpty()) {
+        noteInterruption(failure.mid(failedMessage.size()));
         // The modules still get the end of programming when the line is there.
         try {
             co_await sender_.INVIA_FINE_PROGRAMMAZIONE();
@@ -143,10 +148,18 @@ RunTask ProgrammingRun::script() {
         finish(Outcome::Failed, failure);
         co_return;
     }
+    if (stopped_) {
+        noteInterruption(stoppedReason);
+    }
     const Outcome outcome = stopped_ ? Outcome::Stopped
                             : state_.NUMERO_ERRORI > 0 ? Outcome::WithErrors
                                                        : Outcome::Clean;
     finish(outcome, {});
+}
+
+void ProgrammingRun::noteInterruption(const QString& reason) {
+    const ProgrammingReport::AddedLines added = report_.addInterruption(reason);
+    emit reportLineAdded(added.programLine, added.failLine);
 }
 
 bool ProgrammingRun::stopRequested() const {
@@ -342,6 +355,9 @@ RunTask ProgrammingRun::linkPhase() {
         state_.INDICE_IN_PROGRAMMAZIONE = row;
         const RecordLinkProgrammazione link = source_.linkRow(row, regulators_);
         noteRegulator(link);
+        // A link is stored by its receiving module: that module answers for it in the report.
+        codiceModulo_ = link.CODICE_MODULO;
+        sender_.setReportedModule(codiceModulo_);
         emit linkProgress(row, linkRows_);
         if (!link.RECORD_PROGRAMMAZIONE.isEmpty()) {
             co_await sender_.INVIA_STRINGA(linkFrame(link.RECORD_PROGRAMMAZIONE.toLatin1()), 100);

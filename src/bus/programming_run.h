@@ -85,6 +85,8 @@ private:
     bool stopRequested() const;
     void setPhase(const QString& phaseText, const QString& label = {});
     void noteRegulator(const RecordLinkProgrammazione& link);
+    // Closes the report of a run that ends early with the reason.
+    void noteInterruption(const QString& reason);
     void checkFinished();
     void finish(Outcome outcome, const QString& message);
 

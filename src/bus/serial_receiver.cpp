@@ -52,6 +52,10 @@ void SerialReceiver::armAnswer(const QString& expectedCodes) {
     bus_.RISPOSTA_OK = QStringLiteral("NO");
 }
 
+const QString& SerialReceiver::armedAnswer() const {
+    return bus_.RISPOSTA_ATTESA;
+}
+
 void SerialReceiver::detectAnswer(quint8 byte) {
     QString& codes = bus_.CODICI_RICEVUTI;
     codes += QString::number(byte);

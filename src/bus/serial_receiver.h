@@ -44,6 +44,8 @@ public:
     // Arms the answer detection: from now on `expectedCodes` (decimal codes, see answerCodes())
     // is looked for among the characters received; RISPOSTA_OK is "NO" until it is found.
     void armAnswer(const QString& expectedCodes);
+    // The answer armed last (its decimal codes), "" before any.
+    const QString& armedAnswer() const;
 
     // Sets the call made for every complete frame at the listener's place, for as long as `owner`
     // lives or until it is cleared. One call per place: a new one replaces the old.

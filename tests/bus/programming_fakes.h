@@ -76,6 +76,7 @@ public:
         QString inputHex;
         QString transmitter;
         std::optional<RegolatoreLuce> regulator;
+        QString receiver; // the receiving module's code
     };
 
     QStringList moduleCodes() override { return modules; }
@@ -98,6 +99,7 @@ public:
         result.trovato = true;
         result.RECORD_PROGRAMMAZIONE = link.record;
         result.NUMERO_INGRESSO_HEX = link.inputHex;
+        result.CODICE_MODULO = link.receiver;
         if (link.regulator && regulators.add(*link.regulator)) {
             result.nuovoRegolatore = link.regulator;
         }

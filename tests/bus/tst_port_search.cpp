@@ -1,3 +1,4 @@
+#include "bus/bus_programming_line.h"
 #include "bus/port_search.h"
 #include "bus/port_search_marker.h"
 #include "bus_fixture.h"
@@ -53,6 +54,7 @@ private slots:
     void foundPortThatCannotBeOpenedAgainIsNotOnLine();
     void manualChoice();
     void portThatGoesAwayTakesTheProgramOffLine();
+    void searchConnectsAgainAfterAProgrammingLineLostItsPort();
     void catalogueKeepsAddedDevicesAfterTheMachinePorts();
 };
 
@@ -183,6 +185,27 @@ void TestPortSearch::portThatGoesAwayTakesTheProgramOffLine() {
     QVERIFY(!f.state.bus.onLine());
     QCOMPARE(f.state.bus.STATO_LINEA, QString("OFF_LINE "));
     QCOMPARE(f.link.openDevicePath(), QString());
+}
+
+void TestPortSearch::searchConnectsAgainAfterAProgrammingLineLostItsPort() {
+    SearchFixture f(2, {2});
+    // The programming run's line on the same link, which rearms its own answer after each "OK".
+    BusProgrammingLine line(f.link);
+    QSignalSpy acknowledged(&line, &ProgrammingLine::acknowledged);
+    QSignalSpy lost(&line, &ProgrammingLine::lost);
+    QVERIFY(f.search.chooseManually(2));
+    f.transport.pullOut();
+    QCOMPARE(lost.count(), 1);
+
+    QVERIFY(f.search.CONNETTI());
+    QCOMPARE(f.state.bus.PORTA_COM, 2);
+    QCOMPARE(f.state.bus.STATO_LINEA, QString("ON_LINE  su comm    2"));
+    QCOMPARE(acknowledged.count(), 0); // the probe's echo is not an answer to a programming frame
+
+    // The line takes its own answer back before it writes again.
+    QVERIFY(line.write("frame"));
+    f.transport.receive("OK");
+    QCOMPARE(acknowledged.count(), 1);
 }
 
 void TestPortSearch::catalogueKeepsAddedDevicesAfterTheMachinePorts() {

@@ -3,6 +3,7 @@
 #include "bus/programming_run.h"
 #include "common/state/interface_state.h"
 #include "common/state/programming_run_state.h"
+#include "common/windows1252.h"
 #include "support/scripted_dialog_service.h"
 #include "support/virtual_clock.h"
 #include "texts/interface_texts.h"
@@ -103,9 +104,10 @@ void TestProgrammingRun::framesOfEveryPhaseInOrder() {
     rig.source.texts = {{QStringLiteral("1"), QStringLiteral("05CIAO"), QString(), QStringLiteral("09101E")},
                         {}};
     const QString record = QStringLiteral("0102") + QString(31, QLatin1Char('0'));
-    rig.source.links = {{record, QStringLiteral("03"), QStringLiteral("LUCE"), RegolatoreLuce{"SENS", 0x1070819}},
-                        {QString(), QStringLiteral("04"), QStringLiteral("TAVRO_BRIDGE"), std::nullopt},
-                        {record, QStringLiteral("05"), QStringLiteral("SENS2"), RegolatoreLuce{"SENS", 0x1070819}}};
+    rig.source.links = {
+        {record, QStringLiteral("03"), QStringLiteral("LUCE"), RegolatoreLuce{"SENS", 0x1070819}, QStringLiteral("01020C")},
+        {QString(), QStringLiteral("04"), QStringLiteral("TAVRO_BRIDGE"), std::nullopt, QString()},
+        {record, QStringLiteral("05"), QStringLiteral("SENS2"), RegolatoreLuce{"SENS", 0x1070819}, QStringLiteral("05061A")}};
     QSignalSpy regulators(&rig.run, &ProgrammingRun::regulatorFound);
 
     QCOMPARE(rig.runToEnd(), ProgrammingRun::Outcome::Clean);
@@ -153,7 +155,10 @@ void TestProgrammingRun::framesOfEveryPhaseInOrder() {
     QCOMPARE(regulators.size(), 1);
     QCOMPARE(regulators.first().at(0).toString(), QStringLiteral("SENS"));
     QCOMPARE(rig.state.PROGRAMMAZIONE_IN_CORSO, QString());
-    QVERIFY(rig.run.report().programReport().contains(QStringLiteral("\r\nModulo n° 070824 Associazioni OK")));
+    // Each link line names the link's receiving module, not the last module of the list.
+    QVERIFY(rig.run.report().programReport().contains(QStringLiteral("\r\nModulo n° 01020C Associazioni OK")));
+    QVERIFY(rig.run.report().programReport().contains(QStringLiteral("\r\nModulo n° 05061A Associazioni OK")));
+    QVERIFY(!rig.run.report().programReport().contains(QStringLiteral("070824 Associazioni")));
     QVERIFY(rig.run.report().programReport().contains(QStringLiteral("\r\nModulo n° 03044A numero tx rf OK")));
     QVERIFY(rig.run.report().programReport().contains(QStringLiteral("\r\nModulo n° 01020CPersonalizzazione parametri  OK")));
     QCOMPARE(rig.run.report().failReport(), QString());
@@ -206,6 +211,9 @@ void TestProgrammingRun::stopAnsweredYesDuringGroupsEndsAfterSecurity() {
     QCOMPARE(status.last().at(1).value<ProgrammingRun::Tone>(), ProgrammingRun::Tone::Failure);
     QCOMPARE(beeps.size(), 1);
     QVERIFY(rig.run.report().failReport().startsWith(QStringLiteral("\r\nModulo n° 01020C reset NO\r\n")));
+    const QString stopped = QStringLiteral("\r\n\r\n*** PROGRAMMAZIONE INTERROTTA: FERMATA DALL'OPERATORE ***");
+    QVERIFY(rig.run.report().programReport().endsWith(stopped));
+    QVERIFY(rig.run.report().failReport().endsWith(stopped));
 }
 
 void TestProgrammingRun::portPulledOutStopsTheRunAndKeepsTheReport() {
@@ -219,8 +227,11 @@ void TestProgrammingRun::portPulledOutStopsTheRunAndKeepsTheReport() {
     QVERIFY(!rig.run.running());
     QCOMPARE(rig.state.PROGRAMMAZIONE_IN_CORSO, QString());
     QCOMPARE(rig.dialogs.shownTexts(), QStringList{QStringLiteral("PROGRAMMATORE SCOLLEGATO: PROGRAMMAZIONE INTERROTTA")});
+    const QString interrupted = QStringLiteral("\r\n\r\n*** PROGRAMMAZIONE INTERROTTA: PROGRAMMATORE SCOLLEGATO ***");
     QCOMPARE(rig.run.report().programReport(),
-             QStringLiteral("\r\nModulo n° 01020C reset OK\r\nModulo n° 03040C reset OK"));
+             QStringLiteral("\r\nModulo n° 01020C reset OK\r\nModulo n° 03040C reset OK") + interrupted);
+    QCOMPARE(rig.run.report().failReport(), interrupted);
+    QVERIFY(rig.run.report().fileContent().contains(toWindows1252(interrupted)));
     rig.clock.runUntilIdle();
     QCOMPARE(rig.line.writes.size(), 6); // nothing after the port went away
 }
@@ -231,6 +242,7 @@ void TestProgrammingRun::databaseFailureEndsTheRunWithItsReason() {
     rig.source.linkFailure = QStringLiteral("disk I/O error");
     QCOMPARE(rig.runToEnd(), ProgrammingRun::Outcome::Failed);
     QCOMPARE(rig.dialogs.shownTexts(), QStringList{QStringLiteral("PROGRAMMAZIONE INTERROTTA: disk I/O error")});
+    QVERIFY(rig.run.report().failReport().endsWith(QStringLiteral("*** PROGRAMMAZIONE INTERROTTA: disk I/O error ***")));
     const QList<QByteArray> frames = rig.line.frames();
     QCOMPARE(frames.mid(frames.size() - 3), (QList<QByteArray>{endFrame, endFrame, endFrame}));
     QCOMPARE(rig.state.PROGRAMMAZIONE_IN_CORSO, QString());

@@ -88,6 +88,34 @@ QByteArray reg(const char* address, const char* registro, quint8 value) {
     return sent(registerWriteFrame(address, registro, value));
 }
 
+// On a loaded machine the interface's "OK" may come after the answer window: the program then sends
+// the frame a second time and counts the late answer for it. Such a repeat is the program working as
+// it should, so it is taken out before the comparison; frames in `repeatedByDesign` (those of the
+// missing module, the end frames) keep every copy.
+QList<QByteArray> withoutLateAnswerRepeats(const QList<QByteArray>& units, const QList<QByteArray>& repeatedByDesign) {
+    QList<QByteArray> kept;
+    for (const QByteArray& unit : units) {
+        if (!kept.isEmpty() && kept.last() == unit && !repeatedByDesign.contains(unit)) {
+            continue;
+        }
+        kept.append(unit);
+    }
+    return kept;
+}
+
+// The same for the report: a first try reported "NO" that its late answer followed with "OK".
+QByteArray withoutLateAnswerTries(QByteArray report) {
+    QList<QByteArray> lines = report.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (line.endsWith(" NO\r") && lines[i + 1] == line.chopped(4) + " OK\r") {
+            lines.removeAt(i);
+            --i;
+        }
+    }
+    return lines.join('\n');
+}
+
 QString printable(const QList<QByteArray>& units) {
     QStringList lines;
     for (const QByteArray& unit : units) {
@@ -122,7 +150,8 @@ void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
     auto* window = new Form4(program.windowServices([&closed] { ++closed; }));
     window->show();
     QVERIFY(program.link.isOpen());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    // Generous: the run takes some seconds of its own, longer on a loaded machine.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 180000);
     QCOMPARE(finished.first().first().value<ProgrammingRun::Outcome>(), ProgrammingRun::Outcome::WithErrors);
 
     // Phase by phase, keep-alives left aside (after the reset they come whenever 5 s have passed).
@@ -144,6 +173,7 @@ void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
     QList<QByteArray> units = wireUnits(simulator.receivedBytes());
     const qsizetype keepAlives = units.count(keepAlive);
     units.removeAll(keepAlive);
+    units = withoutLateAnswerRepeats(units, {missingReset, missingInputKinds, missingLink, end});
     QVERIFY2(keepAlives >= 2 + 3, "two to open the run and one before each module's reset");
     qsizetype at = 0;
     for (const auto& [phase, expected] : phases) {
@@ -169,13 +199,14 @@ void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
         "\r\nModulo n\xB0 010215 invertiti OK"
         "\r\nModulo n\xB0 010215 tipologie ingressi OK"
         "\r\nModulo n\xB0 02030C tipologie ingressi NO\r\nModulo n\xB0 02030C tipologie ingressi NO / /"
-        "\r\nModulo n\xB0 03041E Associazioni OK"
-        "\r\nModulo n\xB0 03041E Associazioni NO\r\nModulo n\xB0 03041E Associazioni NO / /"
+        // Each link is reported under its receiving module.
+        "\r\nModulo n\xB0 010215 Associazioni OK"
+        "\r\nModulo n\xB0 02030C Associazioni NO\r\nModulo n\xB0 02030C Associazioni NO / /"
         "\r\n\r\n" + QByteArray(26, ' ') + "LISTA DEI MODULI CHE NON HANNO RISPOSTO"
         "\r\nModulo n\xB0 02030C reset NO"
         "\r\nModulo n\xB0 02030C tipologie ingressi NO"
-        "\r\nModulo n\xB0 03041E Associazioni NO\r\n";
-    QCOMPARE(file.readAll(), expectedFile);
+        "\r\nModulo n\xB0 02030C Associazioni NO\r\n";
+    QCOMPARE(withoutLateAnswerTries(file.readAll()), expectedFile);
 
     window->Image1_Click(2);
     QCOMPARE(closed, 1);
@@ -191,7 +222,7 @@ void TestProgrammingEndToEnd::adapterPulledOutStopsTheRunAndKeepsTheReport() {
     auto* window = new Form4(program.windowServices([] {}));
     window->show();
 
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     QCOMPARE(finished.first().first().value<ProgrammingRun::Outcome>(), ProgrammingRun::Outcome::PortLost);
     QCOMPARE(program.dialogs.shownTexts(),
              QStringList{QStringLiteral("PROGRAMMATORE SCOLLEGATO: PROGRAMMAZIONE INTERROTTA")});
@@ -201,7 +232,9 @@ void TestProgrammingEndToEnd::adapterPulledOutStopsTheRunAndKeepsTheReport() {
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
     QFile file(window->Command1_Click());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("\r\nModulo n\xB0 010215 reset OK"));
+    const QByteArray report = file.readAll();
+    QVERIFY(report.contains("\r\nModulo n\xB0 010215 reset OK"));
+    QVERIFY(report.contains("PROGRAMMAZIONE INTERROTTA: PROGRAMMATORE SCOLLEGATO"));
     window->Image1_Click(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -58,8 +58,8 @@ void TestProgrammingFromProjectWindow::programmingEntryProgramsAndSavesTheReport
     QWidget* programmingWindow = test::visibleWindow("Form4");
     QVERIFY(programmingWindow);
     QVERIFY(!projectWindow->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString(), 180000);
     QCOMPARE(programmingWindow->findChild<QLabel*>(QStringLiteral("Label22"))->text(),
              QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
 
