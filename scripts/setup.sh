@@ -7,6 +7,7 @@ packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libsqlite3-dev
     qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+    qt6-translations-l10n
     xvfb xauth
     poppler-utils
 )

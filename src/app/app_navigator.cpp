@@ -36,9 +36,20 @@ void bringForward(QWidget& window) {
 
 } // namespace
 
-AppNavigator::AppNavigator(Application& application) : application_(application) {}
+AppNavigator::AppNavigator(Application& application) : application_(application) {
+    // The windows that show the line status follow it when it changes behind them.
+    lineStatusConnection_ = QObject::connect(&application.portSearch(), &PortSearch::lineStatusChanged, [this] {
+        if (startWindow_) {
+            startWindow_->model().lineStatusChanged();
+        }
+        if (projectWindow_) {
+            projectWindow_->refreshLineStatus();
+        }
+    });
+}
 
 AppNavigator::~AppNavigator() {
+    QObject::disconnect(lineStatusConnection_);
     delete lineMonitorWindow_.data();
     delete programmingWindow_.data();
     delete startWindow_.data();
@@ -47,7 +58,9 @@ AppNavigator::~AppNavigator() {
 }
 
 void AppNavigator::showStartWindow() {
-    if (!startWindow_) {
+    // As with the project window: one that has unloaded (or is unloading, as when a refused project
+    // hands back to the start) is loaded anew rather than shown on its way out.
+    if (!startWindow_ || !startWindow_->isVisible()) {
         startWindow_ =
             new Form1(StartWindowServices{application_.state(), application_.texts(), application_.folder(),
                                           application_.dialogs(), *this, application_.busLink()});

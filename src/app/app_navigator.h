@@ -2,6 +2,7 @@
 
 #include "common/navigator.h"
 
+#include <QMetaObject>
 #include <QPointer>
 
 #include <memory>
@@ -64,6 +65,7 @@ private:
     QPointer<GRAFICO> byteGraph_;
     // The line monitor while it is loaded; it deletes itself, with its monitor, when it closes.
     QPointer<Form8> lineMonitorWindow_;
+    QMetaObject::Connection lineStatusConnection_;
 };
 
 } // namespace quendel

@@ -13,7 +13,9 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
       createVoice_(std::move(createVoice)),
       instanceLock_(folder_),
       navigator_(*this),
-      mainFrame_(std::make_unique<MDIForm1>(state_.session)) {}
+      mainFrame_(std::make_unique<MDIForm1>(state_.session)) {
+    texts_.setLanguageObserver([this](Language language) { qtTranslations_.use(language); });
+}
 
 bool Application::start() {
     folder_.provideMissingFiles(QCoreApplication::applicationDirPath(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_navigator.h"
+#include "app/qt_translations.h"
 #include "bus/bus_link.h"
 #include "bus/bus_scan.h"
 #include "bus/port_catalogue.h"
@@ -52,6 +53,8 @@ private:
     ProgramState state_;
     SystemClock clock_;
     ProjectDatabase database_;
+    // Qt's own texts follow the language of the interface texts.
+    QtTranslations qtTranslations_;
     InterfaceTexts texts_{state_.interface};
     // The serial port of the programming interface, with the devices it may use.
     SerialPortTransport serialTransport_;

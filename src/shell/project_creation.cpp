@@ -28,7 +28,7 @@ bool CREA_PROGETTO(ShellServices& services, const QString& name) {
     case ProjectNameCheck::NotAName:
         tell(services, services.texts.text(invalidNameText));
         return false;
-    case ProjectNameCheck::TakenOrUnusable:
+    case ProjectNameCheck::Taken:
         tell(services, name + u' ' + QStringLiteral(" Questo progetto esiste gia"));
         return false;
     case ProjectNameCheck::Free:

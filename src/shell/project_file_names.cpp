@@ -32,16 +32,13 @@ QString newProjectPath(const ProgramFolder& folder, const QString& name) {
 }
 
 ProjectNameCheck checkNewProjectName(const ProgramFolder& folder, const QString& name) {
-    if (name.isEmpty() || name.front() == u' ') {
+    if (name.isEmpty() || name.front() == u' ' || !makesPlainFileName(name)) {
         return ProjectNameCheck::NotAName;
-    }
-    if (!makesPlainFileName(name)) {
-        return ProjectNameCheck::TakenOrUnusable;
     }
     const QFileInfo file(newProjectPath(folder, name));
     // A dangling link counts as taken as well: creating the project would write through it.
     if (file.exists() || file.isSymLink()) {
-        return ProjectNameCheck::TakenOrUnusable;
+        return ProjectNameCheck::Taken;
     }
     return ProjectNameCheck::Free;
 }

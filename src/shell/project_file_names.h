@@ -10,11 +10,12 @@ class ProgramFolder;
 enum class ProjectNameCheck {
     // The file can be created.
     Free,
-    // Empty, or beginning with a blank: not a project name at all.
+    // Not a project name at all: empty, beginning with a blank, or unable to be a plain file of the
+    // program folder (a path separator, a leading dot, a control character, too long for the file
+    // system).
     NotAName,
-    // A project of that name exists, or the name cannot be a plain file of the program folder
-    // (a path separator, a leading dot, a control character, too long for the file system).
-    TakenOrUnusable,
+    // A project of that name exists (or something else of that name that must not be written over).
+    Taken,
 };
 
 // The extension of the projects the program creates.

@@ -148,6 +148,19 @@ void StartWindowModel::connectOrDisconnect() {
     emit changed();
 }
 
+void StartWindowModel::lineStatusChanged() {
+    const BusState& bus = services_.state.bus;
+    statusText_ = bus.STATO_LINEA;
+    if (bus.PORTA_COM == 0) {
+        connectCaption_ = connectText;
+        statusColour_ = StatusColour::Yellow;
+    } else {
+        connectCaption_ = disconnectText;
+        statusColour_ = StatusColour::Green;
+    }
+    emit changed();
+}
+
 void StartWindowModel::openProject() {
     const QString path =
         services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/', openProjectFilter);

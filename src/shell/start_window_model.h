@@ -48,6 +48,10 @@ public:
     // The full-screen choice, with the size of the maximised window in twips.
     void fullScreenChosen(double widthTwips, double heightTwips);
 
+    // The line went on or off line elsewhere (a device that went away): the status and the connect
+    // entry follow the bus state.
+    void lineStatusChanged();
+
     void pointerOverMenu(int entry);
     void pointerOverLevel(int index);
     void pointerOverBackground();

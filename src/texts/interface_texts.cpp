@@ -26,12 +26,14 @@ QString InterfaceTexts::text(int entry) const {
 void InterfaceTexts::setLanguage(Language language) {
     state_.LINGUA = languageCode(language);
     const int slot = slotInUse();
-    if (slot < 0) {
-        return;
+    if (slot >= 0) {
+        const QMap<int, QString>& texts = data_.entries(language);
+        for (auto text = texts.begin(); text != texts.end(); ++text) {
+            entries_[static_cast<std::size_t>(text.key())][static_cast<std::size_t>(slot)] = text.value();
+        }
     }
-    const QMap<int, QString>& texts = data_.entries(language);
-    for (auto text = texts.begin(); text != texts.end(); ++text) {
-        entries_[static_cast<std::size_t>(text.key())][static_cast<std::size_t>(slot)] = text.value();
+    if (observer_) {
+        observer_(language);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace quendel {
@@ -28,8 +29,13 @@ public:
     // language has been chosen.
     QString text(int entry) const;
 
-    // Sets LINGUA to the language's code, then writes its texts into the slot in use.
+    // Sets LINGUA to the language's code, then writes its texts into the slot in use, and tells the
+    // language observer.
     void setLanguage(Language language);
+
+    // Called with the language each time one is chosen: what the program shows besides these texts
+    // (the standard buttons of message boxes, the file dialog) follows it there.
+    void setLanguageObserver(std::function<void(Language)> observer) { observer_ = std::move(observer); }
 
 private:
     // The slot INDICE_TESTI names, or -1 when it names none.
@@ -38,6 +44,7 @@ private:
     InterfaceState& state_;
     CatalogueData data_;
     std::vector<std::array<QString, slotCount>> entries_;
+    std::function<void(Language)> observer_;
 };
 
 } // namespace quendel

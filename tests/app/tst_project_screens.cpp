@@ -8,6 +8,7 @@
 #include "support/visible_window.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -30,6 +31,8 @@ class TestProjectScreens : public QObject {
     Q_OBJECT
 private slots:
     void createEnterAndReopen();
+    void refusedFileLeavesTheStartWindowUsable_data();
+    void refusedFileLeavesTheStartWindowUsable();
 };
 
 void TestProjectScreens::createEnterAndReopen() {
@@ -70,6 +73,43 @@ void TestProjectScreens::createEnterAndReopen() {
     auto* modules = test::visibleWindow("Form3")->findChild<QComboBox*>("Combo1");
     QCOMPARE(modules->count(), 4);
     QCOMPARE(modules->itemText(0), QStringLiteral("FFF023  PAGINA 1 VIDEOCITOFONO"));
+}
+
+void TestProjectScreens::refusedFileLeavesTheStartWindowUsable_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("text file") << QByteArray("appunti dell'impianto\n");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("old Access file") << QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\x11');
+}
+
+void TestProjectScreens::refusedFileLeavesTheStartWindowUsable() {
+    QFETCH(QByteArray, content);
+    test::TestFolder folder;
+    createEmptyProject(folder.filePath(templateFileName));
+    createEmptyProject(folder.filePath(pristineTemplateFileName));
+    createEmptyProject(folder.filePath("Casa.MRB"));
+    QFile file(folder.filePath("Note.mdb"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    test::ScriptedDialogService dialogs;
+    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
+    QVERIFY(application.start());
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+
+    const qsizetype shownBefore = dialogs.shown().size();
+    dialogs.queueFile(file.fileName());
+    click(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_COMPARE(dialogs.shown().size(), shownBefore + 1);
+    QVERIFY(dialogs.shown().last().text.contains(QStringLiteral("Note.mdb")));
+    QTRY_VERIFY(test::visibleWindow("Form1") && !test::visibleWindow("Form3"));
+    // Windows that unloaded are destroyed by now; the start window is not one of them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(test::visibleWindow("Form1"));
+
+    dialogs.queueFile(folder.filePath("Casa.MRB"));
+    click(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
 }
 
 QTEST_MAIN(TestProjectScreens)

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using namespace quendel;
 
 namespace {
@@ -27,6 +29,7 @@ class TestStartWindowConnection : public QObject {
     Q_OBJECT
 private slots:
     void connectEntryOpensTheConnectionWindowAndGoesOnLine();
+    void statusFollowsAnInterfaceThatGoesAway();
 };
 
 void TestStartWindowConnection::connectEntryOpensTheConnectionWindowAndGoesOnLine() {
@@ -67,6 +70,27 @@ void TestStartWindowConnection::connectEntryOpensTheConnectionWindowAndGoesOnLin
     QVERIFY(!application.busLink().isOpen());
     QCOMPARE(application.state().bus.PORTA_COM, 0);
     QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
+}
+
+void TestStartWindowConnection::statusFollowsAnInterfaceThatGoesAway() {
+    auto interface = std::make_unique<test::SimulatorProcess>();
+    QVERIFY(interface->isReady());
+    test::TestFolder folder;
+    test::ScriptedDialogService dialogs;
+    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
+    QVERIFY(application.busLink().catalogue().addDevicePath(interface->devicePath()));
+    const int port = static_cast<int>(application.busLink().catalogue().entries().size());
+    application.navigator().showStartWindow();
+    QWidget* window = test::visibleWindow("Form1");
+    QVERIFY(window);
+    QVERIFY(application.portSearch().chooseManually(port));
+    QCOMPARE(caption(window, "label22"), QStringLiteral("ON_LINE  su comm    %1").arg(port));
+
+    // The adapter is pulled out: its device goes away with the simulator.
+    interface.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(application.state().bus.PORTA_COM, 0, 10000);
+    QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
+    QCOMPARE(caption(window, "Label9"), QString("Connetti all'impianto"));
 }
 
 QTEST_MAIN(TestStartWindowConnection)

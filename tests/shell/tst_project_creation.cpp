@@ -40,8 +40,11 @@ void TestProjectCreation::refusesNamesAndNeverOverwrites_data() {
     QTest::newRow("empty") << "" << "Inserire un nome progetto valido";
     QTest::newRow("leading blank") << " Casa" << "Inserire un nome progetto valido";
     QTest::newRow("existing") << "Casa" << "Casa  Questo progetto esiste gia";
-    QTest::newRow("into a folder") << "../Casa" << "../Casa  Questo progetto esiste gia";
-    QTest::newRow("hidden file") << ".Casa" << ".Casa  Questo progetto esiste gia";
+    QTest::newRow("into a folder") << "../Casa" << "Inserire un nome progetto valido";
+    QTest::newRow("parent folder") << ".." << "Inserire un nome progetto valido";
+    QTest::newRow("a slash") << "a/b" << "Inserire un nome progetto valido";
+    QTest::newRow("hidden file") << ".Casa" << "Inserire un nome progetto valido";
+    QTest::newRow("300 characters") << QString(300, u'x') << "Inserire un nome progetto valido";
 }
 
 void TestProjectCreation::refusesNamesAndNeverOverwrites() {

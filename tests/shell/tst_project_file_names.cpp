@@ -43,15 +43,15 @@ void TestProjectFileNames::names_data() {
     QTest::newRow("inner blank and accents") << "Villa Però 2" << C::Free;
     QTest::newRow("empty") << "" << C::NotAName;
     QTest::newRow("leading blank") << " Casa" << C::NotAName;
-    QTest::newRow("existing project") << "Esistente" << C::TakenOrUnusable;
-    QTest::newRow("existing folder of that name") << "Cartella" << C::TakenOrUnusable;
-    QTest::newRow("dangling link") << "Collegamento" << C::TakenOrUnusable;
-    QTest::newRow("slash") << "sub/Casa" << C::TakenOrUnusable;
-    QTest::newRow("parent folder") << "../Casa" << C::TakenOrUnusable;
-    QTest::newRow("backslash") << "sub\\Casa" << C::TakenOrUnusable;
-    QTest::newRow("leading dot") << ".Casa" << C::TakenOrUnusable;
-    QTest::newRow("control character") << QStringLiteral("Ca\nsa") << C::TakenOrUnusable;
-    QTest::newRow("too long") << QString(252, u'x') << C::TakenOrUnusable;
+    QTest::newRow("existing project") << "Esistente" << C::Taken;
+    QTest::newRow("existing folder of that name") << "Cartella" << C::Taken;
+    QTest::newRow("dangling link") << "Collegamento" << C::Taken;
+    QTest::newRow("slash") << "sub/Casa" << C::NotAName;
+    QTest::newRow("parent folder") << "../Casa" << C::NotAName;
+    QTest::newRow("backslash") << "sub\\Casa" << C::NotAName;
+    QTest::newRow("leading dot") << ".Casa" << C::NotAName;
+    QTest::newRow("control character") << QStringLiteral("Ca\nsa") << C::NotAName;
+    QTest::newRow("too long") << QString(252, u'x') << C::NotAName;
     QTest::newRow("longest") << QString(251, u'x') << C::Free;
 }
 
