@@ -94,11 +94,14 @@ void SerialPortTransport::handleError(QSerialPort::SerialPortError error) {
         return;
     }
     qCDebug(serialLog) << "serial error" << error << port_.errorString();
-    if (error == QSerialPort::ResourceError) {
-        // The device went away: the port is closed once the port has finished reporting.
+    // The device went away: unplugged, or its other end closed (a terminal that has hung up fails
+    // every read). The port is closed once it has finished reporting, and the loss told once.
+    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && !lossPending_) {
+        lossPending_ = true;
         QMetaObject::invokeMethod(
             &port_,
             [this] {
+                lossPending_ = false;
                 close();
                 reportLost();
             },

@@ -23,6 +23,8 @@ private:
     void handleError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
+    // A loss has been seen and its report is on its way.
+    bool lossPending_ = false;
 };
 
 } // namespace quendel

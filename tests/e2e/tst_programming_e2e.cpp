@@ -227,7 +227,8 @@ void TestProgrammingEndToEnd::adapterPulledOutStopsTheRunAndKeepsTheReport() {
     QCOMPARE(program.dialogs.shownTexts(),
              QStringList{QStringLiteral("PROGRAMMATORE SCOLLEGATO: PROGRAMMAZIONE INTERROTTA")});
     QCOMPARE(program.state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString());
-    QVERIFY(!program.link.isOpen());
+    // The write that failed may end the run before the port has reported the device gone.
+    QTRY_VERIFY_WITH_TIMEOUT(!program.link.isOpen(), 30000);
     // The report so far is shown and saved; the window closes as after any run.
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
     QFile file(window->Command1_Click());
