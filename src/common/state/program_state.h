@@ -8,6 +8,7 @@
 #include "common/state/module_entry_state.h"
 #include "common/state/module_lookup_state.h"
 #include "common/state/module_state.h"
+#include "common/state/pending_link_state.h"
 #include "common/state/programming_run_state.h"
 #include "common/state/project_state.h"
 #include "common/state/service_mode_state.h"
@@ -30,6 +31,7 @@ struct ProgramState {
     ModuleLookupState modules;
     LinkState link;
     LineMonitorState lineMonitor;
+    PendingLinkState pendingLink;
 };
 
 } // namespace quendel

@@ -1,0 +1,100 @@
+#include "links/blink_pattern.h"
+
+#include "common/state/link_state.h"
+#include "common/text_number.h"
+
+namespace quendel {
+namespace {
+
+int fieldValue(const QString& field) {
+    return static_cast<int>(numericValue(field));
+}
+
+QString cellsByte(const std::array<bool, 16>& cells, int first) {
+    int value = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (cells[static_cast<std::size_t>(first + i)]) {
+            value += 1 << (7 - i);
+        }
+    }
+    return QString::number(value);
+}
+
+void byteCells(int value, std::array<bool, 16>& cells, int first) {
+    for (int i = 0; i < 8; ++i) {
+        cells[static_cast<std::size_t>(first + i)] = (value >> (7 - i) & 1) != 0;
+    }
+}
+
+} // namespace
+
+std::array<bool, 16> alternatingCells() {
+    std::array<bool, 16> cells{};
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        cells[i] = true;
+    }
+    return cells;
+}
+
+void encodeBlink(const BlinkPattern& pattern, LinkCorrente& link) {
+    const QString zero = QStringLiteral("0");
+    link.LINK_TEMPO_ON1 = zero;
+    link.LINK_TEMPO_ON2 = zero;
+    link.LINK_TEMPO_OFF1 = zero;
+    link.LINK_TEMPO_OFF2 = zero;
+    switch (pattern.kind) {
+    case BlinkPattern::Kind::Composite:
+        link.LINK_TEMPO_ON1 = cellsByte(pattern.cells, 0);
+        link.LINK_TEMPO_ON2 = cellsByte(pattern.cells, 8);
+        break;
+    case BlinkPattern::Kind::Simple:
+        link.LINK_TEMPO_ON2 = QString::number(fieldValue(pattern.onTime));
+        link.LINK_TEMPO_OFF2 = QString::number(fieldValue(pattern.offTime));
+        break;
+    case BlinkPattern::Kind::Steady:
+        link.LINK_TEMPO_OFF2 = QStringLiteral("255");
+        break;
+    }
+}
+
+std::optional<BlinkPattern> decodeBlink(const LinkCorrente& link) {
+    const int on1 = fieldValue(link.LINK_TEMPO_ON1);
+    const int on2 = fieldValue(link.LINK_TEMPO_ON2);
+    const int off2 = fieldValue(link.LINK_TEMPO_OFF2);
+    BlinkPattern pattern;
+    pattern.cells = alternatingCells();
+    if (on1 == 0 && on2 == 0 && off2 == 255) {
+        pattern.kind = BlinkPattern::Kind::Steady;
+    } else if (off2 == 0) {
+        // An off time of 0 is the composite blink, a lamp that never lights included: reading it as
+        // steady would store it as always on next time.
+        pattern.kind = BlinkPattern::Kind::Composite;
+        byteCells(on1, pattern.cells, 0);
+        byteCells(on2, pattern.cells, 8);
+    } else if (on1 == 0 && on2 > 0) {
+        pattern.kind = BlinkPattern::Kind::Simple;
+        pattern.onTime = link.LINK_TEMPO_ON2;
+        pattern.offTime = link.LINK_TEMPO_OFF2;
+    } else {
+        return std::nullopt;
+    }
+    return pattern;
+}
+
+QString clampBlinkTime(const QString& text) {
+    QString settled = text.size() > 3 ? QString() : text;
+    const double value = numericValue(settled);
+    if (value > 255) {
+        settled = QStringLiteral("255");
+    } else if (value < 1) {
+        settled = QStringLiteral("1");
+    }
+    return settled;
+}
+
+int blinkPhaseMs(const QString& timeBox) {
+    const int ms = fieldValue(timeBox) * 10;
+    return ms > 0 ? ms : 1;
+}
+
+} // namespace quendel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/state/link_state.h"
+#include "common/state/pending_link_state.h"
+
+namespace quendel {
+
+// The pending link, LINK_CORRENTE, and what storing it composes from the mode and the options. The
+// row layouts themselves (character positions of `modo_` and `settimana`, the time pairs, `dato13`)
+// are the link store's: store/link_encoding.h.
+
+// COLLEGAMENTO_SALVATO taken from the pending link; LINK_NOTE and the switch-off pair have no copy.
+CollegamentoSalvato salvaCollegamento(const LinkCorrente& link);
+// RIPRISTINA_COLLEGAMENTO_SALVATO: all 22 fields back; LINK_NOTE is not touched.
+void RIPRISTINA_COLLEGAMENTO_SALVATO(LinkCorrente& link, const CollegamentoSalvato& saved);
+// The partial restores of the writers: the user side alone (LINK_ID_RX to LINK_NICK_RICEVENTE), or
+// the command side and options alone (LINK_ID_TX to LINK_DATO13).
+void restoreUserSide(LinkCorrente& link, const CollegamentoSalvato& saved);
+void restoreCommandSide(LinkCorrente& link, const CollegamentoSalvato& saved);
+
+// MODO_COLLEGAMENTO of a main row: "00000000" and OPZIONE_SCELTA, with
+//   1 when CONDIZIONE_USCITE_ATTIVE or USA_ULTIMA_ACCENSIONE,
+//   2 when VARIA_COLORI is "SI", or USA_ULTIMA_ACCENSIONE on the RGB page (6),
+//   3 for an analog command (letter "A", "V" or "K"), or USA_ULTIMA_ACCENSIONE on the dimmer page (7),
+//   4 and 5 when EVENTO_A_CAMBIO_STATO,
+//   6 when INVERTITO is "1",
+//   7 when `retriggerable` ("Ricaricabile" ticked), except on the threshold pages 4 and 8,
+//   8 when PASSO_PASSO is "1".
+QString MODO_COLLEGAMENTO(const PendingLinkState& options, bool retriggerable);
+
+// SETTIMANA_COLLEGAMENTO: `settimana` (8 characters; a shorter text is first padded with "0") with
+//   1 the blink flag (LAMPEGGIO),
+//   2-3 in an emergency link the consent pair, "11" or "10" (left as it was without a consent),
+//   3 in every other link: LINK_TEMPO_ON2 counts tenths,
+//   4 LINK_TEMPO_OFF2 counts tenths, 5 TEMPO_SPEGNIMENTO_BASSO counts tenths;
+// characters 6 to 8 keep their value.
+QString SETTIMANA_COLLEGAMENTO(const LinkCorrente& link, const PendingLinkState& options);
+
+// The composing step of storing a main row: LINK_OPZIONE := the command's kind letter, LINK_MODO,
+// LINK_MINUTO, LINK_ORA, LINK_GIORNO := "00", LINK_DATO13 := the switch-off pair joined, then
+// LINK_SETTIMANA.
+void composeMainRow(LinkCorrente& link, const PendingLinkState& options, bool retriggerable);
+
+} // namespace quendel
