@@ -12,6 +12,7 @@
 #include "reports/ui/clone_window.h"
 #include "reports/ui/export_window.h"
 #include "reports/ui/report_window.h"
+#include "modules/ui/module_editor_window.h"
 #include "shell/ui/new_project_window.h"
 #include "shell/ui/project_window.h"
 #include "shell/ui/start_window.h"
@@ -51,6 +52,7 @@ AppNavigator::AppNavigator(Application& application) : application_(application)
 AppNavigator::~AppNavigator() {
     QObject::disconnect(lineStatusConnection_);
     delete lineMonitorWindow_.data();
+    delete moduleEditor_.data();
     delete programmingWindow_.data();
     delete startWindow_.data();
     delete byteGraph_.data();
@@ -97,13 +99,20 @@ void AppNavigator::endProgram() {
     QCoreApplication::quit();
 }
 
-// The module editors and the link editor come with their own windows. The project window unloads
-// itself when it hands over to one of them, and the editor brings it back when it closes; until they
-// exist, the project window comes back at once, as after an editor closed without changes.
+// The project window unloads itself when it hands over to an editor, and the editor brings it back
+// when it closes.
 void AppNavigator::showModuleEditor() {
-    returnToProjectWindowLater();
+    // One editor at a time: a new opening replaces one still on screen.
+    delete moduleEditor_.data();
+    moduleEditor_ = new MODULI(application_.moduleEditorServices());
+    // A refused type closes its window by itself, without ever showing it.
+    if (!moduleEditor_->editor().refused()) {
+        bringForward(*moduleEditor_);
+    }
 }
 
+// The serial-output editor and the link editor come with their own windows; until they exist, the
+// project window comes back at once, as after an editor closed without changes.
 void AppNavigator::showSerialOutputEditor() {
     // One editor at a time: a new opening replaces one still on screen.
     delete serialOutputEditor_.data();

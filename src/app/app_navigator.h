@@ -17,6 +17,7 @@ class Form11;
 class Form18;
 class GRAFICO;
 class Form8;
+class MODULI;
 class ProgrammingSession;
 
 // Builds and shows the program's windows when the core or another window asks for them.
@@ -66,6 +67,8 @@ private:
     // The line monitor while it is loaded; it deletes itself, with its monitor, when it closes.
     QPointer<Form8> lineMonitorWindow_;
     QMetaObject::Connection lineStatusConnection_;
+    // The module editor while it is loaded; it deletes itself when it closes.
+    QPointer<MODULI> moduleEditor_;
 };
 
 } // namespace quendel

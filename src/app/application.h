@@ -4,6 +4,7 @@
 #include "app/qt_translations.h"
 #include "bus/bus_link.h"
 #include "bus/bus_scan.h"
+#include "bus/module_commands.h"
 #include "bus/port_catalogue.h"
 #include "bus/port_search.h"
 #include "bus/serial_port_transport.h"
@@ -14,6 +15,7 @@
 #include "common/system_clock.h"
 #include "common/ui/main_frame.h"
 #include "common/ui/widget_dialog_service.h"
+#include "modules/module_editor.h"
 #include "shell/service_mode.h"
 #include "shell/shell_services.h"
 #include "store/project_database.h"
@@ -42,6 +44,9 @@ public:
     BusLink& busLink() { return busLink_; }
     PortSearch& portSearch() { return portSearch_; }
     BusScan& busScan() { return busScan_; }
+    ModuleEditorServices moduleEditorServices() {
+        return {state_, database_, dialogs_, texts_, navigator_, moduleCommands_};
+    }
     ShellServices& shellServices() { return shellServices_; }
     ServiceMode& serviceMode() { return serviceMode_; }
     Navigator& navigator() { return navigator_; }
@@ -63,6 +68,8 @@ private:
     PortSearch portSearch_{state_.bus, busLink_, clock_, dialogs_, folder_, texts_};
     // The installation scan of the project window.
     BusScan busScan_{state_.bus, state_.programmingRun, busLink_, clock_};
+    // The module editors' test commands to the module being edited.
+    ModuleCommands moduleCommands_{state_.bus, busLink_, dialogs_, texts_};
     InstanceLock instanceLock_;
     AppNavigator navigator_;
     std::unique_ptr<MDIForm1> mainFrame_;

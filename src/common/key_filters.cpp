@@ -19,6 +19,11 @@ const QString& nameCharacters() {
     return set;
 }
 
+const QString& moduleNameCharacters() {
+    static const QString set = nameCharacters().mid(1);
+    return set;
+}
+
 const QString& hexDigits() {
     static const QString set = QStringLiteral("0123456789ABCDEF");
     return set;
@@ -43,6 +48,12 @@ void FILTRA_CARATTERI_NOME(int& keyCode) {
     }
 }
 
+void FILTRA_NOME_MODULO(int& keyCode) {
+    if (keyCode != backspace && keyCode != blank && !inSet(moduleNameCharacters(), keyCode)) {
+        keyCode = 0;
+    }
+}
+
 void FILTRA_ESADECIMALE(int& keyCode) {
     if (keyCode >= 'a' && keyCode <= 'f') {
         keyCode -= 32;
@@ -59,6 +70,9 @@ int applyKeyFilter(KeyFilter kind, int keyCode) {
         break;
     case KeyFilter::NameCharacters:
         FILTRA_CARATTERI_NOME(keyCode);
+        break;
+    case KeyFilter::ModuleName:
+        FILTRA_NOME_MODULO(keyCode);
         break;
     case KeyFilter::Hexadecimal:
         FILTRA_ESADECIMALE(keyCode);

@@ -5,11 +5,14 @@
 namespace quendel {
 
 // The character sets of the text boxes: digits, point and module names, hexadecimal codes.
-enum class KeyFilter { Digits, NameCharacters, Hexadecimal };
+enum class KeyFilter { Digits, NameCharacters, ModuleName, Hexadecimal };
 
 // Key codes are the code of the typed character; a filter sets the code to 0 to cancel the key.
 void FILTRA_CIFRE(int& keyCode);
 void FILTRA_CARATTERI_NOME(int& keyCode);
+// A module's name: the point-name letters, digits and signs without "°", the blank and Backspace;
+// copy and paste keys are refused.
+void FILTRA_NOME_MODULO(int& keyCode);
 // Also turns "a".."f" into "A".."F".
 void FILTRA_ESADECIMALE(int& keyCode);
 

@@ -27,11 +27,11 @@ QueryResult linksOfModule(const ProjectDatabase& database, const QString& code) 
                           rx.parameters + tx.parameters);
 }
 
-// Characters 1-10 of an identifier with its bus address (characters 1-4) replaced.
-QString withAddress(const QString& identifier, const QString& address) {
+// Characters 1-10 of an identifier with its module code (characters 1-6) replaced.
+QString withModuleCode(const QString& identifier, const QString& code) {
     QString moved = identifier.left(10);
-    const qsizetype n = qMin(address.size(), moved.size());
-    moved.replace(0, n, address.left(n));
+    const qsizetype n = qMin(code.size(), moved.size());
+    moved.replace(0, n, code.left(n));
     return moved;
 }
 
@@ -104,16 +104,17 @@ void LinkUpkeep::AGGIORNA_NICK_NEI_LINK_DA_FORM5() {
 
 void LinkUpkeep::AGGIORNA_NUMEROMODULO_NEI_LINK() {
     const QString& code = state_.module.CODICE_MODULO;
-    const QString address = state_.module.CODICE_SOSTITUTO.left(4);
+    // The whole code moves: a replacement of another type (a "47" by a "14") takes its type along.
+    const QString replacement = state_.module.CODICE_SOSTITUTO.left(6);
     database_.transaction([&] {
         for (const ResultRow row : linksOfModule(database_, code)) {
             QString receiver = row.text(QStringLiteral("identificativoRX"));
             QString transmitter = row.text(QStringLiteral("identificativoTX"));
             if (onModule(receiver, code)) {
-                receiver = withAddress(receiver, address);
+                receiver = withModuleCode(receiver, replacement);
             }
             if (onModule(transmitter, code)) {
-                transmitter = withAddress(transmitter, address);
+                transmitter = withModuleCode(transmitter, replacement);
             }
             database_.execute(
                 QStringLiteral("UPDATE associazioni SET identificativoRX = ?, identificativoTX = ? WHERE ID = ?"),

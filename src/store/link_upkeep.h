@@ -23,8 +23,8 @@ public:
     // `nick_ricevente`, inputs (also held down) and output state changes into `nick_trasmittente`.
     void AGGIORNA_NICK_NEI_LINK_DA_FORM5();
 
-    // Moves every link of CODICE_MODULO to the bus address of CODICE_SOSTITUTO (its first 4
-    // characters), on both ends.
+    // Moves every link of CODICE_MODULO to the module code CODICE_SOSTITUTO (its first 6
+    // characters: bus address and type), on both ends.
     void AGGIORNA_NUMEROMODULO_NEI_LINK();
 
     // Deletes every link with an end on module `NUMERO`, each with the follow-on row right after it.

@@ -1,5 +1,5 @@
 // The installer's first minutes, through the real application: create a project from the start
-// window, enter a module by its serial code, go back, and open the project again.
+// window, enter a module by its serial code, name a point, save, and open the project again.
 #include "app/application.h"
 #include "modules/serial_check.h"
 #include "store/project_template.h"
@@ -54,15 +54,30 @@ void TestProjectScreens::createEnterAndReopen() {
     QVERIFY(dialogs.shownTexts().contains(QStringLiteral("Progetto Casa Creato")));
     QCOMPARE(test::visibleWindow("Form3")->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  0"));
 
-    // A door-phone interface entered by its serial: the module editor is asked for, and the project
-    // window comes back listing the four pages.
-    QPointer<QWidget> project = test::visibleWindow("Form3");
-    click(project, "Image1_0");
+    // A door-phone interface entered by its serial: the module editor opens on its first page, a
+    // point is named and saved, and the project window comes back listing the four pages.
     const QString code = QStringLiteral("00A123");
-    QTest::keyClicks(project->findChild<QLineEdit*>("Text3"), code + CALCOLA_CHECKSUM_CODICE(code));
-    QTRY_VERIFY(project.isNull());
-    QTRY_VERIFY(test::visibleWindow("Form3"));
+    const auto enterSerial = [&] {
+        QPointer<QWidget> project = test::visibleWindow("Form3");
+        click(project, "Image1_0");
+        QTest::keyClicks(project->findChild<QLineEdit*>("Text3"), code + CALCOLA_CHECKSUM_CODICE(code));
+        QTRY_VERIFY(project.isNull());
+        QTRY_VERIFY(test::visibleWindow("MODULI"));
+    };
+    enterSerial();
+    QWidget* editor = test::visibleWindow("MODULI");
+    QTest::keyClicks(editor->findChild<QLineEdit*>("Text2_1"), QStringLiteral("Campanello"));
+    click(editor, "Image1_1");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("MODULI"));
     QCOMPARE(test::visibleWindow("Form3")->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  4"));
+
+    // Entered again, the page shows the name it was saved with; leaving asks first.
+    enterSerial();
+    editor = test::visibleWindow("MODULI");
+    QCOMPARE(editor->findChild<QLineEdit*>("Text2_1")->text(), QStringLiteral("Campanello"));
+    dialogs.queueAnswer(DialogService::Answer::Yes);
+    click(editor, "Image1_8");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("MODULI"));
 
     click(test::visibleWindow("Form3"), "Image1_5");
     QTRY_VERIFY(test::visibleWindow("Form1") && !test::visibleWindow("Form3"));

@@ -49,6 +49,12 @@ void TestKeyFilters::keyCodes_data() {
     row("name escape", KeyFilter::NameCharacters, 27, 0);
     row("name ctrl-x", KeyFilter::NameCharacters, 24, 0);
     row("name ctrl-z", KeyFilter::NameCharacters, 26, 0);
+    row("module name letter", KeyFilter::ModuleName, 'k', 'k');
+    row("module name blank", KeyFilter::ModuleName, ' ', ' ');
+    row("module name backspace", KeyFilter::ModuleName, 8, 8);
+    row("module name refuses degree", KeyFilter::ModuleName, 0xB0, 0);
+    row("module name refuses ctrl-v", KeyFilter::ModuleName, 22, 0);
+    row("module name refuses apostrophe", KeyFilter::ModuleName, '\'', 0);
     row("hex lower made upper", KeyFilter::Hexadecimal, 'b', 'B');
     row("hex upper", KeyFilter::Hexadecimal, 'F', 'F');
     row("hex digit", KeyFilter::Hexadecimal, '0', '0');

@@ -127,6 +127,14 @@ void TestLinkUpkeep::replacementMovesTheLinksToTheNewAddress() {
                     "ORDER BY ID"),
              (QStringList{"1|0C0411/12|12|0C0411/3|3", "2||||", "3|0C0411/3|3|0A1B12/1|1", "4||||",
                           "5|0A1B12/1|1|0C0D0B/2|2", "6||||"}));
+
+    // An input module of the older type replaced by its successor: the links take the new type too.
+    test::insertLinkRows(p.db, {mainRow(7, "0C0D0B/2", "0B0B47/4"), secondPage(8)});
+    p.state.module.CODICE_MODULO = "0B0B47";
+    p.state.module.CODICE_SOSTITUTO = "0D0D14";
+    LinkUpkeep(p.db, p.state).AGGIORNA_NUMEROMODULO_NEI_LINK();
+    QCOMPARE(p.rows("SELECT identificativoRX, identificativoTX FROM associazioni WHERE ID = 7"),
+             QStringList{"0C0D0B/2|0D0D14/4"});
 }
 
 void TestLinkUpkeep::deletingAModulesLinks_data() {

@@ -5,6 +5,7 @@
 #include "common/state/interface_state.h"
 #include "common/state/line_monitor_state.h"
 #include "common/state/link_state.h"
+#include "common/state/module_editor_state.h"
 #include "common/state/module_entry_state.h"
 #include "common/state/module_lookup_state.h"
 #include "common/state/module_state.h"
@@ -28,6 +29,7 @@ struct ProgramState {
     InterfaceState interface;
     BusState bus;
     ModuleState module;
+    ModuleEditorState moduleEditor;
     ModuleLookupState modules;
     LinkState link;
     LineMonitorState lineMonitor;

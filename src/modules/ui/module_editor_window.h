@@ -1,0 +1,132 @@
+#pragma once
+
+#include "common/ui/full_screen.h"
+#include "modules/module_editor.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace quendel {
+
+class HelpMarker;
+class PictureButton;
+
+// The module editor window MODULI: one module, laid out for its type, its points named in boxes, its
+// bar saving, deleting, replacing or leaving it. Everything it decides is in ModuleEditor; the window
+// shows what the editor holds and passes each action on.
+//
+// Panels of their own (options, group events, values of a point, options of an output) come in
+// through the openers: setButtonAction() for the bar's buttons 4 and 5, and the two picture signals
+// of the point panels. hidePointPanels()/showPointPanels() cover and uncover the editor for them.
+class MODULI final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loads the module of CODICE_MODULO (type TIPO_MODULO) at once; the opener shows the window.
+    explicit MODULI(ModuleEditorServices services, QWidget* parent = nullptr);
+    ~MODULI() override;
+
+    ModuleEditor& editor() { return editor_; }
+
+    // The click on bar button `index` (1 to 8); the pointer over it.
+    void Image1_Click(int index);
+    void Image1_MouseMove(int index);
+
+    // What a click on button 4 (options) or 5 (group events) opens.
+    void setButtonAction(int index, std::function<void()> action);
+    // A covering panel hides the point panels and the bar (all but the replacement panel), and makes
+    // the bar ignore the pointer while it is open (PANNELLO_APERTO).
+    void hidePointPanels(bool hideBar = true);
+    void showPointPanels();
+    bool panelOpen() const { return panelOpen_; }
+    void setPanelOpen(bool open) { panelOpen_ = open; }
+
+signals:
+    // The picture of input k (Image5) or output k (Image8) was clicked.
+    void inputPictureClicked(int input);
+    void outputPictureClicked(int output);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildButtonBar();
+    void buildHeader();
+    void buildInputPanels();
+    void buildOutputPanels();
+    void buildFlagPanel();
+    void buildReplacementPanel();
+    void buildReceiverPanel();
+    void buildHelpPanel();
+
+    void Form_Load();
+    void showModule();
+    void showInputs();
+    void showOutputs();
+    void showReceivers();
+    void stackButtons();
+    void takeHighlight();
+    void refreshNameBoxes();
+    void styleNameBox(QLineEdit& box, const ModuleEditor::NameBox& state);
+    void lightButton(int lit);
+    void toggleHelp();
+
+    void inputNameEdited(int k, const QString& text);
+    void outputNameEdited(int k, const QString& text);
+    void Text3_Change(const QString& text);
+    void openReplacement();
+    void closeReplacement();
+    void openFlags();
+    void closeFlags();
+    // Every close of the window, once: the editor is told, the window goes.
+    void closeWindow();
+
+    ModuleEditorServices services_;
+    ModuleEditor editor_;
+    FullScreenOnce fullScreen_;
+    bool panelOpen_ = false;
+    bool closing_ = false;
+    std::array<std::function<void()>, 9> buttonActions_;
+
+    QLabel* image2_ = nullptr;
+    QFrame* frameBottoni_ = nullptr;
+    std::array<PictureButton*, 9> image1_{};
+    std::array<QLabel*, 9> bottone_{};
+    std::array<QLabel*, 9> label2_{};
+    QLabel* label7_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QLabel* label22_ = nullptr;
+    QLineEdit* text24_ = nullptr;
+    HelpMarker* helpMarker_ = nullptr;
+    QFrame* frame1_ = nullptr;
+    QFrame* frame2_ = nullptr;
+    QFrame* frame3_ = nullptr;
+    QFrame* frame4_ = nullptr;
+    QLabel* label10_ = nullptr;
+    QFrame* frame5_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QFrame* frame6_ = nullptr;
+    QLabel* label14_ = nullptr;
+    QList<QRadioButton*> option3_;
+    std::array<QFrame*, 9> frameIngressi_{};
+    std::array<QLineEdit*, 9> text2_{};
+    std::array<QComboBox*, 9> combo1_{};
+    std::array<PictureButton*, 9> image5_{};
+    std::array<QFrame*, 9> frameOut_{};
+    std::array<QLineEdit*, ModuleEditor::outputBoxCount + 1> text1_{};
+    std::array<QComboBox*, 9> combo2_{};
+    std::array<PictureButton*, 9> image8_{};
+};
+
+} // namespace quendel

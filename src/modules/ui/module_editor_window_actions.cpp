@@ -1,0 +1,241 @@
+// The module editor window: the bar, the name boxes, the replacement and flag panels, closing.
+#include "common/state/program_state.h"
+#include "common/ui/help_marker.h"
+#include "common/ui/picture_button.h"
+#include "modules/ui/editor_artwork.h"
+#include "modules/ui/module_editor_window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace quendel {
+
+void MODULI::setButtonAction(int index, std::function<void()> action) {
+    buttonActions_.at(index) = std::move(action);
+}
+
+void MODULI::hidePointPanels(bool hideBar) {
+    frame1_->hide();
+    frame2_->hide();
+    frame6_->hide();
+    if (hideBar) {
+        frameBottoni_->hide();
+    }
+}
+
+void MODULI::showPointPanels() {
+    bool inputs = false;
+    bool outputs = false;
+    for (int k = 1; k <= 8; ++k) {
+        inputs = inputs || editor_.inputShown(k);
+        outputs = outputs || editor_.outputShown(k);
+    }
+    frame1_->setVisible(inputs);
+    frame2_->setVisible(outputs);
+    frame6_->setVisible(editor_.receiverChoiceShown());
+    frameBottoni_->show();
+}
+
+void MODULI::Image1_Click(int index) {
+    services_.state.moduleEntry.ESITO_AZIONE = QStringLiteral("SI");
+    if (panelOpen_ || editor_.buttonUnavailable(index)) {
+        return;
+    }
+    switch (index) {
+    case ModuleEditor::Save:
+        if (editor_.save()) {
+            closeWindow();
+        } else {
+            refreshNameBoxes();
+        }
+        break;
+    case ModuleEditor::Delete:
+        if (editor_.remove()) {
+            closeWindow();
+        }
+        break;
+    case ModuleEditor::Replace:
+        openReplacement();
+        break;
+    case ModuleEditor::Flags:
+        openFlags();
+        break;
+    case ModuleEditor::Exit:
+        if (editor_.exitConfirmed()) {
+            closeWindow();
+        }
+        break;
+    default:
+        if (buttonActions_.at(index)) {
+            buttonActions_.at(index)();
+        }
+        break;
+    }
+}
+
+void MODULI::lightButton(int lit) {
+    const QSize size = bottone_[1]->size().isEmpty() ? QSize(164, 36) : bottone_[1]->size();
+    for (int k = 1; k <= 8; ++k) {
+        EditorButtonLook look = EditorButtonLook::Normal;
+        if (editor_.buttonUnavailable(k)) {
+            look = EditorButtonLook::Unavailable;
+        } else if (k == lit) {
+            look = EditorButtonLook::Highlighted;
+        }
+        bottone_[k]->setPixmap(editorButtonPicture(look, size));
+    }
+}
+
+void MODULI::Image1_MouseMove(int index) {
+    if (panelOpen_) {
+        return;
+    }
+    lightButton(index);
+    if (services_.state.interface.AIUTO_ATTIVO == 0) {
+        return;
+    }
+    frame4_->setVisible(!frame5_->isVisible());
+    const QString help = editor_.buttonHelp(index);
+    if (!help.isEmpty()) {
+        label10_->setText(help);
+    }
+}
+
+void MODULI::toggleHelp() {
+    qint32& help = services_.state.interface.AIUTO_ATTIVO;
+    help = help == 0 ? 1 : 0;
+    helpMarker_->showHelpOn(help != 0);
+    frame4_->setVisible(help != 0);
+}
+
+bool MODULI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frameBottoni_ && event->type() == QEvent::MouseMove) {
+        if (!panelOpen_) {
+            lightButton(-1);
+        }
+        return false;
+    }
+    for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
+        if (watched != text2_[k]) {
+            continue;
+        }
+        if (event->type() == QEvent::FocusIn) {
+            editor_.nameFocused(text2_[k]->text());
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            editor_.inputTest(k);
+            refreshNameBoxes();
+        }
+        return false;
+    }
+    for (int box = 1; box <= ModuleEditor::outputBoxCount; ++box) {
+        if (watched != text1_[box]) {
+            continue;
+        }
+        if (event->type() == QEvent::FocusIn) {
+            editor_.nameFocused(text1_[box]->text());
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            editor_.outputTest(box);
+            refreshNameBoxes();
+        }
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MODULI::inputNameEdited(int k, const QString& text) {
+    const QString shown = editor_.inputNameEdited(k, text);
+    if (shown != text2_[k]->text()) {
+        const QSignalBlocker quiet(text2_[k]);
+        text2_[k]->setText(shown);
+    }
+    styleNameBox(*text2_[k], editor_.input(k));
+}
+
+void MODULI::outputNameEdited(int k, const QString& text) {
+    const QString shown = editor_.outputNameEdited(k, text);
+    if (shown != text1_[k]->text()) {
+        const QSignalBlocker quiet(text1_[k]);
+        text1_[k]->setText(shown);
+    }
+    styleNameBox(*text1_[k], editor_.output(k));
+}
+
+void MODULI::openReplacement() {
+    hidePointPanels(false);
+    frame4_->hide();
+    frame5_->show();
+    frame5_->raise();
+    text3_->clear();
+    text3_->setFocus();
+    panelOpen_ = true;
+}
+
+void MODULI::closeReplacement() {
+    frame5_->hide();
+    showPointPanels();
+    panelOpen_ = false;
+}
+
+void MODULI::Text3_Change(const QString& text) {
+    switch (editor_.replacementTyped(text)) {
+    case ModuleEditor::Replacement::Incomplete:
+    case ModuleEditor::Replacement::AlreadyInProject:
+        break;
+    case ModuleEditor::Replacement::Refused:
+        text3_->clear();
+        break;
+    case ModuleEditor::Replacement::Done:
+        frame5_->hide();
+        closeWindow();
+        break;
+    }
+}
+
+void MODULI::openFlags() {
+    hidePointPanels();
+    frame3_->show();
+    frame3_->raise();
+    panelOpen_ = true;
+}
+
+void MODULI::closeFlags() {
+    frame3_->hide();
+    showPointPanels();
+    panelOpen_ = false;
+}
+
+void MODULI::closeWindow() {
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    editor_.close();
+    close();
+}
+
+void MODULI::closeEvent(QCloseEvent* event) {
+    // The window manager's close button leaves without saving, as the bar's exit does.
+    if (!closing_ && !editor_.refused() && !editor_.exitConfirmed()) {
+        event->ignore();
+        return;
+    }
+    if (!closing_) {
+        closing_ = true;
+        editor_.close();
+    }
+    event->accept();
+}
+
+void MODULI::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        editor_.activated();
+        fullScreen_.activated(*this, services_.state.display);
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace quendel

@@ -1,0 +1,270 @@
+#include "bus/bus_link.h"
+#include "bus/bus_scan.h"
+#include "bus/frame.h"
+#include "bus/module_commands.h"
+#include "bus/port_catalogue.h"
+#include "modules/module_type_catalogue.h"
+#include "modules/serial_check.h"
+#include "common/ui/picture_button.h"
+#include "modules/ui/module_editor_window.h"
+#include "shell/service_mode.h"
+#include "shell/shell_harness.h"
+#include "shell/ui/project_window.h"
+#include "shell/ui/window_test_support.h"
+#include "support/fake_transport.h"
+#include "support/fixtures.h"
+#include "support/visible_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+QString serial(const QString& code) {
+    return code + CALCOLA_CHECKSUM_CODICE(code);
+}
+
+// The project window on a project of a fixture; the module editor it asks for is the real window.
+struct EditorWindowHarness : test::ShellHarness {
+    explicit EditorWindowHarness(const QString& fixture) {
+        state.project.NOME_PROGETTO = QStringLiteral("Casa");
+        state.project.PERCORSO_PROGETTO = folder.filePath("Casa.MRB");
+        state.bus.STATO_LINEA = QStringLiteral("OFF_LINE ");
+        test::buildProjectFromFixture(state.project.PERCORSO_PROGETTO, fixture);
+        navigator.onModuleEditor = [this] {
+            editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands});
+            if (!editor->editor().refused()) {
+                editor->show();
+            }
+        };
+        openProjectWindow();
+    }
+    ~EditorWindowHarness() {
+        delete editor.data();
+        delete projectWindow.data();
+    }
+
+    void openProjectWindow() {
+        projectWindow = new Form3(services, serviceMode, scan);
+        projectWindow->show();
+    }
+
+    // Types the serial of `code` in the project window and lets the editor open.
+    void enter(const QString& code) {
+        if (projectWindow.isNull() || !projectWindow->isVisible()) {
+            delete projectWindow.data();
+            openProjectWindow();
+        }
+        test::click(projectWindow->findChild<QWidget*>("Image1_0"));
+        QTest::keyClicks(projectWindow->findChild<QLineEdit*>("Text3"), serial(code));
+        clock.advance(ModuleEntry::editorDelayMs);
+        // The name boxes learn their previous text as they get the focus, in an active window.
+        if (editor) {
+            editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+        }
+    }
+
+    template <typename T = QWidget> T* control(const QString& name) const {
+        T* found = editor->findChild<T*>(name);
+        if (!found) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+    QLineEdit* box(const char* array, int k) const { return control<QLineEdit>(controlArrayName(array, k)); }
+    void clickButton(int k) { test::click(control(controlArrayName("Image1", k))); }
+    void typeName(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    QStringList rows(const QString& sql) const {
+        QStringList lines;
+        const QueryResult result = database.query(sql);
+        for (const ResultRow row : result) {
+            lines.append(row.text(QStringLiteral("v")));
+        }
+        return lines;
+    }
+
+    ServiceMode serviceMode{state.serviceMode, clock};
+    PortCatalogue catalogue{folder.folder(), [] {
+                                return QList<PortCatalogue::MachinePort>{{QStringLiteral("/dev/ttyFAKE1"), {}}};
+                            }};
+    test::FakeTransport transport;
+    BusLink link{state.bus, state.session, transport, catalogue};
+    ModuleCommands commands{state.bus, link, dialogs, texts};
+    BusScan scan{state.bus, state.programmingRun, link, clock};
+    QPointer<Form3> projectWindow;
+    QPointer<MODULI> editor;
+};
+
+} // namespace
+
+class TestModuleEditorWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTypeOpensFromTheProjectWindow();
+    void namesAreSavedAndShownAgain();
+    void aDuplicateNameKeepsTheWindowOpen();
+    void deleteAndReplaceFromTheBar();
+    void doubleClicksTestThePoints();
+};
+
+void TestModuleEditorWindow::everyTypeOpensFromTheProjectWindow() {
+    EditorWindowHarness h(QStringLiteral("every_module_type.sql"));
+    const QHash<QString, QString> screenshots{{"11", "relay"}, {"05", "dimmer"}, {"1A", "badge_reader"},
+                                              {"19", "light_sensor"}, {"34", "radio_command"}};
+    for (const ModuleTypeEntry& type : CATALOGO_TIPI_MODULO()) {
+        const QueryResult stored = h.database.query(
+            "SELECT codice FROM nick WHERE substr(codice, 5, 2) = ? AND campo = '1' ORDER BY ID", {type.code});
+        const QString code = stored.isEmpty() ? QStringLiteral("0180") + type.code : stored.first().text("codice");
+        h.enter(code);
+        QVERIFY2(h.editor && h.editor->isVisible(), qPrintable(code));
+        QVERIFY(h.projectWindow.isNull() || !h.projectWindow->isVisible());
+        QCOMPARE(h.state.moduleEntry.EDITOR_OCCUPATO, -1);
+        const QString shownCode = type.code == doorPhoneInterfaceType ? QStringLiteral("FFF023") : code;
+        QCOMPARE(h.control<QLabel>("Label7")->text(), serial(shownCode));
+        if (type.rows > 0) {
+            QVERIFY2(!h.control<QLabel>("Label8")->text().isEmpty(), qPrintable(code));
+            for (int k = 1; k <= 8; ++k) {
+                QCOMPARE(h.control(controlArrayName("Frame_ingressi", k))->isVisible(), h.editor->editor().inputShown(k));
+                QCOMPARE(h.control(controlArrayName("Frame_out", k))->isVisible(), h.editor->editor().outputShown(k));
+            }
+        }
+        if (!stored.isEmpty() && type.rows > 0) {
+            QCOMPARE(h.box("Text2", 1)->text(), h.rows("SELECT nick AS v FROM nick WHERE codice = '" + code +
+                                                       "' AND campo = '1'")
+                                                    .value(0));
+        }
+        if (screenshots.contains(type.code)) {
+            test::saveScreenshot(*h.editor, QStringLiteral("module_editor_") + screenshots.value(type.code));
+        }
+        // Leaving without saving: asked first, then the project window comes back.
+        h.dialogs.queueAnswer(DialogService::Answer::No);
+        h.clickButton(ModuleEditor::Exit);
+        QVERIFY(h.editor->isVisible());
+        h.dialogs.queueAnswer(DialogService::Answer::Yes);
+        h.clickButton(ModuleEditor::Exit);
+        QTRY_VERIFY(h.editor.isNull());
+        QCOMPARE(h.navigator.calls.last(), QStringLiteral("showProjectWindow"));
+        QCOMPARE(h.state.moduleEntry.EDITOR_OCCUPATO, 0);
+    }
+}
+
+void TestModuleEditorWindow::namesAreSavedAndShownAgain() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text2", 2), "Pulsante bagno  ");
+    h.typeName(h.box("Text1", 3), "Luce ingresso'#");
+    QCOMPARE(h.box("Text1", 3)->text(), QString("Luce ingresso"));
+    h.typeName(h.box("Text1", 1), "Luce letto");
+    h.clickButton(ModuleEditor::Flags);
+    QVERIFY(h.control("Frame3")->isVisible());
+    QVERIFY(!h.control("Frame_bottoni")->isVisible());
+    h.typeName(h.box("Text1", 10), "Allarme");
+    test::click(h.control("Label34"));
+    QVERIFY(h.control("Frame_bottoni")->isVisible());
+    h.typeName(h.control<QLineEdit>("Text24"), "Camera ospiti°");
+    QCOMPARE(h.control<QLineEdit>("Text24")->text(), QString("Camera ospiti"));
+
+    h.clickButton(ModuleEditor::Save);
+    QTRY_VERIFY(h.editor.isNull());
+    QCOMPARE(h.rows("SELECT nick || '|' || note AS v FROM nick WHERE ID IN (2, 9, 11, 18) ORDER BY ID"),
+             (QStringList{"Pulsante bagno|Camera ospiti", "Luce letto |Camera ospiti", "Luce ingresso |Camera ospiti",
+                          "Allarme |Camera"}));
+    QCOMPARE(h.rows("SELECT nick_ricevente AS v FROM associazioni WHERE ID = 1"), QStringList{"Luce letto "});
+
+    h.enter("0A0A15");
+    QCOMPARE(h.box("Text1", 3)->text(), QString("Luce ingresso "));
+    QCOMPARE(h.control<QLineEdit>("Text24")->text(), QString("Camera ospiti"));
+}
+
+void TestModuleEditorWindow::aDuplicateNameKeepsTheWindowOpen() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 4), "luce sala");
+    h.clickButton(ModuleEditor::Save);
+    QCOMPARE(h.dialogs.shownTexts().last(),
+             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente "));
+    QVERIFY(h.editor->isVisible());
+    QVERIFY(h.box("Text1", 4)->styleSheet().contains("color: #ff0000"));
+    QCOMPARE(h.box("Text1", 4)->text(), QString("luce sala"));
+    // Typing again clears the mark.
+    QTest::keyClicks(h.box("Text1", 4), "2");
+    QVERIFY(!h.box("Text1", 4)->styleSheet().contains("color: #ff0000"));
+
+    // A linked name cannot be emptied: the previous one comes back.
+    QLineEdit* linked = h.box("Text1", 1);
+    linked->setFocus();
+    linked->selectAll();
+    QTest::keyClick(linked, Qt::Key_Backspace);
+    QCOMPARE(linked->text(), QString("LUCE CAMERA "));
+    QCOMPARE(h.dialogs.shownTexts().last(), QString("Questo nome non può essere nullo perchè è collegato"));
+}
+
+void TestModuleEditorWindow::deleteAndReplaceFromTheBar() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    // A new module offers neither.
+    h.enter("0123" "15");
+    h.clickButton(ModuleEditor::Delete);
+    h.clickButton(ModuleEditor::Replace);
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{});
+    QVERIFY(!h.control("Frame5")->isVisible());
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickButton(ModuleEditor::Exit);
+    QTRY_VERIFY(h.editor.isNull());
+
+    h.dialogs.clear();
+    h.enter("0A0A15");
+    h.clickButton(ModuleEditor::Replace);
+    QVERIFY(h.control("Frame5")->isVisible());
+    QVERIFY(!h.control("Frame1")->isVisible());
+    // The bar is inert while the panel is open.
+    h.clickButton(ModuleEditor::Exit);
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QTest::keyClicks(h.control<QLineEdit>("Text3"), serial("0B0B11"));
+    QCOMPARE(h.dialogs.shownTexts().last(), QString("Tipo di modulo non compatibile "));
+    QVERIFY(h.control<QLineEdit>("Text3")->text().isEmpty());
+    QTest::keyClicks(h.control<QLineEdit>("Text3"), serial("0D1015").toLower());
+    QCOMPARE(h.dialogs.shownTexts().last(), QString("Sostituzione avvenuta con successo  "));
+    QTRY_VERIFY(h.editor.isNull());
+    QCOMPARE(h.rows("SELECT count(*) AS v FROM nick WHERE codice = '0D1015'"), QStringList{"32"});
+    QCOMPARE(h.rows("SELECT identificativoRX AS v FROM associazioni WHERE ID = 1"), QStringList{"0D1015/1"});
+
+    h.enter("0D1015");
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickButton(ModuleEditor::Delete);
+    QTRY_VERIFY(h.editor.isNull());
+    QCOMPARE(h.rows("SELECT DISTINCT codice || riserva AS v FROM nick WHERE ID <= 32"), QStringList{"0D10FFK"});
+    QCOMPARE(h.rows("SELECT count(*) AS v FROM associazioni"), QStringList{"0"});
+}
+
+void TestModuleEditorWindow::doubleClicksTestThePoints() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.state.bus.PORTA_COM = 1;
+    h.link.setPortNumber(1);
+    h.enter("0A0A15");
+    QTest::mouseDClick(h.box("Text1", 1), Qt::LeftButton);
+    QTest::mouseDClick(h.box("Text1", 3), Qt::LeftButton);
+    QTest::mouseDClick(h.box("Text2", 1), Qt::LeftButton);
+    QVERIFY(h.box("Text1", 1)->styleSheet().contains("background: #ff0000"));
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickButton(ModuleEditor::Exit);
+    QTRY_VERIFY(h.editor.isNull());
+    QByteArrayList frames;
+    for (const test::FakeTransport::Write& write : h.transport.writes()) {
+        frames.append(write.bytes);
+    }
+    QCOMPARE(frames, (QByteArrayList{registerWriteFrame("0A0A", "67", 1), registerWriteFrame("0A0A", "67", 5),
+                                     inputEventFrame("0A0A", 1, 251), registerWriteFrame("0A0A", "67", 0)}));
+}
+
+QTEST_MAIN(TestModuleEditorWindow)
+#include "tst_module_editor_window.moc"
