@@ -1,0 +1,147 @@
+// Times the module editor's model on the large project: loading a module of 32 rows (inputs,
+// outputs and flags, with links on both sides) into the editor, and saving it with its names checked
+// against the project and carried into its links. Prints the median of several rounds for three
+// project sizes; the goal is under 5 ms each on the 500-module project.
+
+#include "large_project.h"
+#include "median_time.h"
+
+#include "bus/bus_link.h"
+#include "bus/module_commands.h"
+#include "bus/port_catalogue.h"
+#include "bus/transport.h"
+#include "common/dialog_service.h"
+#include "common/navigator.h"
+#include "common/state/program_state.h"
+#include "modules/module_editor.h"
+#include "store/module_lookups.h"
+#include "store/project_database.h"
+#include "store/project_template.h"
+#include "texts/interface_texts.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace quendel;
+
+namespace {
+
+constexpr int rounds = 25;
+
+// The editor is off line: nothing is ever written to a device.
+class NoDevice final : public Transport {
+public:
+    bool open(const QString&) override { return false; }
+    void close() override {}
+    bool isOpen() const override { return false; }
+    bool write(QByteArrayView) override { return false; }
+    void deliverPending() override {}
+};
+
+// No one answers: a benchmark never asks.
+class NoDialogs final : public DialogService {
+public:
+    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+class NoWindows final : public Navigator {
+public:
+    void showStartWindow() override {}
+    void showConnectionDialog() override {}
+    void showNewProjectWindow() override {}
+    void showProjectWindow() override {}
+    void endProgram() override {}
+    void showModuleEditor() override {}
+    void showSerialOutputEditor() override {}
+    void showLinkEditor() override {}
+    void showProgrammingWindow() override {}
+    void showLineMonitor() override {}
+    void showReport(int) override {}
+    void closeReportWindow() override {}
+    void showExportWindow() override {}
+    void showCloneWindow() override {}
+    void toggleBusScan() override {}
+};
+
+struct Figures {
+    qint64 rows = 0;
+    qint64 links = 0;
+    double load = 0;
+    double save = 0;
+};
+
+Figures measure(const QString& folder, const LargeProjectSize& size) {
+    const QString path = folder + QStringLiteral("/Grande%1.MRB").arg(size.modules);
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    buildLargeProject(db, size);
+
+    ProgramState state;
+    state.interface.INDICE_TESTI = QStringLiteral("1");
+    InterfaceTexts texts(state.interface);
+    texts.setLanguage(Language::Italian);
+    NoDevice device;
+    PortCatalogue catalogue{ProgramFolder(folder), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    BusLink link(state.bus, state.session, device, catalogue);
+    NoDialogs dialogs;
+    NoWindows windows;
+    ModuleCommands commands(state.bus, link, dialogs, texts);
+    ModuleLookups(db, state).ELENCO_MODULI(texts);
+
+    // The first module of the project has 32 rows and links on both sides.
+    const QString code = state.modules.CODICI_MODULI.at(1);
+    ModuleEditor editor(ModuleEditorServices{state, db, dialogs, texts, windows, commands});
+    const auto open = [&] {
+        state.module.CODICE_MODULO = code;
+        state.moduleEntry.TIPO_MODULO = code.mid(4, 2);
+        editor.load();
+        editor.activated();
+    };
+
+    Figures figures;
+    figures.load = medianMs(rounds, [&](int) { open(); });
+    figures.rows = state.module.TABELLA_PUNTI_MODULO.NUMERO_RIGHE_MODULO;
+    figures.links = db.query(QStringLiteral("SELECT count(*) AS n FROM associazioni WHERE identificativoRX LIKE ? "
+                                            "OR identificativoTX LIKE ?"),
+                             {code + u'%', code + u'%'})
+                        .first()
+                        .integer(QStringLiteral("n"));
+    figures.save = medianMs(
+        rounds,
+        [&](int) {
+            if (!editor.save()) {
+                qFatal("the save was refused");
+            }
+        },
+        [&](int round) {
+            open();
+            editor.inputNameEdited(2, QStringLiteral("INGRESSO BANCO %1").arg(round));
+            editor.outputNameEdited(1, QStringLiteral("USCITA BANCO %1").arg(round));
+        });
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    out << "module editor, median of " << rounds << " rounds, milliseconds\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg("modules", 8).arg("rows", 5).arg("links", 6).arg("load", 8).arg("save", 8);
+    for (const int scale : {1, 2, 4}) {
+        const LargeProjectSize size{250 * scale, 2500 * scale};
+        const Figures f = measure(dir.path(), size);
+        out << QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(size.modules, 8)
+                   .arg(f.rows, 5)
+                   .arg(f.links, 6)
+                   .arg(f.load, 8, 'f', 2)
+                   .arg(f.save, 8, 'f', 2);
+        out.flush();
+    }
+    return 0;
+}
