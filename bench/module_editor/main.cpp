@@ -62,7 +62,7 @@ public:
     void closeReportWindow() override {}
     void showExportWindow() override {}
     void showCloneWindow() override {}
-    void toggleBusScan() override {}
+    void showByteGraph() override {}
 };
 
 struct Figures {
