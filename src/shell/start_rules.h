@@ -1,15 +1,12 @@
 #pragma once
 
+#include "common/project_open_dialog.h"
 #include "common/scaling.h"
 
 #include <QString>
 #include <QtGlobal>
 
 namespace quendel {
-
-// The open dialog of projects.
-inline const QString openProjectTitle = QStringLiteral("Selezionare il file da aprire");
-inline const QString openProjectFilter = QStringLiteral("*.mdb|*.mdb;*.MRB|*.MRB");
 
 // The name of the project held in the chosen file: its file name without the last four characters
 // (the dot and the three letters of ".MRB" or ".mdb"). A file name too short for that loses only

@@ -3,6 +3,7 @@
 #include "common/dialog_service.h"
 #include "common/menu_entries.h"
 #include "common/program_folder.h"
+#include "common/project_open_dialog.h"
 #include "common/scaling.h"
 #include "common/state/program_state.h"
 #include "common/text_number.h"
@@ -42,8 +43,6 @@ constexpr int exitEntry = 8;
 const QString promptText = QStringLiteral("INSERISCI CODICE");
 const QString acceptCaption = QStringLiteral("ACCETTA");
 const QString closeCaption = QStringLiteral("E X I T ");
-const QString openTitle = QStringLiteral("Selezionare il file da aprire");
-const QString openFilter = QStringLiteral("*.mdb|*.mdb;*.MRB|*.MRB");
 constexpr int codeLength = 8;
 constexpr int groupNameLength = 20;
 constexpr int cloneNumberLength = 4;
@@ -390,7 +389,7 @@ void MACRO::Image1_Click(int index) {
 void MACRO::IMPORTA_PROGETTO() {
     ProjectState& project = services_.state.project;
     const QString path =
-        services_.dialogs.openFileName(openTitle, services_.folder.path() + u'/', openFilter);
+        services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/', openProjectFilter);
     if (path.isEmpty()) {
         return;
     }
