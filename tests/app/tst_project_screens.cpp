@@ -1,11 +1,10 @@
 // The installer's first minutes, through the real application: create a project from the start
 // window, enter a module by its serial code, name a point, save, and open the project again.
-#include "app/application.h"
 #include "modules/serial_check.h"
 #include "store/project_template.h"
-#include "support/scripted_dialog_service.h"
-#include "support/test_folder.h"
+#include "support/application_run.h"
 #include "support/visible_window.h"
+#include "support/window_test_support.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -14,18 +13,6 @@
 #include <QTest>
 
 using namespace quendel;
-
-namespace {
-
-void click(QWidget* window, const char* control) {
-    QVERIFY(window);
-    auto* target = window->findChild<QWidget*>(QString::fromLatin1(control));
-    QVERIFY2(target, control);
-    QTRY_VERIFY(target->isEnabled());
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-}
-
-} // namespace
 
 class TestProjectScreens : public QObject {
     Q_OBJECT
@@ -36,21 +23,12 @@ private slots:
 };
 
 void TestProjectScreens::createEnterAndReopen() {
-    test::TestFolder folder;
-    createEmptyProject(folder.filePath(templateFileName));
-    createEmptyProject(folder.filePath(pristineTemplateFileName));
-    test::ScriptedDialogService dialogs;
-    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
-    QVERIFY(application.start());
-
-    QTRY_VERIFY(test::visibleWindow("Form1"));
-    click(test::visibleWindow("Form1"), "Image4_1");
-    QTRY_VERIFY(test::visibleWindow("Form2") && !test::visibleWindow("Form1"));
-
-    QWidget* newProject = test::visibleWindow("Form2");
-    QTest::keyClicks(newProject->findChild<QLineEdit*>("Text1"), QStringLiteral("Casa"));
-    click(newProject, "Image4_0");
-    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form2"));
+    test::ApplicationRun run;
+    test::ScriptedDialogService& dialogs = run.dialogs();
+    run.startWithNewProject(QStringLiteral("Casa"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY(dialogs.shownTexts().contains(QStringLiteral("Progetto Casa Creato")));
     QCOMPARE(test::visibleWindow("Form3")->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  0"));
 
@@ -59,7 +37,7 @@ void TestProjectScreens::createEnterAndReopen() {
     const QString code = QStringLiteral("00A123");
     const auto enterSerial = [&] {
         QPointer<QWidget> project = test::visibleWindow("Form3");
-        click(project, "Image1_0");
+        test::clickControl(project, "Image1_0");
         QTest::keyClicks(project->findChild<QLineEdit*>("Text3"), code + CALCOLA_CHECKSUM_CODICE(code));
         QTRY_VERIFY(project.isNull());
         QTRY_VERIFY(test::visibleWindow("MODULI"));
@@ -67,7 +45,7 @@ void TestProjectScreens::createEnterAndReopen() {
     enterSerial();
     QWidget* editor = test::visibleWindow("MODULI");
     QTest::keyClicks(editor->findChild<QLineEdit*>("Text2_1"), QStringLiteral("Campanello"));
-    click(editor, "Image1_1");
+    test::clickControl(editor, "Image1_1");
     QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("MODULI"));
     QCOMPARE(test::visibleWindow("Form3")->windowTitle(), QStringLiteral("WINDOW 3  Progetto : Casa    moduli presenti  4"));
 
@@ -76,14 +54,14 @@ void TestProjectScreens::createEnterAndReopen() {
     editor = test::visibleWindow("MODULI");
     QCOMPARE(editor->findChild<QLineEdit*>("Text2_1")->text(), QStringLiteral("Campanello"));
     dialogs.queueAnswer(DialogService::Answer::Yes);
-    click(editor, "Image1_8");
+    test::clickControl(editor, "Image1_8");
     QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("MODULI"));
 
-    click(test::visibleWindow("Form3"), "Image1_5");
+    test::clickControl(test::visibleWindow("Form3"), "Image1_5");
     QTRY_VERIFY(test::visibleWindow("Form1") && !test::visibleWindow("Form3"));
 
-    dialogs.queueFile(folder.filePath("Casa.MRB"));
-    click(test::visibleWindow("Form1"), "Image4_0");
+    dialogs.queueFile(run.folder().filePath("Casa.MRB"));
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
     QTRY_VERIFY(test::visibleWindow("Form3"));
     auto* modules = test::visibleWindow("Form3")->findChild<QComboBox*>("Combo1");
     QCOMPARE(modules->count(), 4);
@@ -99,22 +77,19 @@ void TestProjectScreens::refusedFileLeavesTheStartWindowUsable_data() {
 
 void TestProjectScreens::refusedFileLeavesTheStartWindowUsable() {
     QFETCH(QByteArray, content);
-    test::TestFolder folder;
-    createEmptyProject(folder.filePath(templateFileName));
-    createEmptyProject(folder.filePath(pristineTemplateFileName));
-    createEmptyProject(folder.filePath("Casa.MRB"));
-    QFile file(folder.filePath("Note.mdb"));
+    test::ApplicationRun run;
+    test::ScriptedDialogService& dialogs = run.dialogs();
+    createEmptyProject(run.folder().filePath("Casa.MRB"));
+    QFile file(run.folder().filePath("Note.mdb"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    test::ScriptedDialogService dialogs;
-    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
-    QVERIFY(application.start());
+    QVERIFY(run.application().start());
     QTRY_VERIFY(test::visibleWindow("Form1"));
 
     const qsizetype shownBefore = dialogs.shown().size();
     dialogs.queueFile(file.fileName());
-    click(test::visibleWindow("Form1"), "Image4_0");
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
     QTRY_COMPARE(dialogs.shown().size(), shownBefore + 1);
     QVERIFY(dialogs.shown().last().text.contains(QStringLiteral("Note.mdb")));
     QTRY_VERIFY(test::visibleWindow("Form1") && !test::visibleWindow("Form3"));
@@ -122,8 +97,8 @@ void TestProjectScreens::refusedFileLeavesTheStartWindowUsable() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(test::visibleWindow("Form1"));
 
-    dialogs.queueFile(folder.filePath("Casa.MRB"));
-    click(test::visibleWindow("Form1"), "Image4_0");
+    dialogs.queueFile(run.folder().filePath("Casa.MRB"));
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
     QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
 }
 

@@ -1,7 +1,7 @@
 #include "bus/ui/line_monitor_window.h"
 #include "common/ui/shape_control.h"
 #include "line_monitor_fixture.h"
-#include "shell/ui/window_test_support.h"
+#include "support/window_test_support.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

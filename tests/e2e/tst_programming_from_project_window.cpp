@@ -1,9 +1,5 @@
-#include "app/application.h"
-#include "bus/port_catalogue.h"
 #include "e2e/simulator_process.h"
-#include "support/fixtures.h"
-#include "support/scripted_dialog_service.h"
-#include "support/test_folder.h"
+#include "support/application_run.h"
 #include "support/visible_window.h"
 
 #include <QDir>
@@ -24,28 +20,11 @@ private slots:
 void TestProgrammingFromProjectWindow::programmingEntryProgramsAndSavesTheReport() {
     test::SimulatorProcess simulator({"--silent", "0203"});
     QVERIFY(simulator.isReady());
-    test::TestFolder folder;
-    const QString project = folder.folder().filePath(QStringLiteral("Impianto prova.MRB"));
-    test::buildProjectFromFixture(project, QStringLiteral("programming_run.sql"));
-    test::ScriptedDialogService dialogs;
-    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
-    ProgramState& state = application.state();
-    state.project.PERCORSO_PROGETTO = project;
-    state.project.NOME_PROGETTO = QStringLiteral("Impianto prova");
-    state.interface.INDICE_TESTI = QStringLiteral("1");
-    application.texts().setLanguage(Language::Italian);
-
-    // On line with the simulator, as the connection window leaves it.
-    PortCatalogue& catalogue = application.busLink().catalogue();
-    QVERIFY(catalogue.addDevicePath(simulator.devicePath()));
-    int port = 1;
-    while (catalogue.devicePath(port) != simulator.devicePath()) {
-        QVERIFY(!catalogue.devicePath(port).isEmpty());
-        ++port;
-    }
-    application.busLink().setPortNumber(port);
-    QVERIFY(application.busLink().open());
-    state.bus.PORTA_COM = port;
+    test::ApplicationRun run;
+    run.useProjectFromFixture(QStringLiteral("programming_run.sql"), QStringLiteral("Impianto prova"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    Application& application = run.application();
+    ProgramState& state = run.state();
 
     application.navigator().showProjectWindow();
     QWidget* projectWindow = test::visibleWindow("Form3");
@@ -64,9 +43,9 @@ void TestProgrammingFromProjectWindow::programmingEntryProgramsAndSavesTheReport
              QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
 
     programmingWindow->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    const QStringList reports = QDir(folder.path()).entryList({QStringLiteral("Impianto prova * REPORT.txt")});
+    const QStringList reports = QDir(run.folder().path()).entryList({QStringLiteral("Impianto prova * REPORT.txt")});
     QCOMPARE(reports.size(), 1);
-    QFile file(QDir(folder.path()).filePath(reports.first()));
+    QFile file(QDir(run.folder().path()).filePath(reports.first()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("RISPOSTO\r\nModulo n\xB0 02030C reset NO\r\n"));
 

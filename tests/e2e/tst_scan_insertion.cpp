@@ -1,9 +1,5 @@
-#include "app/application.h"
-#include "bus/port_catalogue.h"
 #include "e2e/simulator_process.h"
-#include "support/fixtures.h"
-#include "support/scripted_dialog_service.h"
-#include "support/test_folder.h"
+#include "support/application_run.h"
 #include "support/visible_window.h"
 
 #include <QComboBox>
@@ -25,28 +21,11 @@ private slots:
 void TestScanInsertion::missingModuleIsEnteredThroughTheModuleEditor() {
     test::SimulatorProcess simulator({"--module", "0001:05", "--module", "0012:15"});
     QVERIFY(simulator.isReady());
-    test::TestFolder folder;
-    const QString project = folder.folder().filePath(QStringLiteral("Casa.MRB"));
-    test::buildProjectFromFixture(project, QStringLiteral("every_module_type.sql"));
-    test::ScriptedDialogService dialogs;
-    Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
-    ProgramState& state = application.state();
-    state.project.PERCORSO_PROGETTO = project;
-    state.project.NOME_PROGETTO = QStringLiteral("Casa");
-    state.interface.INDICE_TESTI = QStringLiteral("1");
-    application.texts().setLanguage(Language::Italian);
-
-    PortCatalogue& catalogue = application.busLink().catalogue();
-    QVERIFY(catalogue.addDevicePath(simulator.devicePath()));
-    int port = 1;
-    while (catalogue.devicePath(port) != simulator.devicePath()) {
-        QVERIFY(!catalogue.devicePath(port).isEmpty());
-        ++port;
-    }
-    application.busLink().setPortNumber(port);
-    QVERIFY(application.busLink().open());
-    state.bus.PORTA_COM = port;
-    state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    %1").arg(port);
+    test::ApplicationRun run;
+    run.useProjectFromFixture(QStringLiteral("every_module_type.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    Application& application = run.application();
+    test::ScriptedDialogService& dialogs = run.dialogs();
     application.busScan().setLastAddress(0x14);
 
     application.navigator().showProjectWindow();

@@ -10,7 +10,7 @@
 #include "shell/service_mode.h"
 #include "shell/shell_harness.h"
 #include "shell/ui/project_window.h"
-#include "shell/ui/window_test_support.h"
+#include "support/window_test_support.h"
 #include "support/fake_transport.h"
 #include "support/fixtures.h"
 #include "support/visible_window.h"

@@ -1,7 +1,7 @@
 #include "../shell_harness.h"
 #include "common/ui/help_marker.h"
 #include "shell/ui/new_project_window.h"
-#include "window_test_support.h"
+#include "support/window_test_support.h"
 
 #include <QFile>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "shell/ui/project_window.h"
 #include "store/project_database.h"
 #include "support/fixtures.h"
-#include "window_test_support.h"
+#include "support/window_test_support.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "texts/interface_texts.h"
-#include "window_test_support.h"
+#include "support/window_test_support.h"
 
 #include <QFile>
 #include <QFrame>

@@ -12,6 +12,15 @@ inline void click(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
+// A click on the control named `name` of `window`, once it is shown and enabled.
+inline void clickControl(QWidget* window, const char* name) {
+    QVERIFY(window);
+    auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+    QVERIFY2(control, name);
+    QTRY_VERIFY(control->isVisible() && control->isEnabled());
+    click(control);
+}
+
 // The pointer moving over a control (sent to it alone, whatever the real pointer does meanwhile).
 inline void hover(QWidget* control) {
     QVERIFY(control);
