@@ -12,6 +12,7 @@
 #include "bus/transport.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
+#include "common/system_clock.h"
 #include "common/state/program_state.h"
 #include "modules/module_editor.h"
 #include "store/module_lookups.h"
@@ -93,7 +94,8 @@ Figures measure(const QString& folder, const LargeProjectSize& size) {
 
     // The first module of the project has 32 rows and links on both sides.
     const QString code = state.modules.CODICI_MODULI.at(1);
-    ModuleEditor editor(ModuleEditorServices{state, db, dialogs, texts, windows, commands});
+    SystemClock clock;
+    ModuleEditor editor(ModuleEditorServices{state, db, dialogs, texts, windows, commands, clock});
     const auto open = [&] {
         state.module.CODICE_MODULO = code;
         state.moduleEntry.TIPO_MODULO = code.mid(4, 2);

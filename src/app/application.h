@@ -45,7 +45,7 @@ public:
     PortSearch& portSearch() { return portSearch_; }
     BusScan& busScan() { return busScan_; }
     ModuleEditorServices moduleEditorServices() {
-        return {state_, database_, dialogs_, texts_, navigator_, moduleCommands_};
+        return {state_, database_, dialogs_, texts_, navigator_, moduleCommands_, clock_};
     }
     ShellServices& shellServices() { return shellServices_; }
     ServiceMode& serviceMode() { return serviceMode_; }

@@ -143,6 +143,12 @@ void ModuleEditor::load() {
     state.moduleEntry.TIPO_NON_SUPPORTATO = QStringLiteral("NO");
     state.moduleEditor.MASCHERA_USCITE_INVERTITE = 0;
     closed_ = false;
+    valuesPanelOpen_ = false;
+    valuesPoint_ = 0;
+    interlocks_.reset();
+    outputPanel_ = OutputPanel{};
+    cardBoxes_.fill(CardBox{});
+    cardFlashing_ = false;
     type_ = state.moduleEntry.TIPO_MODULO;
     code_ = module.CODICE_MODULO;
 
@@ -173,6 +179,7 @@ void ModuleEditor::load() {
     if (!refused()) {
         loadInputs();
         dispatch(actionOutputNames);
+        deriveDimmerInputs();
         loadReceivers();
         dispatch(actionLayout);
     }
@@ -367,14 +374,6 @@ QString ModuleEditor::outputNameEdited(int k, const QString& text) {
 
 void ModuleEditor::moduleNameEdited(const QString& text) {
     moduleName_ = text;
-}
-
-void ModuleEditor::inputKindChosen(int k, QChar letter) {
-    inputKinds_.at(k) = letter;
-}
-
-void ModuleEditor::outputContactChosen(int k, point_mode::Contact contact) {
-    chosenContacts_.at(k) = contact;
 }
 
 void ModuleEditor::receiverChosen(int index) {

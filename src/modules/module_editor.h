@@ -1,7 +1,10 @@
 #pragma once
 
+#include "modules/badge_cards.h"
 #include "modules/catalogue_dispatch.h"
+#include "modules/input_values_panel.h"
 #include "modules/module_editor_view.h"
+#include "modules/output_functions.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +14,7 @@
 
 namespace quendel {
 
+class Clock;
 class DialogService;
 class InterfaceTexts;
 class ModuleCommands;
@@ -26,6 +30,8 @@ struct ModuleEditorServices {
     const InterfaceTexts& texts;
     Navigator& navigator;
     ModuleCommands& commands;
+    // Times the flash of the badge reader's card boxes.
+    Clock& clock;
 };
 
 // The module editor MODULI without its widgets: it reads the module of `CODICE_MODULO` into the point
@@ -49,6 +55,43 @@ public:
         // The duplicate check marked the name (red text).
         bool duplicate = false;
         Background background = Background::Normal;
+    };
+
+    // What the small picture of an output shows: `nero` for a normally closed output (its panel does
+    // not open), `azzurro` for one with AND conditions or interlocks, `alone` otherwise.
+    enum class OutputLook { Normal, Conditions, Closed };
+
+    // The output-options panel `Frame12` of one output, as it opens and while it is open.
+    struct OutputPanel {
+        int output = 0;
+        // The AND and interlock section (relay types); none when the type has no such section.
+        bool interlocksShown = false;
+        // The values of the on and off events, as the boxes show them.
+        bool eventValuesShown = false;
+        QString onValue;
+        QString offValue;
+        // The opener of the dimmer parameters (an output set to VARIATORE).
+        bool dimmerOpenerShown = false;
+        // The emergency value as a percentage and the consent to commands during the emergency.
+        bool emergencyShown = false;
+        int emergencyPercent = 0;
+        bool consent = false;
+    };
+
+    // What the user left in the output panel's boxes when leaving it.
+    struct OutputPanelEntries {
+        QString onValue;
+        QString offValue;
+        int emergencyPercent = 0;
+        bool consent = false;
+    };
+
+    // A card box `Text9(event)` of the badge reader: at rest it shows the placeholder; after a code
+    // it flashes green (added) or red (removed) and takes no keys until the flash ends.
+    enum class CardFlash { None, Added, Removed };
+    struct CardBox {
+        QString text = badge_cards::placeholder;
+        CardFlash flash = CardFlash::None;
     };
 
     // The bar's buttons.
@@ -120,8 +163,65 @@ public:
     QString inputNameEdited(int k, const QString& text);
     QString outputNameEdited(int k, const QString& text);
     void moduleNameEdited(const QString& text);
+    // The user chose a kind in the list of input k: a kind other than the one shown before drops the
+    // input's values at once.
     void inputKindChosen(int k, QChar letter);
-    void outputContactChosen(int k, point_mode::Contact contact);
+    // The kind list of input k is about to open. A link uses the input: its kind cannot change, the
+    // user is told which link to delete first and the list stays closed (false).
+    bool inputKindListMayOpen(int k);
+    // The user chose a contact for output k; returns the contact the list shows afterwards. The rules:
+    // normally closed is refused once for each interlock of the output (back to normally open);
+    // VARIATORE on outputs 5 to 8 makes input k the output's dimmer push-button, and leaving it
+    // releases that input unless a link uses it (the list then stays on VARIATORE).
+    point_mode::Contact outputContactChosen(int k, point_mode::Contact contact);
+    // The contact list of output k is about to open; an unnamed output has no contact to choose: the
+    // user is told to name it first, the list shows normally open and stays closed (false).
+    bool outputContactListMayOpen(int k);
+    OutputLook outputLook(int k) const;
+
+    // Button 4: the options panel `Frame7` with the module's parameters (MOSTRA_OPZIONI_MODULO "READ").
+    void openOptions();
+    // The picture of input k: the same panel with the values of the input's kind (APRI_VALORI_INGRESSO).
+    // The analog kinds on a module reading analog values on a timer show why there is nothing to set.
+    void openInputValues(int k);
+    // True while `Frame7` shows the values of one point rather than the module options.
+    bool valuesPanelOpen() const { return valuesPanelOpen_; }
+    int valuesPoint() const { return valuesPoint_; }
+    const InputValuesPanel& valuesPanel() const { return valuesPanel_; }
+    // `Label11`: empty for the module options.
+    QString panelHeading() const;
+    // What a box of `Frame7` keeps of a typed text: a number above 255 becomes "255".
+    static QString panelBoxTyped(const QString& text);
+    // "CONFERMA": the boxes (and the type's choice) go into the point table: the module's parameters,
+    // or the three values of the point whose values are shown, each in its three-digit form.
+    void confirmPanel(const ParameterEntries& entries);
+
+    // The picture of output k: false when no panel opens (a picture the type hides, an unnamed or a
+    // normally closed output). USCITA_CORRENTE takes k in every case.
+    bool openOutputPanel(int k);
+    const OutputPanel& outputPanel() const { return outputPanel_; }
+    // The AND and interlock boxes of the open panel (box j AND with output j, box 8 + j interlock).
+    const OutputInterlockPanel* interlocks() const { return interlocks_ ? &*interlocks_ : nullptr; }
+    void interlockBoxTicked(int box, bool ticked);
+    // What the on and off boxes keep of a typed text (numbers above 251 become "251"), and where the
+    // emergency slider lands (type "25" relays are either off or fully on).
+    static QString eventValueTyped(const QString& text);
+    int emergencySliderMoved(int percent) const;
+    // "CHIUDE": the masks, the event values and the emergency value go into the point table.
+    void closeOutputPanel(const OutputPanelEntries& entries);
+    // The dimmer parameters' picture: the panel's entries are stored as by "CHIUDE", then the values
+    // panel opens on the output's dimmer input.
+    void openDimmerParameters(const OutputPanelEntries& entries);
+
+    // The badge reader's card boxes. The box of `event` now holds `text` (the window filters the keys
+    // to upper-case hexadecimal digits): a complete code toggles it in the event's list and starts
+    // the flash. Returns true when the flash starts now, so that its end is to be timed; a flash
+    // already running ends for every box at once.
+    bool cardBoxEdited(int event, const QString& text);
+    const CardBox& cardBox(int event) const { return cardBoxes_.at(event); }
+    // One second after the flash began: every card box back to rest.
+    void cardFlashEnded();
+    static constexpr int cardFlashMs = 1000;
     void receiverChosen(int index);
 
     // Double-click tests over the bus: output (and flag) boxes switch the module's outputs, input
@@ -162,6 +262,9 @@ private:
     void loadReceivers();
     void writeBadgeReaderOptions();
     void takeHighlight();
+    void deriveDimmerInputs();
+    void makeDimmerInput(int k);
+    void storeOutputPanel(const OutputPanelEntries& entries);
 
     bool safetyInputsAllowed();
     bool namesAreUnique();
@@ -200,6 +303,13 @@ private:
     QStringList receivers_;
     int chosenReceiver_ = -1;
     int highlighted_ = 0;
+    bool valuesPanelOpen_ = false;
+    int valuesPoint_ = 0;
+    InputValuesPanel valuesPanel_;
+    OutputPanel outputPanel_;
+    std::optional<OutputInterlockPanel> interlocks_;
+    std::array<CardBox, inputCount + 1> cardBoxes_{};
+    bool cardFlashing_ = false;
 };
 
 } // namespace quendel

@@ -55,7 +55,7 @@ void TestModuleEditorEndToEnd::doubleClickTestsReachTheLine() {
     database.open(path);
     state.module.CODICE_MODULO = QStringLiteral("0A0A15");
     state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
-    QPointer<MODULI> editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands});
+    QPointer<MODULI> editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands, clock});
     editor->show();
 
     const auto doubleClick = [&](const char* box) {

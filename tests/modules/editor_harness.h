@@ -12,6 +12,7 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/virtual_clock.h"
 #include "texts/interface_texts.h"
 
 #include <QStringList>
@@ -85,7 +86,8 @@ struct EditorHarness {
     FakeTransport transport;
     BusLink link{state.bus, state.session, transport, catalogue};
     ModuleCommands commands{state.bus, link, dialogs, texts};
-    ModuleEditor editor{ModuleEditorServices{state, database, dialogs, texts, navigator, commands}};
+    VirtualClock clock;
+    ModuleEditor editor{ModuleEditorServices{state, database, dialogs, texts, navigator, commands, clock}};
 };
 
 } // namespace quendel::test

@@ -20,6 +20,8 @@ struct ModuleEditorState {
     QString NOME_PRECEDENTE;
     // "CARICA" while the editor fills its lists, "" once the window has been activated.
     QString CARICAMENTO_INGRESSI;
+    // The output whose options panel is open (1 to 8), or whose picture was clicked last.
+    qint32 USCITA_CORRENTE = 0;
 };
 
 } // namespace quendel

@@ -37,7 +37,7 @@ struct EditorWindowHarness : test::ShellHarness {
         state.bus.STATO_LINEA = QStringLiteral("OFF_LINE ");
         test::buildProjectFromFixture(state.project.PERCORSO_PROGETTO, fixture);
         navigator.onModuleEditor = [this] {
-            editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands});
+            editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands, clock});
             if (!editor->editor().refused()) {
                 editor->show();
             }
