@@ -3,6 +3,7 @@
 #include "common/state/project_state.h"
 #include "store/project_database.h"
 #include "store/project_file.h"
+#include "store/project_template.h"
 #include "store/punto_modulo.h"
 #include "store/record_associazione.h"
 
@@ -68,6 +69,11 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
         }
         if (!candidate.hasColumn(QStringLiteral("nick"), extraColumn)) {
             candidate.execute(QStringLiteral("ALTER TABLE nick ADD COLUMN dati_aggiuntivi1 TEXT"));
+        }
+        try {
+            addProjectIndexes(candidate);
+        } catch (const DatabaseError&) {
+            // The indexes only make lookups faster: a file that cannot take them (read only) still opens.
         }
         candidate.close();
         database.open(path);

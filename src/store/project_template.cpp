@@ -4,8 +4,55 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace quendel {
+namespace {
+
+struct ProjectIndex {
+    const char* name;
+    const char* columns;
+};
+
+// Names and codes compare without regard to case: each index takes its column's collation.
+constexpr ProjectIndex projectIndexes[] = {
+    // A module's rows, and the project window's lists: modules by their row with campo "1", points by
+    // kind and name.
+    {"nick_by_codice", "nick (codice, campo)"},
+    {"nick_by_number", "nick (nick_numerico)"},
+    {"nick_by_campo", "nick (campo, codice)"},
+    {"nick_by_kind_and_name", "nick (tipologia, nick, codice, numero_filo, riserva)"},
+    // The duplicate-name check of every name a module editor saves.
+    {"nick_by_name", "nick (nick)"},
+    // The links of a module, and whether a point's name is used by a link.
+    {"associazioni_by_receiver", "associazioni (identificativoRX)"},
+    {"associazioni_by_transmitter", "associazioni (identificativoTX)"},
+    {"associazioni_by_receiver_name", "associazioni (nick_ricevente)"},
+    {"associazioni_by_transmitter_name", "associazioni (nick_trasmittente)"},
+};
+
+} // namespace
+
+void addProjectIndexes(ProjectDatabase& database) {
+    QStringList present;
+    for (const ResultRow row : database.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))) {
+        present.append(row.text(QStringLiteral("name")));
+    }
+    QStringList missing;
+    for (const ProjectIndex& index : projectIndexes) {
+        if (!present.contains(QLatin1String(index.name), Qt::CaseInsensitive)) {
+            missing.append(QStringLiteral("CREATE INDEX %1 ON %2").arg(QLatin1String(index.name), QLatin1String(index.columns)));
+        }
+    }
+    if (missing.isEmpty()) {
+        return;
+    }
+    database.transaction([&] {
+        for (const QString& statement : missing) {
+            database.execute(statement);
+        }
+    });
+}
 
 void runSqlScript(ProjectDatabase& database, const QString& script) {
     database.transaction([&] {
@@ -38,6 +85,7 @@ void createEmptyProject(const QString& path) {
     ProjectDatabase database;
     database.open(path, true);
     runSqlScript(database, QString::fromUtf8(schema.readAll()));
+    addProjectIndexes(database);
 }
 
 } // namespace quendel

@@ -12,9 +12,13 @@ inline const QString pristineTemplateFileName = QStringLiteral("domotica_base.MD
 // Throws DatabaseError.
 void createEmptyProject(const QString& path);
 
+// Adds the indexes of a project that the file lacks (an older project, or a new one): the lookups
+// by module, by point name and by the names in the links. Indexes already there are left alone.
+class ProjectDatabase;
+void addProjectIndexes(ProjectDatabase& database);
+
 // Runs an SQL script of statements that each end with ";" at the end of a line ("--" starts a
 // comment line). Used for the schema and for sample projects.
-class ProjectDatabase;
 void runSqlScript(ProjectDatabase& database, const QString& script);
 
 } // namespace quendel

@@ -1,6 +1,7 @@
 -- An empty project: the module points and the links between them.
 -- Values are text, as the program reads and writes them; names and codes compare without regard
--- to case. Statements are separated by a semicolon at the end of a line.
+-- to case. Statements are separated by a semicolon at the end of a line. The indexes are added by
+-- the program (project_template.cpp), to new projects and to older ones as they are opened.
 
 CREATE TABLE nick (
     ID INTEGER PRIMARY KEY,
@@ -19,11 +20,6 @@ CREATE TABLE nick (
     riserva4 TEXT,
     dati_aggiuntivi1 TEXT
 );
-CREATE INDEX nick_by_codice ON nick (codice, campo);
-CREATE INDEX nick_by_number ON nick (nick_numerico);
--- The project window's lists: modules by their row with campo "1", points by kind and name.
-CREATE INDEX nick_by_campo ON nick (campo, codice);
-CREATE INDEX nick_by_kind_and_name ON nick (tipologia, nick, codice, numero_filo, riserva);
 
 CREATE TABLE associazioni (
     ID INTEGER PRIMARY KEY,
@@ -50,5 +46,3 @@ CREATE TABLE associazioni (
     dato13 TEXT,
     dato14 TEXT
 );
-CREATE INDEX associazioni_by_receiver ON associazioni (identificativoRX);
-CREATE INDEX associazioni_by_transmitter ON associazioni (identificativoTX);

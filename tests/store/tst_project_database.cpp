@@ -79,6 +79,13 @@ void TestProjectDatabase::olderProjectGainsTheExtraColumnReadAsEmpty() {
     QCOMPARE(point.nick, QString("Pulsante ingresso"));
     QCOMPARE(point.dati_aggiuntivi1, QString(""));
     QCOMPARE(point.riserva2, QString(""));
+    // It also gains the indexes of the lookups, the name lookups among them.
+    QCOMPARE(db.query("SELECT count(*) AS n FROM sqlite_master WHERE type = 'index' AND name IN "
+                      "('nick_by_codice', 'nick_by_name', 'associazioni_by_receiver_name', "
+                      "'associazioni_by_transmitter_name')")
+                 .first()
+                 .integer("n"),
+             4);
 }
 
 void TestProjectDatabase::openingTwiceChangesNothing() {
