@@ -430,10 +430,14 @@ void ModuleEditor::close() {
         sendOutputMask(QString::fromLatin1(ModuleCommands::noMessage));
     }
     state.moduleEntry.EDITOR_OCCUPATO = 0;
+    TORNA_ALLA_FINESTRA(state, services_.navigator);
+}
+
+void TORNA_ALLA_FINESTRA(ProgramState& state, Navigator& navigator) {
     if (state.moduleEditor.EDITOR_COLLEGAMENTI_APERTO == u"SI") {
-        services_.navigator.showLinkEditor();
+        navigator.showLinkEditor();
     } else {
-        services_.navigator.showProjectWindow();
+        navigator.showProjectWindow();
     }
     state.moduleEditor.ATTESA_CHIUSURA_EDITOR = QStringLiteral("NO");
 }

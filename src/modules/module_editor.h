@@ -34,6 +34,10 @@ struct ModuleEditorServices {
     Clock& clock;
 };
 
+// The editors' way back: the link editor when it opened the editor, else the project window; an
+// opener that waits for the editor's close (ATTESA_CHIUSURA_EDITOR) then goes on.
+void TORNA_ALLA_FINESTRA(ProgramState& state, Navigator& navigator);
+
 // The module editor MODULI without its widgets: it reads the module of `CODICE_MODULO` into the point
 // table, has the type catalogue lay it out and fill its lists (as the catalogue's view of the editor),
 // holds what the editor's boxes and lists show, applies the rules of the names as they are typed, runs
@@ -266,6 +270,7 @@ private:
     void makeDimmerInput(int k);
     void storeOutputPanel(const OutputPanelEntries& entries);
 
+    bool hasRowsToStore();
     bool safetyInputsAllowed();
     bool namesAreUnique();
     void writeBoxesIntoTable();

@@ -37,6 +37,8 @@ const QString safetyTitle = QStringLiteral("             A T T E N Z I O N E    
 const QString safetyText = QStringLiteral("Uno o più ingressi sono stati selezionati  come ingressi di sicurezza\n"
                                           "occorre selezionare un tempo di analisi (pulsante OPZIONI) \n"
                                           "questa modalità sarà applicata ancne agli ingressi analogici");
+const QString noRowsText = QStringLiteral("Questo tipo di modulo non ha punti da memorizzare: il modulo non può essere "
+                                          "inserito nel progetto da questa finestra.");
 const std::array<QString, 4> doorPhonePages{QStringLiteral("FFF023"), QStringLiteral("FFF123"),
                                             QStringLiteral("FFF223"), QStringLiteral("FFF323")};
 
@@ -49,6 +51,16 @@ void setCharacter(QString& text, int position, QChar c) {
 }
 
 } // namespace
+
+bool ModuleEditor::hasRowsToStore() {
+    // A new module of a type that builds no point rows would be saved as nothing at all: the project
+    // would not hold it, though the save had seemed to succeed.
+    if (newModule_ && services_.state.module.TABELLA_PUNTI_MODULO.NUMERO_RIGHE_MODULO < 1) {
+        warn(noRowsText, services_.texts.text(attentionTitle));
+        return false;
+    }
+    return true;
+}
 
 bool ModuleEditor::safetyInputsAllowed() {
     const PointTable& table = services_.state.module.TABELLA_PUNTI_MODULO;
@@ -224,7 +236,7 @@ bool ModuleEditor::save() {
     if (type_ == u"1A") {
         writeBadgeReaderOptions();
     }
-    bool saved = safetyInputsAllowed() && namesAreUnique();
+    bool saved = hasRowsToStore() && safetyInputsAllowed() && namesAreUnique();
     if (saved) {
         writeBoxesIntoTable();
         try {

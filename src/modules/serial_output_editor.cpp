@@ -4,6 +4,7 @@
 #include "common/navigator.h"
 #include "common/state/program_state.h"
 #include "modules/display_message.h"
+#include "modules/module_editor.h"
 #include "modules/serial_check.h"
 #include "store/database_error.h"
 #include "store/module_changes.h"
@@ -285,7 +286,7 @@ void SerialOutputEditor::close() {
     }
     closed_ = true;
     services_.state.moduleEntry.EDITOR_OCCUPATO = 0;
-    services_.navigator.showProjectWindow();
+    TORNA_ALLA_FINESTRA(services_.state, services_.navigator);
 }
 
 } // namespace quendel

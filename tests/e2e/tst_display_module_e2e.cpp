@@ -161,7 +161,10 @@ void TestDisplayModuleEndToEnd::messagesSurviveEverySwitchAndReachTheBus() {
     const QTextCursor atSound = child<QTextEdit>(window, "RichTextBox1")->document()->find(QStringLiteral("^s"));
     QCOMPARE(atSound.charFormat().foreground().color(), QColor(0xFF, 0x80, 0x00));
 
-    child<QLineEdit>(window, "Text4")->setText(QStringLiteral("Ingresso"));
+    // The module name takes the module-name keys only: the degree sign is refused.
+    auto* name = child<QLineEdit>(window, "Text4");
+    QTest::keyClicks(name, QStringLiteral("Ingresso\u00B0"));
+    QCOMPARE(name->text(), QStringLiteral("Ingresso"));
     child<QCheckBox>(window, "Check1")->setChecked(true);
     window->Image1_Click(0);
     QCOMPARE(project.navigator.calls, QStringList{"showProjectWindow"});

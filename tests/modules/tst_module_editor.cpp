@@ -304,6 +304,17 @@ void TestModuleEditor::aFailedSaveStoresNothing() {
     QVERIFY(!h.editor.save());
     QCOMPARE(h.state.moduleEntry.ESITO_AZIONE, QString("NO"));
     QCOMPARE(h.rows("SELECT nick FROM nick WHERE ID = 2"), QStringList{""});
+
+    // A new module of a type that builds no rows (a radio code) has nothing to store: the save says
+    // so instead of seeming to succeed.
+    EditorHarness radio;
+    radio.open("0F0F35");
+    QVERIFY(radio.editor.isNewModule());
+    QVERIFY(!radio.editor.save());
+    QCOMPARE(radio.state.moduleEntry.ESITO_AZIONE, QString("NO"));
+    QCOMPARE(radio.dialogs.shown().size(), 1);
+    QVERIFY(radio.dialogs.shownTexts().first().contains("non ha punti"));
+    QCOMPARE(radio.rows("SELECT count(*) AS n FROM nick WHERE codice = '0F0F35'"), QStringList{"0"});
 }
 
 void TestModuleEditor::deleteMarksTheRowsAndRemovesTheLinks() {

@@ -94,6 +94,7 @@ private slots:
     void saveStoresRecordsAndReopens();
     void saveRefusesAnEmptyModuleName();
     void deleteAndExitAskFirst();
+    void closeReturnsToTheOpener();
     void pastedControlCharactersAreDropped();
 };
 
@@ -288,6 +289,18 @@ void TestSerialOutputEditor::pastedControlCharactersAreDropped() {
     const QString pasted = QStringLiteral("\\bCAF") + QChar(0xC9) + QChar(0x16) + QStringLiteral("\n") + QChar(0x17) +
                            QStringLiteral("^s ") + QChar(0x20AC) + QChar(0x263A);
     QCOMPARE(editor->textEdited(pasted), QStringLiteral("\\bCAF") + QChar(0xC9) + QStringLiteral("^s ") + QChar(0x20AC));
+}
+
+void TestSerialOutputEditor::closeReturnsToTheOpener() {
+    // Opened from the link editor, which waits for the close.
+    EditorHarness h;
+    h.state.moduleEditor.EDITOR_COLLEGAMENTI_APERTO = QStringLiteral("SI");
+    h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR = QStringLiteral("SI");
+    auto editor = h.open();
+    editor->close();
+    QCOMPARE(h.navigator.calls, QStringList{"showLinkEditor"});
+    QCOMPARE(h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR, QStringLiteral("NO"));
+    QCOMPARE(h.state.moduleEntry.EDITOR_OCCUPATO, 0);
 }
 
 QTEST_GUILESS_MAIN(TestSerialOutputEditor)

@@ -171,7 +171,7 @@ void Form11::buildModulePanel() {
     text4_->setGeometry(80, 12, 330, 32);
     text4_->setMaxLength(30);
     styleEntryBox(*text4_, 13);
-    installKeyFilter(*text4_, KeyFilter::NameCharacters);
+    installKeyFilter(*text4_, KeyFilter::ModuleName);
     connect(text4_, &QLineEdit::textChanged, this, [this](const QString& name) { editor_.setModuleName(name); });
 
     label16_ = new QLabel(frame1_);
