@@ -5,6 +5,7 @@
 #include "common/ui/window_style.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +238,13 @@ void ASSOCIA::PREPARA_ELENCO_USCITE() {
     PictureButton* confirm = newConfirm(frame11_, QStringLiteral("Label37"),
                                         QRect(frame11_->width() - 170, frame11_->height() - 56, 150, 40));
     connect(confirm, &PictureButton::clicked, this, &ASSOCIA::confirm);
+}
+
+void ASSOCIA::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && display_ != nullptr) {
+        fullScreen_.activated(*this, *display_);
+    }
+    QDialog::changeEvent(event);
 }
 
 void ASSOCIA::confirm() {

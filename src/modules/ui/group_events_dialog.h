@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/full_screen.h"
 #include "modules/group_events_session.h"
 
 #include <QDialog>
@@ -14,6 +15,7 @@ class QRadioButton;
 
 namespace quendel {
 
+struct DisplayState;
 struct PointTable;
 
 // The group-events dialog ASSOCIA, modal over the module editor. Relay modules choose, group by
@@ -29,9 +31,14 @@ public:
     ~ASSOCIA() override;
 
     GroupEventsSession& session() { return session_; }
+    // In full-screen mode the dialog is maximised and scaled when it first becomes active.
+    void followFullScreen(const DisplayState& display) { display_ = &display; }
 
     // The confirm: the group shown (or the list's ticks) is stored and the dialog closes.
     void confirm();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void PREPARA_GRUPPI_RELE();
@@ -41,6 +48,8 @@ private:
 
     GroupEventsSession session_;
     bool showing_ = false;
+    const DisplayState* display_ = nullptr;
+    FullScreenOnce fullScreen_;
 
     QFrame* frame6_ = nullptr;
     std::array<QCheckBox*, 49> check2_{};

@@ -23,9 +23,9 @@ class PictureButton;
 // bar saving, deleting, replacing or leaving it. Everything it decides is in ModuleEditor; the window
 // shows what the editor holds and passes each action on.
 //
-// Panels of their own (options, group events, values of a point, options of an output) come in
-// through the openers: setButtonAction() for the bar's buttons 4 and 5, and the two picture signals
-// of the point panels. hidePointPanels()/showPointPanels() cover and uncover the editor for them.
+// Panels of their own (options, values of a point, options of an output) come in through the
+// openers: setButtonAction() for the bar's button 4, and the two picture signals of the point panels.
+// hidePointPanels()/showPointPanels() cover and uncover the editor for them.
 class MODULI final : public QWidget {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ public:
     void Image1_Click(int index);
     void Image1_MouseMove(int index);
 
-    // What a click on button 4 (options) or 5 (group events) opens.
+    // What a click on button 4 (options) opens.
     void setButtonAction(int index, std::function<void()> action);
     // A covering panel hides the point panels and the bar (all but the replacement panel), and makes
     // the bar ignore the pointer while it is open (PANNELLO_APERTO).
@@ -89,6 +89,8 @@ private:
     void closeReplacement();
     void openFlags();
     void closeFlags();
+    // The group-events dialog, modal, over the hidden point panels and bar.
+    void APRI_ASSOCIAZIONI();
     // Every close of the window, once: the editor is told, the window goes.
     void closeWindow();
 

@@ -3,6 +3,7 @@
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
 #include "modules/ui/editor_artwork.h"
+#include "modules/ui/group_events_dialog.h"
 #include "modules/ui/module_editor_window.h"
 
 #include <QCloseEvent>
@@ -60,6 +61,9 @@ void MODULI::Image1_Click(int index) {
         break;
     case ModuleEditor::Replace:
         openReplacement();
+        break;
+    case ModuleEditor::GroupEvents:
+        APRI_ASSOCIAZIONI();
         break;
     case ModuleEditor::Flags:
         openFlags();
@@ -206,6 +210,19 @@ void MODULI::closeFlags() {
     frame3_->hide();
     showPointPanels();
     panelOpen_ = false;
+}
+
+void MODULI::APRI_ASSOCIAZIONI() {
+    // The dialog labels the outputs with the names in the boxes, saved or not.
+    GroupEventsSession::OutputNames names;
+    for (int k = 1; k <= GroupEventsSession::outputCount; ++k) {
+        names.at(static_cast<std::size_t>(k - 1)) = editor_.output(k).text;
+    }
+    hidePointPanels();
+    ASSOCIA dialog(services_.state.module.TABELLA_PUNTI_MODULO, services_.state.moduleEntry.TIPO_MODULO, names, this);
+    dialog.followFullScreen(services_.state.display);
+    dialog.exec();
+    showPointPanels();
 }
 
 void MODULI::closeWindow() {

@@ -2,6 +2,7 @@
 #include "modules/catalogue_dispatch.h"
 #include "modules/module_type_catalogue.h"
 #include "modules/ui/group_events_dialog.h"
+#include "shell/ui/window_test_support.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -63,6 +64,7 @@ void TestGroupEventsDialog::relayModuleWritesItsGroups() {
     click(control<QRadioButton>(dialog, "Option3", 1));
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("Text5"));
     QTest::keyClicks(name, QStringLiteral("Notte"));
+    test::saveScreenshot(dialog, QStringLiteral("group_events_relays"));
     dialog.confirm();
 
     QString ticks(50, u'0');
@@ -97,6 +99,7 @@ void TestGroupEventsDialog::listLayoutWritesItsTicks() {
     click(unnamed);
     QVERIFY(!unnamed->isChecked());
     click(control<QCheckBox>(dialog, "Check1", 1));
+    test::saveScreenshot(dialog, QStringLiteral("group_events_list"));
     dialog.confirm();
     QCOMPARE(table.PUNTO_RISERVA3[1].left(8), QStringLiteral("10000000"));
 }

@@ -6,6 +6,7 @@
 #include "modules/module_type_catalogue.h"
 #include "modules/serial_check.h"
 #include "common/ui/picture_button.h"
+#include "modules/ui/group_events_dialog.h"
 #include "modules/ui/module_editor_window.h"
 #include "shell/service_mode.h"
 #include "shell/shell_harness.h"
@@ -15,11 +16,14 @@
 #include "support/fixtures.h"
 #include "support/visible_window.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using namespace quendel;
 
@@ -115,6 +119,7 @@ private slots:
     void aDuplicateNameKeepsTheWindowOpen();
     void deleteAndReplaceFromTheBar();
     void doubleClicksTestThePoints();
+    void groupEventsOpenFromTheBar();
 };
 
 void TestModuleEditorWindow::everyTypeOpensFromTheProjectWindow() {
@@ -143,6 +148,9 @@ void TestModuleEditorWindow::everyTypeOpensFromTheProjectWindow() {
                                                        "' AND campo = '1'")
                                                     .value(0));
         }
+        // Only the relay modules have group events.
+        QCOMPARE(h.control(controlArrayName("Image1", ModuleEditor::GroupEvents))->isVisible(),
+                 QStringList({"11", "12", "15", "25", "48", "49"}).contains(type.code));
         if (screenshots.contains(type.code)) {
             test::saveScreenshot(*h.editor, QStringLiteral("module_editor_") + screenshots.value(type.code));
         }
@@ -264,6 +272,60 @@ void TestModuleEditorWindow::doubleClicksTestThePoints() {
     }
     QCOMPARE(frames, (QByteArrayList{registerWriteFrame("0A0A", "67", 1), registerWriteFrame("0A0A", "67", 5),
                                      inputEventFrame("0A0A", 1, 251), registerWriteFrame("0A0A", "67", 0)}));
+}
+
+// Runs `inDialog` on the group-events dialog once the bar's button 5 has opened it, then confirms it;
+// returns whether the dialog opened.
+bool useGroupEvents(EditorWindowHarness& h, const std::function<void(ASSOCIA&)>& inDialog) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ASSOCIA*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        opened = true;
+        inDialog(*dialog);
+        dialog->confirm();
+    });
+    h.clickButton(ModuleEditor::GroupEvents);
+    return opened;
+}
+
+void TestModuleEditorWindow::groupEventsOpenFromTheBar() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    // A name typed but not saved labels its output in the dialog.
+    h.typeName(h.box("Text1", 2), "Luce studio");
+    bool panelsHidden = false;
+    QString caption;
+    QVERIFY(useGroupEvents(h, [&](ASSOCIA& dialog) {
+        panelsHidden = !h.control("Frame_bottoni")->isVisible() && !h.control("Frame1")->isVisible();
+        caption = dialog.findChild<QCheckBox*>("Check2_26")->text();
+        test::click(dialog.findChild<QCheckBox*>("Check2_2"));
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("Text5"), "STUDIO");
+    }));
+    QVERIFY(panelsHidden);
+    QCOMPARE(caption, QString("Relè 2 Luce studio"));
+    QVERIFY(h.control("Frame_bottoni")->isVisible());
+    QVERIFY(h.control("Frame1")->isVisible());
+    h.clickButton(ModuleEditor::Save);
+    QTRY_VERIFY(h.editor.isNull());
+    QCOMPARE(h.rows("SELECT substr(riserva3, 1, 3) || '|' || riserva AS v FROM nick WHERE ID = 2"),
+             QStringList{"010|STUDIO"});
+
+    // A list-layout module ticks its relay outputs.
+    EditorWindowHarness list(QStringLiteral("every_module_type.sql"));
+    list.enter("001248");
+    bool listShown = false;
+    QVERIFY(useGroupEvents(list, [&](ASSOCIA& dialog) {
+        listShown = dialog.findChild<QWidget*>("Frame11")->isVisible();
+        test::click(dialog.findChild<QCheckBox*>("Check1_1"));
+    }));
+    QVERIFY(listShown);
+    list.clickButton(ModuleEditor::Save);
+    QTRY_VERIFY(list.editor.isNull());
+    QCOMPARE(list.rows("SELECT substr(riserva3, 1, 8) AS v FROM nick WHERE codice = '001248' AND campo = '1'"),
+             QStringList{"10000000"});
 }
 
 QTEST_MAIN(TestModuleEditorWindow)
