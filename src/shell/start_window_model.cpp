@@ -257,10 +257,12 @@ void StartWindowModel::pointerOverLevel(int index) {
 }
 
 void StartWindowModel::pointerOverBackground() {
-    if (helpText_.isEmpty()) {
+    // Off the menu no entry stays lit, whether or not a help text was showing.
+    if (helpText_.isEmpty() && highlightedMenu_ == noHighlight) {
         return;
     }
     helpText_.clear();
+    highlightedMenu_ = noHighlight;
     emit changed();
 }
 

@@ -277,4 +277,9 @@ void Form1::showEvent(QShowEvent* event) {
     fullScreen_.activated(*this, services_.state.display);
 }
 
+void Form1::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    model_.pointerOverBackground();
+}
+
 } // namespace quendel

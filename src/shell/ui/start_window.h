@@ -26,6 +26,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The pointer left the window: as over the background, no menu entry stays lit.
+    void leaveEvent(QEvent* event) override;
 
 private:
     void buildControls();

@@ -280,6 +280,16 @@ void TestStartWindow::helpMarkerAndHoverHelp() {
     QVERIFY(control(window, "Image2_3")->isVisible());
     QCOMPARE(caption(window, "Label10"), QString());
     QVERIFY(!control(window, "Frame1")->isVisible());
+    // Off the entry, over the background or out of the window, it is no longer lit.
+    hover(window, "Image6");
+    QVERIFY(control(window, "Image2_0")->isVisible());
+    QVERIFY(!control(window, "Image2_3")->isVisible());
+    hover(window, "Image4_1");
+    QVERIFY(control(window, "Image2_4")->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window, &leave);
+    QVERIFY(control(window, "Image2_1")->isVisible());
+    QVERIFY(!control(window, "Image2_4")->isVisible());
 
     click(window, "Label5");
     QCOMPARE(h.state.interface.AIUTO_ATTIVO, 1);
