@@ -2,7 +2,7 @@
 #include "modules/catalogue_dispatch.h"
 #include "modules/module_type_catalogue.h"
 #include "modules/ui/group_events_dialog.h"
-#include "shell/ui/window_test_support.h"
+#include "support/window_test_support.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
