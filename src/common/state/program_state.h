@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/state/advanced_options_state.h"
 #include "common/state/bus_state.h"
 #include "common/state/display_state.h"
 #include "common/state/interface_state.h"
@@ -34,6 +35,7 @@ struct ProgramState {
     LinkState link;
     LineMonitorState lineMonitor;
     PendingLinkState pendingLink;
+    AdvancedOptionsState advancedOptions;
 };
 
 } // namespace quendel

@@ -1,0 +1,375 @@
+#include "links/light_effect_session.h"
+
+#include <utility>
+
+namespace quendel {
+namespace {
+
+bool isLevelField(int index) {
+    const effect::Field field = effect::fieldOf(index);
+    return field == effect::Max || field == effect::Min || field == effect::Start;
+}
+
+bool isTimingField(int index) {
+    const effect::Field field = effect::fieldOf(index);
+    return field == effect::TempoFirst || field == effect::TempoSecond || field == effect::StepFirst ||
+           field == effect::StepSecond;
+}
+
+} // namespace
+
+SelectionHighlight EVIDENZIA_SELEZIONE(int selection) {
+    SelectionHighlight highlight;
+    if (selection >= 1 && selection <= 3) {
+        highlight.swatchBarTop = selection == 1 ? 1680 : selection == 2 ? 2180 : 2760;
+        return highlight;
+    }
+    const std::optional<int> channel = channelOfSelection(selection);
+    if (!channel) {
+        return highlight;
+    }
+    const int k = *channel;
+    const int c = k == 0 ? 850 : k == 1 ? 1800 : 2750;
+    const int m = k == 0 ? 240 : k == 1 ? 1300 : 2250;
+    const int e = k == 0 ? 540 : k == 1 ? 1500 : 2450;
+    highlight.pairFrame = k;
+    highlight.speedSliders = true;
+    if (!isSecondPairSelection(selection)) {
+        highlight.pairFrameHeight = 1695;
+        highlight.line8 = QLine(c, 5000, c, 5760);
+        highlight.line7 = QLine(c, 5760, 7200, 5760);
+        highlight.line6 = QLine(7200, 5760, 7200, 6000);
+    } else {
+        highlight.pairFrameHeight = 750;
+        highlight.secondFrame = k;
+        highlight.line5Shown = true;
+        highlight.line5 = QLine(m, 3720, e, 3720);
+        highlight.line8 = QLine(m, 3720, m, 5760);
+        highlight.line7 = QLine(m, 5760, 3700, 5760);
+        highlight.line6 = QLine(3700, 5760, 3700, 6000);
+        highlight.secondPairLines = true;
+        highlight.line11 = QLine(c, 4980, c, 5460);
+        highlight.line9 = QLine(c, 5460, 10680, 5460);
+    }
+    return highlight;
+}
+
+LightEffectSession::LightEffectSession(LightEffectMemory& memory, ColourSink forceColour)
+    : memory_(memory), forceColour_(std::move(forceColour)) {}
+
+void LightEffectSession::open(EffectPage page, const QStringList& fields,
+                              const std::array<bool, effect::valueCount>& converted, bool existingLink) {
+    page_ = page;
+    selection_ = 0;
+    cursoriIndipendenti_ = QStringLiteral("N0");
+    codiceAutomatico_ = true;
+    codeBlack_ = false;
+    clickedField_ = -1;
+    highlight_ = EVIDENZIA_SELEZIONE(0);
+    shape15Shown_ = false;
+    slider1Shown_ = false;
+    markersShown_ = false;
+    rampCaptions_ = {};
+    for (int i = 0; i < effect::valueCount; ++i) {
+        writeField(i, i < fields.size() ? fields.at(i) : QString());
+    }
+    converted_ = converted;
+    if (existingLink && page == EffectPage::Rgb) {
+        clickSwatch(1);
+    }
+}
+
+void LightEffectSession::writeField(int index, const QString& text) {
+    if (index < 0 || index >= effect::valueCount) {
+        return;
+    }
+    fields_[index] = effectFieldRule(index, text);
+    if (isLevelField(index) && memory_.CAMPO_LIVELLO_SELEZIONATO) {
+        bars_ = {};
+    }
+    if (isTimingField(index)) {
+        CALCOLA_DURATE_RAMPE();
+    }
+}
+
+void LightEffectSession::setFieldText(int index, const QString& text) {
+    writeField(index, text);
+}
+
+void LightEffectSession::clickField(int index) {
+    if (index < 0 || index >= effect::valueCount) {
+        return;
+    }
+    markersShown_ = false;
+    shape15Shown_ = false;
+    memory_.COLORE_BLOCCATO = QStringLiteral("SI");
+    slider1Shown_ = false;
+    setColourBox({79, 79, 79});
+    clickedField_ = index;
+    if (isLevelField(index)) {
+        memory_.CAMPO_LIVELLO_SELEZIONATO = true;
+    } else if (const std::optional<int> selection = selectionForField(index)) {
+        selection_ = *selection;
+        showHighlight();
+    }
+    sliderLefts_ = {480, 7320};
+    cursoriIndipendenti_ = QStringLiteral("N0");
+    if (isSecondPairSelection(selectionForField(index).value_or(0))) {
+        sliderLefts_ = {280, 7450};
+        cursoriIndipendenti_ = QStringLiteral("SI");
+    }
+    clickEffectFlag(fields_, index, page_ == EffectPage::Rgb);
+}
+
+void LightEffectSession::speedSliderPressed() {
+    memory_.STATO_MOUSE_CURSORE = QStringLiteral("GIU");
+}
+
+void LightEffectSession::speedSliderReleased() {
+    memory_.STATO_MOUSE_CURSORE = QStringLiteral("SU");
+}
+
+void LightEffectSession::speedSliderMoved(int slider, int value) {
+    if (memory_.STATO_MOUSE_CURSORE != u"GIU") {
+        return;
+    }
+    (slider == 0 ? memory_.speedFirst : memory_.speedSecond) = value;
+    if (cursoriIndipendenti_ == u"N0") {
+        (slider == 0 ? memory_.speedSecond : memory_.speedFirst) = value;
+    }
+    if (const std::optional<int> channel = channelOfSelection(selection_)) {
+        QStringList written = fields_;
+        applySpeedSliders(written, selection_, memory_.speedFirst, memory_.speedSecond);
+        for (const effect::Field field :
+             {effect::TempoFirst, effect::StepFirst, effect::TempoSecond, effect::StepSecond}) {
+            const int i = effect::index(*channel, field);
+            writeField(i, written.at(i));
+        }
+    }
+    CALCOLA_DURATE_RAMPE();
+}
+
+std::array<int, 2> LightEffectSession::speedSliderValues() const {
+    return {memory_.speedFirst, memory_.speedSecond};
+}
+
+void LightEffectSession::CALCOLA_DURATE_RAMPE() {
+    const std::optional<int> channel = channelOfSelection(selection_);
+    if (!channel) {
+        return;
+    }
+    for (int pair = 0; pair < 2; ++pair) {
+        memory_.DURATA_RAMPA = rampDuration(fields_, *channel, pair);
+        rampCaptions_[static_cast<std::size_t>(pair)] = rampCaption(memory_.DURATA_RAMPA);
+    }
+}
+
+void LightEffectSession::showHighlight() {
+    highlight_ = EVIDENZIA_SELEZIONE(selection_);
+    shape15Shown_ = highlight_.swatchBarTop >= 0;
+}
+
+void LightEffectSession::clickSwatch(int n) {
+    if (n < 1 || n > 3 || page_ == EffectPage::None) {
+        return;
+    }
+    selection_ = n;
+    memory_.COLORE_BLOCCATO = QStringLiteral("NO");
+    codiceAutomatico_ = true;
+    showHighlight();
+    SALVA_COLORE_CAMPIONE();
+    setBase(swatchRowColour(fields_, n, page_ == EffectPage::Dimmer).value_or(Rgb{}));
+    setColourBox(base());
+    IMPOSTA_CURSORE_LIVELLO(base());
+    const Rgb colour = base();
+    AGGIORNA_CODICE_COLORE(colour);
+    bars_ = colour;
+    MOSTRA_E_INVIA_COLORE(colour);
+    if (page_ == EffectPage::Rgb) {
+        markersShown_ = true;
+    }
+}
+
+void LightEffectSession::colourBoxMoved(int x, int y) {
+    if (page_ != EffectPage::Rgb || (x == memory_.ULTIMA_X_COLORE && y == memory_.ULTIMA_Y_COLORE)) {
+        return;
+    }
+    memory_.ULTIMA_X_COLORE = x;
+    memory_.ULTIMA_Y_COLORE = y;
+    if (memory_.COLORE_BLOCCATO == u"SI") {
+        return;
+    }
+    memory_.COLORE_RIPRISTINATO = QStringLiteral("NO");
+    const Rgb colour = colourBoxColour(x, y);
+    memory_.COLORE_PUNTATO_ROSSO = colour.r;
+    memory_.COLORE_PUNTATO_VERDE = colour.g;
+    memory_.COLORE_PUNTATO_BLU = colour.b;
+    setColourBox(colour);
+    memory_.CAMPO_LIVELLO_SELEZIONATO = false;
+    AGGIORNA_CODICE_COLORE(colour);
+    bars_ = colour;
+    SCRIVI_COLORE_CAMPIONE(colour);
+    MOSTRA_E_INVIA_COLORE(colour);
+}
+
+void LightEffectSession::colourBoxClicked() {
+    if (!shape15Shown_) {
+        return;
+    }
+    setBase({memory_.COLORE_PUNTATO_ROSSO, memory_.COLORE_PUNTATO_VERDE, memory_.COLORE_PUNTATO_BLU});
+    if (memory_.COLORE_BLOCCATO != u"SI") {
+        shape15Shown_ = false;
+        IMPOSTA_CURSORE_LIVELLO(base());
+        markersShown_ = false;
+        memory_.COLORE_BLOCCATO = QStringLiteral("SI");
+    }
+}
+
+void LightEffectSession::panelPointerMoved() {
+    if (memory_.COLORE_RIPRISTINATO == u"SI") {
+        return;
+    }
+    memory_.COLORE_RIPRISTINATO = QStringLiteral("SI");
+    if (memory_.COLORE_BLOCCATO != u"SI") {
+        RIPRISTINA_COLORE_CAMPIONE();
+    }
+}
+
+void LightEffectSession::panelClicked() {
+    selection_ = 0;
+    showHighlight();
+}
+
+void LightEffectSession::levelSliderScrolled(int value) {
+    slider1Value_ = value;
+    slider1Tip_ = levelTip(value);
+    memory_.COLORE_BLOCCATO = QStringLiteral("SI");
+    Rgb colour;
+    if (page_ != EffectPage::None) {
+        const std::optional<Rgb> level =
+            levelColour(value, memory_.FATTORE_LIVELLO, base(), page_ == EffectPage::Dimmer);
+        if (!level) {
+            return;
+        }
+        colour = *level;
+    }
+    setColourBox(colour);
+    memory_.CAMPO_LIVELLO_SELEZIONATO = false;
+    AGGIORNA_CODICE_COLORE(colour);
+    bars_ = colour;
+    SCRIVI_COLORE_CAMPIONE(colour);
+    MOSTRA_E_INVIA_COLORE(colour);
+    markersShown_ = false;
+    if (page_ == EffectPage::Rgb) {
+        shape15Shown_ = false;
+    }
+}
+
+void LightEffectSession::colourCodeClicked() {
+    codeBlack_ = true;
+    memory_.COLORE_BLOCCATO = QStringLiteral("SI");
+    slider1Shown_ = false;
+    codiceAutomatico_ = false;
+}
+
+void LightEffectSession::colourCodeTyped(const QString& text) {
+    code_ = text;
+    if (codiceAutomatico_) {
+        return;
+    }
+    const TypedColourCode typed = typedColourCode(text);
+    code_ = typed.text;
+    if (!typed.colour) {
+        return;
+    }
+    setBase(*typed.colour);
+    setColourBox(base());
+    bars_ = base();
+    SCRIVI_COLORE_CAMPIONE(base());
+    MOSTRA_E_INVIA_COLORE(base());
+}
+
+std::array<Rgb, 3> LightEffectSession::swatches() const {
+    return swatchColours(fields_, page_ == EffectPage::Dimmer);
+}
+
+Rgb LightEffectSession::colourBox() const {
+    return {memory_.boxRed, memory_.boxGreen, memory_.boxBlue};
+}
+
+void LightEffectSession::setColourBox(Rgb colour) {
+    memory_.boxRed = colour.r;
+    memory_.boxGreen = colour.g;
+    memory_.boxBlue = colour.b;
+}
+
+void LightEffectSession::setBase(Rgb colour) {
+    memory_.BASE_ROSSO = colour.r;
+    memory_.BASE_VERDE = colour.g;
+    memory_.BASE_BLU = colour.b;
+}
+
+Rgb LightEffectSession::base() const {
+    return {memory_.BASE_ROSSO, memory_.BASE_VERDE, memory_.BASE_BLU};
+}
+
+void LightEffectSession::SCRIVI_COLORE_CAMPIONE(Rgb colour) {
+    if (selection_ < 1 || selection_ > 3) {
+        return;
+    }
+    QStringList written = fields_;
+    writeSwatchColour(written, selection_, colour);
+    const effect::Field row = selection_ == 1 ? effect::Max : selection_ == 2 ? effect::Min : effect::Start;
+    for (int channel = 0; channel < 3; ++channel) {
+        const int i = effect::index(channel, row);
+        writeField(i, written.at(i));
+        converted_[static_cast<std::size_t>(i)] = false;
+    }
+}
+
+void LightEffectSession::AGGIORNA_CODICE_COLORE(Rgb colour) {
+    if (codiceAutomatico_) {
+        code_ = colourCode(colour);
+    }
+}
+
+void LightEffectSession::IMPOSTA_CURSORE_LIVELLO(Rgb colour) {
+    slider1Shown_ = true;
+    const LevelSlider slider = levelSliderFor(colour);
+    if (!(slider.base == colour)) {
+        setBase(slider.base);
+    }
+    slider1Value_ = slider.value;
+    memory_.FATTORE_LIVELLO = slider.factor;
+}
+
+void LightEffectSession::SALVA_COLORE_CAMPIONE() {
+    if (const std::optional<Rgb> colour = swatchRowColour(fields_, selection_, false)) {
+        memory_.SALVATO_ROSSO = colour->r;
+        memory_.SALVATO_VERDE = colour->g;
+        memory_.SALVATO_BLU = colour->b;
+    }
+}
+
+void LightEffectSession::RIPRISTINA_COLORE_CAMPIONE() {
+    const Rgb colour{memory_.SALVATO_ROSSO, memory_.SALVATO_VERDE, memory_.SALVATO_BLU};
+    SCRIVI_COLORE_CAMPIONE(colour);
+    setColourBox(colour);
+    shape15Colour_ = colour;
+    AGGIORNA_CODICE_COLORE(colour);
+    bars_ = colour;
+    MOSTRA_E_INVIA_COLORE(colour);
+    IMPOSTA_CURSORE_LIVELLO(colour);
+}
+
+void LightEffectSession::MOSTRA_E_INVIA_COLORE(Rgb colour) {
+    if (page_ == EffectPage::None) {
+        return;
+    }
+    shape15Colour_ = page_ == EffectPage::Rgb ? colour : Rgb{colour.r, colour.r, colour.r};
+    if (forceColour_) {
+        forceColour_(colour);
+    }
+}
+
+} // namespace quendel

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "common/state/advanced_options_state.h"
+#include "links/advanced_options.h"
+#include "links/light_effect_editor.h"
+
+#include <QLine>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace quendel {
+
+// The selection highlight of the effect panel for a selection: the frames around a channel's
+// TEMPO/STEP rows, the connector lines to the speed sliders (twips inside the panel) and whether the
+// sliders show.
+struct SelectionHighlight {
+    int pairFrame = -1;        // channel whose frame Shape20 + k shows, -1 none
+    int pairFrameHeight = 1695; // both pairs (1695) or the first only (750)
+    int secondFrame = -1;      // channel whose frame Shape23 + k shows, -1 none
+    bool speedSliders = false; // Slider2(0), Slider2(1), Label9(0), Label9(1), Line6, Line7, Line8
+    QLine line6{7200, 5760, 7200, 6000};
+    QLine line7{240, 5760, 7200, 5760};
+    QLine line8{240, 3720, 240, 5760};
+    bool line5Shown = false;
+    QLine line5{240, 3720, 540, 3720};
+    bool secondPairLines = false; // Line9, Line10, Line11
+    QLine line9{840, 5460, 10680, 5460};
+    QLine line10{10680, 5460, 10680, 6060};
+    QLine line11{840, 4980, 840, 5460};
+    int swatchBarTop = -1; // Shape15 beside the MAX, MIN or START row; -1 not for this selection
+};
+SelectionHighlight EVIDENZIA_SELEZIONE(int selection);
+
+// The light-effect editor between loading and commit: the 27 fields and their rules, the selection,
+// the speed sliders and ramp captions, the swatches, the colour box, the level slider and the colour
+// code. Every new colour goes to `forceColour` (live forcing of the user's output); the panel shows
+// what this holds.
+class LightEffectSession {
+public:
+    using ColourSink = std::function<void(Rgb)>;
+
+    LightEffectSession(LightEffectMemory& memory, ColourSink forceColour);
+
+    // An opening of the dialog on an effect page: the per-opening state is reset, the fields loaded
+    // (through the field rules) and, for an existing RGB link, the MAX swatch selected as by a click.
+    void open(EffectPage page, const QStringList& fields, const std::array<bool, effect::valueCount>& converted,
+              bool existingLink);
+
+    // Handlers of the panel.
+    void setFieldText(int index, const QString& text); // typing or pasting; the field rules apply
+    void clickField(int index);
+    void speedSliderPressed();
+    void speedSliderReleased();
+    void speedSliderMoved(int slider, int value); // only while pressed
+    void clickSwatch(int n);                       // 1 MAX, 2 MIN, 3 START
+    void colourBoxMoved(int x, int y);             // twips inside the colour box
+    void colourBoxClicked();
+    void panelPointerMoved();
+    void panelClicked();
+    void levelSliderScrolled(int value);
+    void colourCodeClicked();
+    void colourCodeTyped(const QString& text);
+
+    // What the panel shows.
+    EffectPage page() const { return page_; }
+    const QStringList& fields() const { return fields_; }
+    bool converted(int index) const { return converted_.at(static_cast<std::size_t>(index)); }
+    int clickedField() const { return clickedField_; }
+    int selection() const { return selection_; }
+    bool slidersIndependent() const { return cursoriIndipendenti_ == u"SI"; }
+    const SelectionHighlight& highlight() const { return highlight_; }
+    std::array<Rgb, 3> swatches() const;
+    Rgb colourBox() const;
+    bool swatchBarShown() const { return shape15Shown_; }
+    Rgb swatchBarColour() const { return shape15Colour_; }
+    bool markersShown() const { return markersShown_; }
+    bool levelSliderShown() const { return slider1Shown_; }
+    int levelSliderValue() const { return slider1Value_; }
+    QString levelSliderTip() const { return slider1Tip_; }
+    const QString& colourCodeText() const { return code_; }
+    bool colourCodeBlack() const { return codeBlack_; }
+    bool colourCodeFollows() const { return codiceAutomatico_; }
+    Rgb channelBars() const { return bars_; }
+    std::array<int, 2> speedSliderValues() const;
+    std::array<int, 2> speedSliderLefts() const { return sliderLefts_; }
+    const std::array<QString, 2>& rampCaptions() const { return rampCaptions_; }
+    // The CICLO CONTINUO and SPEGNIMENTO RAPIDO rows and the event ticks (hidden while a pair is selected).
+    bool flagRowsShown() const { return selection_ >= 0 && selection_ <= 3; }
+
+private:
+    void writeField(int index, const QString& text);
+    void CALCOLA_DURATE_RAMPE();
+    void showHighlight();
+    void SCRIVI_COLORE_CAMPIONE(Rgb colour);
+    void AGGIORNA_CODICE_COLORE(Rgb colour);
+    void IMPOSTA_CURSORE_LIVELLO(Rgb colour);
+    void SALVA_COLORE_CAMPIONE();
+    void RIPRISTINA_COLORE_CAMPIONE();
+    void MOSTRA_E_INVIA_COLORE(Rgb colour);
+    void setBase(Rgb colour);
+    Rgb base() const;
+    void setColourBox(Rgb colour);
+
+    LightEffectMemory& memory_;
+    ColourSink forceColour_;
+    EffectPage page_ = EffectPage::None;
+    QStringList fields_ = QStringList(effect::valueCount);
+    std::array<bool, effect::valueCount> converted_{};
+    int clickedField_ = -1;
+    int selection_ = 0;
+    QString cursoriIndipendenti_ = QStringLiteral("N0");
+    bool codiceAutomatico_ = true;
+    SelectionHighlight highlight_;
+    bool shape15Shown_ = false;
+    Rgb shape15Colour_;
+    bool markersShown_ = false;
+    bool slider1Shown_ = false;
+    int slider1Value_ = 0;
+    QString slider1Tip_;
+    QString code_ = QStringLiteral("F4B22C");
+    bool codeBlack_ = false;
+    Rgb bars_;
+    std::array<int, 2> sliderLefts_{480, 7320};
+    std::array<QString, 2> rampCaptions_;
+};
+
+} // namespace quendel

@@ -1,0 +1,429 @@
+#include "links/ui/advanced_options_dialog.h"
+
+#include "bus/bus_link.h"
+#include "bus/paced_sender.h"
+#include "common/dialog_service.h"
+#include "common/state/program_state.h"
+#include "common/ui/key_filter_installer.h"
+#include "common/ui/picture_button.h"
+#include "common/ui/twips.h"
+#include "links/channel_forcing.h"
+#include "links/ui/light_effect_panel.h"
+#include "store/module_store.h"
+#include "store/web_bridge_channels.h"
+#include "texts/interface_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace quendel {
+
+namespace {
+
+constexpr int margin = 4;
+
+QFrame* newPanel(QWidget* parent, const QString& name, const QRect& place) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgb(64, 64, 64); border-radius: 6px; }").arg(name));
+    return frame;
+}
+
+QLabel* newCaption(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent; font-weight: bold;"));
+    return label;
+}
+
+QLineEdit* newNumberBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(QStringLiteral("font-weight: bold; background: #e0e0e0; color: #101418;"));
+    installKeyFilter(*box, KeyFilter::Digits);
+    return box;
+}
+
+PictureButton* newOk(QWidget* parent, int index, const QRect& place) {
+    auto* ok = new PictureButton(parent);
+    ok->setObjectName(controlArrayName("Label29", index));
+    ok->setText(QStringLiteral("OK"));
+    ok->setAlignment(Qt::AlignCenter);
+    ok->setGeometry(place);
+    ok->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
+                                     " border-radius: 6px; font-weight: bold; font-size: 12pt;"));
+    return ok;
+}
+
+// Shows a box's text corrected by `rule` when the rule changed it.
+void correctBox(QLineEdit* box, const QString& corrected) {
+    if (box->text() != corrected) {
+        const QSignalBlocker block(box);
+        box->setText(corrected);
+    }
+}
+
+} // namespace
+
+AVANZATE::AVANZATE(AdvancedOptionsServices services, const AdvancedOptionsContext& context, QWidget* parent)
+    : QDialog(parent), services_(services), context_(context) {
+    setObjectName(QStringLiteral("AVANZATE"));
+    setWindowTitle(QStringLiteral("OPZIONI AVANZATE"));
+    setModal(true);
+    setStyleSheet(QStringLiteral("QDialog#AVANZATE { background: #10161d; }"
+                                 " QCheckBox, QRadioButton { color: #e8eef7; font-weight: bold; }"
+                                 " QCheckBox:disabled { color: #8a96a3; }"));
+    services_.state.session.RICEZIONE_SOSPESA = QStringLiteral("SI");
+    sender_ = new PacedSender(services_.link, services_.clock, 10, this);
+    session_ = std::make_unique<LightEffectSession>(services_.state.advancedOptions.effectEditor,
+                                                    [this](Rgb colour) { forceColour(colour); });
+    buildOptionsPanel();
+    frame8_ = new LightEffectPanel(*session_, this);
+    frame8_->move(margin, margin);
+    connect(frame8_, &LightEffectPanel::confirmed, this, [this] { Label29_Click(1); });
+    PREPARA_PAGINA_AVANZATE();
+    loadControls();
+}
+
+AVANZATE::~AVANZATE() = default;
+
+void AVANZATE::buildOptionsPanel() {
+    frame1_ = new QFrame(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(margin, margin, 640, twipsToPixels(7995));
+    frame1_->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #000000; border: 1px solid #4f9fe0; border-radius: 8px; }"));
+    label3_ = newCaption(frame1_, QStringLiteral("Label3"), QString(), QRect(12, 8, 616, 30));
+    label3_->setAlignment(Qt::AlignCenter);
+    label3_->setStyleSheet(QStringLiteral("color: #ffb32e; background: transparent; font-weight: bold; font-size: 14pt;"));
+    buildAndMask(frame1_);
+    check2_ = new QCheckBox(frame1_);
+    check2_->setObjectName(QStringLiteral("Check2"));
+    check2_->setGeometry(22, 248, 300, 22);
+    connect(check2_, &QCheckBox::toggled, this,
+            [this](bool ticked) { services_.state.pendingLink.LAMPEGGIO = ticked ? 1 : 0; });
+    frame5_ = newPanel(frame1_, QStringLiteral("Frame5"), QRect(12, 274, 616, 34));
+    check5_ = new QCheckBox(frame5_);
+    check5_->setObjectName(QStringLiteral("Check5"));
+    check5_->setGeometry(10, 6, 596, 22);
+    connect(check5_, &QCheckBox::clicked, this, &AVANZATE::Check5_Click);
+    buildValuePanels(frame1_);
+    PictureButton* ok = newOk(frame1_, 0, QRect(520, frame1_->height() - 46, 100, 34));
+    connect(ok, &PictureButton::clicked, this, [this] { Label29_Click(0); });
+}
+
+void AVANZATE::buildAndMask(QFrame* frame) {
+    frame3_ = newPanel(frame, QStringLiteral("Frame3"), QRect(12, 44, 616, 198));
+    label1_ = newCaption(frame3_, QStringLiteral("Label1"), QString(), QRect(10, 4, 596, 36));
+    label1_->setWordWrap(true);
+    option1_ = new QRadioButton(frame3_);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option1_->setGeometry(10, 44, 596, 22);
+    option2_ = new QRadioButton(frame3_);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    option2_->setGeometry(10, 68, 596, 22);
+    option1_->setChecked(true);
+    for (int k = 1; k <= 8; ++k) {
+        auto* box = new QCheckBox(frame3_);
+        box->setObjectName(controlArrayName("Check4", k));
+        box->setGeometry(k <= 4 ? 20 : 316, 98 + ((k - 1) % 4) * 24, 290, 22);
+        check4_[static_cast<std::size_t>(k)] = box;
+    }
+}
+
+void AVANZATE::buildValuePanels(QFrame* frame) {
+    const QRect area(12, 318, 616, 112);
+    frame4_ = newPanel(frame, QStringLiteral("Frame4"), area);
+    label5_ = newCaption(frame4_, QStringLiteral("Label5"), QString(), QRect(10, 12, 440, 24));
+    text2_ = newNumberBox(frame4_, QStringLiteral("Text2"), QRect(460, 10, 90, 28));
+    label4_ = newCaption(frame4_, QStringLiteral("Label4"), QString(), QRect(10, 60, 440, 24));
+    text1_ = newNumberBox(frame4_, QStringLiteral("Text1"), QRect(460, 58, 90, 28));
+    for (QLineEdit* box : {text1_, text2_}) {
+        connect(box, &QLineEdit::textEdited, this, [box](const QString& text) { correctBox(box, clampOnOffValue(text)); });
+    }
+
+    frame6_ = newPanel(frame, QStringLiteral("Frame6"), area);
+    newCaption(frame6_, QStringLiteral("Labe6"), QString(), QRect(10, 8, 596, 24));
+    combo2_ = new QComboBox(frame6_);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    combo2_->setGeometry(10, 36, 596, 28);
+    connect(combo2_, &QComboBox::activated, this, &AVANZATE::Combo2_Click);
+    label12_ = newCaption(frame6_, QStringLiteral("Label12"), QStringLiteral("FORZA CANALE TWB  ---->"),
+                          QRect(10, 76, 260, 24));
+    text4_ = newNumberBox(frame6_, QStringLiteral("Text4"), QRect(280, 74, 80, 28));
+    connect(text4_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { correctBox(text4_, clampServiceChannel(text)); });
+
+    frame7_ = newPanel(frame, QStringLiteral("Frame7"), area);
+    shape9_ = new QFrame(frame7_);
+    shape9_->setObjectName(QStringLiteral("Shape9"));
+    shape9_->setStyleSheet(QStringLiteral("border: 2px solid #ffb32e; background: transparent;"));
+    shape9_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label6_ = newCaption(frame7_, QStringLiteral("Label6"), QString(), QRect(10, 14, 380, 24));
+    label8_ = newCaption(frame7_, QStringLiteral("Label8"), QString(), QRect(10, 64, 380, 24));
+    text7_ = newNumberBox(frame7_, QStringLiteral("Text7"), QRect(396, 12, 100, 28));
+    text8_ = newNumberBox(frame7_, QStringLiteral("Text8"), QRect(396, 62, 100, 28));
+    text7_->setReadOnly(true);
+    text8_->setReadOnly(true);
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(i % 2 == 0 ? QStringLiteral("+") : QStringLiteral("-"), frame7_);
+        button->setObjectName(controlArrayName("Command1", i));
+        button->setGeometry(506 + (i % 2) * 48, i < 2 ? 12 : 62, 42, 28);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        command1_[static_cast<std::size_t>(i)] = button;
+    }
+
+    frame10_ = newPanel(frame, QStringLiteral("Frame10"), QRect(12, 436, 616, 40));
+    newCaption(frame10_, QStringLiteral("Label10"), QString(), QRect(10, 8, 380, 24));
+    text3_ = newNumberBox(frame10_, QStringLiteral("Text3"), QRect(396, 6, 100, 28));
+    text3_->setText(QStringLiteral("220"));
+    connect(text3_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        correctBox(text3_, changeVoltage(text, services_.state.advancedOptions));
+        text7_->clear();
+        text8_->clear();
+    });
+
+    frame9_ = newPanel(frame, QStringLiteral("Frame9"), QRect(24, 16, 592, 110));
+    label2_ = newCaption(frame9_, QStringLiteral("Label2"), QString(), QRect(10, 8, 572, 94));
+    label2_->setWordWrap(true);
+}
+
+void AVANZATE::PREPARA_PAGINA_AVANZATE() {
+    const InterfaceTexts& texts = services_.texts;
+    ProgramState& state = services_.state;
+    check2_->hide();
+    option1_->setText(texts.text(195));
+    option2_->setText(texts.text(196));
+    label1_->setText(texts.text(197));
+    label3_->setText(texts.text(198));
+    frame6_->findChild<QLabel*>(QStringLiteral("Labe6"))->setText(texts.text(201));
+    frame10_->findChild<QLabel*>(QStringLiteral("Label10"))->setText(texts.text(200));
+    check2_->setText(texts.text(199));
+    for (QFrame* frame : {frame4_, frame6_, frame7_, frame9_, frame10_}) {
+        frame->hide();
+    }
+    text4_->hide();
+    label12_->hide();
+    text1_->show();
+    label4_->show();
+    text2_->show();
+    label5_->show();
+    label4_->setText(QStringLiteral("Usa questo valore di spegnimento"));
+    label5_->setText(QStringLiteral("Usa questo valore di accensione"));
+
+    panels_ = advancedPanels(state.pendingLink, state.link.LINK_CORRENTE, context_);
+    const int page = state.pendingLink.TIPO_PAGINA_AVANZATE;
+    if (page == 1) {
+        showOnOffRows();
+    }
+    if (panels_.source) {
+        const ElencoSorgenti sources = ELENCO_ANALOGICI(
+            services_.database, services_.dialogs,
+            {state.pendingLink.OPZIONE_GIA_SCELTA, context_.ID_COMANDO, state.link.LINK_CORRENTE.LINK_ID_RX}, texts);
+        state.pendingLink.CANALE_LIBERO = sources.CANALE_LIBERO;
+        combo2_->clear();
+        for (const VoceSorgente& entry : sources.voci) {
+            combo2_->addItem(entry.testo, QVariant::fromValue<qint64>(entry.chiave));
+        }
+    }
+    if (panels_.thresholdKind) {
+        PREPARA_SOGLIE(*panels_.thresholdKind, state.pendingLink, state.link.LINK_CORRENTE, state.advancedOptions,
+                       texts);
+        showThresholds();
+    }
+    frame4_->setVisible(panels_.onOffValues);
+    frame6_->setVisible(panels_.source);
+    frame7_->setVisible(panels_.thresholds);
+    frame10_->setVisible(panels_.voltage);
+    frame3_->setVisible(panels_.andMask);
+    frame5_->setVisible(panels_.event);
+    check2_->setVisible(panels_.blink);
+    combo2_->setCurrentIndex(-1);
+    combo2_->setPlaceholderText(texts.text(233));
+
+    frame1_->setVisible(panels_.options);
+    frame8_->setVisible(panels_.effect != EffectPage::None);
+    if (panels_.effect != EffectPage::None) {
+        frame8_->preparePage(panels_.effect);
+        if (context_.gruppo) {
+            frame8_->setForcingNote(QStringLiteral("Il colore non viene inviato alla lampada: il collegamento comanda "
+                                                   "un gruppo di utilizzatori"));
+        }
+    }
+    const QWidget* shown = panels_.options ? static_cast<QWidget*>(frame1_) : frame8_;
+    setFixedSize(shown->width() + 2 * margin, shown->height() + 2 * margin);
+}
+
+void AVANZATE::showOnOffRows() {
+    const PendingLinkState& options = services_.state.pendingLink;
+    const OnOffRows rows = onOffRows(options.INVERTITO, options.SOLO_ACCENDE, options.SOLO_SPEGNE, options.PASSO_PASSO);
+    text2_->setVisible(rows.upperShown);
+    label5_->setVisible(rows.upperShown);
+    text1_->setVisible(rows.lowerShown);
+    label4_->setVisible(rows.lowerShown);
+    label5_->setText(rows.upperCaption);
+    label4_->setText(rows.lowerCaption);
+}
+
+void AVANZATE::showThresholds() {
+    if (!panels_.thresholdKind) {
+        return;
+    }
+    const ThresholdKind kind = *panels_.thresholdKind;
+    const Thresholds values = currentThresholds(kind, services_.state.advancedOptions);
+    text7_->setText(thresholdText(values.on));
+    text8_->setText(thresholdText(values.off));
+    const ThresholdCaptions captions =
+        thresholdCaptions(kind, services_.state.pendingLink.INVERTITO == u"1");
+    label6_->setText(services_.texts.text(captions.upperEntry));
+    label8_->setText(services_.texts.text(captions.lowerEntry));
+    shape9_->setGeometry(4, captions.frameTop == 120 ? 4 : 54, 604, 44);
+}
+
+void AVANZATE::loadControls() {
+    ProgramState& state = services_.state;
+    const PointTable* userModule = nullptr;
+    if (context_.TIPO_UTILIZZATORE == u"RELE") {
+        state.module.CODICE_MODULO = context_.CODICE_UTILIZZATORE;
+        ModuleStore(services_.database, state).LEGGI_MODULO(context_.CODICE_UTILIZZATORE);
+        userModule = &state.module.TABELLA_PUNTI_MODULO;
+    }
+    loaded_ = CARICA_OPZIONI_AVANZATE(state.link, state.pendingLink, context_, userModule);
+    check5_->setText(services_.texts.text(256));
+    text1_->setText(loaded_.text1);
+    text2_->setText(loaded_.text2);
+    (loaded_.option1 ? option1_ : option2_)->setChecked(true);
+    for (int k = 1; k <= 8; ++k) {
+        QCheckBox* box = check4_[static_cast<std::size_t>(k)];
+        box->setChecked(loaded_.check4[static_cast<std::size_t>(k - 1)]);
+        if (const std::optional<AndMaskBox>& caption = loaded_.andBoxes[static_cast<std::size_t>(k - 1)]) {
+            box->setText(caption->caption);
+            box->setEnabled(caption->enabled);
+        }
+    }
+    {
+        const QSignalBlocker block(check2_);
+        check2_->setChecked(loaded_.check2);
+    }
+    check5_->setChecked(loaded_.check5);
+    if (loaded_.check5) {
+        Check5_Click(true);
+    }
+    if (panels_.effect != EffectPage::None) {
+        session_->open(panels_.effect, loaded_.effectFields, loaded_.converted,
+                       state.link.ESITO_ASSOCIAZIONE == u"ESISTE_GIA");
+        frame8_->setChannelEvents(loaded_.check1);
+        frame8_->setUseLastSwitchOn(loaded_.check3);
+        frame8_->refresh();
+    }
+}
+
+void AVANZATE::Check5_Click(bool ticked) {
+    if (ticked && eventOnOwnChangeRefused(services_.state.link.LINK_CORRENTE)) {
+        services_.dialogs.message(services_.texts.text(215), services_.texts.text(216));
+        check5_->setChecked(false);
+    }
+}
+
+void AVANZATE::Combo2_Click(int index) {
+    if (index < 0) {
+        return;
+    }
+    ProgramState& state = services_.state;
+    frame9_->hide();
+    const qint64 key = combo2_->itemData(index).toLongLong();
+    const SourceChoice choice = chooseSource(key, state.pendingLink, context_.MODO_ASSISTENZA);
+    if (!choice.bridge) {
+        return;
+    }
+    CONTROLLA_PRESENZA_TWB(services_.database, state.modules.ULTIMO_PROGRESSIVO);
+    text4_->setVisible(choice.showChannelBox);
+    label12_->setVisible(choice.showChannelBox);
+    text4_->setText(choice.channelText);
+    if (choice.showNote) {
+        label2_->setText(bridgeThermostatNote());
+        frame9_->show();
+        frame9_->raise();
+    }
+}
+
+void AVANZATE::Command1_Click(int index) {
+    if (!panels_.thresholdKind) {
+        return;
+    }
+    pressThresholdButton(*panels_.thresholdKind, index, services_.state.pendingLink, services_.state.advancedOptions);
+    showThresholds();
+}
+
+void AVANZATE::forceColour(Rgb colour) {
+    if (!services_.link.isOpen()) {
+        return;
+    }
+    const LinkCorrente& link = services_.state.link.LINK_CORRENTE;
+    const QList<QByteArray> frames =
+        forcingFrames(services_.state.pendingLink.TIPO_PAGINA_AVANZATE, link.LINK_ID_RX, link.LINK_NUMERO_USCITA, colour);
+    if (frames.isEmpty()) {
+        frame8_->setForcingNote(context_.gruppo
+                                    ? QStringLiteral("Il colore non viene inviato alla lampada: il collegamento "
+                                                     "comanda un gruppo di utilizzatori")
+                                    : QStringLiteral("Il colore non viene inviato alla lampada: l'uscita non ha un "
+                                                     "indirizzo o un canale che il modulo accetti"));
+        return;
+    }
+    sender_->send(frames);
+}
+
+AdvancedControls AVANZATE::readControls() const {
+    AdvancedControls controls;
+    controls.text1 = text1_->text();
+    controls.text2 = text2_->text();
+    controls.option1 = option1_->isChecked();
+    for (int k = 1; k <= 8; ++k) {
+        controls.check4[static_cast<std::size_t>(k - 1)] = check4_[static_cast<std::size_t>(k)]->isChecked();
+    }
+    controls.check2 = check2_->isChecked();
+    controls.check5 = check5_->isChecked();
+    controls.check3 = panels_.effect != EffectPage::None && frame8_->useLastSwitchOn();
+    controls.text4 = text4_->text();
+    controls.effectFields = session_->fields();
+    controls.check1 = frame8_->channelEvents();
+    return controls;
+}
+
+void AVANZATE::Label29_Click(int index) {
+    ProgramState& state = services_.state;
+    const AdvancedCommit commit = commitAdvancedOptions(index, readControls(), state.link, state.pendingLink,
+                                                        state.advancedOptions, services_.dialogs, services_.texts);
+    if (!commit.closes) {
+        return;
+    }
+    outcome_ = commit;
+    committed_ = true;
+    if (isVisible()) {
+        done(QDialog::Accepted);
+    }
+}
+
+AdvancedCommit AVANZATE::run() {
+    if (services_.state.pendingLink.CONFERMA_AUTOMATICA) {
+        Label29_Click(1);
+    }
+    if (!committed_) {
+        exec();
+    }
+    services_.state.session.RICEZIONE_SOSPESA = QStringLiteral("NO");
+    return outcome_;
+}
+
+void AVANZATE::reject() {}
+
+} // namespace quendel

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "links/advanced_options.h"
+#include "links/light_effect_session.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quendel {
+
+class BusLink;
+class Clock;
+class DialogService;
+class InterfaceTexts;
+class LightEffectPanel;
+class PacedSender;
+class ProjectDatabase;
+struct ProgramState;
+
+// What the advanced-options dialog works with.
+struct AdvancedOptionsServices {
+    ProgramState& state;
+    ProjectDatabase& database;
+    const InterfaceTexts& texts;
+    DialogService& dialogs;
+    BusLink& link;
+    Clock& clock;
+};
+
+// AVANZATE, the advanced options of the pending link, modal over the link editor: the options panel
+// Frame1 (on/off values, source of a reference value, thresholds, AND mask, event and blink flags) or,
+// for RGB and dimmer users, the light-effect panel Frame8. It writes the pending link and the options
+// only; the link editor stores them. While it is open the receive handler only records bytes, and
+// the colours picked in the effect panel are sent to the user's output, paced.
+class AVANZATE final : public QDialog {
+    Q_OBJECT
+public:
+    AVANZATE(AdvancedOptionsServices services, const AdvancedOptionsContext& context, QWidget* parent = nullptr);
+    ~AVANZATE() override;
+
+    // Runs the dialog: with CONFERMA_AUTOMATICA it confirms itself at once without showing (and shows
+    // only when that confirmation is refused); otherwise it is shown modal until a confirmation
+    // closes it. Returns the outcome of the confirmation that closed it.
+    AdvancedCommit run();
+
+    // The OK of the options panel (0) and of the effect panel (1).
+    void Label29_Click(int index);
+
+    const AdvancedCommit& outcome() const { return outcome_; }
+    LightEffectSession& effectSession() { return *session_; }
+
+    void reject() override; // the dialog closes only through its confirmation
+
+private:
+    void PREPARA_PAGINA_AVANZATE();
+    void buildOptionsPanel();
+    void buildAndMask(QFrame* frame);
+    void buildValuePanels(QFrame* frame);
+    void loadControls();
+    void showOnOffRows();
+    void showThresholds();
+    void Combo2_Click(int index);
+    void Command1_Click(int index);
+    void Check5_Click(bool ticked);
+    void forceColour(Rgb colour);
+    AdvancedControls readControls() const;
+
+    AdvancedOptionsServices services_;
+    AdvancedOptionsContext context_;
+    AdvancedPanels panels_;
+    AdvancedControls loaded_;
+    AdvancedCommit outcome_;
+    bool committed_ = false;
+    std::unique_ptr<LightEffectSession> session_;
+    PacedSender* sender_ = nullptr;
+
+    QFrame* frame1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QFrame* frame3_ = nullptr;
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    std::array<QCheckBox*, 9> check4_{};
+    QCheckBox* check2_ = nullptr;
+    QFrame* frame4_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QFrame* frame5_ = nullptr;
+    QCheckBox* check5_ = nullptr;
+    QFrame* frame6_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QLabel* label12_ = nullptr;
+    QFrame* frame7_ = nullptr;
+    QLineEdit* text7_ = nullptr;
+    QLineEdit* text8_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QFrame* shape9_ = nullptr;
+    std::array<QPushButton*, 4> command1_{};
+    QFrame* frame9_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QFrame* frame10_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    LightEffectPanel* frame8_ = nullptr;
+};
+
+} // namespace quendel

@@ -1,0 +1,502 @@
+#include "links/ui/light_effect_panel.h"
+
+#include "common/ui/key_filter_installer.h"
+#include "common/ui/picture_button.h"
+#include "common/ui/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolTip>
+
+#include <functional>
+
+namespace quendel {
+
+namespace {
+
+constexpr int panelWidthTwips = 15000;
+constexpr int panelHeightTwips = 7335;
+
+// Tops of the rows of fields, in the order of the nine values of a channel.
+constexpr std::array<int, 9> rowTop{1560, 2100, 3360, 4260, 3780, 4680, 2640, 5160, 5520};
+constexpr std::array<int, 3> columnLeft{570, 1530, 2490};
+constexpr std::array<int, 3> frameLeft{540, 1500, 2460};
+constexpr std::array<int, 3> swatchTop{1500, 2040, 2580};
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), std::max(1, twipsToPixels(width)),
+            std::max(1, twipsToPixels(height))};
+}
+
+QColor colourOf(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QString background(Rgb c) {
+    return QStringLiteral("background: %1;").arg(colourOf(c).name());
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent; font-weight: bold;"));
+    return label;
+}
+
+const std::array<const char*, 9> rowCaptions{"<---  MAX", "<--- MIN",  "<--- TEMPO ", "<--- TEMPO ",
+                                              "<--- STEP", "<--- STEP", "<--- START",  "<--- CICLO CONTINUO",
+                                              "<--- SPEGNIMENTO RAPIDO"};
+
+} // namespace
+
+// The colour box: shows one colour and reports the pointer in twips.
+class LightEffectPanel::ColourBox final : public QWidget {
+public:
+    explicit ColourBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+    std::function<void(int, int)> moved;
+    std::function<void()> clicked;
+    QColor colour{79, 79, 79};
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), colour);
+        painter.setPen(QColor(20, 20, 20));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (moved) {
+            moved(qRound(event->position().x() * 15), qRound(event->position().y() * 15));
+        }
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (clicked && rect().contains(event->position().toPoint())) {
+            clicked();
+        }
+        event->accept();
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+LightEffectPanel::LightEffectPanel(LightEffectSession& session, QWidget* parent)
+    : QFrame(parent), session_(session) {
+    setObjectName(QStringLiteral("Frame8"));
+    setGeometry(twipsRect(0, 0, panelWidthTwips, panelHeightTwips));
+    setMouseTracking(true);
+    setStyleSheet(QStringLiteral("QFrame#Frame8 { background: #000000; border: 1px solid #4f9fe0; border-radius: 8px; }"
+                                 " QCheckBox { color: #e8eef7; font-weight: bold; }"));
+    buildFields();
+    buildColourPicker();
+    buildSliders();
+
+    frame2_ = new QFrame(this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setGeometry(twipsRect(7200, 240, 7200, 1000));
+    frame2_->setStyleSheet(QStringLiteral("QFrame#Frame2 { background: rgb(64, 64, 64); border-radius: 6px; }"));
+    combo1_ = new QComboBox(frame2_);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setGeometry(twipsRect(120, 90, 3600, 360));
+    combo1_->setPlaceholderText(QStringLiteral("              Seleziona"));
+    connect(combo1_, &QComboBox::activated, this, &LightEffectPanel::choosePreset);
+    check3_ = new QCheckBox(QStringLiteral("USA  I  VALORI  DELL 'ULTIMA   ACCENSIONE"), frame2_);
+    check3_->setObjectName(QStringLiteral("Check3"));
+    check3_->setGeometry(twipsRect(120, 540, 6900, 360));
+
+    for (int k = 0; k < 3; ++k) {
+        auto* box = new QCheckBox(this);
+        box->setObjectName(controlArrayName("Check1", k));
+        box->setGeometry(twipsRect(columnLeft[static_cast<std::size_t>(k)], 5940, 700, 300));
+        connect(box, &QCheckBox::toggled, box, [box](bool ticked) { box->setText(ticked ? QStringLiteral("ON") : QString()); });
+        check1_[static_cast<std::size_t>(k)] = box;
+    }
+    label7_[9] = newLabel(this, controlArrayName("Label7", 9), QStringLiteral("<--- CREA EVENTO"),
+                          twipsRect(3240, 6000, 2600, 300));
+
+    forcingNote_ = newLabel(this, QStringLiteral("forcingNote"), QString(), twipsRect(7200, 1400, 7200, 700));
+    forcingNote_->setWordWrap(true);
+    forcingNote_->setStyleSheet(QStringLiteral("color: #ffb32e; background: transparent;"));
+
+    auto* ok = new PictureButton(this);
+    ok->setObjectName(controlArrayName("Label29", 1));
+    ok->setText(QStringLiteral("OK"));
+    ok->setAlignment(Qt::AlignCenter);
+    ok->setGeometry(twipsRect(13200, 6600, 1500, 450));
+    ok->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
+                                     " border-radius: 6px; font-weight: bold; font-size: 12pt;"));
+    connect(ok, &PictureButton::clicked, this, &LightEffectPanel::confirmed);
+}
+
+LightEffectPanel::~LightEffectPanel() = default;
+
+void LightEffectPanel::buildFields() {
+    for (int k = 0; k < 3; ++k) {
+        auto* band = new PictureButton(this);
+        band->setObjectName(QStringLiteral("Picture%1").arg(k + 2));
+        band->setGeometry(twipsRect(420, swatchTop[static_cast<std::size_t>(k)], 2755, 420));
+        connect(band, &PictureButton::clicked, this, [this, k] {
+            session_.clickSwatch(k + 1);
+            refresh();
+        });
+        swatches_[static_cast<std::size_t>(k)] = band;
+    }
+    for (int s = 0; s < 6; ++s) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("Shape%1").arg(20 + s));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->setStyleSheet(QStringLiteral("border: 2px solid #ffb32e; background: transparent;"));
+        frame->setGeometry(twipsRect(frameLeft[static_cast<std::size_t>(s % 3)], s < 3 ? 3300 : 4200, 615,
+                                     s < 3 ? 1695 : 795));
+        frame->hide();
+        frames_[static_cast<std::size_t>(s)] = frame;
+    }
+    const QString font = QStringLiteral("font-weight: bold;");
+    for (int i = 0; i < effect::valueCount; ++i) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(controlArrayName("Text9", i));
+        field->setAlignment(Qt::AlignCenter);
+        field->setGeometry(twipsRect(columnLeft[static_cast<std::size_t>(i / 9)],
+                                     rowTop[static_cast<std::size_t>(i % 9)], 555, 330));
+        field->setStyleSheet(font);
+        installKeyFilter(*field, KeyFilter::Digits);
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            session_.setFieldText(i, text);
+            refresh();
+        });
+        text9_[static_cast<std::size_t>(i)] = field;
+    }
+    for (int j = 0; j < 9; ++j) {
+        label7_[static_cast<std::size_t>(j)] = newLabel(this, controlArrayName("Label7", j),
+                                                        QString::fromLatin1(rowCaptions[static_cast<std::size_t>(j)]),
+                                                        twipsRect(3240, rowTop[static_cast<std::size_t>(j)], 3000, 330));
+    }
+    const std::array<const char*, 3> channels{"CANALE ROSSO", "CANALE VERDE", "CANALE BLU"};
+    const std::array<QColor, 3> barColours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    for (int k = 0; k < 3; ++k) {
+        const int top = 240 + 300 * k;
+        label7_[static_cast<std::size_t>(10 + k)] =
+            newLabel(this, controlArrayName("Label7", 10 + k), QString::fromLatin1(channels[static_cast<std::size_t>(k)]),
+                     twipsRect(420, top, 2200, 300));
+        auto* leader = new QFrame(this);
+        leader->setObjectName(QStringLiteral("Line%1").arg(k + 1));
+        leader->setGeometry(twipsRect(2640, top + 140, 880, 30));
+        leader->setStyleSheet(QStringLiteral("background: #8899aa;"));
+        channelLines_[static_cast<std::size_t>(k)] = leader;
+        auto* bar = new QFrame(this);
+        bar->setObjectName(controlArrayName("Shape7", k));
+        bar->setGeometry(twipsRect(3540, top + 60, 1, 180));
+        bar->setStyleSheet(QStringLiteral("background: %1;").arg(barColours[static_cast<std::size_t>(k)].name()));
+        shape7_[static_cast<std::size_t>(k)] = bar;
+    }
+}
+
+void LightEffectPanel::buildColourPicker() {
+    shape15_ = new QFrame(this);
+    shape15_->setObjectName(QStringLiteral("Shape15"));
+    shape15_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shape15_->hide();
+
+    picture1_ = new ColourBox(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(twipsRect(4200, 1380, 1800, 1800));
+    picture1_->moved = [this](int x, int y) {
+        session_.colourBoxMoved(x, y);
+        refresh();
+    };
+    picture1_->clicked = [this] {
+        session_.colourBoxClicked();
+        refresh();
+    };
+
+    const std::array<QPoint, 3> markers{QPoint(3960, 1140), QPoint(5990, 1140), QPoint(4974, 3190)};
+    const std::array<QColor, 3> markerColours{QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
+    for (int k = 0; k < 3; ++k) {
+        auto* marker = new QFrame(this);
+        marker->setObjectName(controlArrayName("Shape8", k));
+        marker->setGeometry(twipsRect(markers[static_cast<std::size_t>(k)].x(), markers[static_cast<std::size_t>(k)].y(), 252, 252));
+        marker->setStyleSheet(QStringLiteral("background: %1; border: 1px solid white;")
+                                  .arg(markerColours[static_cast<std::size_t>(k)].name()));
+        marker->hide();
+        shape8_[static_cast<std::size_t>(k)] = marker;
+    }
+
+    slider1_ = new QSlider(Qt::Vertical, this);
+    slider1_->setObjectName(QStringLiteral("Slider1"));
+    slider1_->setRange(-100, 0);
+    slider1_->setSingleStep(1);
+    slider1_->setPageStep(1);
+    slider1_->setInvertedAppearance(true);
+    slider1_->setGeometry(twipsRect(6240, 1380, 360, 1800));
+    slider1_->hide();
+    connect(slider1_, &QSlider::valueChanged, this, [this](int value) {
+        if (refreshing_) {
+            return;
+        }
+        session_.levelSliderScrolled(value);
+        refresh();
+        if (slider1_->isSliderDown()) {
+            QToolTip::showText(QCursor::pos(), session_.levelSliderTip(), slider1_);
+        }
+    });
+
+    text10_ = new QLineEdit(QStringLiteral("F4B22C"), this);
+    text10_->setObjectName(QStringLiteral("Text10"));
+    text10_->setAlignment(Qt::AlignCenter);
+    text10_->setGeometry(twipsRect(4200, 3480, 1800, 360));
+    text10_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-F]*")), text10_));
+    text10_->installEventFilter(this);
+    connect(text10_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        session_.colourCodeTyped(text);
+        refresh();
+    });
+}
+
+void LightEffectPanel::buildSliders() {
+    for (int s = 0; s < 2; ++s) {
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setObjectName(controlArrayName("Slider2", s));
+        slider->setRange(1, 510);
+        slider->setSingleStep(1);
+        slider->setPageStep(0);
+        slider->setGeometry(twipsRect(s == 0 ? 480 : 7320, 6000, 6855, 400));
+        slider->hide();
+        connect(slider, &QSlider::sliderPressed, this, [this] { session_.speedSliderPressed(); });
+        connect(slider, &QSlider::sliderReleased, this, [this] { session_.speedSliderReleased(); });
+        connect(slider, &QSlider::sliderMoved, this, [this, s, slider](int value) {
+            session_.speedSliderMoved(s, value);
+            refresh();
+            QToolTip::showText(QCursor::pos(), QString::number(value), slider);
+        });
+        slider2_[static_cast<std::size_t>(s)] = slider;
+        auto* caption = newLabel(this, controlArrayName("Label9", s), QString(),
+                                 twipsRect(s == 0 ? 480 : 7440, 6480, 5000, 330));
+        caption->hide();
+        label9_[static_cast<std::size_t>(s)] = caption;
+    }
+    for (int n = 0; n < 8; ++n) {
+        lines_[static_cast<std::size_t>(n)] = newLine(QStringLiteral("Line%1").arg(5 + n).toLatin1().constData());
+    }
+}
+
+QFrame* LightEffectPanel::newLine(const char* name) {
+    auto* line = new QFrame(this);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setStyleSheet(QStringLiteral("background: #ffb32e;"));
+    line->hide();
+    return line;
+}
+
+void LightEffectPanel::placeLine(QFrame* line, const QLine& twips) {
+    const int x1 = twipsToPixels(std::min(twips.x1(), twips.x2()));
+    const int x2 = twipsToPixels(std::max(twips.x1(), twips.x2()));
+    const int y1 = twipsToPixels(std::min(twips.y1(), twips.y2()));
+    const int y2 = twipsToPixels(std::max(twips.y1(), twips.y2()));
+    line->setGeometry(x1, y1, std::max(2, x2 - x1), std::max(2, y2 - y1));
+}
+
+void LightEffectPanel::preparePage(EffectPage page) {
+    page_ = page;
+    const bool rgb = page == EffectPage::Rgb;
+    for (int k = 0; k < 3; ++k) {
+        label7_[static_cast<std::size_t>(10 + k)]->setVisible(rgb);
+        channelLines_[static_cast<std::size_t>(k)]->setVisible(rgb);
+        shape7_[static_cast<std::size_t>(k)]->setVisible(rgb);
+    }
+    for (int i = 9; i < effect::valueCount; ++i) {
+        text9_[static_cast<std::size_t>(i)]->setVisible(rgb);
+    }
+    picture1_->setVisible(rgb);
+    text10_->setVisible(rgb);
+    if (page == EffectPage::Dimmer) {
+        for (QFrame* marker : shape8_) {
+            marker->hide();
+        }
+    }
+    combo1_->clear();
+    if (rgb) {
+        combo1_->addItems(effectPresetNames());
+    }
+    combo1_->setCurrentIndex(-1);
+    refresh();
+}
+
+void LightEffectPanel::refresh() {
+    refreshing_ = true;
+    const bool rgb = page_ == EffectPage::Rgb;
+    const QStringList& fields = session_.fields();
+    for (int i = 0; i < effect::valueCount; ++i) {
+        QLineEdit* field = text9_[static_cast<std::size_t>(i)];
+        if (field->text() != fields.at(i)) {
+            const QSignalBlocker block(field);
+            const int cursor = field->cursorPosition();
+            field->setText(fields.at(i));
+            field->setCursorPosition(std::min<int>(cursor, static_cast<int>(fields.at(i).size())));
+        }
+        const QString back = i == session_.clickedField() ? QStringLiteral("#ffffff") : QStringLiteral("#c0c0c0");
+        const QString fore = session_.converted(i) ? QStringLiteral("#ff0000") : QStringLiteral("#000000");
+        field->setStyleSheet(QStringLiteral("font-weight: bold; background: %1; color: %2;").arg(back, fore));
+    }
+    const std::array<Rgb, 3> swatches = session_.swatches();
+    for (int k = 0; k < 3; ++k) {
+        swatches_[static_cast<std::size_t>(k)]->setStyleSheet(background(swatches[static_cast<std::size_t>(k)]) +
+                                                              QStringLiteral("border: 1px solid #303030;"));
+    }
+    picture1_->colour = colourOf(session_.colourBox());
+    picture1_->update();
+
+    const SelectionHighlight& highlight = session_.highlight();
+    if (highlight.swatchBarTop >= 0) {
+        shape15_->setGeometry(twipsRect(3120, highlight.swatchBarTop, rgb ? 1092 : 3600, 132));
+    }
+    shape15_->setStyleSheet(background(session_.swatchBarColour()));
+    shape15_->setVisible(session_.swatchBarShown());
+    shape15_->raise();
+    for (QFrame* marker : shape8_) {
+        marker->setVisible(rgb && session_.markersShown());
+    }
+    slider1_->setVisible(session_.levelSliderShown());
+    if (!slider1_->isSliderDown()) {
+        slider1_->setValue(session_.levelSliderValue());
+    }
+    slider1_->setToolTip(session_.levelSliderTip());
+    if (text10_->text() != session_.colourCodeText()) {
+        text10_->setText(session_.colourCodeText());
+    }
+    text10_->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold;")
+                               .arg(session_.colourCodeBlack() ? QStringLiteral("#000000") : QStringLiteral("#4f4f4f")));
+    const Rgb bars = session_.channelBars();
+    const std::array<int, 3> values{bars.r, bars.g, bars.b};
+    for (int k = 0; k < 3; ++k) {
+        QFrame* bar = shape7_[static_cast<std::size_t>(k)];
+        bar->setGeometry(twipsRect(3540, 300 + 300 * k, static_cast<int>(channelBarWidth(values[static_cast<std::size_t>(k)])), 180));
+        bar->setVisible(rgb && values[static_cast<std::size_t>(k)] > 0);
+    }
+
+    for (int s = 0; s < 6; ++s) {
+        frames_[static_cast<std::size_t>(s)]->hide();
+    }
+    if (highlight.pairFrame >= 0) {
+        QFrame* frame = frames_[static_cast<std::size_t>(highlight.pairFrame)];
+        frame->setGeometry(twipsRect(frameLeft[static_cast<std::size_t>(highlight.pairFrame)], 3300, 615,
+                                     highlight.pairFrameHeight));
+        frame->show();
+    }
+    if (highlight.secondFrame >= 0) {
+        frames_[static_cast<std::size_t>(3 + highlight.secondFrame)]->show();
+    }
+    // Line5 to Line12 are lines_[0] to lines_[7].
+    placeLine(lines_[0], highlight.line5);
+    lines_[0]->setVisible(highlight.line5Shown);
+    placeLine(lines_[1], highlight.line6);
+    placeLine(lines_[2], highlight.line7);
+    placeLine(lines_[3], highlight.line8);
+    for (int n = 1; n <= 3; ++n) {
+        lines_[static_cast<std::size_t>(n)]->setVisible(highlight.speedSliders);
+    }
+    placeLine(lines_[4], highlight.line9);
+    placeLine(lines_[5], highlight.line10);
+    placeLine(lines_[6], highlight.line11);
+    for (int n = 4; n <= 6; ++n) {
+        lines_[static_cast<std::size_t>(n)]->setVisible(highlight.secondPairLines);
+    }
+    lines_[7]->hide();
+    const std::array<int, 2> lefts = session_.speedSliderLefts();
+    const std::array<int, 2> speeds = session_.speedSliderValues();
+    for (int s = 0; s < 2; ++s) {
+        QSlider* slider = slider2_[static_cast<std::size_t>(s)];
+        slider->move(twipsToPixels(lefts[static_cast<std::size_t>(s)]), slider->y());
+        if (!slider->isSliderDown()) {
+            slider->setValue(speeds[static_cast<std::size_t>(s)]);
+        }
+        slider->setVisible(highlight.speedSliders);
+        label9_[static_cast<std::size_t>(s)]->setText(session_.rampCaptions()[static_cast<std::size_t>(s)]);
+        label9_[static_cast<std::size_t>(s)]->setVisible(highlight.speedSliders);
+    }
+    const bool flags = session_.flagRowsShown();
+    for (int k = 0; k < 3; ++k) {
+        const bool column = k == 0 || rgb;
+        text9_[static_cast<std::size_t>(9 * k + 7)]->setVisible(flags && column);
+        text9_[static_cast<std::size_t>(9 * k + 8)]->setVisible(flags && column);
+        check1_[static_cast<std::size_t>(k)]->setVisible(flags && column);
+    }
+    for (int j = 7; j <= 9; ++j) {
+        label7_[static_cast<std::size_t>(j)]->setVisible(flags);
+    }
+    refreshing_ = false;
+}
+
+std::array<bool, 3> LightEffectPanel::channelEvents() const {
+    return {check1_[0]->isChecked(), check1_[1]->isChecked(), check1_[2]->isChecked()};
+}
+
+void LightEffectPanel::setChannelEvents(const std::array<bool, 3>& ticked) {
+    for (int k = 0; k < 3; ++k) {
+        check1_[static_cast<std::size_t>(k)]->setChecked(ticked[static_cast<std::size_t>(k)]);
+    }
+}
+
+bool LightEffectPanel::useLastSwitchOn() const {
+    return check3_->isChecked();
+}
+
+void LightEffectPanel::setUseLastSwitchOn(bool ticked) {
+    check3_->setChecked(ticked);
+}
+
+void LightEffectPanel::setForcingNote(const QString& note) {
+    forcingNote_->setText(note);
+    picture1_->setToolTip(note);
+}
+
+void LightEffectPanel::choosePreset(int position) {
+    if (const std::optional<QStringList> preset = CARICA_PRESET_EFFETTO(position + 1)) {
+        for (int i = 0; i < effect::valueCount; ++i) {
+            session_.setFieldText(i, preset->at(i));
+        }
+        refresh();
+    }
+}
+
+void LightEffectPanel::mouseMoveEvent(QMouseEvent* event) {
+    session_.panelPointerMoved();
+    refresh();
+    QFrame::mouseMoveEvent(event);
+}
+
+void LightEffectPanel::mousePressEvent(QMouseEvent* event) {
+    session_.panelClicked();
+    refresh();
+    QFrame::mousePressEvent(event);
+}
+
+bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == text10_) {
+            session_.colourCodeClicked();
+            refresh();
+        } else {
+            for (int i = 0; i < effect::valueCount; ++i) {
+                if (watched == text9_[static_cast<std::size_t>(i)]) {
+                    session_.clickField(i);
+                    refresh();
+                    break;
+                }
+            }
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace quendel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "links/light_effect_session.h"
+
+#include <QFrame>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+namespace quendel {
+
+class PictureButton;
+
+// The light-effect panel Frame8 of the advanced options: the 27 effect fields, the swatches, the
+// colour box with its level slider and colour code, the channel bars, the two speed sliders with
+// their ramp captions, the presets and the per-channel event ticks. It shows the editor session and
+// passes every pointer and key event to it.
+class LightEffectPanel final : public QFrame {
+    Q_OBJECT
+public:
+    LightEffectPanel(LightEffectSession& session, QWidget* parent = nullptr);
+    ~LightEffectPanel() override;
+
+    // PREPARA_PAGINA_RGB or PREPARA_PAGINA_DIMMER.
+    void preparePage(EffectPage page);
+    // Shows the session as it stands.
+    void refresh();
+
+    // The ticks the commit reads, and the note of why colours are not sent to the lamp ("" when they are).
+    std::array<bool, 3> channelEvents() const;
+    void setChannelEvents(const std::array<bool, 3>& ticked);
+    bool useLastSwitchOn() const;
+    void setUseLastSwitchOn(bool ticked);
+    void setForcingNote(const QString& note);
+
+signals:
+    void confirmed();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class ColourBox;
+
+    void buildFields();
+    void buildColourPicker();
+    void buildSliders();
+    QFrame* newLine(const char* name);
+    void placeLine(QFrame* line, const QLine& twips);
+    void choosePreset(int position);
+
+    LightEffectSession& session_;
+    EffectPage page_ = EffectPage::None;
+    bool refreshing_ = false;
+
+    std::array<QLineEdit*, effect::valueCount> text9_{};
+    std::array<QLabel*, 13> label7_{};
+    std::array<PictureButton*, 3> swatches_{}; // Picture2, Picture3, Picture4
+    ColourBox* picture1_ = nullptr;
+    std::array<QFrame*, 3> shape8_{};
+    QFrame* shape15_ = nullptr;
+    std::array<QFrame*, 3> shape7_{};
+    std::array<QFrame*, 3> channelLines_{}; // Line1 to Line3
+    QSlider* slider1_ = nullptr;
+    QLineEdit* text10_ = nullptr;
+    std::array<QSlider*, 2> slider2_{};
+    std::array<QLabel*, 2> label9_{};
+    std::array<QFrame*, 6> frames_{}; // Shape20 to Shape25
+    std::array<QFrame*, 8> lines_{};  // Line5 to Line12
+    std::array<QCheckBox*, 3> check1_{};
+    QFrame* frame2_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    QLabel* forcingNote_ = nullptr;
+};
+
+} // namespace quendel

@@ -1,0 +1,240 @@
+#include "links/advanced_options.h"
+
+#include "italian_texts.h"
+#include "support/scripted_dialog_service.h"
+
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+struct Commit {
+    test::ItalianTexts texts;
+    test::ScriptedDialogService dialogs;
+    LinkState links;
+    PendingLinkState options;
+    AdvancedOptionsState advanced;
+
+    AdvancedCommit run(const AdvancedControls& controls, int index = 0) {
+        return commitAdvancedOptions(index, controls, links, options, advanced, dialogs, texts.texts);
+    }
+};
+
+} // namespace
+
+class TestAdvancedOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void panelsByPage_data();
+    void panelsByPage();
+    void blinkOnlyForRealRelays();
+    void valuePagesWriteBackTheBoxes();
+    void maskFlagsAndNote();
+    void sourcePageWithoutSource();
+    void thresholdPageCommitsClampedBytes();
+    void effectPageCommitsTheFields();
+    void loadingAnExistingLink();
+    void serviceChannelBox_data();
+    void serviceChannelBox();
+};
+
+void TestAdvancedOptions::panelsByPage_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("gruppo");
+    QTest::addColumn<QString>("expected"); // options, and, values, event, source, thresholds, voltage, effect
+
+    QTest::newRow("1 values") << 1 << "RELE" << false << "1 1 1 1 0 0 0 N";
+    QTest::newRow("20 values") << 20 << "RELE" << false << "1 1 1 1 0 0 0 N";
+    QTest::newRow("10 nothing") << 10 << "RELE" << false << "1 1 0 1 0 0 0 N";
+    QTest::newRow("5 source") << 5 << "RELE" << false << "1 1 0 1 1 0 0 N";
+    QTest::newRow("21 source") << 21 << "RELE" << false << "1 1 0 1 1 0 0 N";
+    QTest::newRow("4 temperature") << 4 << "RELE" << false << "1 1 0 1 0 1 0 N";
+    QTest::newRow("8 power") << 8 << "RELE" << false << "1 1 0 1 0 1 1 N";
+    QTest::newRow("6 rgb") << 6 << "RGB" << false << "0 0 0 0 0 0 0 R";
+    QTest::newRow("7 dimmer") << 7 << "DIMMER" << false << "0 0 0 0 0 0 0 D";
+    QTest::newRow("15 mask only") << 15 << "RELE" << false << "1 1 0 1 0 0 0 N";
+    QTest::newRow("indicator any page") << 4 << "SPIA" << false << "1 0 1 0 0 1 0 N";
+    QTest::newRow("group") << 1 << "RELE" << true << "1 0 1 0 0 0 0 N";
+}
+
+void TestAdvancedOptions::panelsByPage() {
+    QFETCH(int, page);
+    QFETCH(QString, user);
+    QFETCH(bool, gruppo);
+    QFETCH(QString, expected);
+    PendingLinkState options;
+    options.TIPO_PAGINA_AVANZATE = page;
+    AdvancedOptionsContext context;
+    context.TIPO_UTILIZZATORE = user;
+    context.gruppo = gruppo;
+    const AdvancedPanels p = advancedPanels(options, LinkCorrente{}, context);
+    const QString effect = p.effect == EffectPage::Rgb ? "R" : p.effect == EffectPage::Dimmer ? "D" : "N";
+    const QString shown = QStringList{QString::number(p.options),    QString::number(p.andMask),
+                                      QString::number(p.onOffValues), QString::number(p.event),
+                                      QString::number(p.source),      QString::number(p.thresholds),
+                                      QString::number(p.voltage),     effect}
+                              .join(' ');
+    QCOMPARE(shown, expected);
+}
+
+void TestAdvancedOptions::blinkOnlyForRealRelays() {
+    QVERIFY(blinkOffered(true, "15", "4"));
+    QVERIFY(!blinkOffered(true, "15", "5"));
+    QVERIFY(blinkOffered(true, "12", "2"));
+    QVERIFY(!blinkOffered(true, "11", "3"));
+    QVERIFY(!blinkOffered(true, "26", "1"));
+    QVERIFY(!blinkOffered(false, "25", "1"));
+    PendingLinkState options;
+    AdvancedOptionsContext context;
+    context.TIPO_MODULO = "25";
+    context.USCITA_SPECIALE = true;
+    LinkCorrente link;
+    link.LINK_NUMERO_USCITA = "1";
+    const AdvancedPanels p = advancedPanels(options, link, context);
+    QVERIFY(p.blink);
+    QVERIFY(!p.event); // a special output has no event flag
+}
+
+void TestAdvancedOptions::valuePagesWriteBackTheBoxes() {
+    Commit c;
+    c.options.TIPO_PAGINA_AVANZATE = 10;
+    c.links.LINK_CORRENTE.LINK_ON = "200";
+    c.links.LINK_CORRENTE.LINK_OFF = "9";
+    AdvancedControls controls;
+    controls.text1 = "9";
+    controls.text2 = "200";
+    controls.check4[2] = true;
+    const AdvancedCommit commit = c.run(controls);
+    QVERIFY(commit.closes);
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_ON, QString("200"));
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_OFF, QString("9"));
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_AND, QString("00100000"));
+    QCOMPARE(c.options.CANALE_LIBERO, qint16(0));
+    QVERIFY(!commit.hideOptionsButton);
+
+    c.options.TIPO_PAGINA_AVANZATE = 1;
+    controls.text2 = "77";
+    c.run(controls);
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_ON, QString("77"));
+}
+
+void TestAdvancedOptions::maskFlagsAndNote() {
+    Commit c;
+    c.options.TIPO_PAGINA_AVANZATE = 15;
+    AdvancedControls controls;
+    controls.option1 = false;
+    QCOMPARE(c.run(controls).optionsNote, QString());
+    QVERIFY(!c.options.CONDIZIONE_USCITE_ATTIVE);
+    controls.check4[7] = true;
+    QCOMPARE(c.run(controls).optionsNote, QString("Ci sono opzioni selezionate"));
+    controls.check4[7] = false;
+    controls.check5 = true;
+    controls.option1 = true;
+    controls.text4 = "12";
+    const AdvancedCommit commit = c.run(controls, 1);
+    QCOMPARE(commit.optionsNote, QString("Ci sono opzioni selezionate"));
+    QVERIFY(commit.hideOptionsButton);
+    QVERIFY(c.options.EVENTO_A_CAMBIO_STATO);
+    QVERIFY(c.options.CONDIZIONE_USCITE_ATTIVE);
+    QCOMPARE(c.options.CANALE_LIBERO, qint16(12));
+    QCOMPARE(c.advanced.ESITO_AVANZATE, QString());
+}
+
+void TestAdvancedOptions::sourcePageWithoutSource() {
+    Commit c;
+    c.options.TIPO_PAGINA_AVANZATE = 3;
+    c.links.LINK_CORRENTE.LINK_AND = "11111111";
+    c.dialogs.queueAnswer(DialogService::Answer::No);
+    QVERIFY(!c.run({}).closes);
+    QCOMPARE(c.advanced.ESITO_AVANZATE, QString("NO"));
+    QCOMPARE(c.dialogs.shown().last().title, QString("R I L E V A T A    I N C O N G R U E N Z A "));
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_AND, QString("11111111")); // nothing written
+
+    c.dialogs.queueAnswer(DialogService::Answer::Yes);
+    QVERIFY(c.run({}).closes);
+    QCOMPARE(c.advanced.ESITO_AVANZATE, QString("SI"));
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_AND, QString("11111111"));
+
+    const SourceChoice bridge = chooseSource(1000007, c.options, true);
+    QVERIFY(bridge.bridge && bridge.showChannelBox);
+    QVERIFY(!bridge.showNote);
+    QVERIFY(c.run({}).closes);
+    QCOMPARE(c.advanced.ESITO_AVANZATE, QString());
+}
+
+void TestAdvancedOptions::thresholdPageCommitsClampedBytes() {
+    Commit c;
+    c.options.TIPO_PAGINA_AVANZATE = 8;
+    c.advanced.PASSO_SOGLIA = 25;
+    c.advanced.SOGLIA_ON_POTENZA = 2000;
+    c.advanced.SOGLIA_OFF_POTENZA = 1990; // not a whole number of steps after a voltage change
+    c.run({});
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_ON, QString("89"));
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_OFF, QString("89"));
+    c.advanced.SOGLIA_ON_POTENZA = 99999;
+    c.advanced.SOGLIA_OFF_POTENZA = -99999;
+    c.run({});
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_ON, QString("251"));
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_OFF, QString("9"));
+}
+
+void TestAdvancedOptions::effectPageCommitsTheFields() {
+    Commit c;
+    c.options.TIPO_PAGINA_AVANZATE = 6;
+    AdvancedControls controls;
+    controls.effectFields = *CARICA_PRESET_EFFETTO(9);
+    controls.check1 = {true, false, true};
+    controls.check3 = true;
+    c.run(controls, 1);
+    const QStringList& stored = c.links.LINK_CORRENTE.PARAMETRI_EFFETTO;
+    QCOMPARE(stored.mid(0, 9), (QStringList{"100", "0", "22", "22", "1", "1", "0", "NO", "NO"}));
+    QCOMPARE(stored.at(effect::index(2, effect::TempoFirst)), QString("33"));
+    QCOMPARE(c.links.EVENTI_CANALE_ROSSO, QString("EVENTI"));
+    QCOMPARE(c.links.EVENTI_CANALE_VERDE, QString());
+    QCOMPARE(c.links.EVENTI_CANALE_BLU, QString("EVENTI"));
+    QVERIFY(c.options.USA_ULTIMA_ACCENSIONE);
+}
+
+void TestAdvancedOptions::loadingAnExistingLink() {
+    LinkState links;
+    links.ESITO_ASSOCIAZIONE = "ESISTE_GIA";
+    links.LINK_CORRENTE.LINK_AND = "10000001";
+    links.LINK_CORRENTE.LINK_MODO = "00001000";
+    links.LINK_CORRENTE.LINK_SETTIMANA = "10000000";
+    links.LINK_CORRENTE.PARAMETRI_EFFETTO = *CARICA_PRESET_EFFETTO(1);
+    links.LINK_CORRENTE.PARAMETRI_EFFETTO[effect::index(0, effect::Max)] = "/50";
+    links.EVENTI_CANALE_VERDE = "EVENTI";
+    PendingLinkState options;
+    AdvancedOptionsContext context;
+    context.TIPO_UTILIZZATORE = "RGB";
+    const AdvancedControls c = CARICA_OPZIONI_AVANZATE(links, options, context, nullptr);
+    QCOMPARE(c.check4, (std::array<bool, 8>{true, false, false, false, false, false, false, true}));
+    QVERIFY(!c.option1);
+    QVERIFY(c.check5);
+    QVERIFY(c.check2);
+    QCOMPARE(options.LAMPEGGIO, 1);
+    QCOMPARE(c.check1, (std::array<bool, 3>{false, true, false}));
+    QVERIFY(c.converted[0]);
+    QCOMPARE(c.effectFields.at(effect::index(1, effect::StepFirst)), QString("251"));
+}
+
+void TestAdvancedOptions::serviceChannelBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("zero") << "0" << "1";
+    QTest::newRow("inside") << "250" << "250";
+    QTest::newRow("above") << "251" << "250";
+    QTest::newRow("huge") << "99999999" << "250";
+}
+
+void TestAdvancedOptions::serviceChannelBox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(clampServiceChannel(typed), shown);
+}
+
+QTEST_GUILESS_MAIN(TestAdvancedOptions)
+#include "tst_advanced_options.moc"

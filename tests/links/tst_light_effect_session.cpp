@@ -1,0 +1,293 @@
+#include "links/light_effect_session.h"
+
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+// An effect editor whose forced colours are recorded.
+struct Editor {
+    LightEffectMemory memory;
+    QList<Rgb> forced;
+    LightEffectSession session{memory, [this](Rgb c) { forced.append(c); }};
+
+    void openRgb(bool existing = false, QStringList fields = defaultEffectFields(false, "")) {
+        session.open(EffectPage::Rgb, fields, {}, existing);
+    }
+    void openDimmer(QStringList fields = defaultEffectFields(true, "")) {
+        session.open(EffectPage::Dimmer, fields, {}, false);
+    }
+    QString field(int channel, effect::Field f) const { return session.fields().at(effect::index(channel, f)); }
+    Rgb row(effect::Field f) const {
+        return {field(0, f).toInt(), field(1, f).toInt(), field(2, f).toInt()};
+    }
+};
+
+} // namespace
+
+class TestLightEffectSession : public QObject {
+    Q_OBJECT
+private slots:
+    void fieldRulesApplyToTypedAndLoadedValues();
+    void firstPairSelectionLinksTheSliders();
+    void secondPairSelectionFramesThePairsApart();
+    void slidersOnlyActWhileHeld();
+    void rampCaptionFollowsTheSelectedChannel();
+    void flagClicks();
+    void colourBoxPreviewsIntoTheSelectedRowAndTheLamp();
+    void leavingTheBoxRestoresAndClickingKeepsTheColour();
+    void levelSliderKeepsTheHue();
+    void blackSwatchCanStillBeLit();
+    void typedColourCode();
+    void firstOpeningRestoresTheZeroColourOnce();
+    void dimmerSwatchIsGrey();
+    void existingRgbLinkOpensWithMaxSelected();
+};
+
+void TestLightEffectSession::fieldRulesApplyToTypedAndLoadedValues() {
+    Editor e;
+    QStringList loaded = defaultEffectFields(false, "");
+    loaded[effect::index(1, effect::StepFirst)] = "255";
+    e.openRgb(false, loaded);
+    QCOMPARE(e.field(1, effect::StepFirst), QString("251"));
+    e.session.setFieldText(effect::index(0, effect::Max), "300");
+    QCOMPARE(e.field(0, effect::Max), QString("255"));
+    e.session.setFieldText(effect::index(0, effect::StepFirst), "0");
+    QCOMPARE(e.field(0, effect::StepFirst), QString("1"));
+    e.session.setFieldText(effect::index(0, effect::StepSecond), "");
+    QCOMPARE(e.field(0, effect::StepSecond), QString("1"));
+    e.session.setFieldText(effect::index(0, effect::TempoFirst), "");
+    QCOMPARE(e.field(0, effect::TempoFirst), QString(""));
+    e.session.setFieldText(effect::index(2, effect::TempoSecond), "252");
+    QCOMPARE(e.field(2, effect::TempoSecond), QString("251"));
+    QVERIFY(e.forced.isEmpty()); // typing sends nothing
+}
+
+void TestLightEffectSession::firstPairSelectionLinksTheSliders() {
+    Editor e;
+    e.openRgb();
+    e.session.clickField(effect::index(0, effect::TempoFirst));
+    QCOMPARE(e.session.selection(), 4);
+    const SelectionHighlight& h = e.session.highlight();
+    QCOMPARE(h.pairFrame, 0);
+    QCOMPARE(h.pairFrameHeight, 1695);
+    QCOMPARE(h.secondFrame, -1);
+    QVERIFY(h.speedSliders);
+    QVERIFY(!e.session.flagRowsShown());
+    QCOMPARE(e.session.speedSliderLefts(), (std::array<int, 2>{480, 7320}));
+    QVERIFY(!e.session.slidersIndependent());
+
+    e.session.speedSliderPressed();
+    e.session.speedSliderMoved(1, 300);
+    QCOMPARE(e.session.speedSliderValues(), (std::array<int, 2>{300, 300}));
+    QCOMPARE(e.field(0, effect::TempoFirst), QString("45"));
+    QCOMPARE(e.field(0, effect::StepFirst), QString("1"));
+    QCOMPARE(e.field(0, effect::TempoSecond), QString("45"));
+    QCOMPARE(e.field(0, effect::StepSecond), QString("1"));
+    e.session.speedSliderMoved(0, 100);
+    QCOMPARE(e.field(0, effect::TempoSecond), QString("1"));
+    QCOMPARE(e.field(0, effect::StepSecond), QString("155"));
+    e.session.speedSliderMoved(0, 510);
+    QCOMPARE(e.field(0, effect::TempoFirst), QString("251"));
+    QCOMPARE(e.field(1, effect::TempoFirst), QString("1")); // other channels untouched
+}
+
+void TestLightEffectSession::secondPairSelectionFramesThePairsApart() {
+    Editor e;
+    e.openRgb();
+    e.session.clickField(effect::index(1, effect::StepSecond));
+    QCOMPARE(e.session.selection(), 51);
+    const SelectionHighlight& h = e.session.highlight();
+    QCOMPARE(h.pairFrame, 1);
+    QCOMPARE(h.pairFrameHeight, 750);
+    QCOMPARE(h.secondFrame, 1);
+    QVERIFY(h.line5Shown && h.secondPairLines);
+    QCOMPARE(h.line5, QLine(1300, 3720, 1500, 3720));
+    QCOMPARE(h.line11.x1(), 1800);
+    QCOMPARE(e.session.speedSliderLefts(), (std::array<int, 2>{280, 7450}));
+    QVERIFY(e.session.slidersIndependent());
+    e.session.speedSliderPressed();
+    e.session.speedSliderMoved(0, 200);
+    e.session.speedSliderMoved(1, 300);
+    QCOMPARE(e.field(1, effect::StepFirst), QString("55"));
+    QCOMPARE(e.field(1, effect::TempoSecond), QString("45"));
+    // A level click leaves the selection; a panel click clears it.
+    e.session.clickField(effect::index(1, effect::Max));
+    QCOMPARE(e.session.selection(), 51);
+    e.session.panelClicked();
+    QCOMPARE(e.session.selection(), 0);
+    QVERIFY(!e.session.highlight().speedSliders);
+    QVERIFY(e.session.flagRowsShown());
+}
+
+void TestLightEffectSession::slidersOnlyActWhileHeld() {
+    Editor e;
+    e.openRgb();
+    e.session.clickField(effect::index(2, effect::TempoFirst));
+    e.session.speedSliderMoved(0, 400); // the keyboard, or no button held
+    QCOMPARE(e.field(2, effect::TempoFirst), QString("1"));
+    e.session.speedSliderPressed();
+    e.session.speedSliderReleased();
+    e.session.speedSliderMoved(0, 400);
+    QCOMPARE(e.field(2, effect::TempoFirst), QString("1"));
+}
+
+void TestLightEffectSession::rampCaptionFollowsTheSelectedChannel() {
+    Editor e;
+    QStringList fields = defaultEffectFields(false, "");
+    fields[effect::index(1, effect::Max)] = "200";
+    fields[effect::index(1, effect::Min)] = "100";
+    e.openRgb(false, fields);
+    e.session.clickField(effect::index(1, effect::TempoFirst));
+    e.session.setFieldText(effect::index(1, effect::TempoFirst), "100");
+    e.session.setFieldText(effect::index(1, effect::StepFirst), "10");
+    QCOMPARE(e.session.rampCaptions()[0], QLocale().toString(10.0, 'g', 15) + "secondi");
+    e.session.setFieldText(effect::index(0, effect::TempoFirst), "200"); // another channel's field
+    QCOMPARE(e.session.rampCaptions()[0], QLocale().toString(10.0, 'g', 15) + "secondi");
+}
+
+void TestLightEffectSession::flagClicks() {
+    Editor e;
+    e.openRgb();
+    e.session.clickField(effect::index(0, effect::CicloContinuo));
+    QCOMPARE(e.field(1, effect::CicloContinuo), QString("SI"));
+    QCOMPARE(e.field(2, effect::CicloContinuo), QString("SI"));
+    e.session.clickField(effect::index(1, effect::CicloContinuo));
+    QCOMPARE(e.field(1, effect::CicloContinuo), QString("NO"));
+    QCOMPARE(e.field(2, effect::CicloContinuo), QString("SI"));
+    QCOMPARE(e.session.clickedField(), effect::index(1, effect::CicloContinuo));
+}
+
+void TestLightEffectSession::colourBoxPreviewsIntoTheSelectedRowAndTheLamp() {
+    Editor e;
+    e.openRgb();
+    e.session.clickSwatch(1);
+    QCOMPARE(e.forced.last(), (Rgb{255, 255, 255}));
+    QVERIFY(e.session.markersShown());
+    QCOMPARE(e.session.highlight().swatchBarTop, 1680);
+    e.session.colourBoxMoved(100, 100);
+    QCOMPARE(e.row(effect::Max), (Rgb{0, 255, 0}));
+    QCOMPARE(e.session.colourCodeText(), QString("00FF00"));
+    QCOMPARE(e.forced.last(), (Rgb{0, 255, 0}));
+    const qsizetype sent = e.forced.size();
+    e.session.colourBoxMoved(100, 100); // the same place: nothing recomputed
+    QCOMPARE(e.forced.size(), sent);
+    e.session.colourBoxMoved(868, 100);
+    QCOMPARE(e.row(effect::Max), (Rgb{255, 255, 0}));
+    e.session.colourBoxMoved(868, 1800);
+    QCOMPARE(e.row(effect::Max), (Rgb{0, 0, 255}));
+    QCOMPARE(e.session.swatches()[0], (Rgb{0, 0, 255}));
+    QCOMPARE(e.session.channelBars(), (Rgb{0, 0, 255}));
+}
+
+void TestLightEffectSession::leavingTheBoxRestoresAndClickingKeepsTheColour() {
+    Editor e;
+    QStringList fields = defaultEffectFields(false, "");
+    fields[effect::index(1, effect::Max)] = "128";
+    fields[effect::index(2, effect::Max)] = "0";
+    e.openRgb(false, fields);
+    e.session.clickSwatch(1);
+    e.session.colourBoxMoved(100, 100);
+    e.session.panelPointerMoved();
+    QCOMPARE(e.row(effect::Max), (Rgb{255, 128, 0}));
+    QCOMPARE(e.forced.last(), (Rgb{255, 128, 0}));
+    const qsizetype sent = e.forced.size();
+    e.session.panelPointerMoved(); // one restore per run of previews
+    QCOMPARE(e.forced.size(), sent);
+
+    e.session.colourBoxMoved(400, 400);
+    const Rgb previewed = e.row(effect::Max);
+    e.session.colourBoxClicked();
+    e.session.panelPointerMoved();
+    QCOMPARE(e.row(effect::Max), previewed);
+    QVERIFY(e.session.levelSliderShown());
+    QVERIFY(!e.session.swatchBarShown());
+    e.session.colourBoxMoved(100, 100); // frozen: pointer moves only record the place
+    QCOMPARE(e.row(effect::Max), previewed);
+}
+
+void TestLightEffectSession::levelSliderKeepsTheHue() {
+    Editor e;
+    QStringList fields = defaultEffectFields(false, "");
+    fields[effect::index(1, effect::Max)] = "128";
+    fields[effect::index(2, effect::Max)] = "0";
+    e.openRgb(false, fields);
+    e.session.clickSwatch(1);
+    QCOMPARE(e.session.levelSliderValue(), -100);
+    e.session.levelSliderScrolled(-50);
+    QCOMPARE(e.row(effect::Max), (Rgb{127, 64, 0}));
+    QCOMPARE(e.forced.last(), (Rgb{127, 64, 0}));
+    QCOMPARE(e.session.levelSliderTip(), QString("Power  50%"));
+}
+
+void TestLightEffectSession::blackSwatchCanStillBeLit() {
+    Editor e;
+    QStringList fields = defaultEffectFields(false, "");
+    for (int k = 0; k < 3; ++k) {
+        fields[effect::index(k, effect::Max)] = "0";
+    }
+    e.openRgb(false, fields);
+    e.session.clickSwatch(1);
+    QCOMPARE(e.session.levelSliderValue(), 0);
+    e.session.levelSliderScrolled(-100);
+    QCOMPARE(e.row(effect::Max), (Rgb{255, 255, 255}));
+}
+
+void TestLightEffectSession::typedColourCode() {
+    Editor e;
+    e.openRgb();
+    e.session.clickSwatch(2);
+    e.session.colourCodeTyped("123456"); // ignored until the box is clicked
+    QCOMPARE(e.row(effect::Min), (Rgb{0, 0, 0}));
+    e.session.colourCodeClicked();
+    QVERIFY(e.session.colourCodeBlack());
+    QVERIFY(!e.session.levelSliderShown());
+    e.session.colourCodeTyped("");
+    e.session.colourCodeTyped("FF800");
+    QCOMPARE(e.row(effect::Min), (Rgb{0, 0, 0}));
+    e.session.colourCodeTyped("FF8000");
+    QCOMPARE(e.row(effect::Min), (Rgb{255, 128, 0}));
+    QCOMPARE(e.forced.last(), (Rgb{255, 128, 0}));
+    e.session.colourCodeTyped("FF80001");
+    QCOMPARE(e.session.colourCodeText(), QString());
+}
+
+void TestLightEffectSession::firstOpeningRestoresTheZeroColourOnce() {
+    Editor e;
+    e.openRgb();
+    QVERIFY(e.forced.isEmpty());
+    e.session.panelPointerMoved();
+    QCOMPARE(e.forced, (QList<Rgb>{{0, 0, 0}}));
+    QVERIFY(e.session.levelSliderShown());
+    QCOMPARE(e.session.levelSliderValue(), 0);
+    e.session.panelPointerMoved();
+    QCOMPARE(e.forced.size(), 1);
+}
+
+void TestLightEffectSession::dimmerSwatchIsGrey() {
+    Editor e;
+    QStringList fields = defaultEffectFields(true, "");
+    fields[effect::Max] = "180";
+    e.openDimmer(fields);
+    QCOMPARE(e.field(0, effect::SpegnimentoRapido), QString("SI"));
+    e.session.clickSwatch(1);
+    QCOMPARE(e.session.swatchBarColour(), (Rgb{180, 180, 180}));
+    QCOMPARE(e.forced.last().r, 180);
+    QVERIFY(!e.session.markersShown());
+    e.session.colourBoxMoved(100, 100); // no colour box on the dimmer page
+    QCOMPARE(e.field(0, effect::Max), QString("180"));
+}
+
+void TestLightEffectSession::existingRgbLinkOpensWithMaxSelected() {
+    Editor e;
+    QStringList fields = defaultEffectFields(false, "");
+    fields[effect::index(0, effect::Max)] = "10";
+    e.openRgb(true, fields);
+    QCOMPARE(e.session.selection(), 1);
+    QCOMPARE(e.forced, (QList<Rgb>{{10, 255, 255}}));
+    QCOMPARE(e.session.colourCodeText(), QString("0AFFFF"));
+}
+
+QTEST_GUILESS_MAIN(TestLightEffectSession)
+#include "tst_light_effect_session.moc"

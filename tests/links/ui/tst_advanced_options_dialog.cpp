@@ -1,0 +1,439 @@
+#include "links/ui/advanced_options_dialog.h"
+
+#include "bus/bus_fixture.h"
+#include "common/state/program_state.h"
+#include "links/channel_forcing.h"
+#include "store/project_database.h"
+#include "support/fixtures.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+namespace {
+
+struct Rig : test::BusFixture {
+    Rig() : test::BusFixture(1) {
+        const QString path = folder.filePath(QStringLiteral("advanced.MRB"));
+        test::buildProjectFromFixture(path, QStringLiteral("advanced_options.sql"));
+        database.open(path);
+        state.modules.ULTIMO_PROGRESSIVO = 3;
+    }
+
+    ProjectDatabase database;
+    AdvancedOptionsContext context;
+
+    AdvancedOptionsServices services() { return {state, database, texts, dialogs, link, clock}; }
+
+    // A pending link of `user` kind on sub-mode `page`.
+    void prepare(int page, const QString& user) {
+        state.pendingLink.TIPO_PAGINA_AVANZATE = page;
+        context.TIPO_UTILIZZATORE = user;
+        state.link.TIPO_UTILIZZATORE = user;
+    }
+    void openPort() {
+        link.setPortNumber(1);
+        QVERIFY(link.open());
+    }
+    QList<QByteArray> written() const {
+        QList<QByteArray> frames;
+        for (const test::FakeTransport::Write& w : transport.writes()) {
+            frames.append(w.bytes);
+        }
+        return frames;
+    }
+};
+
+template <typename T> T* child(QWidget& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
+
+bool shown(QWidget& window, const QString& name) {
+    return child<QWidget>(window, name)->isVisibleTo(&window);
+}
+
+void click(QWidget& window, const QString& name) {
+    QWidget* control = child<QWidget>(window, name);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->click();
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    }
+}
+
+void moveOver(QWidget* widget, QPoint pixels) {
+    QMouseEvent move(QEvent::MouseMove, pixels, widget->mapToGlobal(pixels), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Records whether a widget was ever shown.
+class ShowSpy : public QObject {
+public:
+    bool shown = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        shown = shown || event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestAdvancedOptionsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesBySubMode_data();
+    void pagesBySubMode();
+    void valueRowsFollowTheMode();
+    void temperatureStepsAndClamps();
+    void powerThresholdsFromTheStoredLink();
+    void everyPresetIsStoredExactly_data();
+    void everyPresetIsStoredExactly();
+    void dimmerPageKeepsTheFirstChannel();
+    void automaticConfirmationNeverShows();
+    void shownDialogConfirmsTheMaskAndFlags();
+    void relayUserNamesTheMaskBoxes();
+    void sourceListAndBridgeChannel();
+    void eventOnItsOwnChangeIsRefused();
+    void pickedColoursReachTheLampPaced();
+    void groupUserForcesNothing();
+};
+
+void TestAdvancedOptionsDialog::pagesBySubMode_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QStringList>("hidden");
+    const QStringList options{"Frame1", "Label29_0"};
+    QTest::newRow("1") << 1 << "RELE" << options + QStringList{"Frame3", "Frame4", "Frame5"}
+                       << QStringList{"Frame6", "Frame7", "Frame8", "Frame10"};
+    QTest::newRow("3") << 3 << "RELE" << options + QStringList{"Frame6", "Combo2"}
+                       << QStringList{"Frame4", "Frame7", "Text4", "Frame9"};
+    QTest::newRow("4") << 4 << "RELE" << options + QStringList{"Frame7", "Command1_0", "Shape9"}
+                       << QStringList{"Frame10", "Frame4", "Frame6"};
+    QTest::newRow("8") << 8 << "RELE" << options + QStringList{"Frame7", "Frame10", "Text3"}
+                       << QStringList{"Frame4", "Frame6"};
+    QTest::newRow("10") << 10 << "RELE" << options + QStringList{"Frame3", "Frame5"}
+                        << QStringList{"Frame4", "Frame6", "Frame7"};
+    QTest::newRow("22") << 22 << "RELE" << options + QStringList{"Frame3", "Frame5"}
+                        << QStringList{"Frame4", "Frame6", "Frame7", "Frame8"};
+    QTest::newRow("6") << 6 << "RGB" << QStringList{"Frame8", "Picture1", "Text10", "Text9_26", "Combo1", "Label29_1"}
+                       << QStringList{"Frame1", "Slider2_0", "Shape15"};
+    QTest::newRow("7") << 7 << "DIMMER" << QStringList{"Frame8", "Text9_0", "Check1_0", "Check3"}
+                       << QStringList{"Frame1", "Picture1", "Text10", "Text9_9", "Check1_1", "Label7_10"};
+    QTest::newRow("indicator") << 4 << "SPIA" << options + QStringList{"Frame4"} << QStringList{"Frame3", "Frame5"};
+}
+
+void TestAdvancedOptionsDialog::pagesBySubMode() {
+    QFETCH(int, page);
+    QFETCH(QString, user);
+    QFETCH(QStringList, visible);
+    QFETCH(QStringList, hidden);
+    Rig rig;
+    rig.prepare(page, user);
+    AVANZATE dialog(rig.services(), rig.context);
+    QCOMPARE(rig.state.session.RICEZIONE_SOSPESA, QString("SI"));
+    for (const QString& name : visible) {
+        QVERIFY2(shown(dialog, name), qPrintable(name));
+    }
+    for (const QString& name : hidden) {
+        QVERIFY2(!shown(dialog, name), qPrintable(name));
+    }
+    QCOMPARE(child<QLabel>(dialog, "Label3")->text(), QString(" O P Z I O N I    A V A N Z A T E"));
+}
+
+void TestAdvancedOptionsDialog::valueRowsFollowTheMode() {
+    Rig rig;
+    rig.prepare(1, "RELE");
+    rig.state.pendingLink.INVERTITO = "1";
+    rig.state.pendingLink.SOLO_ACCENDE = "SI";
+    rig.state.link.LINK_CORRENTE.LINK_ON = "200";
+    rig.state.link.LINK_CORRENTE.LINK_OFF = "30";
+    AVANZATE dialog(rig.services(), rig.context);
+    QVERIFY(shown(dialog, "Text1"));
+    QVERIFY(!shown(dialog, "Text2"));
+    QCOMPARE(child<QLabel>(dialog, "Label4")->text(), QString("Solo accende a questo valore"));
+    auto* off = child<QLineEdit>(dialog, "Text1");
+    off->selectAll();
+    QTest::keyClicks(off, "3x9");
+    QCOMPARE(off->text(), QString("39"));
+    QTest::keyClicks(off, "9");
+    QCOMPARE(off->text(), QString("255"));
+    dialog.Label29_Click(0);
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("255"));
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("200")); // the hidden row as it was loaded
+}
+
+void TestAdvancedOptionsDialog::temperatureStepsAndClamps() {
+    Rig rig;
+    rig.prepare(4, "RELE");
+    rig.state.pendingLink.LETTERA_MODO_COMANDO = "J";
+    rig.state.pendingLink.PASSO_PASSO = "1";
+    AVANZATE dialog(rig.services(), rig.context);
+    QCOMPARE(rig.state.pendingLink.PASSO_PASSO, QString());
+    QCOMPARE(child<QLabel>(dialog, "Label6")->text(), QString("ACCENDE SE MAGGIORE  DI    (gradi ° ) "));
+    for (int i = 0; i < 4; ++i) {
+        click(dialog, "Command1_0");
+    }
+    QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString("21"));
+    QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("20"));
+    click(dialog, "Command1_2");
+    click(dialog, "Command1_2");
+    click(dialog, "Command1_2");
+    click(dialog, "Command1_2");
+    click(dialog, "Command1_2");
+    QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("21")); // never above the switch-on value
+    dialog.Label29_Click(0);
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("133"));
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("133"));
+    QCOMPARE(rig.state.advancedOptions.TESTO_ISTRUZIONI, QString("Ora puoi memorizzare il collegamento"));
+
+    // At the top the raw value stays a whole byte below 251.
+    Rig top;
+    top.prepare(4, "RELE");
+    top.state.pendingLink.LETTERA_MODO_COMANDO = "J";
+    AVANZATE upper(top.services(), top.context);
+    for (int i = 0; i < 130; ++i) {
+        click(upper, "Command1_0");
+    }
+    const QString last = child<QLineEdit>(upper, "Text7")->text();
+    QVERIFY2(last == QLocale().toString(50.25) || last == "50", qPrintable(last));
+    click(upper, "Command1_0");
+    QVERIFY(child<QLineEdit>(upper, "Text7")->text() != last);
+    upper.Label29_Click(0);
+    const int raw = top.state.link.LINK_CORRENTE.LINK_ON.toInt();
+    QVERIFY(raw == 249 || raw == 250);
+}
+
+void TestAdvancedOptionsDialog::powerThresholdsFromTheStoredLink() {
+    Rig rig;
+    rig.prepare(8, "RELE");
+    rig.state.pendingLink.OPZIONE_GIA_SCELTA = "SI";
+    rig.state.link.LINK_CORRENTE.LINK_ON = "89";
+    rig.state.link.LINK_CORRENTE.LINK_OFF = "49";
+    AVANZATE dialog(rig.services(), rig.context);
+    QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString("2000"));
+    QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("1000"));
+    auto* voltage = child<QLineEdit>(dialog, "Text3");
+    voltage->selectAll();
+    QTest::keyClicks(voltage, "900");
+    QCOMPARE(voltage->text(), QString("750"));
+    QCOMPARE(rig.state.advancedOptions.PASSO_SOGLIA, 85.0);
+    QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString());
+    dialog.Label29_Click(0);
+    // 2000 W at 85 W a step is not a whole step: the byte is rounded.
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("33"));
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("21"));
+}
+
+void TestAdvancedOptionsDialog::everyPresetIsStoredExactly_data() {
+    QTest::addColumn<int>("preset");
+    for (int n = 1; n <= 9; ++n) {
+        QTest::newRow(qPrintable(effectPresetNames().at(n - 1))) << n;
+    }
+}
+
+void TestAdvancedOptionsDialog::everyPresetIsStoredExactly() {
+    QFETCH(int, preset);
+    Rig rig;
+    rig.prepare(6, "RGB");
+    AVANZATE dialog(rig.services(), rig.context);
+    auto* presets = child<QComboBox>(dialog, "Combo1");
+    QCOMPARE(presets->count(), 10);
+    presets->setCurrentIndex(preset - 1);
+    emit presets->activated(preset - 1);
+    const QStringList expected = *CARICA_PRESET_EFFETTO(preset);
+    for (int i = 0; i < effect::valueCount; ++i) {
+        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("Text9_%1").arg(i))->text(), expected.at(i));
+    }
+    presets->setCurrentIndex(9);
+    emit presets->activated(9); // "Cromoterapia" changes nothing
+    QCOMPARE(child<QLineEdit>(dialog, "Text9_22")->text(), expected.at(22));
+    click(dialog, "Check1_1");
+    click(dialog, "Label29_1");
+    QCOMPARE(rig.state.link.LINK_CORRENTE.PARAMETRI_EFFETTO, expected);
+    QCOMPARE(rig.state.link.EVENTI_CANALE_ROSSO, QString());
+    QCOMPARE(rig.state.link.EVENTI_CANALE_VERDE, QString("EVENTI"));
+    QVERIFY(dialog.outcome().hideOptionsButton);
+}
+
+void TestAdvancedOptionsDialog::dimmerPageKeepsTheFirstChannel() {
+    Rig rig;
+    rig.prepare(7, "DIMMER");
+    rig.state.link.ESITO_ASSOCIAZIONE = "ESISTE_GIA";
+    rig.state.link.LINK_CORRENTE.LINK_MODO = "10000000";
+    QStringList stored = *CARICA_PRESET_EFFETTO(5);
+    stored[effect::Max] = "/50";
+    rig.state.link.LINK_CORRENTE.PARAMETRI_EFFETTO = stored;
+    AVANZATE dialog(rig.services(), rig.context);
+    QVERIFY(child<QCheckBox>(dialog, "Check3")->isChecked());
+    auto* step = child<QLineEdit>(dialog, "Text9_4");
+    click(dialog, "Text9_4");
+    step->end(false);
+    QTest::keyClicks(step, "9"); // "1" becomes "19"
+    click(dialog, "Label29_1");
+    const QStringList& effect = rig.state.link.LINK_CORRENTE.PARAMETRI_EFFETTO;
+    QCOMPARE(effect.at(effect::StepFirst), QString("19"));
+    QVERIFY(!effect.at(effect::Max).startsWith('/'));
+    QVERIFY(rig.state.pendingLink.USA_ULTIMA_ACCENSIONE);
+}
+
+void TestAdvancedOptionsDialog::automaticConfirmationNeverShows() {
+    Rig rig;
+    rig.prepare(6, "RGB");
+    rig.state.pendingLink.CONFERMA_AUTOMATICA = true;
+    AVANZATE dialog(rig.services(), rig.context);
+    ShowSpy spy;
+    dialog.installEventFilter(&spy);
+    const AdvancedCommit commit = dialog.run();
+    QVERIFY(!spy.shown);
+    QVERIFY(commit.hideOptionsButton);
+    QCOMPARE(rig.state.link.LINK_CORRENTE.PARAMETRI_EFFETTO, defaultEffectFields(false, ""));
+    QCOMPARE(rig.state.session.RICEZIONE_SOSPESA, QString("NO"));
+    QCOMPARE(rig.state.pendingLink.CANALE_LIBERO, qint16(0));
+}
+
+void TestAdvancedOptionsDialog::shownDialogConfirmsTheMaskAndFlags() {
+    Rig rig;
+    rig.prepare(15, "RELE");
+    rig.state.link.LINK_CORRENTE.LINK_NICK_TRASMITTENTE = "PULSANTE";
+    rig.state.link.LINK_CORRENTE.LINK_NICK_RICEVENTE = "LAMPADA";
+    AVANZATE dialog(rig.services(), rig.context);
+    bool wasShown = false;
+    QString suspended;
+    QTimer::singleShot(0, &dialog, [&] {
+        wasShown = dialog.isVisible();
+        suspended = rig.state.session.RICEZIONE_SOSPESA;
+        click(dialog, "Check4_2");
+        click(dialog, "Option2");
+        click(dialog, "Check5");
+        click(dialog, "Label29_0");
+    });
+    const AdvancedCommit commit = dialog.run();
+    QVERIFY(wasShown);
+    QCOMPARE(suspended, QString("SI"));
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_AND, QString("01000000"));
+    QVERIFY(!rig.state.pendingLink.CONDIZIONE_USCITE_ATTIVE);
+    QVERIFY(rig.state.pendingLink.EVENTO_A_CAMBIO_STATO);
+    QCOMPARE(commit.optionsNote, QString("Ci sono opzioni selezionate"));
+    QVERIFY(!commit.hideOptionsButton);
+}
+
+void TestAdvancedOptionsDialog::relayUserNamesTheMaskBoxes() {
+    Rig rig;
+    rig.prepare(1, "RELE");
+    rig.context.CODICE_UTILIZZATORE = "0A1B15";
+    rig.context.TIPO_MODULO = "15";
+    rig.state.link.LINK_CORRENTE.LINK_NUMERO_USCITA = "2";
+    AVANZATE dialog(rig.services(), rig.context);
+    QCOMPARE(child<QCheckBox>(dialog, "Check4_1")->text(), QString("LAMPADA "));
+    QCOMPARE(child<QCheckBox>(dialog, "Check4_2")->text(), QString("TENDA "));
+    QCOMPARE(child<QCheckBox>(dialog, "Check4_3")->text(), QString("N.C."));
+    QVERIFY(!child<QCheckBox>(dialog, "Check4_8")->isEnabled());
+    QVERIFY(shown(dialog, "Check2"));
+    click(dialog, "Check2");
+    QCOMPARE(rig.state.pendingLink.LAMPEGGIO, 1);
+}
+
+void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
+    Rig rig;
+    rig.prepare(5, "RELE");
+    rig.context.MODO_ASSISTENZA = true;
+    AVANZATE dialog(rig.services(), rig.context);
+    auto* sources = child<QComboBox>(dialog, "Combo2");
+    QCOMPARE(sources->count(), 2);
+    QCOMPARE(sources->itemText(0), QString("Tavro Web Bridge  canale 1"));
+    QVERIFY(sources->itemText(1).endsWith("SONDA"));
+
+    // Nothing chosen: No keeps the dialog open, nothing written.
+    rig.dialogs.queueAnswer(DialogService::Answer::No);
+    dialog.Label29_Click(0);
+    QCOMPARE(rig.state.advancedOptions.ESITO_AVANZATE, QString("NO"));
+
+    emit sources->activated(0);
+    QVERIFY(shown(dialog, "Frame9"));
+    QVERIFY(child<QLabel>(dialog, "Label2")->text().contains("20°"));
+    QVERIFY(shown(dialog, "Text4"));
+    QCOMPARE(child<QLineEdit>(dialog, "Text4")->text(), QString("1"));
+    QVERIFY(rig.database.query("SELECT ID FROM nick WHERE codice = 'FFFEFF'").count() > 0);
+    auto* channel = child<QLineEdit>(dialog, "Text4");
+    channel->selectAll();
+    QTest::keyClicks(channel, "300");
+    QCOMPARE(channel->text(), QString("250"));
+
+    emit sources->activated(1);
+    QVERIFY(!shown(dialog, "Frame9"));
+    QCOMPARE(rig.state.pendingLink.SORGENTE_ANALOGICA, 17.0);
+    dialog.Label29_Click(0);
+    QCOMPARE(rig.state.advancedOptions.ESITO_AVANZATE, QString());
+    QCOMPARE(rig.state.pendingLink.CANALE_LIBERO, qint16(250));
+}
+
+void TestAdvancedOptionsDialog::eventOnItsOwnChangeIsRefused() {
+    Rig rig;
+    rig.prepare(1, "RELE");
+    rig.state.link.LINK_CORRENTE.LINK_NICK_TRASMITTENTE = "LAMPADA";
+    rig.state.link.LINK_CORRENTE.LINK_NICK_RICEVENTE = "LAMPADA";
+    AVANZATE dialog(rig.services(), rig.context);
+    click(dialog, "Check5");
+    QVERIFY(!child<QCheckBox>(dialog, "Check5")->isChecked());
+    QCOMPARE(rig.dialogs.shownTexts().last(),
+             QString("Non è consentito comandare un utilizzatore con un evento generato da lui stesso"));
+}
+
+void TestAdvancedOptionsDialog::pickedColoursReachTheLampPaced() {
+    Rig rig;
+    rig.prepare(6, "RGB");
+    rig.openPort();
+    rig.state.link.LINK_CORRENTE.LINK_ID_RX = "0C2026/1";
+    AVANZATE dialog(rig.services(), rig.context);
+    click(dialog, "Picture2");
+    QVERIFY(rig.transport.writes().isEmpty()); // paced: nothing leaves inside the click
+    rig.clock.runUntilIdle();
+    QCOMPARE(rig.written(), forcingFrames(6, "0C2026", "1", {255, 255, 255}));
+
+    rig.transport.clearRecords();
+    auto* box = child<QWidget>(dialog, "Picture1");
+    moveOver(box, QPoint(7, 7)); // (105, 105) twips: green
+    rig.clock.runUntilIdle();
+    QCOMPARE(rig.written(), forcingFrames(6, "0C2026", "1", colourBoxColour(105, 105)));
+    QCOMPARE(child<QLineEdit>(dialog, "Text9_0")->text(), QString("1"));
+    QCOMPARE(child<QLineEdit>(dialog, "Text9_9")->text(), QString("255"));
+    QCOMPARE(child<QLabel>(dialog, "forcingNote")->text(), QString());
+
+    rig.link.close();
+    rig.transport.clearRecords();
+    moveOver(box, QPoint(60, 60));
+    rig.clock.runUntilIdle();
+    QVERIFY(rig.transport.writes().isEmpty());
+}
+
+void TestAdvancedOptionsDialog::groupUserForcesNothing() {
+    Rig rig;
+    rig.prepare(6, "RGB");
+    rig.context.gruppo = true;
+    rig.openPort();
+    AVANZATE dialog(rig.services(), rig.context);
+    QVERIFY(child<QLabel>(dialog, "forcingNote")->text().contains("gruppo"));
+    click(dialog, "Picture2");
+    moveOver(child<QWidget>(dialog, "Picture1"), QPoint(30, 30));
+    rig.clock.runUntilIdle();
+    QVERIFY(rig.transport.writes().isEmpty());
+}
+
+QTEST_MAIN(TestAdvancedOptionsDialog)
+#include "tst_advanced_options_dialog.moc"
