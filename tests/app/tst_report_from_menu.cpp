@@ -33,6 +33,7 @@ void TestReportFromMenu::reportsFromTheProjectWindow() {
     QVERIFY(report->isVisible());
     QCOMPARE(report->paging().report(), Report::Moduli);
     QCOMPARE(report->paging().pageLabel(), QStringLiteral("Pagina   1"));
+    test::saveScreenshot(*test::visibleWindow("MDIForm1"), QStringLiteral("report-in-main-frame"));
 
     test::clickControl(report, "Command4");
     QTRY_VERIFY(!test::visibleWindow("MDIForm1"));

@@ -6,8 +6,8 @@
 #include "store/project_database.h"
 #include "support/fixtures.h"
 #include "support/recording_navigator.h"
+#include "support/window_test_support.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -24,15 +24,6 @@ template <typename T = QWidget> T* child(QWidget& window, const char* name) {
         qFatal("no control %s", name);
     }
     return found;
-}
-
-// Saves a picture of the window when QUENDEL_SCREENSHOTS names a folder, so that a person can look.
-void saveScreenshot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("QUENDEL_SCREENSHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
 }
 
 // The regulator 0A1B19 of the fixture project on the fake line.
@@ -91,7 +82,7 @@ void TestBusWindows::regulatorWindowShowsTheReportsAndStoresAtOk() {
     QCOMPARE(child(window, "Shape6B")->width(), 900 / 15);
     QCOMPARE(child<QLabel>(window, "Label4")->text(), RegulatorTuning::minimumText);
     QCOMPARE(child(window, "Shape4")->x() - child(window, "Shape6")->x(), 30 * 23 / 15);
-    saveScreenshot(window, QStringLiteral("regulator-window"));
+    test::saveScreenshot(window, QStringLiteral("regulator-window"));
 
     QTest::mouseClick(child(window, "Label1"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
@@ -128,7 +119,7 @@ void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {
     QCOMPARE(window->drawnLines().first(), QLine(1060, 7000 - 50 * 40, 1120, 7000 - 50 * 47));
     child<QPushButton>(*window, "Command1")->click();
     QCOMPARE(window->drawnDots().size(), 255);
-    saveScreenshot(*window, QStringLiteral("byte-graph"));
+    test::saveScreenshot(*window, QStringLiteral("byte-graph"));
     rig.clock.advance(300);
     QVERIFY(window->drawnDots().isEmpty());
     window->close();

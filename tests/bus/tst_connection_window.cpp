@@ -105,9 +105,9 @@ void TestConnectionWindow::addedDevicesJoinTheList() {
 }
 
 void TestConnectionWindow::screenshot() {
-    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOT_DIR");
+    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOTS");
     if (target.isEmpty()) {
-        QSKIP("set QUENDEL_SCREENSHOT_DIR to write the window's picture");
+        QSKIP("set QUENDEL_SCREENSHOTS to write the window's picture");
     }
     WindowFixture f(2);
     f.catalogue.addDevicePath("/dev/pts/3");

@@ -6,11 +6,11 @@
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/virtual_clock.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -94,7 +94,7 @@ void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
     window->close();
     QVERIFY(window->isVisible());
     rig.clock.advance(1500);
-    window->grab().save(QDir(qEnvironmentVariable("QUENDEL_BINARY_DIR")).filePath("form4-bars.png"));
+    test::saveScreenshot(*window, QStringLiteral("form4-bars"));
     window->Image1_Click(1); // the report panel can be looked at meanwhile
     QVERIFY(child<QFrame>(*window, "Frame1")->isVisible());
     window->Image1_Click(1);
@@ -117,8 +117,7 @@ void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
     const QByteArray content = file.readAll();
     QVERIFY(content.contains("LISTA DEI MODULI CHE NON HANNO RISPOSTO\r\nModulo n\xB0 03040C reset NO\r\n"));
 
-    const QString shot = QDir(qEnvironmentVariable("QUENDEL_BINARY_DIR")).filePath("form4.png");
-    window->grab().save(shot);
+    test::saveScreenshot(*window, QStringLiteral("form4"));
 
     window->Image1_Click(2);
     QCOMPARE(rig.closedCalls, 1);

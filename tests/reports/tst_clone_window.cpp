@@ -242,9 +242,9 @@ void TestCloneWindow::longListingScrolls() {
 }
 
 void TestCloneWindow::screenshot() {
-    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOT_DIR");
+    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOTS");
     if (target.isEmpty()) {
-        QSKIP("set QUENDEL_SCREENSHOT_DIR to write the window's picture");
+        QSKIP("set QUENDEL_SCREENSHOTS to write the window's picture");
     }
     WindowFixture w;
     w.window.show();

@@ -109,9 +109,9 @@ void TestExportWindow::exitDuringTheCopyKeepsThePreviousFile() {
 }
 
 void TestExportWindow::screenshot() {
-    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOT_DIR");
+    const QString target = qEnvironmentVariable("QUENDEL_SCREENSHOTS");
     if (target.isEmpty()) {
-        QSKIP("set QUENDEL_SCREENSHOT_DIR to write the window's picture");
+        QSKIP("set QUENDEL_SCREENSHOTS to write the window's picture");
     }
     WindowFixture w({"badge_readers.sql"});
     w.window.show();

@@ -7,6 +7,7 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QLabel>
@@ -96,6 +97,7 @@ void TestReportWindow::turningPages() {
     QCOMPARE(h.label("Label2"), QStringLiteral("1"));
     QCOMPARE(h.label("Label3"), QStringLiteral("22"));
     QCOMPARE(h.window->paging().pageLabel(), QStringLiteral("Pagina   1"));
+    test::saveScreenshot(*h.window, QStringLiteral("report-1"));
 
     h.click("Command2");
     QCOMPARE(h.label("Label2"), QStringLiteral("23"));
@@ -116,6 +118,13 @@ void TestReportWindow::turningPages() {
     QCOMPARE(h.label("Label2"), QStringLiteral("1"));
     QCOMPARE(h.label("Label3"), QStringLiteral("17"));
     QVERIFY(!h.button("Command1")->isEnabled());
+    test::saveScreenshot(*h.window, QStringLiteral("report-2"));
+    h.window->STAMPA_3();
+    test::saveScreenshot(*h.window, QStringLiteral("report-3"));
+    h.window->STAMPA_4();
+    test::saveScreenshot(*h.window, QStringLiteral("report-4"));
+    h.window->STAMPA_5();
+    test::saveScreenshot(*h.window, QStringLiteral("report-5"));
 }
 
 void TestReportWindow::emptyReportCannotGoOn() {

@@ -174,7 +174,7 @@ void MACRO::buildMenu() {
         label->setObjectName(controlArrayName("Label2", i));
         styleMenuCaption(*label);
         QFont font = label->font();
-        font.setPointSize(11);
+        font.setPointSize(10);
         label->setFont(font);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label2_[slot] = label;
@@ -508,7 +508,7 @@ void MACRO::ANIMA_PULSANTI() {
         bottone_[slot]->setGeometry(left, top, width, height);
         // The caption stands beside the picture, centred on the entry's caption line.
         const int captionTop = twipsToPixels(place->captionTop) - twipsToPixels(210);
-        label2_[slot]->setGeometry(left + height + 6, captionTop, width - height - 8, height);
+        label2_[slot]->setGeometry(left + height + 4, captionTop, width - height - 4, height);
         bottone_[slot]->raise();
         image1_[slot]->raise();
         label2_[slot]->raise();
