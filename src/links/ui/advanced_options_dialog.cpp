@@ -195,6 +195,7 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     frame9_ = newPanel(frame, QStringLiteral("Frame9"), QRect(24, 16, 592, 110));
     label2_ = newCaption(frame9_, QStringLiteral("Label2"), QString(), QRect(10, 8, 572, 94));
     label2_->setWordWrap(true);
+    label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void AVANZATE::PREPARA_PAGINA_AVANZATE() {

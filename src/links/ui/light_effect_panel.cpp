@@ -177,9 +177,11 @@ void LightEffectPanel::buildFields() {
         text9_[static_cast<std::size_t>(i)] = field;
     }
     for (int j = 0; j < 9; ++j) {
-        label7_[static_cast<std::size_t>(j)] = newLabel(this, controlArrayName("Label7", j),
-                                                        QString::fromLatin1(rowCaptions[static_cast<std::size_t>(j)]),
-                                                        twipsRect(3240, rowTop[static_cast<std::size_t>(j)], 3000, 330));
+        QLabel* caption = newLabel(this, controlArrayName("Label7", j),
+                                   QString::fromLatin1(rowCaptions[static_cast<std::size_t>(j)]),
+                                   twipsRect(3240, rowTop[static_cast<std::size_t>(j)], 3000, 330));
+        caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent; font-size: 8pt;"));
+        label7_[static_cast<std::size_t>(j)] = caption;
     }
     const std::array<const char*, 3> channels{"CANALE ROSSO", "CANALE VERDE", "CANALE BLU"};
     const std::array<QColor, 3> barColours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
@@ -346,7 +348,9 @@ void LightEffectPanel::refresh() {
         }
         const QString back = i == session_.clickedField() ? QStringLiteral("#ffffff") : QStringLiteral("#c0c0c0");
         const QString fore = session_.converted(i) ? QStringLiteral("#ff0000") : QStringLiteral("#000000");
-        field->setStyleSheet(QStringLiteral("font-weight: bold; background: %1; color: %2;").arg(back, fore));
+        field->setStyleSheet(
+            QStringLiteral("font-size: 9pt; padding: 0px; border: 1px solid #505050; background: %1; color: %2;")
+                .arg(back, fore));
     }
     const std::array<Rgb, 3> swatches = session_.swatches();
     for (int k = 0; k < 3; ++k) {
