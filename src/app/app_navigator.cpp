@@ -8,6 +8,7 @@
 #include "bus/ui/line_monitor_window.h"
 #include "bus/ui/programming_window.h"
 #include "bus/ui/regulator_window.h"
+#include "links/ui/link_editor_window.h"
 #include "modules/ui/serial_output_window.h"
 #include "reports/ui/clone_window.h"
 #include "reports/ui/export_window.h"
@@ -111,8 +112,6 @@ void AppNavigator::showModuleEditor() {
     }
 }
 
-// The serial-output editor and the link editor come with their own windows; until they exist, the
-// project window comes back at once, as after an editor closed without changes.
 void AppNavigator::showSerialOutputEditor() {
     // One editor at a time: a new opening replaces one still on screen.
     delete serialOutputEditor_.data();
@@ -122,12 +121,19 @@ void AppNavigator::showSerialOutputEditor() {
     bringForward(*serialOutputEditor_);
 }
 
+// The project window shows the link editor and unloads; a module editor opened from the link editor
+// comes back to it, which then reloads its lists and keeps the chosen points.
 void AppNavigator::showLinkEditor() {
-    returnToProjectWindowLater();
-}
-
-void AppNavigator::returnToProjectWindowLater() {
-    QTimer::singleShot(0, [this] { showProjectWindow(); });
+    if (linkEditor_) {
+        bringForward(*linkEditor_);
+        linkEditor_->returnFromModuleEditor();
+        return;
+    }
+    Application& app = application_;
+    linkEditor_ = new Form9(LinkEditorWindowServices{
+        LinkEditorServices{app.state(), app.database(), app.dialogs(), app.texts(), *this}, app.busLink()});
+    bringForward(*linkEditor_);
+    linkEditor_->CARICA_COMBO();
 }
 
 void AppNavigator::showProgrammingWindow() {

@@ -15,6 +15,7 @@ class Form3;
 class Form4;
 class Form11;
 class Form18;
+class Form9;
 class GRAFICO;
 class Form8;
 class MODULI;
@@ -45,7 +46,6 @@ public:
     void showByteGraph() override;
 
 private:
-    void returnToProjectWindowLater();
     // The regulator tuning window AVANZATE2 on INDIRIZZO_REGOLATORE, shown modal over the programming
     // window: returns once it has closed.
     void tuneRegulator();
@@ -69,6 +69,8 @@ private:
     QMetaObject::Connection lineStatusConnection_;
     // The module editor while it is loaded; it deletes itself when it closes.
     QPointer<MODULI> moduleEditor_;
+    // The link editor while it is loaded; it deletes itself when it closes.
+    QPointer<Form9> linkEditor_;
 };
 
 } // namespace quendel

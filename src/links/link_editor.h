@@ -1,0 +1,218 @@
+#pragma once
+
+#include "links/blink_pattern.h"
+#include "links/link_times.h"
+#include "links/mode_families.h"
+#include "links/point_list_entry.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace quendel {
+
+class DialogService;
+class InterfaceTexts;
+class Navigator;
+class ProjectDatabase;
+struct ProgramState;
+
+struct LinkEditorServices {
+    ProgramState& state;
+    ProjectDatabase& database;
+    DialogService& dialogs;
+    const InterfaceTexts& texts;
+    Navigator& navigator;
+};
+
+// One line of the lists of stored links (LISTA_COMANDATI, LISTA_COMANDANTI): its text and link ID.
+struct StoredLinkLine {
+    QString text;
+    qint64 id = 0;
+    friend bool operator==(const StoredLinkLine&, const StoredLinkLine&) = default;
+};
+
+// The link editor Form9 without its window: the two point lists and what choosing in them does,
+// the pair check, the offered modes and the click on one, the times and the blink of the pending
+// link, storing it, and the review and deletion of a stored link. The window shows what view()
+// holds after each call and passes every user action on.
+class LinkEditor {
+public:
+    // What the window shows.
+    struct View {
+        PointList userEntries;    // Combo_UTILIZZATORI
+        PointList commandEntries; // Combo_COMANDI
+        int userIndex = -1;
+        int commandIndex = -1;
+        // Bumped whenever the entries of a list are replaced (the window refills only then).
+        int userRevision = 0;
+        int commandRevision = 0;
+
+        QString instructions;     // Label15
+        QString userCaption;      // Label5
+        QString commandCaption;   // Label6
+        QString modeSentence;     // Label9
+        QString userListCaption;  // Label18
+        std::array<QString, 2> pointIds; // Label26(0) command, Label26(1) user
+
+        QList<StoredLinkLine> commandLinks; // LISTA_COMANDATI
+        QList<StoredLinkLine> userLinks;    // LISTA_COMANDANTI
+
+        bool messagesShown = false;  // List1
+        PointList messages;
+        int messagesRevision = 0;
+
+        std::array<bool, 10> optionVisible{};      // Option1(1..9)
+        std::array<QString, 10> optionCaption;
+        int optionGreen = 0;                        // the option shown in green, 0 none
+        bool modesShown = true;                     // Frame4
+
+        bool timesShown = false;    // Frame9
+        bool activationShown = true; // Frame1
+        bool delayShown = true;      // Frame7
+        bool switchOffShown = true;  // Frame10
+        bool flagNoteShown = false;  // Frame11
+        bool retriggerShown = true;  // Label1 and Check1
+        bool retriggerable = true;   // Check1
+        std::array<TimeBoxes, 3> times; // activation, delay, switch-off
+        std::array<bool, 3> tenthsShown{};
+        QString modeSummary;         // label22
+        QString optionsNote;         // Label19
+
+        bool blinkShown = false;     // Frame12
+        BlinkPattern blink;
+
+        bool emergencyShown = false; // Check2
+
+        bool managementShown = false; // Frame6
+        QString linkDescription;      // Label21
+        qint64 shownLinkId = 0;       // Text10, Label23
+
+        bool pending = false;         // COLLEGAMENTO_DA_CONFERMARE
+    };
+
+    explicit LinkEditor(LinkEditorServices services);
+
+    const View& view() const { return view_; }
+
+    // Form_Load: the words of a newly loaded editor.
+    void load();
+    // CARICA_COMBO: both point lists filled anew.
+    void CARICA_COMBO();
+    // RICARICO_OGGETTI: lists and links reloaded, the chosen points chosen again by their keys, no
+    // mode chosen.
+    void RICARICO_OGGETTI();
+
+    // The filters above the lists: Text16 and Text17 (user names, user module code), Text8 and Text18
+    // (command names, command module code).
+    void setUserFilters(const QString& name, const QString& moduleCode);
+    void setCommandFilters(const QString& name, const QString& moduleCode);
+
+    // A list is about to drop down: false when a pending link is kept (the user answered No).
+    bool openingList(bool userList);
+    // The selection handlers of Combo_UTILIZZATORI and Combo_COMANDI (-1: no selection).
+    void chooseUser(int index);
+    void chooseCommand(int index);
+    // The message ticks of a messages user (List1): the message numbers chosen.
+    void setSelectedMessages(const QList<int>& messages);
+
+    // Option1_Click: mode `index` (1..9) chosen. `openAdvanced` opens the advanced-options dialog and
+    // returns whether the user gave up on it.
+    void clickMode(int index);
+    // A change of a time box: the row's boxes as typed; returns them as they settle.
+    TimeBoxes timeBoxesChanged(TimeRow row, const TimeBoxes& boxes);
+    void setRetriggerable(bool ticked);
+    void setEmergency(bool ticked) { emergency_ = ticked; }
+    void setBlink(const BlinkPattern& blink);
+
+    // The advanced-options opener (Label29): what the dialog does, and what follows it.
+    void openAdvancedOptions();
+
+    // COLLEGA (Image4(1)): stores the pending link.
+    void store();
+
+    // LISTA_COMANDANTI / LISTA_COMANDATI: a click chooses the line's other end, a double click shows
+    // the stored link.
+    void clickUserLinkLine(int row);
+    void clickCommandLinkLine(int row);
+    void doubleClickUserLinkLine(int row);
+    void doubleClickCommandLinkLine(int row);
+    // Label24(0) Elimina and Label24(1) Chiudi of the management panel.
+    void deleteShownLink();
+    void closeShownLink();
+
+    // The group builder lists the user points: the user list loses its choice. A confirmed or
+    // dropped group reloads the user list, with or without the group entries.
+    void clearUserChoice();
+    void reloadUserList();
+
+    // Learn mode: chooses the command entry named `name` as a click does; false when none is.
+    bool chooseCommandByName(const QString& name);
+
+    // The group: the text the group builder leaves in Text9 and the group state.
+    QString STRINGA_GRUPPO;
+    QString STATO_GRUPPO = QStringLiteral("VUOTO");
+    QString MODO_GRUPPO;
+    // Group kind chosen in the group builder (TIPO_GRUPPO), 0 none.
+    int TIPO_GRUPPO = 0;
+
+    // What the window must do for the editor.
+    std::function<void()> showGroupBuilder;
+    // Opens the advanced-options dialog modally; returns ESITO_AVANZATE == "SI" (the user gave up).
+    std::function<bool()> runAdvancedOptions;
+
+    // The choices, as the mode and store steps read them.
+    const QString& TESTO_UTILIZZATORE() const { return TESTO_UTILIZZATORE_; }
+    const QString& TESTO_COMANDO() const { return TESTO_COMANDO_; }
+    const QString& TIPO_COMANDO() const { return TIPO_COMANDO_; }
+    const QString& CODICE_COMANDO() const { return CODICE_COMANDO_; }
+    void setCODICE_COMANDO(const QString& code) { CODICE_COMANDO_ = code; }
+    const QString& CODICE_UTILIZZATORE() const { return CODICE_UTILIZZATORE_; }
+    const QString& TIPO_MODULO() const { return TIPO_MODULO_; }
+
+private:
+    void fillUserList();
+    void fillCommandList();
+    void fillCommandLinks();
+    void fillUserLinks();
+    void clearModes();
+    void AZZERA_MODI_OPERATIVI();
+    void VERIFICA_PUNTI_SCELTI();
+    void refusePair();
+    void PREPARA_MODI_OPERATIVI();
+    void MOSTRA_TEMPI_MODO();
+    void MOSTRA_TEMPI_COLLEGAMENTO();
+    void clearTimeBoxes();
+    void dropUserChoice();
+    void dropCommandChoice();
+    void MOSTRA_LINK_SELEZIONATO(qint64 id);
+    void followChoice();
+    QString text(int entry) const;
+
+    LinkEditorServices s_;
+    View view_;
+    QString userNameFilter_;
+    QString userModuleFilter_;
+    QString commandNameFilter_;
+    QString commandModuleFilter_;
+
+    QString TESTO_UTILIZZATORE_;
+    QString TESTO_COMANDO_;
+    qint64 userKey_ = 0;      // key of the chosen user entry, 0 for a group entry
+    qint64 commandKey_ = 0;
+    QString ULTIMO_PUNTO_SCELTO;
+    QString TIPO_COMANDO_;
+    QString COMANDO_DI_RGB_;
+    QString CODICE_COMANDO_;
+    QString TIPOLOGIA_COMANDO_;
+    QString CODICE_UTILIZZATORE_;
+    QString MODO_UTILIZZATORE_;
+    QString TIPO_MODULO_;
+    bool USCITA_SPECIALE_ = false;
+    bool emergency_ = false;
+    QList<int> selectedMessages_;
+};
+
+} // namespace quendel

@@ -1,0 +1,235 @@
+#include "links/ui/group_builder_window.h"
+
+#include "common/ui/picture_button.h"
+#include "common/ui/screen_background.h"
+#include "links/link_editor.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quendel {
+
+namespace {
+
+constexpr int rowHeight = 22;
+const QString frameStyle = QStringLiteral("QFrame#%1 { background: #000000; border: 1px solid #4f9fe0;"
+                                          " border-radius: 8px; }");
+const QString plainText = QStringLiteral("color: #e8eef7; background: transparent;");
+
+QFrame* newFrame(QWidget* parent, const QString& name, const QRect& place) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    frame->setStyleSheet(frameStyle.arg(name));
+    return frame;
+}
+
+QLabel* newCaption(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    QFont font = label->font();
+    font.setPointSize(11);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #9fd8ff; background: transparent;"));
+    return label;
+}
+
+PictureButton* newTextButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* button = new PictureButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setGeometry(place);
+    button->setAlignment(Qt::AlignCenter);
+    QFont font = button->font();
+    font.setPointSize(11);
+    font.setBold(true);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
+                                         " border-radius: 6px;"));
+    return button;
+}
+
+} // namespace
+
+Form17::Form17(LinkEditor& editor, const InterfaceTexts& texts, const DisplayState& display, QWidget* parent)
+    : QWidget(parent), editor_(editor), texts_(texts), display_(display) {
+    setObjectName(QStringLiteral("Form17"));
+    setWindowTitle(QStringLiteral("GRUPPO"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 600);
+    auto* image3 = new QLabel(this);
+    image3->setObjectName(QStringLiteral("Image3"));
+    image3->setGeometry(rect());
+    image3->setPixmap(screenBackground(size()));
+    image3->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    frame4_ = newFrame(this, QStringLiteral("Frame4"), QRect(200, 67, 460, 300));
+    newCaption(frame4_, QStringLiteral("Label9"), QStringLiteral("SELEZIONA  UN  TIPO  DI  UTILIZZATORI "),
+               QRect(12, 8, 440, 24));
+    const QStringList kinds = GroupBuilder::kindCaptions();
+    for (int k = 1; k <= 8; ++k) {
+        auto* option = new QRadioButton(kinds.at(k - 1), frame4_);
+        option->setObjectName(controlArrayName("Option1", k));
+        option->setGeometry(24, 10 + k * 30, 400, 26);
+        option->setStyleSheet(plainText);
+        connect(option, &QRadioButton::clicked, this, [this, k] { chooseKind(k); });
+        option1_[static_cast<std::size_t>(k)] = option;
+    }
+
+    frame2_ = newFrame(this, QStringLiteral("Frame2"), QRect(20, 10, 520, 580));
+    newCaption(frame2_, QStringLiteral("Label3"), QStringLiteral("SELEZIONA LE USCITE  CHE  VUOI     RAGGRUPPARE"),
+               QRect(12, 8, 500, 24));
+    command1_ = new QPushButton(QStringLiteral("<< "), frame2_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(12, 540, 60, 28);
+    command2_ = new QPushButton(QStringLiteral("  >>"), frame2_);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setGeometry(180, 540, 60, 28);
+    label4_ = new QLabel(frame2_);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    label4_->setGeometry(84, 544, 90, 22);
+    label4_->setStyleSheet(plainText);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        builder_.previousPage();
+        showPage();
+    });
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        builder_.nextPage();
+        showPage();
+    });
+
+    frame3_ = newFrame(this, QStringLiteral("Frame3"), QRect(560, 10, 320, 440));
+    newCaption(frame3_, QStringLiteral("Label2"), QStringLiteral("GRUPPO COMPOSTO DA  :"), QRect(12, 8, 300, 24));
+    text1_ = new QPlainTextEdit(frame3_);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(12, 36, 296, 392);
+    text1_->setReadOnly(true);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    label1_ = newTextButton(this, QStringLiteral("Label1"), QStringLiteral("CANCELLA TUTTI"), QRect(560, 470, 150, 40));
+    label29_ = newTextButton(this, QStringLiteral("Label29"), QStringLiteral("CONFERMA"), QRect(730, 470, 150, 40));
+    connect(label1_, &PictureButton::clicked, this, [this] { clearAll(); });
+    connect(label29_, &PictureButton::clicked, this, [this] { confirm(); });
+
+    frame2_->hide();
+    frame3_->hide();
+    label1_->hide();
+    label29_->hide();
+}
+
+void Form17::showFor(const QString& MODO_GRUPPO) {
+    if (MODO_GRUPPO == u"MODIFICA") {
+        if (!listed_) {
+            MOSTRA_ELENCO_GRUPPO();
+        }
+    } else if (!listed_) {
+        editor_.TIPO_GRUPPO = 0;
+        frame4_->show();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form17::chooseKind(int kind) {
+    editor_.TIPO_GRUPPO = kind;
+    MOSTRA_ELENCO_GRUPPO();
+}
+
+void Form17::MOSTRA_ELENCO_GRUPPO() {
+    frame4_->hide();
+    frame2_->show();
+    frame3_->show();
+    label1_->show();
+    label29_->show();
+    editor_.clearUserChoice();
+    builder_.list(editor_.view().userEntries, editor_.TIPO_GRUPPO);
+    qDeleteAll(check1_);
+    check1_.clear();
+    for (int i = 0; i < builder_.boxes().size(); ++i) {
+        auto* box = new QCheckBox(builder_.boxes().at(i).caption, frame2_);
+        box->setObjectName(controlArrayName("Check1", i + 1));
+        box->setStyleSheet(plainText);
+        box->hide();
+        connect(box, &QCheckBox::clicked, this, [this, i](bool ticked) { boxClicked(i, ticked); });
+        check1_.append(box);
+    }
+    listed_ = true;
+    text1_->clear();
+    showPage();
+    emit groupChanged();
+}
+
+void Form17::showPage() {
+    for (QCheckBox* box : std::as_const(check1_)) {
+        box->hide();
+    }
+    int row = 0;
+    for (int index : builder_.pageBoxes()) {
+        ++row;
+        QCheckBox* box = check1_.at(index);
+        box->setGeometry(20, 14 + rowHeight * row, 490, rowHeight);
+        box->show();
+    }
+    const bool paged = builder_.paged();
+    command1_->setVisible(paged);
+    command2_->setVisible(paged);
+    label4_->setVisible(paged);
+    command1_->setEnabled(builder_.previousEnabled());
+    command2_->setEnabled(builder_.nextEnabled());
+    label4_->setText(QStringLiteral("Pagina  ") + QString::number(builder_.page()));
+}
+
+void Form17::boxClicked(int index, bool ticked) {
+    builder_.tick(index, ticked);
+    text1_->setPlainText(builder_.display());
+    editor_.STRINGA_GRUPPO = builder_.groupString();
+    emit groupChanged();
+}
+
+void Form17::clearAll() {
+    builder_.untickAll();
+    for (QCheckBox* box : std::as_const(check1_)) {
+        box->setChecked(false);
+    }
+    editor_.STATO_GRUPPO = QStringLiteral("VUOTO");
+    text1_->clear();
+    editor_.STRINGA_GRUPPO.clear();
+    emit groupChanged();
+}
+
+void Form17::confirm() {
+    if (!editor_.STRINGA_GRUPPO.isEmpty()) {
+        editor_.STATO_GRUPPO = QStringLiteral("CREATO");
+        editor_.reloadUserList();
+        hide();
+        emit groupChanged();
+        return;
+    }
+    editor_.STATO_GRUPPO = QStringLiteral("VUOTO");
+    editor_.reloadUserList();
+    emit groupChanged();
+    Chiudi();
+}
+
+void Form17::Chiudi() {
+    qDeleteAll(check1_);
+    check1_.clear();
+    close();
+}
+
+void Form17::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fullScreen_.activated(*this, display_);
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace quendel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/ui/full_screen.h"
+#include "links/group_builder.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quendel {
+
+class InterfaceTexts;
+class LinkEditor;
+class PictureButton;
+struct DisplayState;
+
+// The group builder Form17, modeless beside the link editor: the kind of user point, then its points
+// as ticking boxes, paged twenty at a time. The ticks become the link editor's group text at once;
+// CONFERMA makes the group usable in the user list (or drops it when nothing is ticked).
+class Form17 final : public QWidget {
+    Q_OBJECT
+
+public:
+    Form17(LinkEditor& editor, const InterfaceTexts& texts, const DisplayState& display, QWidget* parent = nullptr);
+
+    // Shown for MODO_GRUPPO: "ON_OFF" starts with the choice of kind, "MODIFICA" shows the group again
+    // (as it was hidden, or listed anew for the kind kept when the window had been closed).
+    void showFor(const QString& MODO_GRUPPO);
+    // Unloads the window with its boxes.
+    void Chiudi();
+
+    const GroupBuilder& builder() const { return builder_; }
+
+signals:
+    // The group text or state changed.
+    void groupChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void chooseKind(int kind);
+    void MOSTRA_ELENCO_GRUPPO();
+    void showPage();
+    void boxClicked(int index, bool ticked);
+    void confirm();
+    void clearAll();
+
+    LinkEditor& editor_;
+    const InterfaceTexts& texts_;
+    const DisplayState& display_;
+    FullScreenOnce fullScreen_;
+    GroupBuilder builder_;
+    bool listed_ = false;
+
+    QFrame* frame4_ = nullptr;
+    std::array<QRadioButton*, 9> option1_{};
+    QFrame* frame2_ = nullptr;
+    QList<QCheckBox*> check1_;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QFrame* frame3_ = nullptr;
+    QPlainTextEdit* text1_ = nullptr;
+    PictureButton* label1_ = nullptr;
+    PictureButton* label29_ = nullptr;
+};
+
+} // namespace quendel

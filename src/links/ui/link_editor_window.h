@@ -1,0 +1,161 @@
+#pragma once
+
+#include "common/ui/full_screen.h"
+#include "links/link_editor.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QTimer;
+
+namespace quendel {
+
+class BusLink;
+class Form17;
+class HelpMarker;
+class LearnMode;
+class PictureButton;
+
+// What the link editor window needs beyond the editor's own services.
+struct LinkEditorWindowServices {
+    LinkEditorServices editor;
+    BusLink& busLink;
+};
+
+// The link editor window Form9: the command side on the left, the user side on the right, the
+// modes, times, blink and stored-link panels sharing the upper right, the menu on the upper left.
+// Every decision is LinkEditor's; the window shows its view after each action.
+class Form9 final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form9(LinkEditorWindowServices services, QWidget* parent = nullptr);
+    ~Form9() override;
+
+    LinkEditor& editor() { return editor_; }
+
+    // CARICA_COMBO, as the project window calls it right after showing the window.
+    void CARICA_COMBO();
+    // The module editor's way back: the lists anew, the chosen points kept.
+    void returnFromModuleEditor();
+
+    // Opens the advanced-options dialog AVANZATE modally over the window; returns whether the user
+    // gave up on a page that needs a source (ESITO_AVANZATE "SI"). Until the dialog exists the
+    // options stay as the mode set them and the link becomes pending.
+    bool showAdvancedOptionsDialog();
+
+    // Label26_Click: opens the module editor for the command (0) or user (1) point shown, or for the
+    // pressed input of the learn mode (1000), and waits until it has closed.
+    void Label26_Click(int index);
+    // The learn-mode box Check3.
+    QCheckBox* learnModeBox() const { return check3_; }
+    void refreshLineStatus();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void buildCommandSide();
+    void buildUserSide();
+    void buildModes();
+    void buildTimes();
+    void buildBlink();
+    void buildManagement();
+    void render();
+    void renderTimes();
+    void renderBlink();
+    void timeEdited(int row);
+    void blinkEdited();
+    void Image4_Click(int index);
+    void Image4_MouseMove(int index);
+    void Check3_Click();
+    void openGroupBuilder();
+    void lightStoreButton(bool lit);
+    void showHelpPanel(bool shown);
+
+    LinkEditorWindowServices services_;
+    LinkEditor editor_;
+    FullScreenOnce fullScreen_;
+    QPointer<Form17> groupBuilder_;
+    LearnMode* learnMode_ = nullptr;
+    int lastUserRevision_ = -1;
+    int lastCommandRevision_ = -1;
+    int lastMessagesRevision_ = -1;
+    int ULTIMO_PULSANTE_EVIDENZIATO = 20;
+    bool rendering_ = false;
+    bool storeLit_ = false;
+    bool closing_ = false;
+
+    QLabel* image1_ = nullptr;
+    std::array<PictureButton*, 3> image4_{};
+    HelpMarker* helpMarker_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QFrame* frame5_ = nullptr;
+    QLabel* label15_ = nullptr;
+    QTimer* timer1_ = nullptr;
+
+    QFrame* frame3_ = nullptr;
+    QLabel* label17_ = nullptr;
+    QLineEdit* text8_ = nullptr;
+    QLineEdit* text18_ = nullptr;
+    QComboBox* comboComandi_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    std::array<PictureButton*, 2> label26_{};
+    QLabel* label6_ = nullptr;
+    QListWidget* listaComandati_ = nullptr;
+    QLabel* label25_ = nullptr;
+
+    QFrame* frame2_ = nullptr;
+    QLabel* label18_ = nullptr;
+    QLineEdit* text16_ = nullptr;
+    QLineEdit* text17_ = nullptr;
+    QComboBox* comboUtilizzatori_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QListWidget* listaComandanti_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QLineEdit* text9_ = nullptr;
+
+    QFrame* frame4_ = nullptr;
+    QLabel* label9_ = nullptr;
+    std::array<QRadioButton*, 10> option1_{};
+    std::array<PictureButton*, 2> label29_{};
+
+    QFrame* frame9_ = nullptr;
+    QLabel* label22_ = nullptr;
+    QLabel* label19_ = nullptr;
+    std::array<QFrame*, 3> timeFrames_{};
+    std::array<std::array<QLineEdit*, 4>, 3> timeBoxes_{};
+    std::array<QLabel*, 3> tenthsLabels_{};
+    QCheckBox* check1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QFrame* frame11_ = nullptr;
+
+    QFrame* frame12_ = nullptr;
+    std::array<QRadioButton*, 3> option2_{};
+    std::array<PictureButton*, 16> image6_{};
+    QLineEdit* text22_ = nullptr;
+    QLineEdit* text23_ = nullptr;
+
+    QFrame* frame6_ = nullptr;
+    QLabel* label21_ = nullptr;
+    QLabel* label23_ = nullptr;
+    QLineEdit* text10_ = nullptr;
+    std::array<PictureButton*, 2> label24_{};
+};
+
+} // namespace quendel

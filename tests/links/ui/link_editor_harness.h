@@ -1,0 +1,130 @@
+#pragma once
+
+#include "bus/bus_link.h"
+#include "bus/port_catalogue.h"
+#include "common/state/program_state.h"
+#include "common/ui/picture_button.h"
+#include "links/ui/link_editor_window.h"
+#include "store/project_database.h"
+#include "support/fake_transport.h"
+#include "support/fixtures.h"
+#include "support/recording_navigator.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+#include "texts/interface_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+namespace quendel::test {
+
+// The link editor window on the link editor project, in Italian at the advanced level, with a
+// scripted dialog service and a recording navigator.
+struct LinkEditorHarness {
+    explicit LinkEditorHarness(const QString& fixture = QStringLiteral("link_editor.sql"))
+        : catalogue(folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }) {
+        state.interface.INDICE_TESTI = QStringLiteral("1");
+        state.interface.LIVELLO_PROGRAMMAZIONE = 3;
+        texts.setLanguage(Language::Italian);
+        const QString path = folder.filePath(QStringLiteral("Prova.MRB"));
+        buildProjectFromFixture(path, fixture);
+        database.open(path);
+        window = new Form9(LinkEditorWindowServices{LinkEditorServices{state, database, dialogs, texts, navigator}, link});
+        window->show();
+        window->CARICA_COMBO();
+    }
+    ~LinkEditorHarness() { delete window.data(); }
+
+    template <typename T = QWidget> T* control(const QString& name) const {
+        T* found = window->findChild<T*>(name);
+        if (!found) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+    QComboBox* users() const { return control<QComboBox>(QStringLiteral("Combo_UTILIZZATORI")); }
+    QComboBox* commands() const { return control<QComboBox>(QStringLiteral("Combo_COMANDI")); }
+    QRadioButton* option(int i) const { return control<QRadioButton>(controlArrayName("Option1", i)); }
+
+    // Types `text` into an empty time box.
+    void typeTime(const QString& box, const QString& text) {
+        auto* edit = control<QLineEdit>(box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    // Picks the entry with `text` (the first, or the one with `key` when given), as a click does.
+    static void pick(QComboBox* list, const QString& text, qint64 key = -1) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->itemText(i) == text && (key < 0 || list->itemData(i).toLongLong() == key)) {
+                list->setCurrentIndex(i);
+                emit list->activated(i);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no entry ") + text));
+    }
+    void pickUser(const QString& text, qint64 key = -1) { pick(users(), text, key); }
+    void pickCommand(const QString& text, qint64 key = -1) { pick(commands(), text, key); }
+    void clickOption(int i) { QTest::mouseClick(option(i), Qt::LeftButton, {}, QPoint(8, option(i)->height() / 2)); }
+    void clickControl(const QString& name) {
+        QWidget* target = control(name);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+    void store() { clickControl(QStringLiteral("Image4_1")); }
+    QStringList visibleOptions() const {
+        QStringList shown;
+        for (int i = 1; i <= 9; ++i) {
+            if (option(i)->isVisible()) {
+                shown.append(option(i)->text());
+            }
+        }
+        return shown;
+    }
+    QStringList lines(const QString& listName) const {
+        QStringList out;
+        auto* list = control<QListWidget>(listName);
+        for (int i = 0; i < list->count(); ++i) {
+            out.append(list->item(i)->text());
+        }
+        return out;
+    }
+
+    // Every row of `associazioni` in ID order: ID and then every column, joined by "|".
+    QStringList linkRows() const {
+        QStringList out;
+        const QueryResult result = database.query(QStringLiteral(
+            "SELECT ID, identificativoRX, numero_uscita, nick_ricevente, identificativoTX, numero_ingresso, "
+            "nick_trasmittente, opzione, tempo_on1, tempo_on2, modo_, on_, off_, note, tempo_off1, tempo_off2, "
+            "\"and\", minuto, ora, giorno, settimana, dato13 FROM associazioni ORDER BY ID"));
+        const QStringList columns{"ID", "identificativoRX", "numero_uscita", "nick_ricevente", "identificativoTX",
+                                  "numero_ingresso", "nick_trasmittente", "opzione", "tempo_on1", "tempo_on2", "modo_",
+                                  "on_", "off_", "note", "tempo_off1", "tempo_off2", "and", "minuto", "ora", "giorno",
+                                  "settimana", "dato13"};
+        for (qsizetype r = 0; r < result.count(); ++r) {
+            QStringList values;
+            for (const QString& column : columns) {
+                values.append(result.row(r).text(column));
+            }
+            out.append(values.join(u'|'));
+        }
+        return out;
+    }
+
+    TestFolder folder;
+    ProgramState state;
+    InterfaceTexts texts{state.interface};
+    ProjectDatabase database;
+    ScriptedDialogService dialogs;
+    RecordingNavigator navigator;
+    PortCatalogue catalogue;
+    FakeTransport transport;
+    BusLink link{state.bus, state.session, transport, catalogue};
+    QPointer<Form9> window;
+};
+
+} // namespace quendel::test

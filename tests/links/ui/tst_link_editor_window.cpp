@@ -1,0 +1,319 @@
+#include "links/ui/link_editor_harness.h"
+
+#include "common/dialog_service.h"
+#include "common/ui/picture_button.h"
+#include "support/visible_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+using test::LinkEditorHarness;
+
+namespace {
+
+const QString secondPage = QStringLiteral("||||||||||||SECONDA PAGINA||||||||%1");
+
+QString row(qint64 id, const QString& rest) {
+    return QString::number(id) + u'|' + rest;
+}
+
+} // namespace
+
+class TestLinkEditorWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void storesAPlainLinkWithItsRowsAndShowsIt();
+    void everyOptionOfTheOfferedFamilyIsStored_data();
+    void everyOptionOfTheOfferedFamilyIsStored();
+    void overwriteIsAskedAndNoLeavesTheTable();
+    void forbiddenPairsAreRefusedAndTheOlderChoiceDropped_data();
+    void forbiddenPairsAreRefusedAndTheOlderChoiceDropped();
+    void storedLinkIsReviewedAndDeleted();
+    void rgbLinkIsSixRowsAskedAboutOnce();
+    void messagesLinkNeedsAMessage();
+    void pointsAreChosenAgainByTheirKey();
+    void pendingLinkIsKeptWhenTheUserSaysNo();
+    void groupBuilderBuildsAGroupThatIsStoredMemberByMember();
+};
+
+void TestLinkEditorWindow::storesAPlainLinkWithItsRowsAndShowsIt() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QCOMPARE(h.control<QLabel>("Label26_0")->text(), QStringLiteral("0A0111/1"));
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0A0111/1"));
+    QVERIFY(h.option(2)->isVisible());
+    h.clickOption(2);
+    QVERIFY(h.control("Frame9")->isVisible());
+    h.typeTime(QStringLiteral("Text3"), QStringLiteral("5"));
+    h.typeTime(QStringLiteral("Text13"), QStringLiteral("7"));
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    h.store();
+
+    QCOMPARE(h.linkRows(), (QStringList{
+        row(1, "0A0111/1|1|Luce sala |0A0111/1|1|Puls sala|P|0|5|000000112|251|8||0|0|00000000|00|00|00|00000000|000007"),
+        row(2, secondPage.arg("000007"))}));
+    QVERIFY(!h.control<QTimer>("Timer1")->isActive());
+    // Both points stay chosen, the lists show the new link, no mode is chosen.
+    QCOMPARE(h.users()->currentText(), QStringLiteral("Luce sala "));
+    QCOMPARE(h.commands()->currentText(), QStringLiteral("Puls sala"));
+    QCOMPARE(h.lines("LISTA_COMANDATI"), QStringList{"Luce sala "});
+    QCOMPARE(h.lines("LISTA_COMANDANTI").size(), 1);
+    QVERIFY(h.visibleOptions().isEmpty());
+}
+
+void TestLinkEditorWindow::everyOptionOfTheOfferedFamilyIsStored_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<qint64>("userKey");
+    QTest::newRow("push-button, relay") << "Puls sala" << "Luce sala " << qint64(9);
+    QTest::newRow("switch, relay") << "Interruttore" << "Luce cucina " << qint64(10);
+    QTest::newRow("held button, relay") << "Tasto   Pulsante tenuto " << "Luce cucina " << qint64(10);
+    QTest::newRow("push-button, flag") << "Puls sala" << "Flag nove " << qint64(100011);
+    QTest::newRow("switch, indicator") << "Interruttore" << "Spia allarme" << qint64(200040);
+}
+
+// Each mode of the pair, clicked and stored, gives one link of two rows whose mode index is the
+// option clicked; the overwrite question is answered Yes from the second on.
+void TestLinkEditorWindow::everyOptionOfTheOfferedFamilyIsStored() {
+    QFETCH(QString, command);
+    QFETCH(QString, user);
+    QFETCH(qint64, userKey);
+    LinkEditorHarness h;
+    h.pickUser(user, userKey);
+    h.pickCommand(command);
+    QList<int> offered;
+    for (int i = 1; i <= 9; ++i) {
+        if (h.option(i)->isVisible()) {
+            offered.append(i);
+        }
+    }
+    QVERIFY(!offered.isEmpty());
+    for (int i : offered) {
+        if (!h.option(i)->isVisible()) {
+            h.pickCommand(command); // the modes come back with a new choice of the command
+        }
+        h.clickOption(i);
+        h.store();
+        const QStringList rows = h.linkRows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.first().section(u'|', 10, 10).right(1), QString::number(i));
+        QCOMPARE(rows.last().section(u'|', 13, 13), QStringLiteral("SECONDA PAGINA"));
+    }
+}
+
+void TestLinkEditorWindow::overwriteIsAskedAndNoLeavesTheTable() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    const QStringList first = h.linkRows();
+
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QCOMPARE(h.option(1)->styleSheet(), QStringLiteral("color: #00ff00;"));
+    h.clickOption(3);
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.store();
+    QCOMPARE(h.dialogs.shown().last().title, QStringLiteral("Sovrascrivi"));
+    QCOMPARE(h.linkRows(), first);
+
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(3);
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first().section(u'|', 10, 10), QStringLiteral("000000103"));
+}
+
+void TestLinkEditorWindow::forbiddenPairsAreRefusedAndTheOlderChoiceDropped_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<qint64>("userKey");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("userFirst");
+    QTest::addColumn<QString>("userLeft");
+    QTest::addColumn<QString>("commandLeft");
+    QTest::newRow("same name, user first") << "Luce cucina " << qint64(10) << "Luce cucina " << true << "" << "Luce cucina ";
+    QTest::newRow("same name, command first") << "Luce cucina " << qint64(10) << "Luce cucina " << false << "Luce cucina " << "";
+    QTest::newRow("regulator from its own module, user last") << "Regolatore" << qint64(700061) << "Sensore luce"
+                                                              << false << "" << "";
+    QTest::newRow("regulator from its own module, user first") << "Regolatore" << qint64(700061) << "Sensore luce"
+                                                               << true << "" << "Sensore luce";
+}
+
+void TestLinkEditorWindow::forbiddenPairsAreRefusedAndTheOlderChoiceDropped() {
+    QFETCH(QString, user);
+    QFETCH(qint64, userKey);
+    QFETCH(QString, command);
+    QFETCH(bool, userFirst);
+    QFETCH(QString, userLeft);
+    QFETCH(QString, commandLeft);
+    LinkEditorHarness h;
+    if (userFirst) {
+        h.pickUser(user, userKey);
+        h.pickCommand(command);
+    } else {
+        h.pickCommand(command);
+        h.pickUser(user, userKey);
+    }
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(h.dialogs.shown().first().title, QStringLiteral("OPERAZIONE NON CONSENTITA"));
+    QCOMPARE(h.users()->currentText(), userLeft);
+    QCOMPARE(h.commands()->currentText(), commandLeft);
+    QVERIFY(h.visibleOptions().isEmpty());
+}
+
+void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    auto* commanders = h.control<QListWidget>("LISTA_COMANDANTI");
+    QCOMPARE(commanders->count(), 1);
+    emit commanders->itemDoubleClicked(commanders->item(0));
+    QVERIFY(h.control("Frame6")->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
+    QVERIFY(h.control<QLabel>("Label21")->text().contains(QStringLiteral("Puls sala")));
+    QCOMPARE(h.commands()->currentIndex(), -1);
+
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.clickControl(QStringLiteral("Label24_0"));
+    QCOMPARE(h.linkRows().size(), 2);
+    emit commanders->itemDoubleClicked(commanders->item(0));
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickControl(QStringLiteral("Label24_0"));
+    QCOMPARE(h.dialogs.shown().last().text, QStringLiteral("Vuoi eliminare questo collegamento ?"));
+    QVERIFY(h.linkRows().isEmpty());
+    QVERIFY(!h.control("Frame6")->isVisible());
+    QCOMPARE(h.lines("LISTA_COMANDANTI"), QStringList{});
+}
+
+void TestLinkEditorWindow::rgbLinkIsSixRowsAskedAboutOnce() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 6);
+    const QStringList receivers{rows.at(0).section(u'|', 1, 1), rows.at(2).section(u'|', 1, 1),
+                                rows.at(4).section(u'|', 1, 1)};
+    QCOMPARE(receivers, (QStringList{"0B0125/1", "0B0125/2", "0B0125/3"}));
+    for (int r : {1, 3, 5}) {
+        QCOMPARE(rows.at(r).section(u'|', 6, 7), QStringLiteral("SECONDA RIGA|+"));
+        QCOMPARE(rows.at(r).section(u'|', 5, 5), QStringLiteral("129"));
+    }
+
+    // Storing it again asks once; No keeps the six rows as they were.
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(2);
+    h.dialogs.clear();
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.store();
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(h.linkRows(), rows);
+
+    // Yes replaces all six, still in their places.
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(2);
+    h.dialogs.clear();
+    h.store();
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    rows = h.linkRows();
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows.at(4).section(u'|', 1, 1), QStringLiteral("0B0125/3"));
+    QCOMPARE(rows.at(5).section(u'|', 6, 6), QStringLiteral("SECONDA RIGA"));
+}
+
+void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
+    LinkEditorHarness h;
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    auto* messages = h.control<QListWidget>("List1");
+    QVERIFY(messages->isVisible());
+    QCOMPARE(messages->count(), 2);
+    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
+    h.store();
+    QCOMPARE(h.dialogs.shown().last().text, QStringLiteral("Non hai selezionato nessun messaggio  "));
+    QVERIFY(h.linkRows().isEmpty());
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+
+    for (int i = 0; i < messages->count(); ++i) {
+        if (messages->item(i)->text() == QStringLiteral("Benvenuto")) {
+            messages->item(i)->setSelected(true);
+        }
+    }
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first().section(u'|', 1, 2), QStringLiteral("0A0B1E/0|00"));
+    QCOMPARE(rows.first().section(u'|', 20, 20), QStringLiteral("00000001"));
+}
+
+void TestLinkEditorWindow::pointsAreChosenAgainByTheirKey() {
+    LinkEditorHarness h;
+    // Two outputs named alike: the one of module 0C0C11 stays chosen after the store.
+    h.pickUser(QStringLiteral("Luce sala "), 16);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    QCOMPARE(h.linkRows().first().section(u'|', 1, 1), QStringLiteral("0C0C11/1"));
+    QCOMPARE(h.users()->currentData().toLongLong(), qint64(16));
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0C0C11/1"));
+}
+
+void TestLinkEditorWindow::pendingLinkIsKeptWhenTheUserSaysNo() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.commands()->showPopup();
+    QCOMPARE(h.dialogs.shown().last().text,
+             QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"));
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    h.commands()->showPopup();
+    h.commands()->hidePopup();
+    QVERIFY(!h.control<QTimer>("Timer1")->isActive());
+    h.store();
+    QVERIFY(h.linkRows().isEmpty());
+}
+
+void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() {
+    LinkEditorHarness h;
+    QCOMPARE(h.users()->itemText(h.users()->count() - 1), QStringLiteral("CREA GRUPPO"));
+    h.pickUser(QStringLiteral("CREA GRUPPO"));
+    QWidget* builder = test::visibleWindow("Form17");
+    QVERIFY(builder);
+    auto* relays = builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
+    QTest::mouseClick(relays, Qt::LeftButton, {}, QPoint(8, relays->height() / 2));
+    auto* first = builder->findChild<QCheckBox*>(QStringLiteral("Check1_1"));
+    auto* second = builder->findChild<QCheckBox*>(QStringLiteral("Check1_2"));
+    QVERIFY(first && second);
+    QCOMPARE(first->text(), QStringLiteral("Luce cucina "));
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
+    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
+    QTest::mouseClick(builder->findChild<QWidget*>(QStringLiteral("Label29")), Qt::LeftButton);
+    QVERIFY(!builder->isVisible());
+    QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
+
+    h.pickUser(QStringLiteral("USA GRUPPO"));
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(1);
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).section(u'|', 1, 1), QStringLiteral("0A0111/2"));
+    QCOMPARE(rows.at(2).section(u'|', 1, 1), QStringLiteral("0A0111/1"));
+    QCOMPARE(rows.at(2).section(u'|', 4, 6), QStringLiteral("0A0111/2|2|Interruttore"));
+}
+
+QTEST_MAIN(TestLinkEditorWindow)
+#include "tst_link_editor_window.moc"
