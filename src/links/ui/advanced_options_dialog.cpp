@@ -241,6 +241,9 @@ void AVANZATE::PREPARA_PAGINA_AVANZATE() {
                        texts);
         showThresholds();
     }
+    // An indicator or serial-output user shows its values on any page: above a page panel that
+    // shares their place, in the room of the AND mask it never has.
+    frame4_->move(12, panels_.onOffValues && (panels_.source || panels_.thresholds) ? 44 : 318);
     frame4_->setVisible(panels_.onOffValues);
     frame6_->setVisible(panels_.source);
     frame7_->setVisible(panels_.thresholds);

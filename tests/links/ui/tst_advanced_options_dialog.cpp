@@ -5,6 +5,7 @@
 #include "links/channel_forcing.h"
 #include "store/project_database.h"
 #include "support/fixtures.h"
+#include "support/window_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -154,6 +155,7 @@ void TestAdvancedOptionsDialog::pagesBySubMode() {
         QVERIFY2(!shown(dialog, name), qPrintable(name));
     }
     QCOMPARE(child<QLabel>(dialog, "Label3")->text(), QString(" O P Z I O N I    A V A N Z A T E"));
+    test::saveScreenshot(dialog, QStringLiteral("AVANZATE_") + QTest::currentDataTag());
 }
 
 void TestAdvancedOptionsDialog::valueRowsFollowTheMode() {
@@ -378,6 +380,7 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
     emit sources->activated(1);
     QVERIFY(!shown(dialog, "Frame9"));
     QCOMPARE(rig.state.pendingLink.SORGENTE_ANALOGICA, 17.0);
+    test::saveScreenshot(dialog, QStringLiteral("AVANZATE_source"));
     dialog.Label29_Click(0);
     QCOMPARE(rig.state.advancedOptions.ESITO_AVANZATE, QString());
     QCOMPARE(rig.state.pendingLink.CANALE_LIBERO, qint16(250));
@@ -414,6 +417,8 @@ void TestAdvancedOptionsDialog::pickedColoursReachTheLampPaced() {
     QCOMPARE(child<QLineEdit>(dialog, "Text9_0")->text(), QString("1"));
     QCOMPARE(child<QLineEdit>(dialog, "Text9_9")->text(), QString("255"));
     QCOMPARE(child<QLabel>(dialog, "forcingNote")->text(), QString());
+    click(dialog, "Text9_11");
+    test::saveScreenshot(dialog, QStringLiteral("AVANZATE_effect_pair"));
 
     rig.link.close();
     rig.transport.clearRecords();
