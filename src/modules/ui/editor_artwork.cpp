@@ -61,4 +61,16 @@ QPixmap pointPicture(bool lit, int size) {
     return picture;
 }
 
+QPixmap darkPointPicture(int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(picture.rect()).adjusted(2, 2, -2, -2);
+    painter.setPen(QPen(QColor(0x3a, 0x3a, 0x3a), 1.5));
+    painter.setBrush(QColor(0x08, 0x08, 0x08));
+    painter.drawEllipse(area);
+    return picture;
+}
+
 } // namespace quendel

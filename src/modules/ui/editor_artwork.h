@@ -14,5 +14,7 @@ QPixmap editorButtonPicture(EditorButtonLook look, QSize size);
 // The small picture of an input or output panel: plain, or lit (`azzurro`) when the point carries
 // values or functions of its own.
 QPixmap pointPicture(bool lit, int size);
+// The dark picture (`nero`) of a normally closed output, whose options do not open.
+QPixmap darkPointPicture(int size);
 
 } // namespace quendel

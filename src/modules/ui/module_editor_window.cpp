@@ -21,6 +21,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <functional>
 
 namespace quendel {
 
@@ -79,6 +82,26 @@ PictureButton* newTextButton(QWidget* parent, const QString& name, const QString
     return button;
 }
 
+// A drop-down list that asks before it opens: a list whose choice may not change stays closed.
+class GuardedList final : public QComboBox {
+public:
+    GuardedList(QWidget* parent, std::function<bool()> mayOpen) : QComboBox(parent), mayOpen_(std::move(mayOpen)) {
+        // The lists take no focus, so only the pointer changes them.
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void showPopup() override {
+        if (mayOpen_()) {
+            QComboBox::showPopup();
+        }
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+private:
+    std::function<bool()> mayOpen_;
+};
+
 // The panel's background ends below the last point panel it shows.
 void fitToShownPanels(QFrame& area, const std::array<QFrame*, 9>& panels) {
     int bottom = 0;
@@ -119,6 +142,9 @@ void MODULI::buildControls() {
     buildFlagPanel();
     buildReplacementPanel();
     buildHelpPanel();
+    buildCardBoxes();
+    buildOptionsPanel();
+    buildOutputOptionsPanel();
 }
 
 void MODULI::buildHeader() {
@@ -196,17 +222,28 @@ void MODULI::buildInputPanels() {
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, k] { inputNameEdited(k, text2_[k]->text()); });
         text2_[k] = name;
-        auto* kinds = new QComboBox(panel);
+        auto* kinds = new GuardedList(panel, [this, k] {
+            const bool mayOpen = editor_.inputKindListMayOpen(k);
+            if (!mayOpen) {
+                refreshPointPanels();
+            }
+            return mayOpen;
+        });
         kinds->setObjectName(controlArrayName("Combo1", k));
         kinds->setGeometry(206, 20, 130, 28);
         connect(kinds, &QComboBox::activated, this, [this, k](int index) {
-            editor_.inputKindChosen(k, QChar(static_cast<char16_t>(combo1_[k]->itemData(index).toInt())));
+            const QVariant letter = combo1_[k]->itemData(index);
+            if (!letter.isValid()) {
+                return; // the badge reader's card list: choosing a card changes nothing
+            }
+            editor_.inputKindChosen(k, QChar(static_cast<char16_t>(letter.toInt())));
+            image5_[k]->setPixmap(pointPicture(editor_.inputHasValues(k), pointPictureSize));
         });
         combo1_[k] = kinds;
         auto* picture = new PictureButton(panel);
         picture->setObjectName(controlArrayName("Image5", k));
         picture->setGeometry(342, 22, pointPictureSize, pointPictureSize);
-        connect(picture, &PictureButton::clicked, this, [this, k] { emit inputPictureClicked(k); });
+        connect(picture, &PictureButton::clicked, this, [this, k] { openInputValues(k); });
         image5_[k] = picture;
     }
 }
@@ -223,17 +260,21 @@ void MODULI::buildOutputPanels() {
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, k] { outputNameEdited(k, text1_[k]->text()); });
         text1_[k] = name;
-        auto* options = new QComboBox(panel);
+        auto* options = new GuardedList(panel, [this, k] {
+            const bool mayOpen = editor_.outputContactListMayOpen(k);
+            if (!mayOpen) {
+                refreshPointPanels();
+            }
+            return mayOpen;
+        });
         options->setObjectName(controlArrayName("Combo2", k));
         options->setGeometry(206, 20, 130, 28);
-        connect(options, &QComboBox::activated, this, [this, k](int index) {
-            editor_.outputContactChosen(k, static_cast<point_mode::Contact>(combo2_[k]->itemData(index).toInt()));
-        });
+        connect(options, &QComboBox::activated, this, [this, k](int index) { outputContactChosen(k, index); });
         combo2_[k] = options;
         auto* picture = new PictureButton(panel);
         picture->setObjectName(controlArrayName("Image8", k));
         picture->setGeometry(342, 22, pointPictureSize, pointPictureSize);
-        connect(picture, &PictureButton::clicked, this, [this, k] { emit outputPictureClicked(k); });
+        connect(picture, &PictureButton::clicked, this, [this, k] { openOutputOptions(k); });
         image8_[k] = picture;
     }
 }
@@ -379,7 +420,15 @@ void MODULI::showInputs() {
         kinds->setStyleSheet(listStyle.arg(editor_.input(k).linked ? QStringLiteral("#ffff80") : QStringLiteral("#ffffff")));
         image5_[k]->setVisible(panel->valuesButtonShown);
         image5_[k]->setPixmap(pointPicture(editor_.inputHasValues(k), pointPictureSize));
+        text9_[k]->setVisible(panel->cardBoxShown);
+        if (panel->cardBoxShown) {
+            // Name, card box and card list share the row.
+            text2_[k]->setGeometry(4, 20, 150, 28);
+            text9_[k]->setGeometry(158, 20, 84, 28);
+            kinds->setGeometry(246, 20, 124, 28);
+        }
     }
+    showCardBoxes();
     frame1_->setVisible(any);
     fitToShownPanels(*frame1_, frameIngressi_);
 }
@@ -408,7 +457,7 @@ void MODULI::showOutputs() {
         options->setStyleSheet(listStyle.arg(QStringLiteral("#ffffff")));
         options->setVisible(panel->optionListShown);
         image8_[k]->setVisible(panel->pictureShown);
-        image8_[k]->setPixmap(pointPicture(editor_.outputHasFunctions(k), pointPictureSize));
+        showOutputPicture(k);
         text1_[k]->setEnabled(panel->nameEditable);
     }
     for (int box = 1; box <= ModuleEditor::outputBoxCount; ++box) {

@@ -8,11 +8,13 @@
 #include <array>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSlider;
 
 namespace quendel {
 
@@ -23,9 +25,9 @@ class PictureButton;
 // bar saving, deleting, replacing or leaving it. Everything it decides is in ModuleEditor; the window
 // shows what the editor holds and passes each action on.
 //
-// Panels of their own (options, values of a point, options of an output) come in through the
-// openers: setButtonAction() for the bar's button 4, and the two picture signals of the point panels.
-// hidePointPanels()/showPointPanels() cover and uncover the editor for them.
+// Its own panels cover the point panels: the options and values panel `Frame7` (button 4 and the
+// input pictures), the output-options panel `Frame12` (the output pictures), the group-events dialog
+// (button 5), the flags and the replacement.
 class MODULI final : public QWidget {
     Q_OBJECT
 
@@ -49,11 +51,6 @@ public:
     bool panelOpen() const { return panelOpen_; }
     void setPanelOpen(bool open) { panelOpen_ = open; }
 
-signals:
-    // The picture of input k (Image5) or output k (Image8) was clicked.
-    void inputPictureClicked(int input);
-    void outputPictureClicked(int output);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -69,6 +66,9 @@ private:
     void buildReplacementPanel();
     void buildReceiverPanel();
     void buildHelpPanel();
+    void buildOptionsPanel();
+    void buildOutputOptionsPanel();
+    void buildCardBoxes();
 
     void Form_Load();
     void showModule();
@@ -91,6 +91,23 @@ private:
     void closeFlags();
     // The group-events dialog, modal, over the hidden point panels and bar.
     void APRI_ASSOCIAZIONI();
+
+    // The options and values panel, the output-options panel, the card boxes.
+    void openOptions();
+    void openInputValues(int k);
+    void showOptionsPanel();
+    void Label9_Click();
+    void openOutputOptions(int k);
+    void showInterlockBoxes();
+    ModuleEditor::OutputPanelEntries outputPanelEntries() const;
+    void Label36_Click();
+    void Image50_Click();
+    void Slider1_Change(int value);
+    void outputContactChosen(int k, int index);
+    void cardBoxEdited(int k, const QString& text);
+    void showCardBoxes();
+    void refreshPointPanels();
+    void showOutputPicture(int k);
     // Every close of the window, once: the editor is told, the window goes.
     void closeWindow();
 
@@ -129,6 +146,27 @@ private:
     std::array<QLineEdit*, ModuleEditor::outputBoxCount + 1> text1_{};
     std::array<QComboBox*, 9> combo2_{};
     std::array<PictureButton*, 9> image8_{};
+    std::array<QLineEdit*, 9> text9_{};
+
+    QFrame* frame7_ = nullptr;
+    QLabel* label11_ = nullptr;
+    std::array<QLineEdit*, 6> text4_{};
+    std::array<QLabel*, 6> label4_{};
+    // Option1, Option2, Option4.
+    std::array<QRadioButton*, 3> choices_{};
+
+    QFrame* frame12_ = nullptr;
+    QFrame* frame8_ = nullptr;
+    std::array<QCheckBox*, 17> check4_{};
+    QLineEdit* text6_ = nullptr;
+    QLineEdit* text7_ = nullptr;
+    QList<QWidget*> eventValueControls_;
+    PictureButton* image50_ = nullptr;
+    QLabel* label29_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QSlider* slider1_ = nullptr;
+    QLineEdit* text8_ = nullptr;
+    QCheckBox* check1_ = nullptr;
 };
 
 } // namespace quendel

@@ -65,6 +65,9 @@ void MODULI::Image1_Click(int index) {
     case ModuleEditor::GroupEvents:
         APRI_ASSOCIAZIONI();
         break;
+    case ModuleEditor::Options:
+        openOptions();
+        break;
     case ModuleEditor::Flags:
         openFlags();
         break;

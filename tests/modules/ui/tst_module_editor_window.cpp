@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -88,6 +89,42 @@ struct EditorWindowHarness : test::ShellHarness {
         box->selectAll();
         QTest::keyClicks(box, text);
     }
+    // The user picks the entry of a list whose item data is `data` (a kind letter, a contact).
+    void choose(const char* array, int k, int data) {
+        auto* list = control<QComboBox>(controlArrayName(array, k));
+        const int index = list->findData(data);
+        QVERIFY2(index >= 0, qPrintable(list->objectName()));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    void type(const QString& name, const QString& text) {
+        auto* box = control<QLineEdit>(name);
+        QVERIFY2(box->isVisible(), qPrintable(name));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    void clickControl(const QString& name) {
+        QWidget* found = control(name);
+        QVERIFY2(found->isVisible(), qPrintable(name));
+        if (qobject_cast<QAbstractButton*>(found)) {
+            // Tick boxes and choices take the click on their mark.
+            QTest::mouseClick(found, Qt::LeftButton, {}, QPoint(8, found->height() / 2));
+        } else {
+            test::click(found);
+        }
+    }
+    // One stored field of a row of the module.
+    QString field(const QString& column, const QString& code, int campo) const {
+        return rows(QStringLiteral("SELECT %1 AS v FROM nick WHERE codice = '%2' AND campo = '%3'")
+                        .arg(column, code)
+                        .arg(campo))
+            .value(0);
+    }
+    void save() {
+        clickButton(ModuleEditor::Save);
+        QTRY_VERIFY(editor.isNull());
+    }
     QStringList rows(const QString& sql) const {
         QStringList lines;
         const QueryResult result = database.query(sql);
@@ -120,6 +157,10 @@ private slots:
     void deleteAndReplaceFromTheBar();
     void doubleClicksTestThePoints();
     void groupEventsOpenFromTheBar();
+    void relayPanelsStoreWhatIsSet();
+    void lightAndInputPanelsStoreWhatIsSet_data();
+    void lightAndInputPanelsStoreWhatIsSet();
+    void badgeReaderCardsAndReaderKind();
 };
 
 void TestModuleEditorWindow::everyTypeOpensFromTheProjectWindow() {
@@ -326,6 +367,215 @@ void TestModuleEditorWindow::groupEventsOpenFromTheBar() {
     QTRY_VERIFY(list.editor.isNull());
     QCOMPARE(list.rows("SELECT substr(riserva3, 1, 8) AS v FROM nick WHERE codice = '001248' AND campo = '1'"),
              QStringList{"10000000"});
+namespace {
+
+int letter(char c) {
+    return QChar::fromLatin1(c).unicode();
+}
+
+int contact(point_mode::Contact c) {
+    return static_cast<int>(c);
+}
+
+} // namespace
+
+// A relay module: its options, an output's AND, interlock and event values, a dimmer output with its
+// parameters, an input's kind and values; saved, stored exactly and shown again.
+void TestModuleEditorWindow::relayPanelsStoreWhatIsSet() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+
+    h.clickButton(ModuleEditor::Options);
+    QVERIFY(h.control("Frame7")->isVisible());
+    QVERIFY(!h.control("Frame_bottoni")->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text4_2")->text(), QString("020"));
+    h.type("Text4_1", "300");
+    QCOMPARE(h.control<QLineEdit>("Text4_1")->text(), QString("255"));
+    h.type("Text4_3", "15");
+    test::saveScreenshot(*h.editor, QStringLiteral("module_editor_options_panel"));
+    h.clickControl("Label9");
+    QVERIFY(!h.control("Frame7")->isVisible());
+    QVERIFY(h.control("Frame_bottoni")->isVisible());
+
+    // Output 3: AND with output 1, interlock with output 2, its off value.
+    h.typeName(h.box("Text1", 3), "FARO");
+    h.clickControl("Image8_3");
+    QVERIFY(h.control("Frame12")->isVisible());
+    QCOMPARE(h.control<QCheckBox>("Check4_2")->text(), QString("RELE 2 ABAT JOUR "));
+    h.clickControl("Check4_1");
+    h.clickControl("Check4_10");
+    h.clickControl("Check4_9"); // interlock with output 1 too: refused, it is already an AND
+    QCOMPARE(h.dialogs.shownTexts().last(), QString("Non è possibile assegnare AND e RECIPROCO insieme"));
+    QVERIFY(!h.control<QCheckBox>("Check4_9")->isChecked());
+    QCOMPARE(h.control<QLineEdit>("Text6")->text(), QString("251"));
+    h.type("Text7", "12");
+    test::saveScreenshot(*h.editor, QStringLiteral("module_editor_output_panel"));
+    h.clickControl("Label36");
+    QVERIFY(h.control("Frame2")->isVisible());
+
+    // Output 6 drives a dimmer: input 6 becomes its push-button, whose parameters open from the panel.
+    h.typeName(h.box("Text1", 6), "Faretti");
+    h.choose("Combo2", 6, contact(point_mode::Contact::Dimmer));
+    QCOMPARE(h.box("Text2", 6)->text(), QString("Variatore_Faretti"));
+    h.clickControl("Image8_6");
+    h.clickControl("Check4_1");
+    h.clickControl("Image50");
+    QVERIFY(h.control("Frame7")->isVisible());
+    QCOMPARE(h.control<QLabel>("Label11")->text(), QString("0A0A15/6  VALORI VALIDI SOLO PER QUESTO INGRESSO"));
+    h.type("Text4_0", "20");
+    h.clickControl("Label9");
+
+    // Input 2 holds a long press: its time.
+    h.choose("Combo1", 2, letter('T'));
+    h.clickControl("Image5_2");
+    QVERIFY(!h.control("Text4_0")->isVisible());
+    h.type("Text4_1", "25");
+    test::saveScreenshot(*h.editor, QStringLiteral("module_editor_input_values"));
+    h.clickControl("Label9");
+
+    h.save();
+    QCOMPARE(h.field("riserva3", "0A0A15", 1).left(26), QString("00000000" "000255020015010000"));
+    QCOMPARE(h.field("modo", "0A0A15", 11), QString("P0000000" "10000000" "01000000"));
+    QCOMPARE(h.field("riserva2", "0A0A15", 11).left(9), QString("000012000"));
+    QCOMPARE(h.field("modo", "0A0A15", 14), QString("PV000000" "10000000" "00000000"));
+    QCOMPARE(h.field("nick", "0A0A15", 6), QString("Variatore_Faretti"));
+    QCOMPARE(h.field("modo", "0A0A15", 6).left(2), QString("VV"));
+    QCOMPARE(h.field("riserva2", "0A0A15", 6).left(9), QString("020002060"));
+    QCOMPARE(h.field("modo", "0A0A15", 2).left(1), QString("T"));
+    QCOMPARE(h.field("riserva2", "0A0A15", 2).left(9), QString("000025000"));
+
+    h.enter("0A0A15");
+    QCOMPARE(h.control<QComboBox>("Combo2_6")->currentData().toInt(), contact(point_mode::Contact::Dimmer));
+    QCOMPARE(h.box("Text2", 6)->text(), QString("Variatore_Faretti "));
+    QCOMPARE(h.control<QComboBox>("Combo1_2")->currentData().toInt(), letter('T'));
+    h.clickControl("Image8_3");
+    QVERIFY(h.control<QCheckBox>("Check4_1")->isChecked());
+    QVERIFY(h.control<QCheckBox>("Check4_10")->isChecked());
+    QCOMPARE(h.control<QLineEdit>("Text7")->text(), QString("12"));
+    h.clickControl("Label36");
+    h.clickControl("Image5_2");
+    QCOMPARE(h.control<QLineEdit>("Text4_1")->text(), QString("25"));
+    h.clickControl("Label9");
+    h.clickButton(ModuleEditor::Options);
+    QCOMPARE(h.control<QLineEdit>("Text4_3")->text(), QString("15"));
+}
+
+// New modules of the light, LED, input and radio families: options, kinds and values through the
+// panels, as stored.
+void TestModuleEditorWindow::lightAndInputPanelsStoreWhatIsSet_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("kind"); // letter for input 1, 0 none
+    QTest::addColumn<QStringList>("options"); // box=value pairs, "Option2" to pick a choice
+    QTest::addColumn<QString>("values"); // value 1 typed into input 1's panel, "" none
+    QTest::addColumn<QString>("riserva3");
+    QTest::addColumn<QString>("input1");      // modo character 1 and riserva2 1-9
+    QTest::addColumn<QString>("tipologia9");
+
+    QTest::newRow("dimmer, pulse counter") << "018005" << letter('N') << QStringList{"Text4_0=30"} << "7"
+                                           << "00000000030000020000000000" << "N|007030000" << "DIMMER";
+    QTest::newRow("LED driver as RGB") << "018026" << 0 << QStringList{"Option2"} << "" << "00000000000000020000000000"
+                                       << "P|000000000" << "RGB";
+    QTest::newRow("six inputs, analog") << "018014" << letter('A') << QStringList{} << "9"
+                                        << "00000000000000020000000000" << "A|009000000" << "";
+    QTest::newRow("light sensor read at intervals") << "018019" << letter('L') << QStringList{"Text4_1=50"} << ""
+                                                    << "00000000000050040125200001" << "L|000000000" << "";
+    QTest::newRow("radio command, variable code") << "018034" << 0 << QStringList{"Option2"} << ""
+                                                  << "00000000000000000100000000" << "R|000000000" << "";
+}
+
+void TestModuleEditorWindow::lightAndInputPanelsStoreWhatIsSet() {
+    QFETCH(QString, code);
+    QFETCH(int, kind);
+    QFETCH(QStringList, options);
+    QFETCH(QString, values);
+    QFETCH(QString, riserva3);
+    QFETCH(QString, input1);
+    QFETCH(QString, tipologia9);
+
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter(code);
+    QVERIFY(h.editor);
+    if (kind != 0) {
+        h.choose("Combo1", 1, kind);
+    }
+    if (!values.isEmpty()) {
+        h.clickControl("Image5_1");
+        h.type("Text4_0", values);
+        h.clickControl("Label9");
+    }
+    h.clickButton(ModuleEditor::Options);
+    for (const QString& option : options) {
+        if (option.contains(u'=')) {
+            h.type(option.section(u'=', 0, 0), option.section(u'=', 1));
+        } else {
+            h.clickControl(option);
+        }
+    }
+    h.clickControl("Label9");
+    h.typeName(h.box("Text2", 1), "Ingresso prova");
+    h.save();
+
+    QCOMPARE(h.field("riserva3", code, 1).left(26), riserva3);
+    QCOMPARE(h.field("modo", code, 1).left(1) + u'|' + h.field("riserva2", code, 1).left(9), input1);
+    if (!tipologia9.isEmpty()) {
+        QCOMPARE(h.field("tipologia", code, 9), tipologia9);
+    }
+
+    // Reopened, the options show what was stored.
+    h.enter(code);
+    if (kind != 0) {
+        QCOMPARE(h.control<QComboBox>("Combo1_1")->currentData().toInt(), kind);
+    }
+    h.clickButton(ModuleEditor::Options);
+    for (const QString& option : options) {
+        if (option.contains(u'=')) {
+            QCOMPARE(h.control<QLineEdit>(option.section(u'=', 0, 0))->text(), option.section(u'=', 1));
+        } else {
+            QVERIFY(h.control<QRadioButton>(option)->isChecked());
+        }
+    }
+}
+
+// The badge reader: cards typed into an event's box toggle in its list with a one-second flash; the
+// reader kind is an option; the save stores the lists.
+void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("01801A");
+    auto* box = h.box("Text9", 2);
+    QCOMPARE(box->text(), QString("n° CARD"));
+    box->setFocus();
+    QTest::keyClicks(box, "a1b2c3");
+    QCOMPARE(box->text(), QString("A1B2C3"));
+    QVERIFY(!box->isEnabled());
+    QVERIFY(box->styleSheet().contains("#00ff00"));
+    QCOMPARE(h.control<QComboBox>("Combo1_2")->count(), 2);
+    h.clock.advance(ModuleEditor::cardFlashMs);
+    QCOMPARE(box->text(), QString("n° CARD"));
+    QVERIFY(box->isEnabled());
+    QTest::keyClicks(box, "g-0000 01");
+    QCOMPARE(box->text(), QString("000001"));
+    h.clock.advance(ModuleEditor::cardFlashMs);
+    QTest::keyClicks(box, "A1B2C3");
+    QVERIFY(box->styleSheet().contains("#ff0000"));
+    h.clock.advance(ModuleEditor::cardFlashMs);
+    QTest::keyClicks(h.box("Text9", 5), "FFFFFF");
+    h.clock.advance(ModuleEditor::cardFlashMs);
+
+    h.clickButton(ModuleEditor::Options);
+    QVERIFY(h.control<QRadioButton>("Option4")->isChecked());
+    h.clickControl("Option1");
+    h.type("Text4_0", "45");
+    h.clickControl("Label9");
+    h.save();
+    QCOMPARE(h.field("dati_aggiuntivi1", "01801A", 2), QString("000001"));
+    QCOMPARE(h.field("dati_aggiuntivi1", "01801A", 5), QString("FFFFFF"));
+    QCOMPARE(h.field("connesso", "01801A", 1), QString(".E......"));
+    QCOMPARE(h.field("riserva3", "01801A", 1).left(26), QString("00000000" "045000000000000000"));
+
+    h.enter("01801A");
+    QCOMPARE(h.control<QComboBox>("Combo1_2")->itemText(1), QString("000001"));
+    h.clickButton(ModuleEditor::Options);
+    QVERIFY(h.control<QRadioButton>("Option1")->isChecked());
 }
 
 QTEST_MAIN(TestModuleEditorWindow)

@@ -1,0 +1,436 @@
+// The module editor window: the options and values panel, the output-options panel and the badge
+// reader's card boxes. What they show and store is the editor's; they show it and pass the user's
+// entries on.
+#include "common/clock.h"
+#include "common/ui/key_filter_installer.h"
+#include "common/ui/picture_button.h"
+#include "common/ui/twips.h"
+#include "common/ui/window_style.h"
+#include "modules/ui/editor_artwork.h"
+#include "modules/ui/module_editor_window.h"
+#include "texts/interface_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace quendel {
+
+namespace {
+
+constexpr int pointPictureSize = 24;
+constexpr int optionsRowHeight = 44;
+
+const QString boxStyle = QStringLiteral("QLineEdit { background: #ffffff; color: #101418; border: 1px solid #4f9fe0;"
+                                        " border-radius: 4px; padding: 1px 4px; }");
+const QString captionStyle = QStringLiteral("color: #e8eef7; background: transparent;");
+const QString choiceStyle = QStringLiteral(
+    "QRadioButton, QCheckBox { color: #%1; font-weight: bold; background: transparent; }"
+    " QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #%1; border-radius: 3px; background: #101418; }"
+    " QCheckBox::indicator:checked { background: #%1; }");
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setStyleSheet(captionStyle);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* newValueBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(boxStyle);
+    installKeyFilter(*box, KeyFilter::Digits);
+    return box;
+}
+
+PictureButton* newPanelButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* button = new PictureButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAlignment(Qt::AlignCenter);
+    button->setGeometry(place);
+    QFont font = button->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
+                                         " border-radius: 6px;"));
+    return button;
+}
+
+// Keeps what the editor allows of a text typed into `box`.
+void keepTyped(QLineEdit& box, const QString& allowed) {
+    if (allowed != box.text()) {
+        const QSignalBlocker quiet(&box);
+        box.setText(allowed);
+    }
+}
+
+// A card box's first key replaces the placeholder.
+class PlaceholderEraser final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (box->text().size() > 6) {
+                box->clear();
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// ----- building -----
+
+void MODULI::buildOptionsPanel() {
+    frame7_ = new QFrame(this);
+    frame7_->setObjectName(QStringLiteral("Frame7"));
+    frame7_->setGeometry(twipsToPixels(2900), twipsToPixels(800), 740, 470);
+    styleInputPanel(*frame7_);
+    label11_ = newLabel(frame7_, QStringLiteral("Label11"), QString(), QRect(20, 12, 700, 40));
+    QFont heading = label11_->font();
+    heading.setBold(true);
+    heading.setPointSize(11);
+    label11_->setFont(heading);
+    for (int i = 0; i < 6; ++i) {
+        const int top = 60 + i * optionsRowHeight;
+        label4_.at(i) = newLabel(frame7_, controlArrayName("Label4", i), QString(), QRect(20, top, 480, 36));
+        QLineEdit* box = newValueBox(frame7_, controlArrayName("Text4", i), QRect(510, top + 2, 80, 30));
+        connect(box, &QLineEdit::textEdited, this, [box] { keepTyped(*box, ModuleEditor::panelBoxTyped(box->text())); });
+        text4_.at(i) = box;
+    }
+    const std::array<QString, 3> names{QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option4")};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* choice = new QRadioButton(frame7_);
+        choice->setObjectName(names.at(i));
+        choice->setGeometry(20, 330 + static_cast<int>(i) * 30, 560, 28);
+        choice->setStyleSheet(choiceStyle.arg(QStringLiteral("ffe070")));
+        choices_.at(i) = choice;
+    }
+    auto* confirm = newPanelButton(frame7_, QStringLiteral("Label9"), QStringLiteral("CONFERMA"),
+                                   QRect(frame7_->width() - 160, frame7_->height() - 54, 140, 40));
+    connect(confirm, &PictureButton::clicked, this, &MODULI::Label9_Click);
+    frame7_->hide();
+}
+
+void MODULI::buildOutputOptionsPanel() {
+    frame12_ = new QFrame(this);
+    frame12_->setObjectName(QStringLiteral("Frame12"));
+    frame12_->setGeometry(twipsToPixels(2900), twipsToPixels(350), 740, 560);
+    styleInputPanel(*frame12_);
+
+    frame8_ = new QFrame(frame12_);
+    frame8_->setObjectName(QStringLiteral("Frame8"));
+    frame8_->setGeometry(12, 12, 716, 300);
+    frame8_->setStyleSheet(QStringLiteral("QFrame#Frame8 { background: #000000; border-radius: 8px; }"));
+    auto* label38 = newLabel(frame8_, QStringLiteral("Label38"), QStringLiteral("A QUESTA USCITA SI APPLICA UNA FUNZIONE DI "),
+                             QRect(12, 6, 690, 24));
+    QFont bold = label38->font();
+    bold.setBold(true);
+    label38->setFont(bold);
+    newLabel(frame8_, QStringLiteral("Label71"), QStringLiteral("AND  con"), QRect(20, 32, 300, 22))->setFont(bold);
+    newLabel(frame8_, QStringLiteral("Label72"), QStringLiteral("INTER-BLOCCATO  con"), QRect(370, 32, 300, 22))->setFont(bold);
+    for (int box = 1; box <= 16; ++box) {
+        const int column = box > 8 ? 1 : 0;
+        const int line = (box - 1) % 8;
+        auto* check = new QCheckBox(frame8_);
+        check->setObjectName(controlArrayName("Check4", box));
+        check->setGeometry(20 + column * 350, 58 + line * 29, 330, 26);
+        connect(check, &QCheckBox::clicked, this, [this, box](bool ticked) {
+            editor_.interlockBoxTicked(box, ticked);
+            showInterlockBoxes();
+        });
+        check4_.at(box) = check;
+    }
+
+    const auto eventRow = [this](int top, const char* value, const char* line, const char* caption, const QString& text) {
+        QLabel* captionLabel = newLabel(frame12_, QString::fromLatin1(caption), text, QRect(20, top, 520, 28));
+        QLabel* lineLabel = newLabel(frame12_, QString::fromLatin1(line), QString(), QRect(540, top, 10, 28));
+        QLineEdit* box = newValueBox(frame12_, QString::fromLatin1(value), QRect(560, top, 80, 30));
+        connect(box, &QLineEdit::textEdited, this, [box] { keepTyped(*box, ModuleEditor::eventValueTyped(box->text())); });
+        eventValueControls_ << captionLabel << lineLabel << box;
+        return box;
+    };
+    text6_ = eventRow(326, "Text6", "Label26", "Label24",
+                      QStringLiteral("Valore  assegnato all'evento acceso - - - - - - - - - - - - - "));
+    text7_ = eventRow(364, "Text7", "Label27", "Label25",
+                      QStringLiteral("Valore  assegnato all'evento  spento - - - - - - - - - - - - - "));
+
+    label29_ = newLabel(frame12_, QStringLiteral("Label29"),
+                        QStringLiteral("Parametri della funzione variatore - - - - - - - - - - - - - - - "),
+                        QRect(20, 404, 520, 28));
+    image50_ = new PictureButton(frame12_);
+    image50_->setObjectName(QStringLiteral("Image50"));
+    image50_->setGeometry(560, 404, 28, 28);
+    image50_->setPixmap(pointPicture(true, 28));
+    connect(image50_, &PictureButton::clicked, this, &MODULI::Image50_Click);
+
+    label6_ = newLabel(frame12_, QStringLiteral("Label6"), QStringLiteral("Valore  in  EMERGENZA"), QRect(20, 442, 200, 28));
+    slider1_ = new QSlider(Qt::Horizontal, frame12_);
+    slider1_->setObjectName(QStringLiteral("Slider1"));
+    slider1_->setRange(0, 100);
+    slider1_->setSingleStep(1);
+    slider1_->setGeometry(220, 442, 320, 28);
+    connect(slider1_, &QSlider::valueChanged, this, &MODULI::Slider1_Change);
+    text8_ = new QLineEdit(frame12_);
+    text8_->setObjectName(QStringLiteral("Text8"));
+    text8_->setGeometry(560, 442, 80, 30);
+    text8_->setReadOnly(true);
+    text8_->setAlignment(Qt::AlignCenter);
+    text8_->setStyleSheet(boxStyle);
+    check1_ = new QCheckBox(QStringLiteral("Consenti comandi quando  emergenza è attiva"), frame12_);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setGeometry(20, 478, 500, 28);
+    check1_->setStyleSheet(choiceStyle.arg(QStringLiteral("e8eef7")));
+
+    auto* close = newPanelButton(frame12_, QStringLiteral("Label36"), QStringLiteral("CHIUDE"),
+                                 QRect(frame12_->width() - 160, frame12_->height() - 50, 140, 40));
+    connect(close, &PictureButton::clicked, this, &MODULI::Label36_Click);
+    frame12_->hide();
+}
+
+void MODULI::buildCardBoxes() {
+    auto* eraser = new PlaceholderEraser(this);
+    for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
+        auto* box = new QLineEdit(frameIngressi_[k]);
+        box->setObjectName(controlArrayName("Text9", k));
+        box->setMaxLength(8);
+        installKeyFilter(*box, KeyFilter::Hexadecimal);
+        box->installEventFilter(eraser);
+        connect(box, &QLineEdit::textEdited, this, [this, k] { cardBoxEdited(k, text9_[k]->text()); });
+        box->hide();
+        text9_[k] = box;
+    }
+}
+
+// ----- the options and values panel -----
+
+void MODULI::openOptions() {
+    hidePointPanels();
+    editor_.openOptions();
+    showOptionsPanel();
+}
+
+void MODULI::openInputValues(int k) {
+    hidePointPanels();
+    editor_.openInputValues(k);
+    showOptionsPanel();
+}
+
+void MODULI::showOptionsPanel() {
+    label11_->setText(editor_.panelHeading());
+    if (editor_.valuesPanelOpen()) {
+        const InputValuesPanel& panel = editor_.valuesPanel();
+        for (std::size_t i = 0; i < 6; ++i) {
+            const bool shown = i < 3 && panel.boxes.at(i).shown;
+            text4_.at(i)->setText(i < 3 ? panel.boxes.at(i).text : QString());
+            text4_.at(i)->setVisible(shown);
+            label4_.at(i)->setText(i < 3 ? panel.boxes.at(i).label : QString());
+            label4_.at(i)->setVisible(shown);
+        }
+        for (QRadioButton* choice : choices_) {
+            choice->hide();
+        }
+    } else {
+        const ParameterPanel& panel = editor_.parameters();
+        for (std::size_t i = 0; i < 6; ++i) {
+            text4_.at(i)->setText(panel.boxes.at(i).text);
+            text4_.at(i)->setVisible(panel.boxes.at(i).shown);
+            label4_.at(i)->setText(panel.boxes.at(i).label);
+            label4_.at(i)->setVisible(panel.boxes.at(i).shown);
+        }
+        // The choices are exclusive only while one of them is selected.
+        for (QRadioButton* choice : choices_) {
+            choice->setAutoExclusive(false);
+            choice->setChecked(false);
+        }
+        for (std::size_t i = 0; i < choices_.size(); ++i) {
+            choices_.at(i)->setText(panel.choices.at(i).caption);
+            choices_.at(i)->setVisible(panel.choices.at(i).shown);
+            choices_.at(i)->setChecked(panel.selected && static_cast<std::size_t>(*panel.selected) == i);
+        }
+        for (QRadioButton* choice : choices_) {
+            choice->setAutoExclusive(true);
+        }
+    }
+    frame7_->show();
+    frame7_->raise();
+}
+
+void MODULI::Label9_Click() {
+    ParameterEntries entries;
+    for (std::size_t i = 0; i < 6; ++i) {
+        entries.boxes.at(i) = text4_.at(i)->text();
+    }
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        if (!choices_.at(i)->isHidden() && choices_.at(i)->isChecked()) {
+            entries.selected = static_cast<PanelChoice>(i);
+        }
+    }
+    editor_.confirmPanel(entries);
+    frame7_->hide();
+    showPointPanels();
+    refreshPointPanels();
+    panelOpen_ = false;
+}
+
+// ----- the output-options panel -----
+
+void MODULI::openOutputOptions(int k) {
+    if (!editor_.openOutputPanel(k)) {
+        return;
+    }
+    hidePointPanels();
+    const ModuleEditor::OutputPanel& panel = editor_.outputPanel();
+    frame8_->setVisible(panel.interlocksShown);
+    panelOpen_ = panel.interlocksShown;
+    showInterlockBoxes();
+    for (QWidget* control : eventValueControls_) {
+        control->setVisible(panel.eventValuesShown);
+    }
+    text6_->setText(panel.onValue);
+    text7_->setText(panel.offValue);
+    image50_->setVisible(panel.dimmerOpenerShown);
+    label29_->setVisible(panel.dimmerOpenerShown);
+    {
+        const QSignalBlocker quiet(slider1_);
+        slider1_->setValue(panel.emergencyPercent);
+    }
+    text8_->setText(QString::number(panel.emergencyPercent));
+    check1_->setChecked(panel.consent);
+    for (QWidget* control : std::initializer_list<QWidget*>{label6_, slider1_, text8_, check1_}) {
+        control->setVisible(panel.emergencyShown);
+    }
+    frame12_->show();
+    frame12_->raise();
+}
+
+void MODULI::showInterlockBoxes() {
+    const OutputInterlockPanel* boxes = editor_.interlocks();
+    if (boxes == nullptr) {
+        return;
+    }
+    const int own = editor_.outputPanel().output;
+    for (int box = 1; box <= 16; ++box) {
+        QCheckBox* check = check4_.at(box);
+        const QSignalBlocker quiet(check);
+        check->setText(boxes->caption(box));
+        check->setChecked(boxes->ticked(box));
+        const bool ownBox = box == own || box == own + 8;
+        check->setStyleSheet(choiceStyle.arg(ownBox ? QStringLiteral("808000") : QStringLiteral("ffff00")));
+    }
+}
+
+ModuleEditor::OutputPanelEntries MODULI::outputPanelEntries() const {
+    return {text6_->text(), text7_->text(), slider1_->value(), check1_->isChecked()};
+}
+
+void MODULI::Label36_Click() {
+    editor_.closeOutputPanel(outputPanelEntries());
+    frame12_->hide();
+    showPointPanels();
+    refreshPointPanels();
+    panelOpen_ = false;
+}
+
+void MODULI::Image50_Click() {
+    editor_.openDimmerParameters(outputPanelEntries());
+    frame12_->hide();
+    panelOpen_ = false;
+    showOptionsPanel();
+}
+
+void MODULI::Slider1_Change(int value) {
+    const int landed = editor_.emergencySliderMoved(value);
+    if (landed != value) {
+        const QSignalBlocker quiet(slider1_);
+        slider1_->setValue(landed);
+    }
+    text8_->setText(QString::number(landed));
+}
+
+// ----- the point lists -----
+
+void MODULI::outputContactChosen(int k, int index) {
+    const auto chosen = static_cast<point_mode::Contact>(combo2_[k]->itemData(index).toInt());
+    editor_.outputContactChosen(k, chosen);
+    refreshPointPanels();
+}
+
+void MODULI::showOutputPicture(int k) {
+    switch (editor_.outputLook(k)) {
+    case ModuleEditor::OutputLook::Closed:
+        image8_[k]->setPixmap(darkPointPicture(pointPictureSize));
+        break;
+    case ModuleEditor::OutputLook::Conditions:
+        image8_[k]->setPixmap(pointPicture(true, pointPictureSize));
+        break;
+    case ModuleEditor::OutputLook::Normal:
+        image8_[k]->setPixmap(pointPicture(false, pointPictureSize));
+        break;
+    }
+}
+
+void MODULI::refreshPointPanels() {
+    showInputs();
+    showOutputs();
+    refreshNameBoxes();
+}
+
+// ----- the badge reader's cards -----
+
+void MODULI::cardBoxEdited(int k, const QString& text) {
+    if (editor_.cardBoxEdited(k, text)) {
+        services_.clock.callAfter(ModuleEditor::cardFlashMs, this, [this] {
+            editor_.cardFlashEnded();
+            showCardBoxes();
+        });
+    }
+    showCardBoxes();
+    QComboBox* cards = combo1_[k];
+    const QSignalBlocker quiet(cards);
+    cards->clear();
+    cards->addItem(badge_cards::heading);
+    cards->addItems(editor_.cardList(k));
+    cards->setCurrentIndex(0);
+}
+
+void MODULI::showCardBoxes() {
+    for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
+        const ModuleEditor::CardBox& state = editor_.cardBox(k);
+        QLineEdit* box = text9_[k];
+        if (box->text() != state.text) {
+            const QSignalBlocker quiet(box);
+            box->setText(state.text);
+        }
+        QString background = QStringLiteral("#ffffff");
+        if (state.flash == ModuleEditor::CardFlash::Added) {
+            background = QStringLiteral("#00ff00");
+        } else if (state.flash == ModuleEditor::CardFlash::Removed) {
+            background = QStringLiteral("#ff0000");
+        }
+        box->setEnabled(state.flash == ModuleEditor::CardFlash::None);
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: #101418; border: 1px solid #4f9fe0;"
+                                          " border-radius: 4px; padding: 1px 2px; }")
+                               .arg(background));
+    }
+}
+
+} // namespace quendel
