@@ -367,6 +367,8 @@ void TestModuleEditorWindow::groupEventsOpenFromTheBar() {
     QTRY_VERIFY(list.editor.isNull());
     QCOMPARE(list.rows("SELECT substr(riserva3, 1, 8) AS v FROM nick WHERE codice = '001248' AND campo = '1'"),
              QStringList{"10000000"});
+}
+
 namespace {
 
 int letter(char c) {
