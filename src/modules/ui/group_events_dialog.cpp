@@ -85,14 +85,21 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
     frame6_->setGeometry(40, 24, width() - 80, height() - 48);
     styleInputPanel(*frame6_);
 
-    newCaption(frame6_, QStringLiteral("Label30"), QStringLiteral("Quando  accesi"), QRect(8, 12, 120, 20));
-    newCaption(frame6_, QStringLiteral("Label31"), QStringLiteral("Quando  spenti"), QRect(40, 12, 200, 20))
-        ->setIndent(24);
+    // Left: the outputs, a column of ticks for "while on" under its caption, then the column of
+    // "while off" ticks with the outputs' names. Right: the relays that react, the condition, the
+    // groups and the name.
+    constexpr int right = 500;
+    QLabel* onCaption = newCaption(frame6_, QStringLiteral("Label30"), QStringLiteral("Quando  accesi"), QRect(12, 10, 0, 22));
+    onCaption->adjustSize();
+    const int onColumn = onCaption->geometry().center().x() - 9;
+    const int offColumn = onCaption->geometry().right() + 24;
+    newCaption(frame6_, QStringLiteral("Label31"), QStringLiteral("Quando  spenti"), QRect(offColumn, 10, 0, 22))
+        ->adjustSize();
     const GroupEventsEditor& editor = session_.editor();
     for (int n = 1; n <= GroupEventsSession::outputCount; ++n) {
         const int top = firstRowTop + (n - 1) * rowHeight + 8;
-        QCheckBox* on = newBox(frame6_, "Check2", n, QRect(20, top, 18, rowHeight));
-        QCheckBox* off = newBox(frame6_, "Check2", 24 + n, QRect(44, top, 320, rowHeight));
+        QCheckBox* on = newBox(frame6_, "Check2", n, QRect(onColumn, top, 18, rowHeight));
+        QCheckBox* off = newBox(frame6_, "Check2", 24 + n, QRect(offColumn, top, right - offColumn - 16, rowHeight));
         off->setText(session_.outputCaption(24 + n));
         on->setEnabled(editor.outputEnabled(n));
         off->setEnabled(editor.outputEnabled(24 + n));
@@ -108,13 +115,16 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
         });
     }
 
-    const int right = 400;
-    newCaption(frame6_, QStringLiteral("Label32"), QStringLiteral("Accende"), QRect(right, 12, 80, 20));
-    newCaption(frame6_, QStringLiteral("Label33"), QStringLiteral("Spegne"), QRect(right + 40, 12, 80, 20))->setIndent(24);
+    QLabel* reactionOnCaption = newCaption(frame6_, QStringLiteral("Label32"), QStringLiteral("Accende"), QRect(right, 10, 0, 22));
+    reactionOnCaption->adjustSize();
+    const int reactionOnColumn = reactionOnCaption->geometry().center().x() - 9;
+    const int reactionOffColumn = reactionOnCaption->geometry().right() + 24;
+    newCaption(frame6_, QStringLiteral("Label33"), QStringLiteral("Spegne"), QRect(reactionOffColumn, 10, 0, 22))
+        ->adjustSize();
     for (int j = 1; j <= 8; ++j) {
         const int top = firstRowTop + (j - 1) * 22 + 8;
-        check3_.at(j) = newBox(frame6_, "Check3", j, QRect(right + 12, top, 18, 20));
-        QCheckBox* off = newBox(frame6_, "Check3", 8 + j, QRect(right + 40, top, 320, 20));
+        check3_.at(j) = newBox(frame6_, "Check3", j, QRect(reactionOnColumn, top, 18, 20));
+        QCheckBox* off = newBox(frame6_, "Check3", 8 + j, QRect(reactionOffColumn, top, frame6_->width() - reactionOffColumn - 16, 20));
         off->setText(session_.reactionCaption(8 + j));
         check3_.at(8 + j) = off;
     }
@@ -130,12 +140,12 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
     const int conditionTop = firstRowTop + 8 * 22 + 24;
     option3_[0] = new QRadioButton(QStringLiteral("Se almeno  1  (OR)"), frame6_);
     option3_[0]->setObjectName(controlArrayName("Option3", 0));
-    option3_[0]->setGeometry(right + 40, conditionTop, 220, 22);
+    option3_[0]->setGeometry(reactionOffColumn, conditionTop, 240, 22);
     option3_[1] = new QRadioButton(QStringLiteral("Se tutti             (AND)"), frame6_);
     option3_[1]->setObjectName(controlArrayName("Option3", 1));
-    option3_[1]->setGeometry(right + 40, conditionTop + 26, 220, 22);
-    line4_ = newPointer(frame6_, QStringLiteral("Line4"), QRect(right + 12, conditionTop + 10, 24, 3));
-    line5_ = newPointer(frame6_, QStringLiteral("Line5"), QRect(right + 12, conditionTop + 36, 24, 3));
+    option3_[1]->setGeometry(reactionOffColumn, conditionTop + 26, 240, 22);
+    line4_ = newPointer(frame6_, QStringLiteral("Line4"), QRect(reactionOnColumn, conditionTop + 10, 56, 3));
+    line5_ = newPointer(frame6_, QStringLiteral("Line5"), QRect(reactionOnColumn, conditionTop + 36, 56, 3));
     for (int i = 0; i < 2; ++i) {
         connect(option3_.at(i), &QRadioButton::toggled, this, [this, i](bool chosen) {
             if (chosen && !showing_) {
@@ -145,15 +155,15 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
         });
     }
 
-    const int groupsTop = conditionTop + 64;
+    const int groupsTop = conditionTop + 68;
     const QStringList groupNames{QStringLiteral("Associazione   a"), QStringLiteral("Associazione   b"),
                                  QStringLiteral("Associazione   c")};
     for (int g = 1; g <= 3; ++g) {
         auto* option = new QRadioButton(groupNames.at(g - 1), frame6_);
         option->setObjectName(controlArrayName("Option5", g));
-        option->setGeometry(right + 12 + (g - 1) * 120, groupsTop, 112, 28);
+        option->setGeometry(right + (g - 1) * 142, groupsTop, 136, 30);
         option->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: #101418; border-radius: 4px;"
-                                             " padding-left: 4px; }")
+                                             " padding-left: 6px; }")
                                   .arg(groupColours.at(static_cast<std::size_t>(g - 1)).name()));
         connect(option, &QRadioButton::clicked, this, [this, g] { Option5_Click(g); });
         option5_.at(g) = option;
@@ -162,12 +172,13 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
     auto* nameFrame = new QLabel(
         QStringLiteral("Inserisci il nome dell'evento per remderlo disponibile sul BUS (max 8 caratteri)"), frame6_);
     nameFrame->setObjectName(QStringLiteral("Frame7"));
-    nameFrame->setGeometry(right + 12, groupsTop + 40, 360, 40);
+    nameFrame->setGeometry(right, groupsTop + 46, frame6_->width() - right - 16, 48);
     nameFrame->setWordWrap(true);
+    nameFrame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     styleFieldCaption(*nameFrame);
     text5_ = new QLineEdit(frame6_);
     text5_->setObjectName(QStringLiteral("Text5"));
-    text5_->setGeometry(right + 12, groupsTop + 84, 160, 30);
+    text5_->setGeometry(right, groupsTop + 100, 160, 30);
     text5_->setMaxLength(group_events::nameLength);
     connect(text5_, &QLineEdit::textEdited, this, [this](const QString& name) { session_.editor().setName(name); });
 
