@@ -3,6 +3,7 @@
 #include "bus/ui/programming_window.h"
 #include "common/program_folder.h"
 #include "common/state/program_state.h"
+#include "common/ui/shape_control.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/virtual_clock.h"
@@ -75,6 +76,7 @@ private slots:
     void startsByItselfAndReportsEveryModule();
     void withoutPortNothingStarts();
     void shortMessageOptionAndRegulatorList();
+    void fullScreenCoversTheScreenAndHelpFits();
 };
 
 void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
@@ -150,6 +152,71 @@ void TestProgrammingWindow::shortMessageOptionAndRegulatorList() {
     emit combo->activated(0);
     QCOMPARE(rig.state.programmingRun.INDIRIZZO_REGOLATORE, QStringLiteral("070819"));
     QCOMPARE(rig.tunedRegulators, QStringList{"070819"});
+}
+
+void TestProgrammingWindow::fullScreenCoversTheScreenAndHelpFits() {
+    Rig rig(0);
+    rig.line.open = false;
+    rig.state.display.SCHERMO_INTERO = true;
+    rig.state.display.SCALA_X = 125;
+    rig.state.display.SCALA_Y = 133;
+    Form4 window(rig.services());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.resize(1279, 798);
+    // The background follows the window: no bare band around a picture of the design size.
+    QCOMPARE(child<QLabel>(window, "Image2")->geometry(), window.rect());
+    QCOMPARE(child<QLabel>(window, "Image2")->pixmap().size(), window.size());
+
+    // The help marker, stretched more in height than in width, stays a circle: it is painted as
+    // wide as it is high.
+    auto* shape = child<ShapeControl>(window, "Shape1");
+    QVERIFY(qAbs(shape->width() - shape->height()) >= 2);
+    QImage marker(shape->size(), QImage::Format_ARGB32);
+    marker.fill(Qt::transparent);
+    shape->render(&marker, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QPoint middle = shape->rect().center();
+    int painted = 0;
+    int high = 0;
+    for (int x = 0; x < marker.width(); ++x) {
+        painted += marker.pixelColor(x, middle.y()).alpha() > 128 ? 1 : 0;
+    }
+    for (int y = 0; y < marker.height(); ++y) {
+        high += marker.pixelColor(middle.x(), y).alpha() > 128 ? 1 : 0;
+    }
+    QVERIFY2(qAbs(painted - high) <= 1, qPrintable(QStringLiteral("%1 wide, %2 high").arg(painted).arg(high)));
+
+    // Nothing overlaps: the help switch stays above the panel's border, the button captions hold
+    // their text inside the window.
+    QVERIFY(child<QWidget>(window, "Frame3")->geometry().bottom() < child<QWidget>(window, "Frame2")->geometry().top());
+    for (int button = 0; button < 3; ++button) {
+        auto* caption = child<QLabel>(window, qPrintable(QStringLiteral("Label4_%1").arg(button)));
+        QVERIFY(caption->geometry().left() > 0);
+        QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) < caption->width());
+    }
+
+    // Every help text fits its panel, in every language.
+    rig.state.interface.AIUTO_ATTIVO = 1;
+    for (const Language language : allLanguages) {
+        rig.texts.setLanguage(language);
+        Form4 shown(rig.services());
+        shown.show();
+        shown.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        shown.resize(1279, 798);
+        auto* text = child<QLabel>(shown, "Label15");
+        for (int button = 0; button < 3; ++button) {
+            hover(child<QWidget>(shown, qPrintable(QStringLiteral("Image1_%1").arg(button))));
+            QVERIFY(text->isVisible());
+            if (button == 0) {
+                saveScreenshot(shown, QStringLiteral("programming_window_full_screen_%1").arg(int(language)));
+            }
+            const QRect room = text->contentsRect();
+            const QRect needed = text->fontMetrics().boundingRect(room, Qt::TextWordWrap, text->text());
+            QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(), qPrintable(text->text()));
+        }
+    }
 }
 
 QTEST_MAIN(TestProgrammingWindow)

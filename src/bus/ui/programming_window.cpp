@@ -46,7 +46,11 @@ constexpr int reportHelpText = 103;
 constexpr int exitHelpText = 104;
 constexpr int captionText = 306;
 
-constexpr int buttonSize = 88;
+constexpr int buttonSize = 72;
+// The left bar, beside the panels: the three buttons with their captions, then the help panel.
+constexpr int barWidth = 272;
+constexpr int buttonStep = 108;
+constexpr int firstButtonTop = 16;
 constexpr int startDelayMs = 500;
 
 const std::array<int, 3> buttonPictures = {menu::programInstallation, menu::firstReport, menu::backToStart};
@@ -150,14 +154,15 @@ void Form4::buildControls() {
     for (int i = 0; i < 3; ++i) {
         auto* button = new PictureButton(this);
         button->setObjectName(controlArrayName("Image1", i));
-        button->setGeometry(44, 70 + i * 140, buttonSize, buttonSize);
+        const int top = firstButtonTop + i * buttonStep;
+        button->setGeometry((barWidth - buttonSize) / 2, top, buttonSize, buttonSize);
         connect(button, &PictureButton::clicked, this, [this, i] { Image1_Click(i); });
         connect(button, &PictureButton::pointerMoved, this, [this, i] { showButtonHelp(i); });
         image1_[i] = button;
 
         auto* caption = new QLabel(this);
         caption->setObjectName(controlArrayName("Label4", i));
-        caption->setGeometry(4, 70 + i * 140 + buttonSize + 2, 168, 24);
+        caption->setGeometry(16, top + buttonSize + 2, barWidth - 32, 24);
         styleFieldCaption(*caption);
         caption->setAlignment(Qt::AlignCenter);
         label4_[i] = caption;
@@ -165,21 +170,25 @@ void Form4::buildControls() {
 
     helpMarker_ = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("Label3"), QStringLiteral("Shape1"), this);
     helpMarker_->setObjectName(QStringLiteral("Frame3"));
-    helpMarker_->move(width() - 70, 12);
+    // The help switch and the level share the band above the panels, clear of their border.
+    helpMarker_->setGeometry(width() - 56, 6, 36, 36);
     connect(helpMarker_, &HelpMarker::clicked, this, &Form4::toggleHelp);
 
     label9_ = new QLabel(this);
     label9_->setObjectName(QStringLiteral("Label9"));
-    label9_->setGeometry(16, height() - 70, 80, 24);
+    label9_->setGeometry(width() - 220, 10, 100, 28);
+    label9_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     styleFieldCaption(*label9_);
     label30_ = new QLabel(this);
     label30_->setObjectName(QStringLiteral("Label30"));
-    label30_->setGeometry(96, height() - 78, 44, 40);
+    label30_->setGeometry(width() - 110, 4, 40, 40);
     styleLevelBadge(*label30_);
 
+    // The help panel holds the longest help text in every language.
+    const int helpTop = firstButtonTop + 2 * buttonStep + buttonSize + 40;
     frame5_ = new QFrame(this);
     frame5_->setObjectName(QStringLiteral("Frame5"));
-    frame5_->setGeometry(150, height() - 150, twipsToPixels(4080) - 170, 140);
+    frame5_->setGeometry(12, helpTop, barWidth - 24, height() - helpTop - 24);
     styleHelpPanel(*frame5_);
     label15_ = new QLabel(frame5_);
     label15_->setObjectName(QStringLiteral("Label15"));
@@ -371,11 +380,8 @@ void Form4::showButtonHelp(int index) {
         return;
     }
     static constexpr std::array<int, 3> helpTexts = {startHelpText, reportHelpText, exitHelpText};
-    QString text = services_.texts.text(helpTexts[index]);
-    if (index == 0) {
-        text += QStringLiteral("\r\nQuindi programma il tuo impianto");
-    }
-    label15_->setText(text);
+    // The catalogue's text of the start button already ends with its second line.
+    label15_->setText(services_.texts.text(helpTexts[index]));
     frame5_->show();
 }
 
@@ -390,6 +396,11 @@ void Form4::mouseMoveEvent(QMouseEvent* event) {
     lightButton(-1);
     frame5_->hide();
     QWidget::mouseMoveEvent(event);
+}
+
+void Form4::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    coverWithScreenBackground(*image2_, *this);
 }
 
 void Form4::toggleHelp() {

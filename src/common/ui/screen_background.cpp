@@ -52,6 +52,9 @@ QPixmap screenBackground(QSize size) {
 
 void coverWithScreenBackground(QLabel& background, const QWidget& window) {
     background.setGeometry(window.rect());
+    // From the top left corner: should a later scaling of the window's controls stretch the label
+    // itself, the picture still covers the whole window.
+    background.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     background.setPixmap(screenBackground(window.size()));
     background.lower();
 }

@@ -26,8 +26,12 @@ void ShapeControl::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QPen(ownBorder ? border_ : fill_.darker(160), penWidth));
     painter.setBrush(fill_);
     const qreal inset = ownBorder ? 2 : 1;
-    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     if (kind_ == Kind::Circle) {
+        // A circle stays round when a window is scaled unevenly: it takes the largest square in
+        // the middle of its area.
+        const qreal side = qMin(area.width(), area.height());
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
         painter.drawEllipse(area);
     } else {
         painter.drawRoundedRect(area, 4, 4);

@@ -53,7 +53,8 @@ QLabel* newPanelCaption(QFrame* panel, const QString& name, const QRect& place) 
 void Form3::buildEntryPanels() {
     serialPanel_ = new QFrame(this);
     serialPanel_->setObjectName(QStringLiteral("Frame2"));
-    serialPanel_->setGeometry(twipsToPixels(4500), twipsToPixels(3500), 430, 170);
+    // Right of the menu's longest caption in every language, level with the help panel.
+    serialPanel_->setGeometry(twipsToPixels(4920), twipsToPixels(3500), 430, 170);
     styleInputPanel(*serialPanel_);
     serialPanel_->setMouseTracking(true);
     serialPanel_->installEventFilter(this);
@@ -74,7 +75,8 @@ void Form3::buildEntryPanels() {
 
     listsPanel_ = new QFrame(this);
     listsPanel_->setObjectName(QStringLiteral("Frame3"));
-    listsPanel_->setGeometry(twipsToPixels(3500), twipsToPixels(3500), 560, 190);
+    // Right of the menu's longest caption in every language, level with the help panel.
+    listsPanel_->setGeometry(twipsToPixels(4920), twipsToPixels(3500), 560, 190);
     styleInputPanel(*listsPanel_);
     listsPanel_->setMouseTracking(true);
     listsPanel_->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include "common/ui/help_marker.h"
 #include "shell/ui/project_window.h"
 #include "store/project_database.h"
+#include "texts/language.h"
 #include "support/fixtures.h"
 #include "support/window_test_support.h"
 
@@ -79,6 +80,7 @@ class TestProjectWindow : public QObject {
     Q_OBJECT
 private slots:
     void loadListsEveryModuleOfAProjectWrittenElsewhere();
+    void entryPanelsLeaveTheMenuCaptionsClear();
     void emptyProjectLeavesTheModuleEntriesOff();
     void serialCodeOpensTheEditorAndUnloadsTheWindow();
     void wrongSerialIsRefusedUntilTheServiceModeIsOn();
@@ -142,6 +144,25 @@ void TestProjectWindow::loadListsEveryModuleOfAProjectWrittenElsewhere() {
     test::click(w.control("Image1_1"));
     QVERIFY(w.control("Frame3")->isVisible());
     test::saveScreenshot(*w.window, QStringLiteral("project_window_lists"));
+}
+
+void TestProjectWindow::entryPanelsLeaveTheMenuCaptionsClear() {
+    ProjectWindow w;
+    for (const Language language : allLanguages) {
+        w.texts.setLanguage(language);
+        delete w.window.data();
+        w.window = new Form3(w.services, w.serviceMode, w.scan);
+        w.window->show();
+        for (const char* panel : {"Frame2", "Frame3"}) {
+            const QRect place = w.control(panel)->geometry();
+            for (int entry = 0; entry <= 5; ++entry) {
+                auto* caption = w.control<QLabel>(qPrintable(QStringLiteral("Label%1").arg(entry + 2)));
+                const QRect text(caption->pos(),
+                                 QSize(caption->fontMetrics().horizontalAdvance(caption->text()), caption->height()));
+                QVERIFY2(!text.intersects(place), qPrintable(QStringLiteral("%1 over \"%2\"").arg(panel, caption->text())));
+            }
+        }
+    }
 }
 
 void TestProjectWindow::emptyProjectLeavesTheModuleEntriesOff() {
@@ -365,10 +386,10 @@ void TestProjectWindow::fullScreenScalesTheControlsOnce() {
     Form3 window(h.services, serviceMode, scan);
     window.show();
     auto* serialPanel = window.findChild<QWidget*>("Frame2");
-    QCOMPARE(serialPanel->geometry(), QRect(375, 309, 537, 226));
+    QCOMPARE(serialPanel->geometry(), QRect(410, 309, 537, 226));
     window.hide();
     window.show();
-    QCOMPARE(serialPanel->geometry(), QRect(375, 309, 537, 226));
+    QCOMPARE(serialPanel->geometry(), QRect(410, 309, 537, 226));
     window.resize(1279, 798);
     test::click(window.findChild<QWidget*>("Image1_3"));
     test::saveScreenshot(window, QStringLiteral("project_window_full_screen"));
