@@ -83,10 +83,8 @@ int main(int argc, char** argv) {
     const QString samplePath = dir.filePath(QStringLiteral("Campione.MRB"));
     qint64 nickRows = 0;
     {
-        createEmptyProject(pristine);
         ProjectDatabase db;
-        db.open(pristine);
-        nickRows = buildLargeProject(db, LargeProjectSize{});
+        nickRows = createLargeProject(pristine, db, LargeProjectSize{});
     }
     buildSample(samplePath);
 

@@ -16,7 +16,6 @@
 #include "large_project.h"
 #include "median_time.h"
 #include "store/project_database.h"
-#include "store/project_template.h"
 #include "texts/interface_texts.h"
 
 #include <QCoreApplication>
@@ -92,10 +91,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Impianto.MRB"));
-    createEmptyProject(path);
     ProjectDatabase database;
-    database.open(path);
-    const qint64 rows = buildLargeProject(database, LargeProjectSize{moduleCount, 0});
+    const qint64 rows = createLargeProject(path, database, LargeProjectSize{moduleCount, 0});
 
     ProgramState state;
     state.interface.INDICE_TESTI = QStringLiteral("1");

@@ -5,26 +5,21 @@
 // itself needs.
 
 #include "large_project.h"
+#include "simulator_line.h"
 
 #include "bus/bus_link.h"
-#include "bus/port_catalogue.h"
 #include "bus/programming_sender.h"
 #include "bus/programming_session.h"
-#include "bus/serial_port_transport.h"
 #include "common/dialog_service.h"
-#include "common/program_folder.h"
 #include "common/state/program_state.h"
 #include "common/system_clock.h"
 #include "store/module_lookups.h"
 #include "store/project_database.h"
-#include "store/project_template.h"
 #include "texts/interface_texts.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -54,10 +49,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Impianto.MRB"));
-    createEmptyProject(path);
     ProjectDatabase database;
-    database.open(path);
-    buildLargeProject(database, LargeProjectSize{moduleCount, linkCount});
+    createLargeProject(path, database, LargeProjectSize{moduleCount, linkCount});
 
     ProgramState state;
     state.interface.INDICE_TESTI = QStringLiteral("1");
@@ -65,30 +58,14 @@ int main(int argc, char** argv) {
     texts.setLanguage(Language::Italian);
     ModuleLookups(database, state).ELENCO_MODULI(texts);
 
-    QProcess simulator;
-    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    simulator.start(QStringLiteral(BUSIM_EXECUTABLE), {QStringLiteral("--stop-on-stdin-eof")});
-    QDeadlineTimer ready(5000);
-    while (!simulator.canReadLine() && !ready.hasExpired() && simulator.waitForReadyRead(100)) {
-    }
-    const QByteArray portLine = simulator.readLine().trimmed();
-    if (!portLine.startsWith("PORT ")) {
-        out << "the bus simulator did not start\n";
+    SimulatorLine line(state, {});
+    if (!line.error().isEmpty()) {
+        out << line.error() << "\n";
         return 1;
     }
-
     SystemClock clock;
     SilentDialogs dialogs;
-    PortCatalogue catalogue(ProgramFolder(dir.path()), [] { return QList<PortCatalogue::MachinePort>{}; });
-    catalogue.addDevicePath(QString::fromLocal8Bit(portLine.mid(5)));
-    SerialPortTransport transport;
-    BusLink link(state.bus, state.session, transport, catalogue);
-    link.setPortNumber(1);
-    if (!link.open()) {
-        out << "cannot open the simulator's port\n";
-        return 1;
-    }
-    state.bus.PORTA_COM = 1;
+    BusLink& link = line.link();
 
     ProgrammingSession session(link, database, state, clock, dialogs, texts);
     ProgrammingRun& run = session.run();
@@ -123,8 +100,5 @@ int main(int argc, char** argv) {
     // is never spent; the pauses alone are a floor no run can go below.
     out << QStringLiteral("wall / pauses                     %1\n").arg(wallMs / tally.pauseMs, 0, 'f', 3);
 
-    link.close();
-    simulator.closeWriteChannel();
-    simulator.waitForFinished(3000);
     return state.programmingRun.NUMERO_ERRORI == 0 ? 0 : 1;
 }

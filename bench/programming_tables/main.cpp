@@ -9,7 +9,6 @@
 #include "store/link_programming_record.h"
 #include "store/module_programming_tables.h"
 #include "store/project_database.h"
-#include "store/project_template.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -28,11 +27,9 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Grande.MRB"));
-    createEmptyProject(path);
     ProjectDatabase db;
-    db.open(path);
     const LargeProjectSize size;
-    const qint64 rows = buildLargeProject(db, size);
+    const qint64 rows = createLargeProject(path, db, size);
 
     QStringList modules;
     for (const ResultRow row : db.query(QStringLiteral("SELECT DISTINCT codice FROM nick ORDER BY codice"))) {

@@ -9,7 +9,6 @@
 #include "reports/report_paging.h"
 #include "reports/report_printing.h"
 #include "store/project_database.h"
-#include "store/project_template.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -45,11 +44,9 @@ int main(int argc, char** argv) {
     const QString keep = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.path();
 
     const QString path = dir.filePath(QStringLiteral("Grande.MRB"));
-    createEmptyProject(path);
     ProjectDatabase db;
-    db.open(path);
     const LargeProjectSize size;
-    const qint64 nickRows = buildLargeProject(db, size);
+    const qint64 nickRows = createLargeProject(path, db, size);
     out << size.modules << " modules, " << nickRows << " points, " << size.links << " links\n";
 
     for (const Report report : reports) {

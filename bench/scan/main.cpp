@@ -5,18 +5,13 @@
 #include "bus/bus_link.h"
 #include "bus/bus_scan.h"
 #include "bus/frame.h"
-#include "bus/port_catalogue.h"
-#include "bus/serial_port_transport.h"
-#include "common/program_folder.h"
 #include "common/state/program_state.h"
 #include "common/system_clock.h"
+#include "simulator_line.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace quendel;
@@ -44,31 +39,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
 
-    QProcess simulator;
-    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    simulator.start(QStringLiteral(BUSIM_EXECUTABLE), simulatorModules() << QStringLiteral("--stop-on-stdin-eof"));
-    QDeadlineTimer ready(5000);
-    while (!simulator.canReadLine() && !ready.hasExpired() && simulator.waitForReadyRead(100)) {
-    }
-    const QByteArray portLine = simulator.readLine().trimmed();
-    if (!portLine.startsWith("PORT ")) {
-        out << "the bus simulator did not start\n";
-        return 1;
-    }
-
-    QTemporaryDir dir;
     ProgramState state;
-    SystemClock clock;
-    PortCatalogue catalogue(ProgramFolder(dir.path()), [] { return QList<PortCatalogue::MachinePort>{}; });
-    catalogue.addDevicePath(QString::fromLocal8Bit(portLine.mid(5)));
-    SerialPortTransport transport;
-    BusLink link(state.bus, state.session, transport, catalogue);
-    link.setPortNumber(1);
-    if (!link.open()) {
-        out << "cannot open the simulator's port\n";
+    SimulatorLine line(state, simulatorModules());
+    if (!line.error().isEmpty()) {
+        out << line.error() << "\n";
         return 1;
     }
-    state.bus.PORTA_COM = 1;
+    SystemClock clock;
+    BusLink& link = line.link();
 
     BusScan scan(state.bus, state.programmingRun, link, clock);
     QEventLoop loop;
@@ -86,8 +64,5 @@ int main(int argc, char** argv) {
     out << QStringLiteral("own ticks and pauses           %1 ms\n").arg(ownMs);
     out << QStringLiteral("wall / own ticks and pauses  %1\n").arg(wallMs / static_cast<double>(ownMs), 0, 'f', 3);
 
-    link.close();
-    simulator.closeWriteChannel();
-    simulator.waitForFinished(3000);
     return state.bus.foundModuleCodes.size() == moduleCount ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "large_project.h"
 
 #include "store/project_database.h"
+#include "store/project_template.h"
 #include "store/punto_modulo.h"
 #include "store/record_associazione.h"
 
@@ -107,6 +108,12 @@ qint64 buildLargeProject(ProjectDatabase& database, const LargeProjectSize& size
         }
     });
     return id;
+}
+
+qint64 createLargeProject(const QString& path, ProjectDatabase& database, const LargeProjectSize& size) {
+    createEmptyProject(path);
+    database.open(path);
+    return buildLargeProject(database, size);
 }
 
 } // namespace quendel

@@ -18,4 +18,8 @@ struct LargeProjectSize {
 // table `nick`.
 qint64 buildLargeProject(ProjectDatabase& database, const LargeProjectSize& size);
 
+// Creates the project file `path` from the empty project, opens it in `database` and writes the
+// large project into it. Returns the number of rows of table `nick`.
+qint64 createLargeProject(const QString& path, ProjectDatabase& database, const LargeProjectSize& size);
+
 } // namespace quendel

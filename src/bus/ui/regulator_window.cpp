@@ -30,7 +30,7 @@ constexpr int barTop = 3000;
 constexpr int markerWidth = 120;
 constexpr int cornerRadius = 28;
 
-const QColor keyColour(127, 127, 0);
+const QColor panelBorder(0x4f, 0x9f, 0xe0);
 const QColor barGrey(0x80, 0x80, 0x80);
 const QColor barRed(0xff, 0x00, 0x00);
 const QColor minimumCyan(0x00, 0xff, 0xff);
@@ -222,15 +222,16 @@ void AVANZATE2::reject() {
 }
 
 void AVANZATE2::paintEvent(QPaintEvent* /*event*/) {
-    // The panel: what the layered window left of itself once its key colour was made transparent.
+    // A rounded panel; the window's mask cuts the corners away, and any pixel the mask leaves at the
+    // rounded edge takes the border's colour.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), keyColour);
+    painter.fillRect(rect(), panelBorder);
     QLinearGradient shade(0, 0, 0, height());
     shade.setColorAt(0, QColor(0x1d, 0x2c, 0x44));
     shade.setColorAt(1, QColor(0x0a, 0x12, 0x20));
     painter.setBrush(shade);
-    painter.setPen(QPen(QColor(0x4f, 0x9f, 0xe0), 2));
+    painter.setPen(QPen(panelBorder, 2));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius, cornerRadius);
 }
 
