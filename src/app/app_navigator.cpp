@@ -131,7 +131,8 @@ void AppNavigator::showLinkEditor() {
     }
     Application& app = application_;
     linkEditor_ = new Form9(LinkEditorWindowServices{
-        LinkEditorServices{app.state(), app.database(), app.dialogs(), app.texts(), *this}, app.busLink()});
+        LinkEditorServices{app.state(), app.database(), app.dialogs(), app.texts(), *this}, app.busLink(),
+        app.clock()});
     bringForward(*linkEditor_);
     linkEditor_->CARICA_COMBO();
 }

@@ -128,6 +128,7 @@ void LinkEditor::clearModes() {
 
 void LinkEditor::AZZERA_MODI_OPERATIVI() {
     view_.pending = false;
+    view_.optionsButtonShown = true;
     view_.timesShown = false;
     view_.retriggerShown = true;
     view_.retriggerable = true;
@@ -624,6 +625,27 @@ void LinkEditor::openAdvancedOptions() {
     RICARICO_OGGETTI();
     dropUserChoice();
     dropCommandChoice();
+}
+
+AdvancedOptionsContext LinkEditor::advancedOptionsContext() const {
+    AdvancedOptionsContext context;
+    context.TIPO_UTILIZZATORE = s_.state.link.TIPO_UTILIZZATORE;
+    context.CODICE_UTILIZZATORE = CODICE_UTILIZZATORE_;
+    context.TIPO_MODULO = TIPO_MODULO_;
+    context.USCITA_SPECIALE = USCITA_SPECIALE_;
+    context.gruppo = TESTO_UTILIZZATORE_ == user_key::usaGruppo;
+    if (const std::optional<CommandEnd> end = commandEnd(s_.database, commandKey_)) {
+        context.ID_COMANDO = end->ID_COMANDO;
+    }
+    context.MODO_ASSISTENZA = s_.state.serviceMode.MODO_ASSISTENZA == u"SI";
+    return context;
+}
+
+void LinkEditor::advancedOptionsConfirmed(const AdvancedCommit& commit) {
+    view_.optionsNote = commit.optionsNote;
+    if (commit.hideOptionsButton) {
+        view_.optionsButtonShown = false;
+    }
 }
 
 TimeBoxes LinkEditor::timeBoxesChanged(TimeRow row, const TimeBoxes& boxes) {

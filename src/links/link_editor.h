@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/advanced_options.h"
 #include "links/blink_pattern.h"
 #include "links/link_times.h"
 #include "links/mode_families.h"
@@ -80,6 +81,7 @@ public:
         std::array<bool, 3> tenthsShown{};
         QString modeSummary;         // label22
         QString optionsNote;         // Label19
+        bool optionsButtonShown = true; // Label29(0), the OPZIONI button of the times panel
 
         bool blinkShown = false;     // Frame12
         BlinkPattern blink;
@@ -162,6 +164,9 @@ public:
     std::function<void()> showGroupBuilder;
     // Opens the advanced-options dialog modally; returns ESITO_AVANZATE == "SI" (the user gave up).
     std::function<bool()> runAdvancedOptions;
+    // What the advanced-options dialog is told of the pair, and what its confirmation leaves here.
+    AdvancedOptionsContext advancedOptionsContext() const;
+    void advancedOptionsConfirmed(const AdvancedCommit& commit);
 
     // The choices, as the mode and store steps read them.
     const QString& TESTO_UTILIZZATORE() const { return TESTO_UTILIZZATORE_; }

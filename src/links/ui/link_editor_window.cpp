@@ -10,6 +10,7 @@
 #include "common/ui/screen_background.h"
 #include "common/ui/window_style.h"
 #include "links/point_list_keys.h"
+#include "links/ui/advanced_options_dialog.h"
 #include "links/ui/group_builder_window.h"
 #include "links/ui/point_list_filler.h"
 #include "texts/interface_texts.h"
@@ -361,7 +362,10 @@ void Form9::buildTimes() {
     frame9_->hide();
     label22_ = newLabel(frame9_, QStringLiteral("label22"), QRect(10, 4, 550, 40), 10, true);
     label22_->setStyleSheet(QStringLiteral("color: #ffd84f; background: transparent;"));
-    label19_ = newLabel(frame9_, QStringLiteral("Label19"), QRect(10, 254, 550, 22), 10, true);
+    label19_ = newLabel(frame9_, QStringLiteral("Label19"), QRect(10, 254, 430, 22), 10, true);
+    // The OPZIONI button belongs to the times panel, which is what shows once a mode is chosen.
+    label29_[0]->setParent(frame9_);
+    label29_[0]->setGeometry(450, 248, 110, 28);
     const std::array<const char*, 3> frameNames{"Frame1", "Frame7", "Frame10"};
     const std::array<const char*, 3> captionNames{"Label3", "Label10", "Label20"};
     const std::array<int, 3> captions{301, 302, 303};
@@ -551,6 +555,7 @@ void Form9::renderTimes() {
     const LinkEditor::View& v = editor_.view();
     label22_->setText(v.modeSummary);
     label19_->setText(v.optionsNote);
+    label29_[0]->setVisible(v.optionsButtonShown);
     timeFrames_[0]->setVisible(v.activationShown && !v.flagNoteShown);
     timeFrames_[1]->setVisible(v.delayShown && !v.flagNoteShown);
     timeFrames_[2]->setVisible(v.switchOffShown && !v.flagNoteShown);
@@ -675,12 +680,21 @@ void Form9::returnFromModuleEditor() {
 }
 
 bool Form9::showAdvancedOptionsDialog() {
+    const LinkEditorServices& s = services_.editor;
     frame2_->hide();
     label25_->hide();
-    // The advanced-options dialog comes here; until then the mode's own values stand.
+    AVANZATE dialog({s.state, s.database, s.texts, s.dialogs, services_.busLink, services_.clock},
+                    editor_.advancedOptionsContext(), this);
+    // The dialog lies over the link editor, so that its panels look like the editor's own.
+    dialog.move(mapToGlobal(QPoint(0, 0)));
+    const AdvancedCommit commit = dialog.run();
     frame2_->show();
     label25_->show();
-    return false;
+    const QString& outcome = s.state.advancedOptions.ESITO_AVANZATE;
+    if (outcome.isEmpty()) {
+        editor_.advancedOptionsConfirmed(commit);
+    }
+    return outcome == u"SI";
 }
 
 void Form9::refreshLineStatus() {

@@ -21,6 +21,7 @@ class QTimer;
 namespace quendel {
 
 class BusLink;
+class Clock;
 class Form17;
 class HelpMarker;
 class LearnMode;
@@ -30,6 +31,7 @@ class PictureButton;
 struct LinkEditorWindowServices {
     LinkEditorServices editor;
     BusLink& busLink;
+    Clock& clock;
 };
 
 // The link editor window Form9: the command side on the left, the user side on the right, the
@@ -50,8 +52,7 @@ public:
     void returnFromModuleEditor();
 
     // Opens the advanced-options dialog AVANZATE modally over the window; returns whether the user
-    // gave up on a page that needs a source (ESITO_AVANZATE "SI"). Until the dialog exists the
-    // options stay as the mode set them and the link becomes pending.
+    // gave up on a page that needs a source (ESITO_AVANZATE "SI").
     bool showAdvancedOptionsDialog();
 
     // Label26_Click: opens the module editor for the command (0) or user (1) point shown, or for the

@@ -4,6 +4,7 @@
 #include "bus/port_catalogue.h"
 #include "common/state/program_state.h"
 #include "common/ui/picture_button.h"
+#include "links/ui/advanced_options_dialog.h"
 #include "links/ui/link_editor_window.h"
 #include "store/project_database.h"
 #include "support/fake_transport.h"
@@ -11,6 +12,7 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/virtual_clock.h"
 #include "texts/interface_texts.h"
 
 #include <QCheckBox>
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QTimer>
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -34,9 +38,25 @@ struct LinkEditorHarness {
         const QString path = folder.filePath(QStringLiteral("Prova.MRB"));
         buildProjectFromFixture(path, fixture);
         database.open(path);
-        window = new Form9(LinkEditorWindowServices{LinkEditorServices{state, database, dialogs, texts, navigator}, link});
+        window = new Form9(
+            LinkEditorWindowServices{LinkEditorServices{state, database, dialogs, texts, navigator}, link, clock});
         window->show();
         window->CARICA_COMBO();
+        // A person who confirms the advanced-options dialog as soon as it shows, unless a test
+        // takes the dialog in hand itself.
+        advancedOptionsConfirmer.setInterval(5);
+        QObject::connect(&advancedOptionsConfirmer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<AVANZATE*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible()) {
+                if (onAdvancedOptions) {
+                    onAdvancedOptions(*dialog);
+                } else {
+                    auto* options = dialog->findChild<QWidget*>(QStringLiteral("Frame1"));
+                    dialog->Label29_Click(options && options->isVisible() ? 0 : 1);
+                }
+            }
+        });
+        advancedOptionsConfirmer.start();
     }
     ~LinkEditorHarness() { delete window.data(); }
 
@@ -124,6 +144,9 @@ struct LinkEditorHarness {
     PortCatalogue catalogue;
     FakeTransport transport;
     BusLink link{state.bus, state.session, transport, catalogue};
+    VirtualClock clock;
+    QTimer advancedOptionsConfirmer;
+    std::function<void(AVANZATE&)> onAdvancedOptions;
     QPointer<Form9> window;
 };
 

@@ -1,0 +1,98 @@
+#include "links/ui/link_editor_harness.h"
+#include "support/window_test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace quendel;
+using test::LinkEditorHarness;
+
+namespace {
+
+QString column(const QString& row, int index) {
+    return row.section(u'|', index, index);
+}
+
+// Columns of a row of LinkEditorHarness::linkRows().
+enum Column { TempoOn1 = 8, TempoOn2 = 9, Modo = 10, On = 11, Off = 12, TempoOff1 = 14, TempoOff2 = 15, And = 16,
+              Minuto = 17 };
+
+} // namespace
+
+class TestAdvancedOptionsFromLinkEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void rgbPresetReachesTheParameterRows();
+    void optionsButtonStoresTheAndMask();
+};
+
+void TestAdvancedOptionsFromLinkEditor::rgbPresetReachesTheParameterRows() {
+    LinkEditorHarness h;
+    bool opened = false;
+    QString suspended;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        opened = true;
+        suspended = h.state.session.RICEZIONE_SOSPESA;
+        auto* presets = dialog.findChild<QComboBox*>(QStringLiteral("Combo1"));
+        presets->setCurrentIndex(2);
+        emit presets->activated(2); // "Psyco"
+        dialog.findChild<QCheckBox*>(QStringLiteral("Check1_2"))->click();
+        dialog.Label29_Click(1);
+    };
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QTRY_VERIFY(opened);
+    QCOMPARE(suspended, QString("SI"));
+    QCOMPARE(h.state.session.RICEZIONE_SOSPESA, QString("NO"));
+    QVERIFY(!h.control(QStringLiteral("Label29_0"))->isVisible());
+    h.store();
+
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 6);
+    const QStringList secondTempo{"20", "40", "120"};
+    for (int k = 0; k < 3; ++k) {
+        const QString& parameters = rows.at(2 * k + 1);
+        QCOMPARE(column(parameters, On), QString("100"));
+        QCOMPARE(column(parameters, Off), QString("0"));
+        QCOMPARE(column(parameters, TempoOff2), QString("1"));
+        QCOMPARE(column(parameters, TempoOff1), secondTempo.at(k));
+        QCOMPARE(column(parameters, TempoOn2), QString("251"));
+        QCOMPARE(column(parameters, TempoOn1), QString("251"));
+        QCOMPARE(column(parameters, Minuto), QString("0"));
+        QCOMPARE(column(parameters, Modo), QString("01000000"));
+    }
+    QCOMPARE(h.state.link.EVENTI_CANALE_BLU, QString("EVENTI"));
+}
+
+void TestAdvancedOptionsFromLinkEditor::optionsButtonStoresTheAndMask() {
+    LinkEditorHarness h;
+    QStringList captions;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        for (int k = 1; k <= 3; ++k) {
+            captions.append(dialog.findChild<QCheckBox*>(QStringLiteral("Check4_%1").arg(k))->text());
+        }
+        dialog.findChild<QCheckBox*>(QStringLiteral("Check4_2"))->click();
+        test::saveScreenshot(dialog, QStringLiteral("AVANZATE_over_Form9"));
+        dialog.Label29_Click(0);
+    };
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QWidget* options = h.control(QStringLiteral("Label29_0"));
+    QVERIFY(options->isVisible());
+    test::saveScreenshot(*h.window, QStringLiteral("Form9_times_with_options"));
+    QTest::mouseClick(options, Qt::LeftButton, {}, options->rect().center());
+    QTRY_COMPARE(captions, (QStringList{"Luce sala ", "Luce cucina ", "Flag nove "}));
+    QCOMPARE(h.control<QLabel>(QStringLiteral("Label19"))->text(), QString("Ci sono opzioni selezionate"));
+    QVERIFY(options->isVisible());
+    h.store();
+    const QStringList rows = h.linkRows();
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(column(rows.first(), And), QString("01000000"));
+}
+
+QTEST_MAIN(TestAdvancedOptionsFromLinkEditor)
+#include "tst_advanced_options_from_link_editor.moc"
