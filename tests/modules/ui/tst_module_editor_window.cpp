@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSlider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -161,6 +162,7 @@ private slots:
     void lightAndInputPanelsStoreWhatIsSet_data();
     void lightAndInputPanelsStoreWhatIsSet();
     void badgeReaderCardsAndReaderKind();
+    void emergencyValueThroughThePanel();
 };
 
 void TestModuleEditorWindow::everyTypeOpensFromTheProjectWindow() {
@@ -578,6 +580,41 @@ void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
     QCOMPARE(h.control<QComboBox>("Combo1_2")->itemText(1), QString("000001"));
     h.clickButton(ModuleEditor::Options);
     QVERIFY(h.control<QRadioButton>("Option1")->isChecked());
+}
+
+// The emergency slider of an LED output and of a relay output (which is either off or fully on).
+void TestModuleEditorWindow::emergencyValueThroughThePanel() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("018026");
+    h.typeName(h.box("Text1", 1), "Luce scala");
+    h.clickControl("Image8_1");
+    QVERIFY(!h.control("Frame8")->isVisible());
+    auto* slider = h.control<QSlider>("Slider1");
+    slider->setValue(60);
+    QCOMPARE(h.control<QLineEdit>("Text8")->text(), QString("60"));
+    h.clickControl("Check1");
+    test::saveScreenshot(*h.editor, QStringLiteral("module_editor_emergency"));
+    h.clickControl("Label36");
+    h.save();
+    QCOMPARE(h.field("riserva2", "018026", 9).mid(6, 3), QString("153"));
+    QCOMPARE(h.field("connesso", "018026", 9), QString(".e......"));
+
+    h.enter("018026");
+    h.clickControl("Image8_1");
+    QCOMPARE(h.control<QSlider>("Slider1")->value(), 60);
+    QVERIFY(h.control<QCheckBox>("Check1")->isChecked());
+
+    EditorWindowHarness relay(QStringLiteral("module_editor.sql"));
+    relay.enter("018025");
+    relay.typeName(relay.box("Text1", 2), "Luce emergenza");
+    relay.clickControl("Image8_2");
+    relay.control<QSlider>("Slider1")->setValue(30);
+    QCOMPARE(relay.control<QSlider>("Slider1")->value(), 0);
+    relay.control<QSlider>("Slider1")->setValue(51);
+    QCOMPARE(relay.control<QLineEdit>("Text8")->text(), QString("100"));
+    relay.clickControl("Label36");
+    relay.save();
+    QCOMPARE(relay.field("riserva2", "018025", 10).mid(6, 3), QString("255"));
 }
 
 QTEST_MAIN(TestModuleEditorWindow)
