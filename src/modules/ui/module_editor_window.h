@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -42,8 +41,6 @@ public:
     void Image1_Click(int index);
     void Image1_MouseMove(int index);
 
-    // What a click on button 4 (options) opens.
-    void setButtonAction(int index, std::function<void()> action);
     // A covering panel hides the point panels and the bar (all but the replacement panel), and makes
     // the bar ignore the pointer while it is open (PANNELLO_APERTO).
     void hidePointPanels(bool hideBar = true);
@@ -116,7 +113,6 @@ private:
     FullScreenOnce fullScreen_;
     bool panelOpen_ = false;
     bool closing_ = false;
-    std::array<std::function<void()>, 9> buttonActions_;
 
     QLabel* image2_ = nullptr;
     QFrame* frameBottoni_ = nullptr;

@@ -15,10 +15,6 @@
 
 namespace quendel {
 
-void MODULI::setButtonAction(int index, std::function<void()> action) {
-    buttonActions_.at(index) = std::move(action);
-}
-
 void MODULI::hidePointPanels(bool hideBar) {
     frame1_->hide();
     frame2_->hide();
@@ -77,9 +73,6 @@ void MODULI::Image1_Click(int index) {
         }
         break;
     default:
-        if (buttonActions_.at(index)) {
-            buttonActions_.at(index)();
-        }
         break;
     }
 }
