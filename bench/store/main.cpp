@@ -1,7 +1,10 @@
 // Times the module and link store on large projects: opening a project and listing its modules,
 // reading and rewriting one module with the upkeep of its links, finding a link by its two ends, and
 // deleting a module with its links. Prints the median of several rounds for three project sizes, so
-// that the growth with the size of the project shows next to the figures.
+// that the growth with the size of the project shows next to the figures. Opening checks the whole
+// file unless it is the file that passed that check last, unchanged since: "open+list" opens a
+// project saved a while ago and opened before, "checked" a file changed just before it is opened,
+// which the check reads whole.
 
 #include "large_project.h"
 #include "median_time.h"
@@ -17,6 +20,7 @@
 #include "texts/interface_texts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -31,12 +35,20 @@ constexpr int rounds = 15;
 struct Figures {
     qint64 nickRows = 0;
     double openAndList = 0;
+    double checkedOpenAndList = 0;
     double open = 0;
     double list = 0;
     double rewriteWithLinks = 0;
     double findByEnds = 0;
     double deleteWithLinks = 0;
 };
+
+void touch(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(when, QFileDevice::FileModificationTime)) {
+        qFatal("cannot set the time of %s", qPrintable(path));
+    }
+}
 
 Figures measure(const QString& path, const LargeProjectSize& size) {
     Figures figures;
@@ -56,11 +68,15 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
     if (qEnvironmentVariableIsSet("BENCH_KEEP")) {
         QFile::copy(path, qEnvironmentVariable("BENCH_KEEP") + QStringLiteral("/") + QFileInfo(path).fileName());
     }
-    figures.openAndList = medianMs(rounds, [&](int) {
+    const auto openAndList = [&](int) {
         ProjectDatabase db;
         APRI_DATABASE_NICK(db, state.project);
         ModuleLookups(db, state).ELENCO_MODULI(texts);
-    });
+    };
+    figures.checkedOpenAndList = medianMs(rounds, openAndList, [&](int) { touch(path, QDateTime::currentDateTime()); });
+    // A project saved an hour ago.
+    touch(path, QDateTime::currentDateTime().addSecs(-3600));
+    figures.openAndList = medianMs(rounds, openAndList);
 
     ProjectDatabase db;
     figures.open = medianMs(rounds, [&](int) { APRI_DATABASE_NICK(db, state.project); });
@@ -103,11 +119,12 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTemporaryDir dir;
     out << "median of " << rounds << " rounds, milliseconds\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                .arg("modules", 8)
                .arg("nick", 7)
                .arg("links", 6)
                .arg("open+list", 10)
+               .arg("checked", 8)
                .arg("(open", 6)
                .arg("list)", 6)
                .arg("rewrite+links", 14)
@@ -116,11 +133,12 @@ int main(int argc, char** argv) {
     for (const int scale : {1, 2, 4}) {
         const LargeProjectSize size{250 * scale, 2500 * scale};
         const Figures f = measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(scale)), size);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
                    .arg(size.modules, 8)
                    .arg(f.nickRows, 7)
                    .arg(size.links, 6)
                    .arg(f.openAndList, 10, 'f', 2)
+                   .arg(f.checkedOpenAndList, 8, 'f', 2)
                    .arg(f.open, 6, 'f', 2)
                    .arg(f.list, 6, 'f', 2)
                    .arg(f.rewriteWithLinks, 14, 'f', 2)

@@ -7,9 +7,13 @@
 #include "store/punto_modulo.h"
 #include "store/record_associazione.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace quendel {
 namespace {
@@ -48,6 +52,61 @@ bool passesQuickCheck(const ProjectDatabase& database) {
     return check.count() == 1 && check.first().text(QStringLiteral("quick_check")) == u"ok";
 }
 
+// A project file as it stands on the disk: where, how long, when last written, and its header, which
+// holds SQLite's change counter.
+struct FileState {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray header;
+
+    bool operator==(const FileState& other) const {
+        return path == other.path && size == other.size && modified == other.modified && header == other.header;
+    }
+};
+
+FileState fileState(const QString& path) {
+    const QFileInfo info(path);
+    QFile file(path);
+    QByteArray header;
+    if (file.open(QIODevice::ReadOnly)) {
+        header = file.read(100);
+    }
+    return {info.absoluteFilePath(), info.size(), info.lastModified(), header};
+}
+
+// Longer than the coarsest step of a file system's modification times (two seconds).
+constexpr qint64 settledMs = 3000;
+
+// The quick check reads every page of the file. It is run again unless the file is, to the byte, the
+// one that last passed it: same place, size, header and modification time, with no log beside it.
+// A file whose last change came less than a file-time step before the check is never taken as
+// checked, since a later change could leave the same modification time behind.
+class CheckedFiles {
+public:
+    bool alreadyChecked(const FileState& state) const { return checked_.has_value() && *checked_ == state; }
+    void passed(const FileState& state, const QDateTime& checkedAt) {
+        if (state.modified.isValid() && state.modified.msecsTo(checkedAt) > settledMs) {
+            checked_ = state;
+        } else {
+            checked_.reset();
+        }
+    }
+    void forget() { checked_.reset(); }
+
+private:
+    std::optional<FileState> checked_;
+};
+
+CheckedFiles& checkedFiles() {
+    static CheckedFiles files;
+    return files;
+}
+
+bool logBeside(const QString& path) {
+    return QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"));
+}
+
 } // namespace
 
 QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& project, const QString& NOMEPROGETTO) {
@@ -60,9 +119,16 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
 
     ProjectDatabase candidate;
     try {
+        const FileState before = fileState(path);
+        const bool checked = !logBeside(path) && checkedFiles().alreadyChecked(before);
         candidate.open(path);
-        if (!passesQuickCheck(candidate)) {
-            return refusalMessage(ProjectFileKind::Damaged, path);
+        if (!checked) {
+            const QDateTime checkedAt = QDateTime::currentDateTime();
+            if (!passesQuickCheck(candidate)) {
+                checkedFiles().forget();
+                return refusalMessage(ProjectFileKind::Damaged, path);
+            }
+            checkedFiles().passed(before, checkedAt);
         }
         if (!isProjectSchema(candidate)) {
             return refusalMessage(ProjectFileKind::NotADatabase, path);

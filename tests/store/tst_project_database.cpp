@@ -7,6 +7,7 @@
 #include "support/test_folder.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QTest>
 
@@ -45,6 +46,7 @@ private slots:
     void failedOpenKeepsThePreviousProject();
     void damagedOrForeignDatabasesAreRefusedUntouched_data();
     void damagedOrForeignDatabasesAreRefusedUntouched();
+    void aProjectDamagedAfterItsCheckIsRefused();
     void valuesAreBoundNotPasted();
     void failureInsideATransactionWritesNothing();
     void readOnlyConnectionRefusesEveryChange();
@@ -204,6 +206,43 @@ void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched() {
     QCOMPARE(fileHash(bad), before);
     QCOMPARE(db.path(), good);
     QVERIFY(db.hasTable("nick"));
+}
+
+void TestProjectDatabase::aProjectDamagedAfterItsCheckIsRefused() {
+    test::TestFolder folder;
+    const QString good = folder.filePath("Casa.MRB");
+    createEmptyProject(good);
+    const QString path = folder.filePath("Villa.MRB");
+    createEmptyProject(path);
+    {
+        ProjectDatabase db;
+        db.open(path);
+        db.transaction([&] {
+            for (int id = 1; id <= 600; ++id) {
+                db.execute("INSERT INTO nick (ID, codice, nick) VALUES (?, '0A1B12', ?)",
+                           {id, QString("PUNTO NUMERO %1 CON UN NOME LUNGO").arg(id)});
+            }
+        });
+    }
+    // Saved an hour ago, opened and checked, then damaged on the disk.
+    const auto setTime = [&](const QDateTime& when) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    setTime(QDateTime::currentDateTime().addSecs(-3600));
+    ProjectDatabase db;
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(path)), QString());
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(good)), QString());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(3 * 4096));
+        file.write(QByteArray(4096, '\0'));
+    }
+    const QString message = APRI_DATABASE_NICK(db, projectAt(path));
+    QVERIFY2(message.contains("danneggiato"), qPrintable(message));
+    QCOMPARE(db.path(), good);
 }
 
 void TestProjectDatabase::valuesAreBoundNotPasted() {
