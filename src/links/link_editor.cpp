@@ -643,6 +643,12 @@ AdvancedOptionsContext LinkEditor::advancedOptionsContext() const {
 
 void LinkEditor::advancedOptionsConfirmed(const AdvancedCommit& commit) {
     view_.optionsNote = commit.optionsNote;
+    // A threshold page leaves the next hint ("Ora puoi memorizzare il collegamento").
+    QString& hint = s_.state.advancedOptions.TESTO_ISTRUZIONI;
+    if (!hint.isEmpty()) {
+        view_.instructions = hint;
+        hint.clear();
+    }
     if (commit.hideOptionsButton) {
         view_.optionsButtonShown = false;
     }

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -429,5 +430,12 @@ AdvancedCommit AVANZATE::run() {
 }
 
 void AVANZATE::reject() {}
+
+void AVANZATE::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fullScreen_.activated(*this, services_.state.display);
+    }
+}
 
 } // namespace quendel

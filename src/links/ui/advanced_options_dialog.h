@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/full_screen.h"
 #include "links/advanced_options.h"
 #include "links/light_effect_session.h"
 
@@ -61,6 +62,9 @@ public:
 
     void reject() override; // the dialog closes only through its confirmation
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void PREPARA_PAGINA_AVANZATE();
     void buildOptionsPanel();
@@ -83,6 +87,7 @@ private:
     bool committed_ = false;
     std::unique_ptr<LightEffectSession> session_;
     PacedSender* sender_ = nullptr;
+    FullScreenOnce fullScreen_;
 
     QFrame* frame1_ = nullptr;
     QLabel* label3_ = nullptr;
