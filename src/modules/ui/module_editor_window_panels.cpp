@@ -318,6 +318,22 @@ void MODULI::openOutputOptions(int k) {
     for (QWidget* control : std::initializer_list<QWidget*>{label6_, slider1_, text8_, check1_}) {
         control->setVisible(panel.emergencyShown);
     }
+    // The sections shown follow one another from the top of the panel.
+    int top = panel.interlocksShown ? frame8_->geometry().bottom() + 14 : 20;
+    const auto placeRow = [&top](std::initializer_list<QWidget*> row, bool shown) {
+        if (!shown) {
+            return;
+        }
+        for (QWidget* control : row) {
+            control->move(control->x(), top);
+        }
+        top += 38;
+    };
+    placeRow({eventValueControls_.at(0), eventValueControls_.at(1), eventValueControls_.at(2)}, panel.eventValuesShown);
+    placeRow({eventValueControls_.at(3), eventValueControls_.at(4), eventValueControls_.at(5)}, panel.eventValuesShown);
+    placeRow({label29_, image50_}, panel.dimmerOpenerShown);
+    placeRow({label6_, slider1_, text8_}, panel.emergencyShown);
+    placeRow({check1_}, panel.emergencyShown);
     frame12_->show();
     frame12_->raise();
 }
