@@ -54,6 +54,7 @@ AppNavigator::~AppNavigator() {
     QObject::disconnect(lineStatusConnection_);
     delete lineMonitorWindow_.data();
     delete moduleEditor_.data();
+    delete linkEditor_.data();
     delete programmingWindow_.data();
     delete startWindow_.data();
     delete byteGraph_.data();

@@ -150,6 +150,11 @@ public:
     void clearUserChoice();
     void reloadUserList();
 
+    // The command list loaded anew (the learn mode after a new module was entered).
+    void reloadCommandList() { fillCommandList(); }
+    // Label26(0) as the learn mode writes it.
+    void showCommandPoint(const QString& text) { view_.pointIds[0] = text; }
+
     // Learn mode: chooses the command entry named `name` as a click does; false when none is.
     bool chooseCommandByName(const QString& name);
 

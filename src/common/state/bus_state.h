@@ -59,6 +59,10 @@ struct BusState {
     QString SCANSIONE_IN_CORSO = QStringLiteral("NO");
     QString AUTOSELEZIONE = QStringLiteral("N0");
     QString ATTESA_NUOVO_MODULO = QStringLiteral("NO");
+    // The learn mode's pressed input: the module's bus address, and the input number of a module not
+    // in the project.
+    QString INDIRIZZO_TASTO_PREMUTO;
+    QString INGRESSO_TASTO_PREMUTO;
     bool REGOLATORE_APERTO = false;
     // "SI" while the line monitor takes no frames.
     QString MONITOR_SOSPESO;

@@ -9,6 +9,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/window_style.h"
+#include "links/learn_mode.h"
 #include "links/point_list_keys.h"
 #include "links/ui/advanced_options_dialog.h"
 #include "links/ui/group_builder_window.h"
@@ -138,6 +139,31 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
     timer1_->setInterval(storeBlinkMs);
     connect(timer1_, &QTimer::timeout, this, [this] { lightStoreButton(!storeLit_); });
     refreshLineStatus();
+    LearnModeHooks hooks;
+    hooks.untick = [this] {
+        check3_->setChecked(false);
+        services_.editor.state.bus.AUTOSELEZIONE = QStringLiteral("N0");
+    };
+    hooks.showCommandPoint = [this](const QString& text) {
+        editor_.showCommandPoint(text);
+        render();
+    };
+    hooks.openKnownModule = [this] { Label26_Click(1000); };
+    hooks.openNewModule = [this] { openNewModuleFromLearnMode(); };
+    hooks.reloadCommands = [this] {
+        editor_.reloadCommandList();
+        render();
+    };
+    hooks.chooseCommand = [this](const QString& name) {
+        const bool found = editor_.chooseCommandByName(name);
+        if (found) {
+            editor_.setCODICE_COMANDO(services_.editor.state.modules.CODICE_TROVATO);
+        }
+        render();
+        return found;
+    };
+    learnMode_ = new LearnMode(services_.editor.state, services_.editor.database, services_.busLink, std::move(hooks),
+                               this);
     render();
 }
 
@@ -706,6 +732,7 @@ void Form9::refreshLineStatus() {
 
 void Form9::Check3_Click() {
     ProgramState& state = services_.editor.state;
+    learnMode_->expire();
     if (check3_->isChecked()) {
         state.bus.AUTOSELEZIONE = QStringLiteral("SI");
         if (state.bus.PORTA_COM == 0) {
@@ -745,17 +772,37 @@ void Form9::Label26_Click(int index) {
         hide();
         services_.editor.navigator.showModuleEditor();
     }
-    // The module editor sets ATTESA_CHIUSURA_EDITOR to "NO" when it closes; its way back shows this
-    // window again and reloads the lists.
-    while (state.moduleEditor.ATTESA_CHIUSURA_EDITOR == u"SI") {
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    waitForModuleEditor();
     if (self) {
         check3_->setChecked(false);
         state.bus.AUTOSELEZIONE = QStringLiteral("N0");
     }
+}
+
+void Form9::waitForModuleEditor() {
+    // The module editor sets ATTESA_CHIUSURA_EDITOR to "NO" when it closes; its way back shows this
+    // window again and reloads the lists.
+    const ModuleEditorState& editor = services_.editor.state.moduleEditor;
+    while (editor.ATTESA_CHIUSURA_EDITOR == u"SI") {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void Form9::openNewModuleFromLearnMode() {
+    ProgramState& state = services_.editor.state;
+    state.module.ESITO_MODULO = QStringLiteral("NUOVO_MODULO");
+    state.moduleEntry.TIPO_MODULO = state.moduleEntry.TIPO_CODICE_MODULO;
+    state.moduleEntry.ESITO_AZIONE = QStringLiteral("SI");
+    state.moduleEditor.ATTESA_CHIUSURA_EDITOR = QStringLiteral("SI");
+    if (state.moduleEntry.TIPO_MODULO.compare(QStringLiteral("1E"), Qt::CaseInsensitive) == 0) {
+        services_.editor.navigator.showSerialOutputEditor();
+    } else {
+        hide();
+        services_.editor.navigator.showModuleEditor();
+    }
+    waitForModuleEditor();
 }
 
 void Form9::openGroupBuilder() {

@@ -85,6 +85,9 @@ private:
     void Image4_MouseMove(int index);
     void Check3_Click();
     void openGroupBuilder();
+    void openNewModuleFromLearnMode();
+    // Lets events run until the module editor opened by this window has closed.
+    void waitForModuleEditor();
     void lightStoreButton(bool lit);
     void showHelpPanel(bool shown);
 
@@ -93,6 +96,11 @@ private:
     FullScreenOnce fullScreen_;
     QPointer<Form17> groupBuilder_;
     LearnMode* learnMode_ = nullptr;
+
+public:
+    LearnMode* learnMode() const { return learnMode_; }
+
+private:
     int lastUserRevision_ = -1;
     int lastCommandRevision_ = -1;
     int lastMessagesRevision_ = -1;

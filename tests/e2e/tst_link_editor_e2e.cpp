@@ -1,0 +1,162 @@
+#include "bus/frame.h"
+#include "e2e/simulator_process.h"
+#include "support/application_run.h"
+#include "support/visible_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+namespace {
+
+void click(QWidget* control) {
+    QVERIFY(control);
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+}
+
+void pick(QComboBox* list, const QString& text) {
+    QVERIFY(list);
+    const int index = list->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// A traffic script for the simulator, in a folder that lives as long as the test.
+QString trafficFile(const QTemporaryDir& dir, const char* script) {
+    const QString path = dir.filePath(QStringLiteral("traffic.txt"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(script);
+    return path;
+}
+
+// The link editor opened through the project window's menu, which opens the project.
+QWidget* openLinkEditor(test::ApplicationRun& run) {
+    run.application().navigator().showProjectWindow();
+    QWidget* projectWindow = test::visibleWindow("Form3");
+    if (!projectWindow) {
+        return nullptr;
+    }
+    QTest::mouseClick(projectWindow->findChild<QWidget*>(QStringLiteral("Image1_2")), Qt::LeftButton);
+    return test::visibleWindow("Form9");
+}
+
+} // namespace
+
+// The link editor in the whole program, on line with the simulator.
+class TestLinkEditorE2e : public QObject {
+    Q_OBJECT
+private slots:
+    void linkStoredThroughTheWindowIsProgrammed();
+    void learnModeSelectsThePressedInput();
+    void learnModeOpensTheModuleEditorOnAnUnknownModule();
+};
+
+void TestLinkEditorE2e::linkStoredThroughTheWindowIsProgrammed() {
+    test::SimulatorProcess simulator;
+    QVERIFY(simulator.isReady());
+    test::ApplicationRun run;
+    run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    ProgramState& state = run.state();
+
+    QWidget* editor = openLinkEditor(run);
+    QVERIFY(editor);
+    QTRY_VERIFY(!test::visibleWindow("Form3"));
+    pick(editor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce cucina "));
+    pick(editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
+    click(editor->findChild<QRadioButton*>(QStringLiteral("Option1_1")));
+    QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_1")), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_2")), Qt::LeftButton);
+    QTRY_VERIFY(test::visibleWindow("Form3"));
+    QVERIFY(!test::visibleWindow("Form9"));
+
+    QWidget* projectWindow = test::visibleWindow("Form3");
+    QTest::mouseClick(projectWindow->findChild<QWidget*>(QStringLiteral("Image1_4")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString(), 180000);
+
+    // The link record goes to the receiving module 0A01: a "1" frame whose record starts with it.
+    const QByteArray line = simulator.receivedBytes();
+    static const QRegularExpression linkRecord(QStringLiteral("\\(([0-9A-F]{2})10A01[0-9A-F]{31}\\]"));
+    const QRegularExpressionMatch found = linkRecord.match(QString::fromLatin1(line));
+    QVERIFY2(found.hasMatch(), qPrintable(simulator.log()));
+    QVERIFY(hasRightChecksum(found.captured(0).toLatin1()));
+}
+
+void TestLinkEditorE2e::learnModeSelectsThePressedInput() {
+    QTemporaryDir dir;
+    // A damaged press of input 1 is passed over; the press of input 2 is taken.
+    test::SimulatorProcess simulator({"--traffic", trafficFile(dir, "300  badsum event 0A01 01 FB\n"
+                                                                    "600  event 0A01 02 FB\n")});
+    QVERIFY(simulator.isReady());
+    test::ApplicationRun run;
+    run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    ProgramState& state = run.state();
+    QWidget* editor = openLinkEditor(run);
+    QVERIFY(editor);
+
+    auto* learn = editor->findChild<QCheckBox*>(QStringLiteral("Check3"));
+    click(learn);
+    QCOMPARE(state.bus.AUTOSELEZIONE, QStringLiteral("SI"));
+    // The first byte the PC sends starts the simulator's traffic.
+    run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
+
+    auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
+    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Interruttore"), 5000);
+    QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label26_0"))->text(), QStringLiteral("0A0111/2"));
+    QVERIFY(!learn->isChecked());
+    QCOMPARE(state.bus.AUTOSELEZIONE, QStringLiteral("N0"));
+}
+
+void TestLinkEditorE2e::learnModeOpensTheModuleEditorOnAnUnknownModule() {
+    QTemporaryDir dir;
+    test::SimulatorProcess simulator(
+        {"--module", "0A10:15", "--traffic", trafficFile(dir, "300  event 0A10 03 FB\n")});
+    QVERIFY(simulator.isReady());
+    test::ApplicationRun run;
+    run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    ProgramState& state = run.state();
+    QWidget* editor = openLinkEditor(run);
+    QVERIFY(editor);
+
+    // The installer names the pressed input in the module editor and saves the module.
+    bool saved = false;
+    QTimer installer;
+    installer.setInterval(50);
+    connect(&installer, &QTimer::timeout, this, [&] {
+        QWidget* moduleEditor = test::visibleWindow("MODULI");
+        if (!moduleEditor || saved) {
+            return;
+        }
+        saved = true;
+        QTest::keyClicks(moduleEditor->findChild<QLineEdit*>(QStringLiteral("Text2_3")), QStringLiteral("Tasto scala"));
+        QTest::mouseClick(moduleEditor->findChild<QWidget*>(QStringLiteral("Image1_1")), Qt::LeftButton);
+    });
+    installer.start();
+
+    click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
+    run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(saved, 10000);
+    QCOMPARE(state.module.CODICE_MODULO, QStringLiteral("0A1015"));
+    QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"), 10000);
+    editor = test::visibleWindow("Form9");
+    auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
+    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Tasto scala"), 5000);
+    QCOMPARE(state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
+}
+
+QTEST_MAIN(TestLinkEditorE2e)
+#include "tst_link_editor_e2e.moc"
