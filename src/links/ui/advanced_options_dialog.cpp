@@ -434,7 +434,11 @@ void AVANZATE::reject() {}
 void AVANZATE::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        fullScreen_.activated(*this, services_.state.display);
+        const DisplayState& display = services_.state.display;
+        fullScreen_.activated(*this, display);
+        if (display.SCHERMO_INTERO) {
+            frame8_->setScale(display.SCALA_X, display.SCALA_Y);
+        }
     }
 }
 

@@ -301,11 +301,19 @@ QFrame* LightEffectPanel::newLine(const char* name) {
 }
 
 void LightEffectPanel::placeLine(QFrame* line, const QLine& twips) {
-    const int x1 = twipsToPixels(std::min(twips.x1(), twips.x2()));
-    const int x2 = twipsToPixels(std::max(twips.x1(), twips.x2()));
-    const int y1 = twipsToPixels(std::min(twips.y1(), twips.y2()));
-    const int y2 = twipsToPixels(std::max(twips.y1(), twips.y2()));
-    line->setGeometry(x1, y1, std::max(2, x2 - x1), std::max(2, y2 - y1));
+    const QRect from = scaled(std::min(twips.x1(), twips.x2()), std::min(twips.y1(), twips.y2()), 0, 0);
+    const QRect to = scaled(std::max(twips.x1(), twips.x2()), std::max(twips.y1(), twips.y2()), 0, 0);
+    line->setGeometry(from.x(), from.y(), std::max(2, to.x() - from.x()), std::max(2, to.y() - from.y()));
+}
+
+QRect LightEffectPanel::scaled(int left, int top, int width, int height) const {
+    return twipsRect(left * scaleX_ / 100, top * scaleY_ / 100, width * scaleX_ / 100, height * scaleY_ / 100);
+}
+
+void LightEffectPanel::setScale(int scaleX, int scaleY) {
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    refresh();
 }
 
 void LightEffectPanel::preparePage(EffectPage page) {
@@ -349,8 +357,9 @@ void LightEffectPanel::refresh() {
         const QString back = i == session_.clickedField() ? QStringLiteral("#ffffff") : QStringLiteral("#c0c0c0");
         const QString fore = session_.converted(i) ? QStringLiteral("#ff0000") : QStringLiteral("#000000");
         field->setStyleSheet(
-            QStringLiteral("font-size: 9pt; padding: 0px; border: 1px solid #505050; background: %1; color: %2;")
-                .arg(back, fore));
+            QStringLiteral("font-size: %3pt; padding: 0px; border: 1px solid #505050; background: %1; color: %2;")
+                .arg(back, fore)
+                .arg(9 * scaleY_ / 100));
     }
     const std::array<Rgb, 3> swatches = session_.swatches();
     for (int k = 0; k < 3; ++k) {
@@ -362,7 +371,7 @@ void LightEffectPanel::refresh() {
 
     const SelectionHighlight& highlight = session_.highlight();
     if (highlight.swatchBarTop >= 0) {
-        shape15_->setGeometry(twipsRect(3120, highlight.swatchBarTop, rgb ? 1092 : 3600, 132));
+        shape15_->setGeometry(scaled(3120, highlight.swatchBarTop, rgb ? 1092 : 3600, 132));
     }
     shape15_->setStyleSheet(background(session_.swatchBarColour()));
     shape15_->setVisible(session_.swatchBarShown());
@@ -384,7 +393,11 @@ void LightEffectPanel::refresh() {
     const std::array<int, 3> values{bars.r, bars.g, bars.b};
     for (int k = 0; k < 3; ++k) {
         QFrame* bar = shape7_[static_cast<std::size_t>(k)];
-        bar->setGeometry(twipsRect(3540, 300 + 300 * k, static_cast<int>(channelBarWidth(values[static_cast<std::size_t>(k)])), 180));
+        // The bars' width is not scaled, as in the original.
+        const QRect place = scaled(3540, 300 + 300 * k, 0, 180);
+        bar->setGeometry(place.x(), place.y(),
+                         std::max(1, twipsToPixels(static_cast<int>(channelBarWidth(values[static_cast<std::size_t>(k)])))),
+                         place.height());
         bar->setVisible(rgb && values[static_cast<std::size_t>(k)] > 0);
     }
 
@@ -393,8 +406,8 @@ void LightEffectPanel::refresh() {
     }
     if (highlight.pairFrame >= 0) {
         QFrame* frame = frames_[static_cast<std::size_t>(highlight.pairFrame)];
-        frame->setGeometry(twipsRect(frameLeft[static_cast<std::size_t>(highlight.pairFrame)], 3300, 615,
-                                     highlight.pairFrameHeight));
+        frame->setGeometry(scaled(frameLeft[static_cast<std::size_t>(highlight.pairFrame)], 3300, 615,
+                                  highlight.pairFrameHeight));
         frame->show();
     }
     if (highlight.secondFrame >= 0) {
@@ -420,7 +433,7 @@ void LightEffectPanel::refresh() {
     const std::array<int, 2> speeds = session_.speedSliderValues();
     for (int s = 0; s < 2; ++s) {
         QSlider* slider = slider2_[static_cast<std::size_t>(s)];
-        slider->move(twipsToPixels(lefts[static_cast<std::size_t>(s)]), slider->y());
+        slider->move(scaled(lefts[static_cast<std::size_t>(s)], 0, 0, 0).x(), slider->y());
         if (!slider->isSliderDown()) {
             slider->setValue(speeds[static_cast<std::size_t>(s)]);
         }

@@ -30,6 +30,9 @@ public:
     void preparePage(EffectPage page);
     // Shows the session as it stands.
     void refresh();
+    // The full-screen scale factors (percent) the panel's controls were scaled by: what the panel
+    // places afterwards is placed at the same scale.
+    void setScale(int scaleX, int scaleY);
 
     // The ticks the commit reads, and the note of why colours are not sent to the lamp ("" when they are).
     std::array<bool, 3> channelEvents() const;
@@ -54,11 +57,14 @@ private:
     void buildSliders();
     QFrame* newLine(const char* name);
     void placeLine(QFrame* line, const QLine& twips);
+    QRect scaled(int left, int top, int width, int height) const;
     void choosePreset(int position);
 
     LightEffectSession& session_;
     EffectPage page_ = EffectPage::None;
     bool refreshing_ = false;
+    int scaleX_ = 100;
+    int scaleY_ = 100;
 
     std::array<QLineEdit*, effect::valueCount> text9_{};
     std::array<QLabel*, 13> label7_{};
