@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <utility>
 
 namespace quendel {
 namespace {
@@ -105,6 +106,14 @@ void ProjectDatabase::connect(const QString& path, bool readOnly) {
     close();
     connectionName_ = name;
     path_ = path;
+}
+
+void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
+    std::swap(connectionName_, other.connectionName_);
+    std::swap(path_, other.path_);
+    std::swap(transactionDepth_, other.transactionDepth_);
+    std::swap(rollbackPending_, other.rollbackPending_);
+    std::swap(writeAheadLog_, other.writeAheadLog_);
 }
 
 void ProjectDatabase::close() {

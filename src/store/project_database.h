@@ -30,6 +30,8 @@ public:
     // Opens an existing file for reading only: every statement that would change it fails.
     void openReadOnly(const QString& path);
     void close();
+    // Exchanges the connections (and their transaction state) of the two.
+    void swap(ProjectDatabase& other) noexcept;
     bool isOpen() const { return !connectionName_.isEmpty(); }
     const QString& path() const { return path_; }
 

@@ -141,8 +141,8 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
         } catch (const DatabaseError&) {
             // The indexes only make lookups faster: a file that cannot take them (read only) still opens.
         }
-        candidate.close();
-        database.open(path);
+        // The checked connection becomes the project's; the previous project closes with `candidate`.
+        database.swap(candidate);
     } catch (const DatabaseError& error) {
         return refusalMessage(ProjectFileKind::NotADatabase, path) + u'\n' + error.text();
     }
