@@ -19,7 +19,10 @@ namespace {
 constexpr int rowHeight = 22;
 const QString frameStyle = QStringLiteral("QFrame#%1 { background: #000000; border: 1px solid #4f9fe0;"
                                           " border-radius: 8px; }");
-const QString plainText = QStringLiteral("color: #e8eef7; background: transparent;");
+const QString plainText = QStringLiteral(
+    "QCheckBox, QRadioButton, QLabel { color: #e8eef7; background: transparent; }"
+    " QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid #9fd8ff;"
+    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }");
 
 QFrame* newFrame(QWidget* parent, const QString& name, const QRect& place) {
     auto* frame = new QFrame(parent);

@@ -44,6 +44,11 @@ const QString panelStyle = QStringLiteral("QFrame#%1 { background: #000000; bord
                                           " border-radius: 8px; }");
 const QString greyPanelStyle = QStringLiteral("QFrame#%1 { background: #404040; border-radius: 6px; }");
 const QString plainText = QStringLiteral("color: #e8eef7; background: transparent;");
+// Check and option buttons on the black panels: light marks with a visible border.
+const QString buttonText = QStringLiteral(
+    "QCheckBox, QRadioButton { color: #e8eef7; background: transparent; }"
+    " QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid #9fd8ff;"
+    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }");
 const QString listStyle = QStringLiteral("QComboBox { background: #e0e0e0; color: #101418; border: 1px solid #4f9fe0;"
                                          " border-radius: 4px; padding: 1px 4px; }");
 const QString listBoxStyle = QStringLiteral("QListWidget { background: #101820; color: #e8eef7; border: 1px solid "
@@ -250,7 +255,7 @@ void Form9::buildCommandSide() {
     };
     comboComandi_ = combo;
     comboComandi_->setObjectName(QStringLiteral("Combo_COMANDI"));
-    comboComandi_->setGeometry(10, 62, 420, 28);
+    comboComandi_->setGeometry(10, 62, 400, 28);
     comboComandi_->setStyleSheet(listStyle);
     comboComandi_->setMaxVisibleItems(25);
     // A choice of the user, also of the entry already chosen.
@@ -260,14 +265,15 @@ void Form9::buildCommandSide() {
     });
     check3_ = new QCheckBox(QStringLiteral("AUTOSELECT"), frame3_);
     check3_->setObjectName(QStringLiteral("Check3"));
-    check3_->setGeometry(438, 64, 90, 24);
-    check3_->setStyleSheet(plainText);
+    check3_->setGeometry(418, 64, 110, 24);
+    check3_->setStyleSheet(buttonText);
     connect(check3_, &QCheckBox::clicked, this, [this] { Check3_Click(); });
 
     label26_[0] = new PictureButton(frame3_);
     label26_[0]->setObjectName(controlArrayName("Label26", 0));
     label26_[0]->setGeometry(10, 96, 200, 22);
     label26_[0]->setStyleSheet(QStringLiteral("color: #ffd84f; background: transparent;"));
+    label26_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(label26_[0], &PictureButton::clicked, this, [this] { Label26_Click(0); });
     label6_ = newLabel(frame3_, QStringLiteral("Label6"), QRect(10, 120, 510, 22), 10, true);
     listaComandati_ = newListBox(frame3_, QStringLiteral("LISTA_COMANDATI"), QRect(10, 146, 510, 194));
@@ -320,13 +326,14 @@ void Form9::buildUserSide() {
     check2_ = new QCheckBox(QStringLiteral("USA MODALITA' EMERGENZA"), frame2_);
     check2_->setObjectName(QStringLiteral("Check2"));
     check2_->setGeometry(300, 96, 220, 22);
-    check2_->setStyleSheet(plainText);
+    check2_->setStyleSheet(buttonText);
     connect(check2_, &QCheckBox::toggled, this, [this](bool on) { editor_.setEmergency(on); });
 
     label26_[1] = new PictureButton(frame2_);
     label26_[1]->setObjectName(controlArrayName("Label26", 1));
     label26_[1]->setGeometry(10, 96, 200, 22);
     label26_[1]->setStyleSheet(QStringLiteral("color: #ffd84f; background: transparent;"));
+    label26_[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(label26_[1], &PictureButton::clicked, this, [this] { Label26_Click(1); });
     label5_ = newLabel(frame2_, QStringLiteral("Label5"), QRect(10, 120, 510, 22), 10, true);
     listaComandanti_ = newListBox(frame2_, QStringLiteral("LISTA_COMANDANTI"), QRect(10, 146, 510, 194));
@@ -447,7 +454,7 @@ void Form9::buildBlink() {
         auto* option = new QRadioButton(QString::fromLatin1(captions[static_cast<std::size_t>(i)]), frame12_);
         option->setObjectName(controlArrayName("Option2", i));
         option->setGeometry(14, 14 + i * 80, 200, 24);
-        option->setStyleSheet(plainText);
+        option->setStyleSheet(buttonText);
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !rendering_) {
                 blinkEdited();
@@ -582,6 +589,8 @@ void Form9::renderTimes() {
     label22_->setText(v.modeSummary);
     label19_->setText(v.optionsNote);
     label29_[0]->setVisible(v.optionsButtonShown);
+    // The menu's OPZIONI belongs to a chosen mode: without one there are no options to set.
+    label29_[1]->setVisible(v.timesShown || v.pending);
     timeFrames_[0]->setVisible(v.activationShown && !v.flagNoteShown);
     timeFrames_[1]->setVisible(v.delayShown && !v.flagNoteShown);
     timeFrames_[2]->setVisible(v.switchOffShown && !v.flagNoteShown);

@@ -3,6 +3,7 @@
 #include "common/dialog_service.h"
 #include "common/ui/picture_button.h"
 #include "support/visible_window.h"
+#include "support/window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,11 +48,13 @@ void TestLinkEditorWindow::storesAPlainLinkWithItsRowsAndShowsIt() {
     QCOMPARE(h.control<QLabel>("Label26_0")->text(), QStringLiteral("0A0111/1"));
     QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0A0111/1"));
     QVERIFY(h.option(2)->isVisible());
+    test::saveScreenshot(*h.window, QStringLiteral("link_editor_modes"));
     h.clickOption(2);
     QVERIFY(h.control("Frame9")->isVisible());
     h.typeTime(QStringLiteral("Text3"), QStringLiteral("5"));
     h.typeTime(QStringLiteral("Text13"), QStringLiteral("7"));
     QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    test::saveScreenshot(*h.window, QStringLiteral("link_editor_pending"));
     h.store();
 
     QCOMPARE(h.linkRows(), (QStringList{
@@ -181,6 +184,7 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
     QVERIFY(h.control<QLabel>("Label21")->text().contains(QStringLiteral("Puls sala")));
     QCOMPARE(h.commands()->currentIndex(), -1);
+    test::saveScreenshot(*h.window, QStringLiteral("link_editor_review"));
 
     h.dialogs.queueAnswer(DialogService::Answer::No);
     h.clickControl(QStringLiteral("Label24_0"));
@@ -300,6 +304,7 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
     QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
     QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
+    test::saveScreenshot(*builder, QStringLiteral("group_builder"));
     QTest::mouseClick(builder->findChild<QWidget*>(QStringLiteral("Label29")), Qt::LeftButton);
     QVERIFY(!builder->isVisible());
     QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
