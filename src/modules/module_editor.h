@@ -235,6 +235,9 @@ public:
 
     // The bar's actions. Each returns true when the window may close (ESITO_AZIONE "SI").
     bool save();
+    // The badge reader saves through its options panel: a refused save leaves that panel open, with
+    // the bar hidden, until "CONFERMA" returns to the editor.
+    bool saveGoesThroughOptions() const;
     bool remove();
     // Asks before leaving without saving.
     bool exitConfirmed();

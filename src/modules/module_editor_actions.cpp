@@ -222,6 +222,8 @@ void ModuleEditor::store() {
 void ModuleEditor::writeBadgeReaderOptions() {
     // The badge reader stores its options and card lists as the options panel confirms them.
     ProgramState& state = services_.state;
+    valuesPanelOpen_ = false;
+    valuesPoint_ = 0;
     loadWorkingParameters(state);
     if (!parametersShown_) {
         dispatch(actionReadParameters);
@@ -250,6 +252,10 @@ bool ModuleEditor::save() {
         entry.ESITO_AZIONE = QStringLiteral("NO");
     }
     return saved;
+}
+
+bool ModuleEditor::saveGoesThroughOptions() const {
+    return type_ == u"1A";
 }
 
 bool ModuleEditor::remove() {

@@ -46,8 +46,12 @@ void MODULI::Image1_Click(int index) {
     case ModuleEditor::Save:
         if (editor_.save()) {
             closeWindow();
-        } else {
-            refreshNameBoxes();
+            break;
+        }
+        refreshNameBoxes();
+        if (editor_.saveGoesThroughOptions()) {
+            hidePointPanels();
+            showOptionsPanel();
         }
         break;
     case ModuleEditor::Delete:

@@ -570,6 +570,21 @@ void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
     h.clickControl("Option1");
     h.type("Text4_0", "45");
     h.clickControl("Label9");
+    // A refused save leaves the reader's options panel open, as it was confirmed; "CONFERMA" returns.
+    h.typeName(h.box("Text2", 1), "porta");
+    h.clickButton(ModuleEditor::Save);
+    QCOMPARE(h.dialogs.shownTexts().last(),
+             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente "));
+    QVERIFY(h.editor && h.control("Frame7")->isVisible());
+    QVERIFY(!h.control("Frame_bottoni")->isVisible());
+    QVERIFY(!h.control("Frame1")->isVisible());
+    QVERIFY(h.control<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(h.control<QLineEdit>("Text4_0")->text(), QString("45"));
+    h.clickControl("Label9");
+    QVERIFY(!h.control("Frame7")->isVisible());
+    QVERIFY(h.control("Frame_bottoni")->isVisible());
+    QCOMPARE(h.box("Text2", 1)->text(), QString("porta"));
+    h.typeName(h.box("Text2", 1), "Ingresso");
     h.save();
     QCOMPARE(h.field("dati_aggiuntivi1", "01801A", 2), QString("000001"));
     QCOMPARE(h.field("dati_aggiuntivi1", "01801A", 5), QString("FFFFFF"));
