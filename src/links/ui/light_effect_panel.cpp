@@ -180,7 +180,12 @@ void LightEffectPanel::buildFields() {
         QLabel* caption = newLabel(this, controlArrayName("Label7", j),
                                    QString::fromLatin1(rowCaptions[static_cast<std::size_t>(j)]),
                                    twipsRect(3240, rowTop[static_cast<std::size_t>(j)], 3000, 330));
-        caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent; font-size: 8pt;"));
+        // A font of its own rather than a style sheet's, so that full-screen scaling enlarges it.
+        QFont small = caption->font();
+        small.setPointSize(8);
+        small.setBold(false);
+        caption->setFont(small);
+        caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
         label7_[static_cast<std::size_t>(j)] = caption;
     }
     const std::array<const char*, 3> channels{"CANALE ROSSO", "CANALE VERDE", "CANALE BLU"};
