@@ -39,6 +39,8 @@ private slots:
     void pointsAreChosenAgainByTheirKey();
     void pendingLinkIsKeptWhenTheUserSaysNo();
     void groupBuilderBuildsAGroupThatIsStoredMemberByMember();
+    void pointIdentityOpensTheModuleEditor_data();
+    void pointIdentityOpensTheModuleEditor();
 };
 
 void TestLinkEditorWindow::storesAPlainLinkWithItsRowsAndShowsIt() {
@@ -318,6 +320,49 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QCOMPARE(rows.at(0).section(u'|', 1, 1), QStringLiteral("0A0111/2"));
     QCOMPARE(rows.at(2).section(u'|', 1, 1), QStringLiteral("0A0111/1"));
     QCOMPARE(rows.at(2).section(u'|', 4, 6), QStringLiteral("0A0111/2|2|Interruttore"));
+}
+
+void TestLinkEditorWindow::pointIdentityOpensTheModuleEditor_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("highlight");
+    QTest::addColumn<bool>("editorHidden");
+    QTest::newRow("command point") << "Luce sala " << 0 << "showModuleEditor" << "0A0111" << 1 << true;
+    QTest::newRow("user point") << "Luce cucina " << 1 << "showModuleEditor" << "0A0111" << 10 << true;
+    QTest::newRow("display module keeps the editor shown")
+        << "MESSAGGIO del modulo Display" << 1 << "showSerialOutputEditor" << "0A0B1E" << 8 << false;
+}
+
+// Label26 opens the module editor of the point it names, waits until it closes, and the link
+// editor comes back.
+void TestLinkEditorWindow::pointIdentityOpensTheModuleEditor() {
+    QFETCH(QString, user);
+    QFETCH(int, label);
+    QFETCH(QString, call);
+    QFETCH(QString, code);
+    QFETCH(int, highlight);
+    QFETCH(bool, editorHidden);
+    LinkEditorHarness h;
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.pickUser(user);
+    bool hiddenMeanwhile = false;
+    const auto closeEditor = [&] {
+        hiddenMeanwhile = !h.window->isVisible();
+        QTimer::singleShot(20, [&] {
+            h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR = QStringLiteral("NO");
+            h.window->show();
+        });
+    };
+    h.navigator.onModuleEditor = closeEditor;
+    h.navigator.onSerialOutputEditor = closeEditor;
+    h.clickControl(QStringLiteral("Label26_%1").arg(label));
+    QCOMPARE(h.navigator.calls, QStringList{call});
+    QCOMPARE(h.state.module.CODICE_MODULO, code);
+    QCOMPARE(h.state.moduleEditor.PUNTO_DA_EVIDENZIARE, highlight);
+    QCOMPARE(hiddenMeanwhile, editorHidden);
+    QCOMPARE(h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR, QStringLiteral("NO"));
 }
 
 QTEST_MAIN(TestLinkEditorWindow)
