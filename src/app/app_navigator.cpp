@@ -28,16 +28,6 @@
 
 namespace quendel {
 
-namespace {
-
-void bringForward(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-} // namespace
-
 AppNavigator::AppNavigator(Application& application) : application_(application) {
     // The windows that show the line status follow it when it changes behind them.
     lineStatusConnection_ = QObject::connect(&application.portSearch(), &PortSearch::lineStatusChanged, [this] {
@@ -61,6 +51,12 @@ AppNavigator::~AppNavigator() {
     delete projectWindow_.data();
 }
 
+void AppNavigator::bringForward(QWidget& window) {
+    placement_.show(window);
+    window.raise();
+    window.activateWindow();
+}
+
 void AppNavigator::showStartWindow() {
     // As with the project window: one that has unloaded (or is unloading, as when a refused project
     // hands back to the start) is loaded anew rather than shown on its way out.
@@ -78,8 +74,7 @@ void AppNavigator::showConnectionDialog() {
 }
 
 void AppNavigator::showNewProjectWindow() {
-    auto* window = new Form2(application_.shellServices());
-    window->show();
+    bringForward(*new Form2(application_.shellServices()));
 }
 
 void AppNavigator::showProjectWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/navigator.h"
+#include "common/ui/window_placement.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -46,6 +47,8 @@ public:
     void showByteGraph() override;
 
 private:
+    // Shows `window` in its place (see WindowPlacement) and in front of the others.
+    void bringForward(QWidget& window);
     // The regulator tuning window AVANZATE2 on INDIRIZZO_REGOLATORE, shown modal over the programming
     // window: returns once it has closed.
     void tuneRegulator();
@@ -71,6 +74,7 @@ private:
     QPointer<MODULI> moduleEditor_;
     // The link editor while it is loaded; it deletes itself when it closes.
     QPointer<Form9> linkEditor_;
+    WindowPlacement placement_;
 };
 
 } // namespace quendel

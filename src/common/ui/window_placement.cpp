@@ -1,0 +1,46 @@
+#include "common/ui/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace quendel {
+
+QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workArea) {
+    const QPoint centred(anchor.x() + (anchor.width() - size.width()) / 2,
+                         anchor.y() + (anchor.height() - size.height()) / 2);
+    const auto inside = [](int wanted, int start, int available, int length) {
+        return std::max(start, std::min(wanted, start + available - length));
+    };
+    return {inside(centred.x(), workArea.x(), workArea.width(), size.width()),
+            inside(centred.y(), workArea.y(), workArea.height(), size.height())};
+}
+
+void WindowPlacement::show(QWidget& window) {
+    if (last_) {
+        lastPlace_ = last_->frameGeometry();
+        frameExtra_ = last_->frameGeometry().size() - last_->size();
+    }
+    if (!window.isVisible() && !window.isMaximized() && !window.isFullScreen()) {
+        QScreen* screen = lastPlace_.isValid() ? QGuiApplication::screenAt(lastPlace_.center()) : nullptr;
+        if (!screen) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (screen) {
+            const QRect workArea = screen->availableGeometry();
+            // A window not shown yet has no frame: it will get one like the window before it.
+            QSize size = window.frameGeometry().size();
+            if (size == window.size()) {
+                size += frameExtra_;
+            }
+            window.move(centredPlace(size, lastPlace_.isValid() ? lastPlace_ : workArea, workArea));
+        }
+    }
+    window.show();
+    last_ = &window;
+    lastPlace_ = window.frameGeometry();
+}
+
+} // namespace quendel

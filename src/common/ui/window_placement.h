@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <QWidget>
+
+namespace quendel {
+
+// Where a window of `size` goes: centred on `anchor`, then moved back inside `workArea` so that no
+// edge is cut off (a window larger than the work area keeps its top-left corner in it). A window of
+// the same size as the one it replaces thus takes its place exactly.
+QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workArea);
+
+// Places one window after another on the screen: each window about to show takes the place where the
+// one shown before it stands (or stood, if it is gone), the first one the middle of its screen.
+class WindowPlacement {
+public:
+    // Moves `window` to its place if it is not on screen yet, then remembers where it stands once
+    // shown; a window already on screen stays where the user left it.
+    void show(QWidget& window);
+
+private:
+    QPointer<QWidget> last_;
+    QRect lastPlace_;
+    QSize frameExtra_{0, 0}; // what the window manager's frame adds to a window's size
+};
+
+} // namespace quendel

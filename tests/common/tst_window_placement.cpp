@@ -1,0 +1,70 @@
+// Windows open in the middle of the screen, never cut off at its edge, and a window that replaces
+// another takes its place.
+#include "common/ui/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+using namespace quendel;
+
+class TestWindowPlacement : public QObject {
+    Q_OBJECT
+private slots:
+    void places_data();
+    void places();
+    void aReplacingWindowTakesThePlaceOfTheOneBefore();
+};
+
+void TestWindowPlacement::places_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1280, 800);
+    QTest::newRow("first window, middle of the screen") << QSize(1024, 600) << screen << QPoint(128, 100);
+    QTest::newRow("same size as the one before: its place") << QSize(400, 300) << QRect(50, 60, 400, 300)
+                                                            << QPoint(50, 60);
+    QTest::newRow("smaller: centred on the one before") << QSize(200, 100) << QRect(50, 60, 400, 300)
+                                                        << QPoint(150, 160);
+    QTest::newRow("would cross the right and bottom edges") << QSize(600, 400) << QRect(1000, 700, 200, 100)
+                                                            << QPoint(680, 400);
+    QTest::newRow("would cross the left and top edges") << QSize(600, 400) << QRect(-100, -50, 100, 100)
+                                                        << QPoint(0, 0);
+    QTest::newRow("larger than the screen: top-left in it") << QSize(1600, 900) << screen << QPoint(0, 0);
+}
+
+void TestWindowPlacement::places() {
+    QFETCH(QSize, size);
+    QFETCH(QRect, anchor);
+    QFETCH(QPoint, place);
+    QCOMPARE(centredPlace(size, anchor, QRect(0, 0, 1280, 800)), place);
+}
+
+void TestWindowPlacement::aReplacingWindowTakesThePlaceOfTheOneBefore() {
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    WindowPlacement placement;
+    QWidget first;
+    first.resize(300, 200);
+    placement.show(first);
+    // Centred up to the window frame, which only exists once the window is shown.
+    QVERIFY((first.frameGeometry().center() - workArea.center()).manhattanLength() <= 8);
+
+    // The user moves it and it hands over: the next window comes where it now stands.
+    first.move(first.pos() + QPoint(-40, 25));
+    const QRect moved = first.frameGeometry();
+    first.hide();
+    QWidget second;
+    second.resize(300, 200);
+    placement.show(second);
+    QCOMPARE(second.frameGeometry(), moved);
+
+    // A window already on screen stays where it is.
+    second.move(second.pos() + QPoint(10, 10));
+    const QPoint kept = second.pos();
+    placement.show(second);
+    QCOMPARE(second.pos(), kept);
+}
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_window_placement.moc"
