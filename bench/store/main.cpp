@@ -1,10 +1,11 @@
-// Times the module and link store on large projects: opening a project and listing its modules,
-// reading and rewriting one module with the upkeep of its links, finding a link by its two ends, and
-// deleting a module with its links. Prints the median of several rounds for three project sizes, so
-// that the growth with the size of the project shows next to the figures. Opening checks the whole
-// file unless it is the file that passed that check last, unchanged since: "open+list" opens a
-// project saved a while ago and opened before, "checked" a file changed just before it is opened,
-// which the check reads whole.
+// Times the module and link store on large projects: opening a project and listing its modules
+// (what the project window does when it opens), listing the named points of the point picker on
+// its own (done when the picker is first about to be seen), reading and rewriting one module with
+// the upkeep of its links, finding a link by its two ends, and deleting a module with its links.
+// Prints the median of several rounds for three project sizes, so that the growth with the size of
+// the project shows next to the figures. Opening checks the whole file unless it is the file that
+// passed that check last, unchanged since: "open+list" opens a project saved a while ago and opened
+// before, "checked" a file changed just before it is opened, which the check reads whole.
 
 #include "large_project.h"
 #include "median_time.h"
@@ -38,6 +39,7 @@ struct Figures {
     double checkedOpenAndList = 0;
     double open = 0;
     double list = 0;
+    double points = 0;
     double rewriteWithLinks = 0;
     double findByEnds = 0;
     double deleteWithLinks = 0;
@@ -81,6 +83,7 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
     ProjectDatabase db;
     figures.open = medianMs(rounds, [&](int) { APRI_DATABASE_NICK(db, state.project); });
     figures.list = medianMs(rounds, [&](int) { ModuleLookups(db, state).ELENCO_MODULI(texts); });
+    figures.points = medianMs(rounds, [&](int) { ModuleLookups(db, state).ELENCO_PUNTI(); });
     const QStringList codes = state.modules.CODICI_MODULI.mid(1);
 
     // The first module has 24 outputs and links on both sides.
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTemporaryDir dir;
     out << "median of " << rounds << " rounds, milliseconds\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                .arg("modules", 8)
                .arg("nick", 7)
                .arg("links", 6)
@@ -127,13 +130,14 @@ int main(int argc, char** argv) {
                .arg("checked", 8)
                .arg("(open", 6)
                .arg("list)", 6)
+               .arg("points", 7)
                .arg("rewrite+links", 14)
                .arg("find link", 10)
                .arg("delete+links", 13);
     for (const int scale : {1, 2, 4}) {
         const LargeProjectSize size{250 * scale, 2500 * scale};
         const Figures f = measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(scale)), size);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                    .arg(size.modules, 8)
                    .arg(f.nickRows, 7)
                    .arg(size.links, 6)
@@ -141,6 +145,7 @@ int main(int argc, char** argv) {
                    .arg(f.checkedOpenAndList, 8, 'f', 2)
                    .arg(f.open, 6, 'f', 2)
                    .arg(f.list, 6, 'f', 2)
+                   .arg(f.points, 7, 'f', 2)
                    .arg(f.rewriteWithLinks, 14, 'f', 2)
                    .arg(f.findByEnds, 10, 'f', 3)
                    .arg(f.deleteWithLinks, 13, 'f', 2);

@@ -138,13 +138,21 @@ ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
     if (lookups.NUMERO_MODULI > 0) {
         lookups.PROGETTO_VUOTO = QStringLiteral("NO");
     }
+    return listing;
+}
 
+PickerEntries ModuleLookups::ELENCO_PUNTI() const {
+    PickerEntries entries;
+    // A project that never had a module lists no points (deleted modules still count as had).
+    if (database_.query(QStringLiteral("SELECT 1 FROM nick WHERE campo = '1' LIMIT 1")).isEmpty()) {
+        return entries;
+    }
     // The points by kind and name. The first row of that order opens the first group whatever its
     // name; after it only named rows count, and each new kind among them opens a group.
     const QueryResult first =
         database_.query(QStringLiteral("SELECT tipologia FROM nick ORDER BY tipologia, nick, codice, numero_filo LIMIT 1"));
     QString group = first.first().text(QStringLiteral("tipologia"));
-    listing.pointEntries.append(groupHeader(42, group), 0);
+    entries.append(groupHeader(42, group), 0);
     // Thousands of rows: each is looked at in place and its entry kept as bytes, made a string only
     // when the picker shows it.
     QByteArray groupBytes = group.toUtf8();
@@ -156,7 +164,7 @@ ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
             const QByteArrayView tipologia = row.utf8(3);
             if (tipologia != groupBytes) {
                 groupBytes = tipologia.toByteArray();
-                listing.pointEntries.append(groupHeader(45, QString::fromUtf8(groupBytes)), 0);
+                entries.append(groupHeader(45, QString::fromUtf8(groupBytes)), 0);
             }
             if (isDeletedRow(row.utf8(4))) {
                 return;
@@ -164,9 +172,9 @@ ModuleListing ModuleLookups::ELENCO_MODULI(const InterfaceTexts& texts) {
             const QByteArrayView code = row.utf8(0);
             entry.clear();
             entry.append(code).append('/').append(row.utf8(1)).append("   ").append(row.utf8(2));
-            listing.pointEntries.append(QByteArrayView(entry), pickerKey(code));
+            entries.append(QByteArrayView(entry), pickerKey(code));
         });
-    return listing;
+    return entries;
 }
 
 void ModuleLookups::CERCA_UGUALE(const QString& ricerca, const QString& MODULO, const QString& TIPO, int filo) {

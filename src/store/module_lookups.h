@@ -13,16 +13,14 @@ class ProjectDatabase;
 struct ProgramState;
 
 // What the project window's two module pickers show, as data: the window clears `Combo1` and
-// `Combo2`, shows the prompts in their edit fields and adds the entries.
+// `Combo2`, shows the prompts in their edit fields and adds the entries. The point entries are
+// listed apart (ELENCO_PUNTI), when the point picker is about to be seen.
 struct ModuleListing {
     // Catalogue entries 58 ("Seleziona n°") and 59 ("Seleziona un nome") in the current language.
     QString modulePrompt;
     QString pointPrompt;
     // `Combo1`: code, two blanks, module name; no item data.
     QStringList moduleEntries;
-    // `Combo2`: group headers (key 0) and named points (key = the number written in hexadecimal as
-    // "1" followed by the module code).
-    PickerEntries pointEntries;
 };
 
 // Boxes of an editor that hold a name another box of the same array holds too (indexes from 0).
@@ -52,9 +50,14 @@ public:
     // ULTIMO_PROGRESSIVO: the highest module number, deleted modules included; 0 in an empty project.
     void LEGGI_N_PROGRESSIVO();
 
-    // The project's module list (CODICI_MODULI, NUMERO_MODULI, PROGETTO_VUOTO, ULTIMO_PROGRESSIVO)
-    // and the entries of the two pickers.
+    // The project's module list (CODICI_MODULI, NUMERO_MODULI, PROGETTO_VUOTO, ULTIMO_PROGRESSIVO),
+    // the entries of the module picker and the prompts of both pickers.
     ModuleListing ELENCO_MODULI(const InterfaceTexts& texts);
+
+    // The entries of the point picker `Combo2`: group headers (key 0) and named live points (key =
+    // the number written in hexadecimal as "1" followed by the module code). None in a project
+    // without modules. Thousands of rows in a large project, so it is asked for only when shown.
+    PickerEntries ELENCO_PUNTI() const;
 
     // NOME_DUPLICATO "SI" when the name `ricerca` is used by another live point on the same side
     // (TIPO "INPUT" or "OUTPUT") than point `filo` of module MODULO, else "".

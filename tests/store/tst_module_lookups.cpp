@@ -23,11 +23,10 @@ struct ItalianTexts {
     InterfaceTexts texts{state};
 };
 
-QStringList entryTexts(const ModuleListing& listing) {
+QStringList entryTexts(const PickerEntries& entries) {
     QStringList lines;
-    for (qsizetype i = 0; i < listing.pointEntries.size(); ++i) {
-        lines.append(listing.pointEntries.text(i) + QStringLiteral(" #") +
-                     QString::number(listing.pointEntries.key(i), 16).toUpper());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        lines.append(entries.text(i) + QStringLiteral(" #") + QString::number(entries.key(i), 16).toUpper());
     }
     return lines;
 }
@@ -142,7 +141,8 @@ void TestModuleLookups::highestModuleNumberCountsDeletedModules() {
 void TestModuleLookups::moduleListAndPickers() {
     StoreProject p = modulesProject();
     ItalianTexts italian;
-    const ModuleListing listing = ModuleLookups(p.db, p.state).ELENCO_MODULI(italian.texts);
+    ModuleLookups lookups(p.db, p.state);
+    const ModuleListing listing = lookups.ELENCO_MODULI(italian.texts);
     const ModuleLookupState& m = p.state.modules;
     QCOMPARE(listing.modulePrompt, QString("Seleziona n°"));
     QCOMPARE(listing.pointPrompt, QString("Seleziona un nome"));
@@ -170,7 +170,7 @@ void TestModuleLookups::moduleListAndPickers() {
         "0B0B11/1   LUCE SALA  #10B0B11",
         "0A1B12/2   LUCE TAVOLO  #10A1B12",
     };
-    QCOMPARE(entryTexts(listing), expected);
+    QCOMPARE(entryTexts(lookups.ELENCO_PUNTI()), expected);
 }
 
 void TestModuleLookups::moduleListOfAnEmptyProject() {
@@ -178,12 +178,13 @@ void TestModuleLookups::moduleListOfAnEmptyProject() {
     ItalianTexts italian;
     p.state.modules.NUMERO_MODULI = 7;
     p.state.modules.ULTIMO_PROGRESSIVO = 9;
-    const ModuleListing listing = ModuleLookups(p.db, p.state).ELENCO_MODULI(italian.texts);
+    ModuleLookups lookups(p.db, p.state);
+    const ModuleListing listing = lookups.ELENCO_MODULI(italian.texts);
     QCOMPARE(p.state.modules.PROGETTO_VUOTO, QString("SI"));
     QCOMPARE(p.state.modules.NUMERO_MODULI, 0);
     QCOMPARE(p.state.modules.ULTIMO_PROGRESSIVO, qint64(0));
     QVERIFY(listing.moduleEntries.isEmpty());
-    QVERIFY(listing.pointEntries.isEmpty());
+    QVERIFY(lookups.ELENCO_PUNTI().isEmpty());
     QCOMPARE(listing.modulePrompt, QString("Seleziona n°"));
 }
 
@@ -191,9 +192,10 @@ void TestModuleLookups::listingTwiceListsEverythingOnce() {
     StoreProject p = modulesProject();
     ItalianTexts italian;
     ModuleLookups lookups(p.db, p.state);
-    const ModuleListing first = lookups.ELENCO_MODULI(italian.texts);
-    const ModuleListing second = lookups.ELENCO_MODULI(italian.texts);
-    QCOMPARE(entryTexts(second), entryTexts(first));
+    lookups.ELENCO_MODULI(italian.texts);
+    const QStringList first = entryTexts(lookups.ELENCO_PUNTI());
+    lookups.ELENCO_MODULI(italian.texts);
+    QCOMPARE(entryTexts(lookups.ELENCO_PUNTI()), first);
     QCOMPARE(p.state.modules.CODICI_MODULI.size(), 4);
 }
 

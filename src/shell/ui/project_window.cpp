@@ -278,15 +278,36 @@ void Form3::CERCA_MODULI() {
     moduleList_->addItems(listing.moduleEntries);
     moduleList_->setCurrentIndex(-1);
     moduleList_->setEditText(listing.modulePrompt);
-    pointEntries_->reset(listing.pointEntries);
     pointList_->setCurrentIndex(-1);
     pointList_->setEditText(listing.pointPrompt);
+    // The point picker is listed again when it is next seen, or now when it is in sight.
+    pointsStale_ = true;
+    if (listsPanel_->isVisible()) {
+        listPoints();
+    }
 
     menuPictures_.modulesListed(projectIsEmpty());
     showPictures();
     const ProgramState& state = services_.state;
     setWindowTitle(QStringLiteral("WINDOW 3  ") + texts.text(windowCaptionText) + state.project.NOME_PROGETTO +
                    QStringLiteral("    moduli presenti  ") + QString::number(state.modules.NUMERO_MODULI));
+}
+
+void Form3::listPoints() {
+    if (!pointsStale_) {
+        return;
+    }
+    pointsStale_ = false;
+    PickerEntries entries;
+    if (!showingDatabaseErrors(services_.dialogs,
+                               [&] { entries = ModuleLookups(services_.database, services_.state).ELENCO_PUNTI(); })) {
+        // Tried again the next time the picker is about to be seen.
+        pointsStale_ = true;
+        return;
+    }
+    pointEntries_->reset(std::move(entries));
+    pointList_->setCurrentIndex(-1);
+    pointList_->setEditText(services_.texts.text(pointListPromptText));
 }
 
 bool Form3::projectIsEmpty() const {
@@ -442,6 +463,9 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
     const bool pointer = event->type() == QEvent::MouseMove || event->type() == QEvent::Enter;
     if (pointer && watched == background_) {
         pointerOverBackground();
+    } else if (watched == listsPanel_ && event->type() == QEvent::Show) {
+        // The point picker can be used only while its panel is in sight.
+        listPoints();
     } else if (pointer && (watched == serialPanel_ || watched == listsPanel_ || watched == utilityPanel_)) {
         helpPanel_->hide();
     }

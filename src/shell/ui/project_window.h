@@ -81,6 +81,8 @@ private:
     void moduleListChosen(int index);
     void pointListChosen(int index);
     bool projectIsEmpty() const;
+    // Fills `Combo2` when the module list changed since it was last filled.
+    void listPoints();
 
     // Catalogue entries of the prompts the two module lists show when nothing is chosen.
     static constexpr int moduleListPromptText = 58;
@@ -111,6 +113,7 @@ private:
     QComboBox* moduleList_ = nullptr;                       // Combo1
     QComboBox* pointList_ = nullptr;                        // Combo2
     PickerEntriesModel* pointEntries_ = nullptr;            // what Combo2 lists
+    bool pointsStale_ = true;                               // Combo2 waits to be listed again
     QFrame* utilityPanel_ = nullptr;                        // Frame4
     QFrame* scanPanel_ = nullptr;                           // Frame5
     QListWidget* foundList_ = nullptr;                      // List1

@@ -86,6 +86,7 @@ private slots:
     void wrongSerialIsRefusedUntilTheServiceModeIsOn();
     void serialBoxTakesHexadecimalOnlyAndStopsAtEight();
     void listsChooseAModule();
+    void pointListShowsAModuleAddedAfterLoad();
     void menuRefusedDuringProgrammingAndBackToTheStart();
     void helpAndHover();
     void notAProjectGoesBackToTheStartWindow();
@@ -114,6 +115,8 @@ void TestProjectWindow::loadListsEveryModuleOfAProjectWrittenElsewhere() {
     QVERIFY(!codes.contains(QStringLiteral("0040FF")));
     QCOMPARE(modules->currentText(), QStringLiteral("Seleziona n°"));
 
+    // The point picker is filled when its panel opens.
+    test::click(w.control("Image1_1"));
     auto* points = w.control<QComboBox>("Combo2");
     QCOMPARE(points->currentText(), QStringLiteral("Seleziona un nome"));
     const int kitchen = points->findText(QStringLiteral("000411/1   Rele cucina ingresso"));
@@ -251,18 +254,48 @@ void TestProjectWindow::databaseFailureIsShownAndTheWindowStays() {
         other.open(w.state.project.PERCORSO_PROGETTO);
         other.execute("ALTER TABLE nick RENAME TO altro");
     }
+    // Opening the lists panel reads the points: the error is shown and the panel stays usable.
     test::click(w.control("Image1_1"));
+    QCOMPARE(w.dialogs.shown().size(), 1);
+    QVERIFY(w.control("Frame3")->isVisible());
     w.navigator.calls.clear();
     auto* modules = w.control<QComboBox>("Combo1");
     emit modules->activated(0);
     w.clock.advance(ModuleEntry::editorDelayMs);
-    QCOMPARE(w.dialogs.shown().size(), 1);
-    QVERIFY2(w.dialogs.shownTexts().first().contains("nick"), qPrintable(w.dialogs.shownTexts().first()));
+    QCOMPARE(w.dialogs.shown().size(), 2);
+    for (const QString& shown : w.dialogs.shownTexts()) {
+        QVERIFY2(shown.contains("nick"), qPrintable(shown));
+    }
 
     w.window->CERCA_MODULI();
-    QCOMPARE(w.dialogs.shown().size(), 2);
+    QCOMPARE(w.dialogs.shown().size(), 3);
     QVERIFY(w.window->isVisible());
     QVERIFY2(w.navigator.calls.isEmpty(), qPrintable(w.navigator.calls.join(',')));
+}
+
+void TestProjectWindow::pointListShowsAModuleAddedAfterLoad() {
+    // The lists panel opened after the module was added, and the panel already open when it was.
+    for (const bool panelOpenFirst : {false, true}) {
+        ProjectWindow w;
+        if (panelOpenFirst) {
+            test::click(w.control("Image1_1"));
+        }
+        w.database.execute("INSERT INTO nick (ID, codice, campo, numero_filo, nick, note, nick_numerico, modo, "
+                           "tipologia, riserva) SELECT max(ID) + 1, '00A011', '1', '1', 'Luce garage', 'Garage', "
+                           "99, '', 'RELE', '' FROM nick");
+        w.window->CERCA_MODULI();
+        if (!panelOpenFirst) {
+            test::click(w.control("Image1_1"));
+        }
+        auto* points = w.control<QComboBox>("Combo2");
+        const int garage = points->findText(QStringLiteral("00A011/1   Luce garage"));
+        QVERIFY2(garage >= 0, panelOpenFirst ? "panel open first" : "panel opened after");
+        QCOMPARE(points->itemData(garage).toLongLong(), 0x100A011LL);
+        QVERIFY(points->findText(QStringLiteral("000411/1   Rele cucina ingresso")) >= 0);
+        QCOMPARE(points->currentIndex(), -1);
+        QCOMPARE(points->currentText(), QStringLiteral("Seleziona un nome"));
+        QVERIFY(w.control<QComboBox>("Combo1")->findText(QStringLiteral("00A011  Garage")) >= 0);
+    }
 }
 
 void TestProjectWindow::listsChooseAModule() {
