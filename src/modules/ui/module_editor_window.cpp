@@ -13,7 +13,9 @@
 #include "modules/ui/editor_artwork.h"
 #include "texts/interface_texts.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 
 namespace quendel {
@@ -32,6 +35,22 @@ namespace {
 constexpr int barWidth = 180;
 constexpr int buttonHeight = 36;
 constexpr int panelRowHeight = 58;
+// The point panels' row: inputs from the left, outputs to the right edge.
+constexpr int inputsLeft = 220;
+constexpr int outputsDesignLeft = 622;
+constexpr int pointPanelsTop = 100;
+constexpr int pointPanelsRight = 1012;
+constexpr int pointPanelsWidth = 390;
+constexpr int pointPanelsGap = 12;
+// Output panels with names only.
+constexpr int outputNamesWidth = 230;
+constexpr int nameWidth = 196;
+constexpr int kindListWidth = 130;
+constexpr int cardRowNameWidth = 150;
+constexpr int cardBoxWidth = 84;
+constexpr int cardListWidth = 124;
+// A list's frame, padding and arrow around its text.
+constexpr int listTextMargin = 40;
 constexpr int pointPictureSize = 24;
 // How long a refused type's window stays before it closes itself.
 constexpr int refusedCloseMs = 20;
@@ -421,16 +440,71 @@ void MODULI::showInputs() {
         image5_[k]->setVisible(panel->valuesButtonShown);
         image5_[k]->setPixmap(pointPicture(editor_.inputHasValues(k), pointPictureSize));
         text9_[k]->setVisible(panel->cardBoxShown);
-        if (panel->cardBoxShown) {
-            // Name, card box and card list share the row.
-            text2_[k]->setGeometry(4, 20, 150, 28);
-            text9_[k]->setGeometry(158, 20, 84, 28);
-            kinds->setGeometry(246, 20, 124, 28);
-        }
     }
     showCardBoxes();
     frame1_->setVisible(any);
+    placePointPanels();
+}
+
+void MODULI::placePointPanels() {
+    // An input row's list is as wide as its longest entry, as far as the room left by the outputs
+    // allows; the output panels follow the input panels to the window's right edge.
+    bool outputLists = false;
+    bool outputs = false;
+    for (int k = 1; k <= 8; ++k) {
+        if (const OutputPanelLayout* panel = editor_.outputPanel(k)) {
+            outputs = true;
+            outputLists = outputLists || panel->optionListShown || panel->pictureShown;
+        }
+    }
+    const int outputsWidth = !outputs ? 0 : outputLists ? pointPanelsWidth : outputNamesWidth;
+    const int widest = outputs ? pointPanelsRight - outputsWidth - pointPanelsGap - inputsLeft : pointPanelsRight - inputsLeft;
+    const QFontMetrics metrics(QApplication::font(combo1_[1]));
+    int rowWidth = pointPanelsWidth - 16;
+    std::array<int, 9> listWidths{};
+    for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
+        const InputPanelLayout* panel = editor_.inputPanel(k);
+        if (panel == nullptr) {
+            continue;
+        }
+        int needed = 0;
+        for (int i = 0; panel->kindListShown && i < combo1_[k]->count(); ++i) {
+            needed = std::max(needed, metrics.horizontalAdvance(combo1_[k]->itemText(i).trimmed()) + listTextMargin);
+        }
+        const int others = panel->cardBoxShown ? cardRowNameWidth + cardBoxWidth + 16 : nameWidth + pointPictureSize + 24;
+        const int room = widest - 16 - others;
+        const int list = std::clamp(needed, panel->cardBoxShown ? cardListWidth : kindListWidth, std::max(room, kindListWidth));
+        listWidths.at(static_cast<std::size_t>(k)) = list;
+        rowWidth = std::max(rowWidth, others + list);
+    }
+    const int inputsWidth = rowWidth + 16;
+    placeAt(*frame1_, QRect(inputsLeft, pointPanelsTop, inputsWidth, frame1_->height()));
+    for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
+        const InputPanelLayout* panel = editor_.inputPanel(k);
+        const int top = 8 + (k - 1) * panelRowHeight;
+        placeAt(*frameIngressi_[k], QRect(8, top, rowWidth, panelRowHeight - 4));
+        if (panel == nullptr) {
+            continue;
+        }
+        const int list = listWidths.at(static_cast<std::size_t>(k));
+        if (panel->cardBoxShown) {
+            // Name, card box and card list share the row.
+            placeAt(*text2_[k], QRect(4, 20, cardRowNameWidth, 28));
+            placeAt(*text9_[k], QRect(8 + cardRowNameWidth, 20, cardBoxWidth, 28));
+            placeAt(*combo1_[k], QRect(12 + cardRowNameWidth + cardBoxWidth, 20, list, 28));
+        } else {
+            placeAt(*text2_[k], QRect(4, 20, nameWidth, 28));
+            placeAt(*combo1_[k], QRect(10 + nameWidth, 20, list, 28));
+            placeAt(*image5_[k], QRect(16 + nameWidth + list, 22, pointPictureSize, pointPictureSize));
+        }
+    }
     fitToShownPanels(*frame1_, frameIngressi_);
+    const int outputsLeft = inputsWidth > pointPanelsWidth ? inputsLeft + inputsWidth + pointPanelsGap : outputsDesignLeft;
+    const int outputsRight = std::max(pointPanelsRight, outputsLeft + outputNamesWidth);
+    placeAt(*frame2_, QRect(outputsLeft, pointPanelsTop, outputsRight - outputsLeft, frame2_->height()));
+    for (int k = 1; k <= 8; ++k) {
+        placeAt(*frameOut_[k], QRect(8, 8 + (k - 1) * panelRowHeight, outputsRight - outputsLeft - 16, panelRowHeight - 4));
+    }
 }
 
 void MODULI::showOutputs() {
@@ -464,6 +538,7 @@ void MODULI::showOutputs() {
         text1_[box]->setText(editor_.output(box).text);
     }
     frame2_->setVisible(any);
+    placePointPanels();
     fitToShownPanels(*frame2_, frameOut_);
 }
 

@@ -3,6 +3,8 @@
 #include "common/ui/full_screen.h"
 #include "modules/module_editor.h"
 
+#include <QHash>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -72,6 +74,7 @@ private:
     void showInputs();
     void showOutputs();
     void showReceivers();
+    void placePointPanels();
     void stackButtons();
     void takeHighlight();
     void refreshNameBoxes();
@@ -107,12 +110,18 @@ private:
     void showOutputPicture(int k);
     // Every close of the window, once: the editor is told, the window goes.
     void closeWindow();
+    // Where a control placed at `design` (pixels of the design size) goes now: in full-screen mode
+    // the window's controls have been scaled, and controls placed again must follow.
+    QRect placed(const QRect& design) const;
+    void placeAt(QWidget& control, const QRect& design) const;
 
     ModuleEditorServices services_;
     ModuleEditor editor_;
     FullScreenOnce fullScreen_;
     bool panelOpen_ = false;
     bool closing_ = false;
+    // The full-screen scaling has been applied.
+    bool scaled_ = false;
 
     QLabel* image2_ = nullptr;
     QFrame* frameBottoni_ = nullptr;
@@ -163,6 +172,9 @@ private:
     QSlider* slider1_ = nullptr;
     QLineEdit* text8_ = nullptr;
     QCheckBox* check1_ = nullptr;
+    QWidget* label36_ = nullptr;
+    // The design places of the output-options panel's controls that follow one another.
+    QHash<QWidget*, QRect> designPlaces_;
 };
 
 } // namespace quendel

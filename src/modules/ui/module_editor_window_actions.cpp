@@ -1,4 +1,5 @@
 // The module editor window: the bar, the name boxes, the replacement and flag panels, closing.
+#include "common/scaling.h"
 #include "common/state/program_state.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
@@ -7,6 +8,7 @@
 #include "modules/ui/module_editor_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -225,6 +227,25 @@ void MODULI::APRI_ASSOCIAZIONI() {
     showPointPanels();
 }
 
+QRect MODULI::placed(const QRect& design) const {
+    if (!scaled_) {
+        return design;
+    }
+    const DisplayState& display = services_.state.display;
+    const ControlGeometry scaled =
+        scaleControl({design.x(), design.y(), design.width(), design.height(), 0}, display.SCALA_X, display.SCALA_Y);
+    return {scaled.left, scaled.top, scaled.width, scaled.height};
+}
+
+void MODULI::placeAt(QWidget& control, const QRect& design) const {
+    QRect place = placed(design);
+    if (qobject_cast<QComboBox*>(&control)) {
+        // Lists keep their height when the window is scaled.
+        place.setHeight(design.height());
+    }
+    control.setGeometry(place);
+}
+
 void MODULI::closeWindow() {
     if (closing_) {
         return;
@@ -251,6 +272,7 @@ void MODULI::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         editor_.activated();
         fullScreen_.activated(*this, services_.state.display);
+        scaled_ = services_.state.display.SCHERMO_INTERO;
     }
     QWidget::changeEvent(event);
 }

@@ -21,12 +21,22 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace quendel {
 
 namespace {
 
 constexpr int pointPictureSize = 24;
 constexpr int optionsRowHeight = 44;
+// The panels that cover the point panels start where those start, below the title, the serial and
+// the module name; they take the design's left edge.
+constexpr int coveringPanelTop = 100;
+constexpr int coveringPanelWidth = 740;
+constexpr int outputRowPitch = 38;
+constexpr int closeWidth = 140;
+constexpr int closeHeight = 40;
+const QRect closeDesign(coveringPanelWidth - closeWidth - 20, 0, closeWidth, closeHeight);
 
 const QString boxStyle = QStringLiteral("QLineEdit { background: #ffffff; color: #101418; border: 1px solid #4f9fe0;"
                                         " border-radius: 4px; padding: 1px 4px; }");
@@ -102,7 +112,7 @@ protected:
 void MODULI::buildOptionsPanel() {
     frame7_ = new QFrame(this);
     frame7_->setObjectName(QStringLiteral("Frame7"));
-    frame7_->setGeometry(twipsToPixels(2900), twipsToPixels(800), 740, 470);
+    frame7_->setGeometry(twipsToPixels(2900), coveringPanelTop, coveringPanelWidth, 470);
     styleInputPanel(*frame7_);
     label11_ = newLabel(frame7_, QStringLiteral("Label11"), QString(), QRect(20, 12, 700, 40));
     QFont heading = label11_->font();
@@ -133,7 +143,7 @@ void MODULI::buildOptionsPanel() {
 void MODULI::buildOutputOptionsPanel() {
     frame12_ = new QFrame(this);
     frame12_->setObjectName(QStringLiteral("Frame12"));
-    frame12_->setGeometry(twipsToPixels(2900), twipsToPixels(350), 740, 560);
+    frame12_->setGeometry(twipsToPixels(2900), coveringPanelTop, coveringPanelWidth, 480);
     styleInputPanel(*frame12_);
 
     frame8_ = new QFrame(frame12_);
@@ -200,9 +210,15 @@ void MODULI::buildOutputOptionsPanel() {
     check1_->setGeometry(20, 478, 500, 28);
     check1_->setStyleSheet(choiceStyle.arg(QStringLiteral("e8eef7")));
 
-    auto* close = newPanelButton(frame12_, QStringLiteral("Label36"), QStringLiteral("CHIUDE"),
-                                 QRect(frame12_->width() - 160, frame12_->height() - 50, 140, 40));
+    auto* close = newPanelButton(frame12_, QStringLiteral("Label36"), QStringLiteral("CHIUDE"), closeDesign);
     connect(close, &PictureButton::clicked, this, &MODULI::Label36_Click);
+    label36_ = close;
+    for (QWidget* control : eventValueControls_) {
+        designPlaces_.insert(control, control->geometry());
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{label29_, image50_, label6_, slider1_, text8_, check1_}) {
+        designPlaces_.insert(control, control->geometry());
+    }
     frame12_->hide();
 }
 
@@ -318,22 +334,34 @@ void MODULI::openOutputOptions(int k) {
     for (QWidget* control : std::initializer_list<QWidget*>{label6_, slider1_, text8_, check1_}) {
         control->setVisible(panel.emergencyShown);
     }
-    // The sections shown follow one another from the top of the panel.
-    int top = panel.interlocksShown ? frame8_->geometry().bottom() + 14 : 20;
-    const auto placeRow = [&top](std::initializer_list<QWidget*> row, bool shown) {
+    // The sections shown follow one another from the top of the panel, "CHIUDE" at the right of the
+    // last one when it leaves room, else below it; the panel ends there.
+    const int frame8Bottom = 12 + 300;
+    int top = panel.interlocksShown ? frame8Bottom + 14 : 20;
+    int lastTop = top;
+    int lastRight = coveringPanelWidth;
+    const auto placeRow = [&](std::initializer_list<QWidget*> row, bool shown) {
         if (!shown) {
             return;
         }
+        lastRight = 0;
         for (QWidget* control : row) {
-            control->move(control->x(), top);
+            const QRect design = designPlaces_.value(control);
+            placeAt(*control, QRect(design.x(), top, design.width(), design.height()));
+            lastRight = std::max(lastRight, design.right());
         }
-        top += 38;
+        lastTop = top;
+        top += outputRowPitch;
     };
     placeRow({eventValueControls_.at(0), eventValueControls_.at(1), eventValueControls_.at(2)}, panel.eventValuesShown);
     placeRow({eventValueControls_.at(3), eventValueControls_.at(4), eventValueControls_.at(5)}, panel.eventValuesShown);
     placeRow({label29_, image50_}, panel.dimmerOpenerShown);
     placeRow({label6_, slider1_, text8_}, panel.emergencyShown);
     placeRow({check1_}, panel.emergencyShown);
+    const bool besideLastRow = lastRight + 20 < closeDesign.x();
+    const int closeTop = besideLastRow ? lastTop - 6 : top + 4;
+    placeAt(*label36_, closeDesign.translated(0, closeTop));
+    placeAt(*frame12_, QRect(twipsToPixels(2900), coveringPanelTop, coveringPanelWidth, closeTop + closeHeight + 14));
     frame12_->show();
     frame12_->raise();
 }
