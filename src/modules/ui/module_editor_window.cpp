@@ -151,6 +151,8 @@ void MODULI::buildControls() {
     image2_->setObjectName(QStringLiteral("Image2"));
     image2_->setGeometry(rect());
     image2_->setPixmap(screenBackground(size()));
+    // The background stretches with the window when full-screen mode scales it.
+    image2_->setScaledContents(true);
     image2_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     buildHeader();

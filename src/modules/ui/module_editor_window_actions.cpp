@@ -272,7 +272,11 @@ void MODULI::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         editor_.activated();
         fullScreen_.activated(*this, services_.state.display);
-        scaled_ = services_.state.display.SCHERMO_INTERO;
+        if (services_.state.display.SCHERMO_INTERO && !scaled_) {
+            scaled_ = true;
+            // The bar's pictures are drawn again at the scaled size of their buttons.
+            lightButton(-1);
+        }
     }
     QWidget::changeEvent(event);
 }

@@ -163,6 +163,8 @@ private slots:
     void lightAndInputPanelsStoreWhatIsSet();
     void badgeReaderCardsAndReaderKind();
     void emergencyValueThroughThePanel();
+    void panelsLeaveTheHeaderAndListsTheirText_data();
+    void panelsLeaveTheHeaderAndListsTheirText();
 };
 
 void TestModuleEditorWindow::everyTypeOpensFromTheProjectWindow() {
@@ -630,6 +632,78 @@ void TestModuleEditorWindow::emergencyValueThroughThePanel() {
     relay.clickControl("Label36");
     relay.save();
     QCOMPARE(relay.field("riserva2", "018025", 10).mid(6, 3), QString("255"));
+}
+
+void TestModuleEditorWindow::panelsLeaveTheHeaderAndListsTheirText_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("design size") << false;
+    QTest::newRow("full screen") << true;
+}
+
+// The covering panels keep the title, serial and module name readable and end inside the window,
+// at design size and once the window is scaled; the lists show their entries whole.
+void TestModuleEditorWindow::panelsLeaveTheHeaderAndListsTheirText() {
+    QFETCH(bool, fullScreen);
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.state.display.SCHERMO_INTERO = fullScreen;
+    h.state.display.SCALA_X = 125;
+    h.state.display.SCALA_Y = 133;
+    const int windowHeight = fullScreen ? 600 * 133 / 100 : 600;
+    const auto header = [&h] {
+        return h.control("Label8")->geometry().united(h.control("Label7")->geometry()).united(h.control("Text24")->geometry());
+    };
+    const auto listsShowTheirText = [&h] {
+        for (int k = 1; k <= 8; ++k) {
+            auto* list = h.control<QComboBox>(controlArrayName("Combo1", k));
+            if (list->isVisible()) {
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->currentText()) + 24 <= list->width(),
+                         qPrintable(list->currentText()));
+            }
+        }
+    };
+
+    // A relay output with AND and interlock, event values and the emergency value: the tallest panel.
+    h.enter("018025");
+    h.typeName(h.box("Text1", 1), "Luce scala");
+    h.clickControl("Image8_1");
+    QWidget* outputPanel = h.control("Frame12");
+    QVERIFY(h.control("Frame8")->isVisible() && h.control("Slider1")->isVisible());
+    QVERIFY(outputPanel->y() > header().bottom());
+    QVERIFY(outputPanel->geometry().bottom() < windowHeight);
+    QWidget* close = h.control("Label36");
+    QVERIFY(close->geometry().bottom() < outputPanel->height());
+    QVERIFY(!close->geometry().intersects(h.control("Slider1")->geometry()));
+    QVERIFY(!close->geometry().intersects(h.control("Check1")->geometry()));
+    if (fullScreen) {
+        // The picture at the size of a screen the factors were taken from.
+        h.editor->resize(1279, 798);
+        test::saveScreenshot(*h.editor, QStringLiteral("module_editor_output_panel_full_screen"));
+    }
+    h.clickControl("Label36");
+    h.clickButton(ModuleEditor::Options);
+    QVERIFY(h.control("Frame7")->y() > header().bottom());
+    h.clickControl("Label9");
+    listsShowTheirText();
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickButton(ModuleEditor::Exit);
+    QTRY_VERIFY(h.editor.isNull());
+
+    // The badge reader's card lists and the light sensor's kinds, also after a panel was confirmed.
+    for (const char* code : {"01801A", "018019"}) {
+        h.enter(code);
+        listsShowTheirText();
+        h.clickButton(ModuleEditor::Options);
+        h.clickControl("Label9");
+        listsShowTheirText();
+        QVERIFY(!h.control("Frame1")->geometry().intersects(h.control("Frame2")->geometry()));
+        if (fullScreen) {
+            h.editor->resize(1279, 798);
+            test::saveScreenshot(*h.editor, QStringLiteral("module_editor_full_screen_") + code);
+        }
+        h.dialogs.queueAnswer(DialogService::Answer::Yes);
+        h.clickButton(ModuleEditor::Exit);
+        QTRY_VERIFY(h.editor.isNull());
+    }
 }
 
 QTEST_MAIN(TestModuleEditorWindow)
