@@ -507,6 +507,17 @@ void Form9::buildManagement() {
         editor_.closeShownLink();
         render();
     });
+    // Hover help of the panel: what the panel is for, and what each of its buttons does.
+    const InterfaceTexts& texts = services_.editor.texts;
+    for (std::size_t i = 0; i < 2; ++i) {
+        connect(label24_[i], &PictureButton::pointerMoved, this, [this, i, &texts] {
+            if (static_cast<int>(i) == ULTIMA_ETICHETTA_EVIDENZIATA) {
+                return;
+            }
+            ULTIMA_ETICHETTA_EVIDENZIATA = static_cast<int>(i);
+            label15_->setText(texts.text(i == 0 ? 310 : 311));
+        });
+    }
 }
 
 void Form9::render() {

@@ -105,6 +105,7 @@ private:
     int lastCommandRevision_ = -1;
     int lastMessagesRevision_ = -1;
     int ULTIMO_PULSANTE_EVIDENZIATO = 20;
+    int ULTIMA_ETICHETTA_EVIDENZIATA = -1;
     bool rendering_ = false;
     bool storeLit_ = false;
     bool closing_ = false;

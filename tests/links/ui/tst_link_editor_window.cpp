@@ -187,6 +187,8 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     QVERIFY(h.control<QLabel>("Label21")->text().contains(QStringLiteral("Puls sala")));
     QCOMPARE(h.commands()->currentIndex(), -1);
     test::saveScreenshot(*h.window, QStringLiteral("link_editor_review"));
+    test::hover(h.control("Label24_0"));
+    QCOMPARE(h.control<QLabel>("Label15")->text(), h.texts.text(310));
 
     h.dialogs.queueAnswer(DialogService::Answer::No);
     h.clickControl(QStringLiteral("Label24_0"));
