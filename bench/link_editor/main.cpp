@@ -8,12 +8,10 @@
 
 #include "large_project.h"
 #include "median_time.h"
+#include "offline_services.h"
 
 #include "bus/bus_link.h"
 #include "bus/port_catalogue.h"
-#include "bus/transport.h"
-#include "common/dialog_service.h"
-#include "common/navigator.h"
 #include "common/state/program_state.h"
 #include "common/system_clock.h"
 #include "links/link_editor.h"
@@ -22,7 +20,6 @@
 #include "links/ui/link_editor_window.h"
 #include "store/module_lookups.h"
 #include "store/project_database.h"
-#include "store/project_template.h"
 #include "texts/interface_texts.h"
 
 #include <QApplication>
@@ -36,43 +33,6 @@ namespace {
 constexpr int openRounds = 9;
 constexpr int storeRounds = 25;
 
-class NoDevice final : public Transport {
-public:
-    bool open(const QString&) override { return false; }
-    void close() override {}
-    bool isOpen() const override { return false; }
-    bool write(QByteArrayView) override { return false; }
-    void deliverPending() override {}
-};
-
-// Every question is answered Yes, as an installer who overwrites.
-class YesDialogs final : public DialogService {
-public:
-    Answer message(const QString&, const QString&, Buttons buttons, Icon) override {
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
-    }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
-
-class NoWindows final : public Navigator {
-public:
-    void showStartWindow() override {}
-    void showConnectionDialog() override {}
-    void showNewProjectWindow() override {}
-    void showProjectWindow() override {}
-    void endProgram() override {}
-    void showModuleEditor() override {}
-    void showSerialOutputEditor() override {}
-    void showLinkEditor() override {}
-    void showProgrammingWindow() override {}
-    void showLineMonitor() override {}
-    void showReport(int) override {}
-    void closeReportWindow() override {}
-    void showExportWindow() override {}
-    void showCloneWindow() override {}
-    void showByteGraph() override {}
-};
-
 struct Figures {
     qint64 nickRows = 0;
     qsizetype userEntries = 0;
@@ -84,11 +44,9 @@ struct Figures {
 
 Figures measure(const QString& folder, const LargeProjectSize& size) {
     const QString path = folder + QStringLiteral("/Grande%1.MRB").arg(size.modules);
-    createEmptyProject(path);
     ProjectDatabase db;
-    db.open(path);
     Figures figures;
-    figures.nickRows = buildLargeProject(db, size);
+    figures.nickRows = createLargeProject(path, db, size);
 
     ProgramState state;
     state.interface.INDICE_TESTI = QStringLiteral("1");
@@ -98,7 +56,7 @@ Figures measure(const QString& folder, const LargeProjectSize& size) {
     NoDevice device;
     PortCatalogue catalogue{ProgramFolder(folder), [] { return QList<PortCatalogue::MachinePort>{}; }};
     BusLink link(state.bus, state.session, device, catalogue);
-    YesDialogs dialogs;
+    FixedAnswerDialogs dialogs(DialogService::Answer::Yes); // an installer who overwrites
     NoWindows windows;
     SystemClock clock;
     ModuleLookups(db, state).ELENCO_MODULI(texts);

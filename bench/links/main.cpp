@@ -10,7 +10,6 @@
 #include "links/command_point_list.h"
 #include "links/user_point_list.h"
 #include "store/project_database.h"
-#include "store/project_template.h"
 #include "texts/interface_texts.h"
 
 #include <QCoreApplication>
@@ -34,10 +33,8 @@ struct Figures {
 
 Figures measure(const QString& path, const LargeProjectSize& size, const InterfaceTexts& texts) {
     Figures figures;
-    createEmptyProject(path);
     ProjectDatabase db;
-    db.open(path);
-    figures.nickRows = buildLargeProject(db, size);
+    figures.nickRows = createLargeProject(path, db, size);
     const QString displayModule =
         db.query(QStringLiteral("SELECT codice FROM nick WHERE tipologia = 'OUT_SERIALE' ORDER BY ID LIMIT 1"))
             .first()

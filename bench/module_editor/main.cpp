@@ -5,19 +5,16 @@
 
 #include "large_project.h"
 #include "median_time.h"
+#include "offline_services.h"
 
 #include "bus/bus_link.h"
 #include "bus/module_commands.h"
 #include "bus/port_catalogue.h"
-#include "bus/transport.h"
-#include "common/dialog_service.h"
-#include "common/navigator.h"
 #include "common/system_clock.h"
 #include "common/state/program_state.h"
 #include "modules/module_editor.h"
 #include "store/module_lookups.h"
 #include "store/project_database.h"
-#include "store/project_template.h"
 #include "texts/interface_texts.h"
 
 #include <QCoreApplication>
@@ -30,42 +27,6 @@ namespace {
 
 constexpr int rounds = 25;
 
-// The editor is off line: nothing is ever written to a device.
-class NoDevice final : public Transport {
-public:
-    bool open(const QString&) override { return false; }
-    void close() override {}
-    bool isOpen() const override { return false; }
-    bool write(QByteArrayView) override { return false; }
-    void deliverPending() override {}
-};
-
-// No one answers: a benchmark never asks.
-class NoDialogs final : public DialogService {
-public:
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
-
-class NoWindows final : public Navigator {
-public:
-    void showStartWindow() override {}
-    void showConnectionDialog() override {}
-    void showNewProjectWindow() override {}
-    void showProjectWindow() override {}
-    void endProgram() override {}
-    void showModuleEditor() override {}
-    void showSerialOutputEditor() override {}
-    void showLinkEditor() override {}
-    void showProgrammingWindow() override {}
-    void showLineMonitor() override {}
-    void showReport(int) override {}
-    void closeReportWindow() override {}
-    void showExportWindow() override {}
-    void showCloneWindow() override {}
-    void showByteGraph() override {}
-};
-
 struct Figures {
     qint64 rows = 0;
     qint64 links = 0;
@@ -75,10 +36,8 @@ struct Figures {
 
 Figures measure(const QString& folder, const LargeProjectSize& size) {
     const QString path = folder + QStringLiteral("/Grande%1.MRB").arg(size.modules);
-    createEmptyProject(path);
     ProjectDatabase db;
-    db.open(path);
-    buildLargeProject(db, size);
+    createLargeProject(path, db, size);
 
     ProgramState state;
     state.interface.INDICE_TESTI = QStringLiteral("1");
@@ -87,7 +46,7 @@ Figures measure(const QString& folder, const LargeProjectSize& size) {
     NoDevice device;
     PortCatalogue catalogue{ProgramFolder(folder), [] { return QList<PortCatalogue::MachinePort>{}; }};
     BusLink link(state.bus, state.session, device, catalogue);
-    NoDialogs dialogs;
+    FixedAnswerDialogs dialogs;
     NoWindows windows;
     ModuleCommands commands(state.bus, link, dialogs, texts);
     ModuleLookups(db, state).ELENCO_MODULI(texts);

@@ -17,7 +17,6 @@
 #include "store/module_store.h"
 #include "store/project_database.h"
 #include "store/project_opener.h"
-#include "store/project_template.h"
 #include "texts/interface_texts.h"
 
 #include <QCoreApplication>
@@ -55,10 +54,8 @@ void touch(const QString& path, const QDateTime& when) {
 Figures measure(const QString& path, const LargeProjectSize& size) {
     Figures figures;
     {
-        createEmptyProject(path);
         ProjectDatabase db;
-        db.open(path);
-        figures.nickRows = buildLargeProject(db, size);
+        figures.nickRows = createLargeProject(path, db, size);
     }
 
     ProgramState state;
