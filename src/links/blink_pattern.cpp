@@ -97,4 +97,51 @@ int blinkPhaseMs(const QString& timeBox) {
     return ms > 0 ? ms : 1;
 }
 
+BlinkPanelLook blinkPanelLook(BlinkPattern::Kind kind) {
+    BlinkPanelLook look;
+    switch (kind) {
+    case BlinkPattern::Kind::Composite:
+        look.highlighted = 0;
+        look.compositePreview = true;
+        break;
+    case BlinkPattern::Kind::Simple:
+        look.highlighted = 1;
+        look.simplePreview = true;
+        break;
+    case BlinkPattern::Kind::Steady:
+        look.highlighted = 2;
+        break;
+    }
+    return look;
+}
+
+bool BlinkPreview::compositeTick(const std::array<bool, 16>& cells) {
+    if (CELLA_ANTEPRIMA > 15 || CELLA_ANTEPRIMA < 0) {
+        CELLA_ANTEPRIMA = 0;
+    }
+    const bool lit = cells[static_cast<std::size_t>(CELLA_ANTEPRIMA)];
+    ++CELLA_ANTEPRIMA;
+    return lit;
+}
+
+BlinkPreview::Phase BlinkPreview::endOnPhase(const QString& offTime) {
+    offPhaseMs = blinkPhaseMs(offTime);
+    Phase phase;
+    phase.nextMs = offPhaseMs;
+    if (offPhaseMs > 1) {
+        phase.lamp = false;
+    }
+    return phase;
+}
+
+BlinkPreview::Phase BlinkPreview::endOffPhase(const QString& onTime) {
+    onPhaseMs = blinkPhaseMs(onTime);
+    Phase phase;
+    phase.nextMs = onPhaseMs;
+    if (onPhaseMs > 1) {
+        phase.lamp = true;
+    }
+    return phase;
+}
+
 } // namespace quendel

@@ -41,4 +41,40 @@ QString clampBlinkTime(const QString& text);
 // How long the simple preview keeps a phase: the time box value x 10 ms, 1 ms for 0.
 int blinkPhaseMs(const QString& timeBox);
 
+// The look of the blink panel for the chosen pattern: which of the three mode frames is highlighted
+// and which lamp is shown (0 composite, 1 simple, 2 steady), and which preview runs.
+struct BlinkPanelLook {
+    int highlighted = 0;
+    bool simplePreview = false;    // Timer7/Timer8
+    bool compositePreview = false; // Timer9
+};
+BlinkPanelLook blinkPanelLook(BlinkPattern::Kind kind);
+
+// The previews of the blink panel, without their timers. The composite lamp walks the 16 cells, one
+// per tick; the simple lamp is lit for the on time and dark for the off time, in turn. The window
+// runs the ticks from its timers and only paints what these return.
+class BlinkPreview {
+public:
+    static constexpr int compositeTickMs = 150;
+    static constexpr int firstPhaseMs = 100;
+
+    // Timer9: whether the lamp is lit at this tick; moves on to the next cell (after 15 comes 0).
+    bool compositeTick(const std::array<bool, 16>& cells);
+
+    // What the end of a simple-preview phase does: how long the next phase lasts, and the lamp's new
+    // state, or nothing when the next phase is too short to be seen (1 ms, a time of 0).
+    struct Phase {
+        int nextMs = 0;
+        std::optional<bool> lamp;
+    };
+    // Timer7: the on phase ends, the off phase of `offTime` x 10 ms starts (Timer8).
+    Phase endOnPhase(const QString& offTime);
+    // Timer8: the off phase ends, the on phase of `onTime` x 10 ms starts (Timer7).
+    Phase endOffPhase(const QString& onTime);
+
+    int CELLA_ANTEPRIMA = 0; // the cell the composite preview shows next; never reset
+    int onPhaseMs = firstPhaseMs;  // Timer7's interval
+    int offPhaseMs = firstPhaseMs; // Timer8's interval
+};
+
 } // namespace quendel

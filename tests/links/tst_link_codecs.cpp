@@ -44,6 +44,9 @@ private slots:
     void blinkRoundTrips();
     void storedBlinkPatterns();
     void blinkTimeBoxes();
+    void compositePreviewWalksTheCells_data();
+    void compositePreviewWalksTheCells();
+    void simplePreviewAlternates();
 };
 
 void TestLinkCodecs::savedCopyRestoresAllOrEitherSide() {
@@ -287,6 +290,57 @@ void TestLinkCodecs::blinkTimeBoxes() {
     QCOMPARE(clampBlinkTime("44"), QString("44"));
     QCOMPARE(blinkPhaseMs("255"), 2550);
     QCOMPARE(blinkPhaseMs("0"), 1);
+}
+
+
+void TestLinkCodecs::compositePreviewWalksTheCells_data() {
+    QTest::addColumn<int>("startCell");
+    QTest::addColumn<QString>("lamp"); // lamp at each of 20 ticks: 1 lit, 0 dark
+    QTest::addColumn<int>("cellAfter");
+    // Cells 0, 3 and 15 lit.
+    QTest::newRow("from cell 0, round the end") << 0 << "10010000000000011001" << 4;
+    QTest::newRow("from cell 14") << 14 << "01100100000000000110" << 2;
+    QTest::newRow("out of range restarts at 0") << 16 << "10010000000000011001" << 4;
+}
+
+void TestLinkCodecs::compositePreviewWalksTheCells() {
+    QFETCH(int, startCell);
+    QFETCH(QString, lamp);
+    QFETCH(int, cellAfter);
+    std::array<bool, 16> cells{};
+    cells[0] = cells[3] = cells[15] = true;
+    BlinkPreview preview;
+    preview.CELLA_ANTEPRIMA = startCell;
+    QString seen;
+    for (int tick = 0; tick < lamp.size(); ++tick) {
+        seen += preview.compositeTick(cells) ? u'1' : u'0';
+    }
+    QCOMPARE(seen, lamp);
+    QCOMPARE(preview.CELLA_ANTEPRIMA, cellAfter);
+}
+
+void TestLinkCodecs::simplePreviewAlternates() {
+    BlinkPreview preview;
+    QCOMPARE(preview.onPhaseMs, 100); // the first on phase, before any preview has run
+    BlinkPreview::Phase off = preview.endOnPhase("255");
+    QCOMPARE(off.nextMs, 2550);
+    QCOMPARE(off.lamp, std::optional<bool>(false));
+    BlinkPreview::Phase on = preview.endOffPhase("1");
+    QCOMPARE(on.nextMs, 10);
+    QCOMPARE(on.lamp, std::optional<bool>(true));
+    QCOMPARE(preview.onPhaseMs, 10); // kept for the next time the simple blink is chosen
+    // A time of 0 makes a 1 ms phase the lamp does not show.
+    QCOMPARE(preview.endOnPhase("0").nextMs, 1);
+    QVERIFY(!preview.endOnPhase("0").lamp);
+
+    const std::array<BlinkPattern::Kind, 3> kinds{BlinkPattern::Kind::Composite, BlinkPattern::Kind::Simple,
+                                                  BlinkPattern::Kind::Steady};
+    for (int i = 0; i < 3; ++i) {
+        const BlinkPanelLook look = blinkPanelLook(kinds[static_cast<std::size_t>(i)]);
+        QCOMPARE(look.highlighted, i);
+        QCOMPARE(look.compositePreview, i == 0);
+        QCOMPARE(look.simplePreview, i == 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLinkCodecs)
