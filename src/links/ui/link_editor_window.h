@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -79,10 +80,14 @@ private:
     void render();
     void renderTimes();
     void renderBlink();
+    // Option2_Click: the frame of the chosen pattern highlighted, its lamp shown, its preview run.
+    void applyBlinkLook(bool shown, BlinkPattern::Kind kind);
     void timeEdited(int row);
     void blinkEdited();
     void Image4_Click(int index);
     void Image4_MouseMove(int index);
+    // The pointer over the window's background or over Label15: no menu button lit any more.
+    void backgroundHovered(bool showInstructions);
     void Check3_Click();
     void openGroupBuilder();
     void openNewModuleFromLearnMode();
@@ -160,6 +165,13 @@ private:
     std::array<PictureButton*, 16> image6_{};
     QLineEdit* text22_ = nullptr;
     QLineEdit* text23_ = nullptr;
+    std::array<QFrame*, 3> blinkShapes_{}; // Shape5, Shape7, Shape13
+    std::array<QLabel*, 3> blinkLamps_{};  // Image8, Image2, Image5
+    QTimer* timer7_ = nullptr;
+    QTimer* timer8_ = nullptr;
+    QTimer* timer9_ = nullptr;
+    BlinkPreview preview_;
+    std::optional<BlinkPattern::Kind> blinkLook_;
 
     QFrame* frame6_ = nullptr;
     QLabel* label21_ = nullptr;

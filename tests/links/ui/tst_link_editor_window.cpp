@@ -5,6 +5,7 @@
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +42,7 @@ private slots:
     void groupBuilderBuildsAGroupThatIsStoredMemberByMember();
     void pointIdentityOpensTheModuleEditor_data();
     void pointIdentityOpensTheModuleEditor();
+    void blinkPanelHighlightsThePatternAndRunsItsPreview();
 };
 
 void TestLinkEditorWindow::storesAPlainLinkWithItsRowsAndShowsIt() {
@@ -365,6 +367,89 @@ void TestLinkEditorWindow::pointIdentityOpensTheModuleEditor() {
     QCOMPARE(h.state.moduleEditor.PUNTO_DA_EVIDENZIARE, highlight);
     QCOMPARE(hiddenMeanwhile, editorHidden);
     QCOMPARE(h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR, QStringLiteral("NO"));
+}
+
+namespace {
+
+void fire(QTimer* timer) {
+    QVERIFY(timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+QImage picture(const QLabel* label) {
+    return label->pixmap().toImage();
+}
+
+bool highlighted(const QWidget* shape) {
+    return shape->styleSheet().contains(QStringLiteral("4px solid"));
+}
+
+} // namespace
+
+// The indicator-light panel: the chosen pattern's frame and lamp, and its preview ticking.
+void TestLinkEditorWindow::blinkPanelHighlightsThePatternAndRunsItsPreview() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Spia allarme"), 200040);
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
+    QVERIFY(h.control("Frame12")->isVisible());
+    auto* timer7 = h.control<QTimer>("Timer7");
+    auto* timer8 = h.control<QTimer>("Timer8");
+    auto* timer9 = h.control<QTimer>("Timer9");
+    auto* composite = h.control<QLabel>("Image8");
+    auto* simple = h.control<QLabel>("Image2");
+
+    // A new link: composite, alternating cells; the lamp walks them, lit on even cells.
+    QVERIFY(highlighted(h.control("Shape5")) && !highlighted(h.control("Shape7")));
+    QVERIFY(composite->isVisible() && !simple->isVisible());
+    QVERIFY(timer9->isActive() && !timer7->isActive());
+    QCOMPARE(timer9->interval(), 150);
+    fire(timer9);
+    const QImage lit = picture(composite);
+    fire(timer9);
+    const QImage dark = picture(composite);
+    QVERIFY(lit != dark);
+    fire(timer9);
+    QCOMPARE(picture(composite), lit);
+    test::saveScreenshot(*h.window, QStringLiteral("link_editor_blink_composite"));
+
+    // A cell clicked twice shows its first picture again.
+    auto* cell = h.control<QLabel>("Image6_3");
+    const QImage before = picture(cell);
+    h.clickControl("Image6_3");
+    QVERIFY(picture(cell) != before);
+    h.clickControl("Image6_3");
+    QCOMPARE(picture(cell), before);
+
+    // Simple: the first on phase lasts 100 ms, then T off and T on x 10 ms in turn.
+    h.clickControl("Option2_1");
+    QVERIFY(highlighted(h.control("Shape7")) && !highlighted(h.control("Shape5")));
+    QVERIFY(simple->isVisible() && !composite->isVisible());
+    QVERIFY(!timer9->isActive());
+    QCOMPARE(timer7->interval(), 100);
+    auto* off = h.control<QLineEdit>("Text23");
+    off->clear();
+    QTest::keyClicks(off, "255");
+    const QImage simpleLit = picture(simple);
+    fire(timer7);
+    QVERIFY(!timer7->isActive());
+    QCOMPARE(timer8->interval(), 2550);
+    QVERIFY(picture(simple) != simpleLit);
+    fire(timer8);
+    QVERIFY(!timer8->isActive());
+    QCOMPARE(timer7->interval(), 440); // T on "44"
+    QCOMPARE(picture(simple), simpleLit);
+    test::saveScreenshot(*h.window, QStringLiteral("link_editor_blink_simple"));
+
+    // Steady: no preview runs; leaving the panel stops them all.
+    h.clickControl("Option2_2");
+    QVERIFY(highlighted(h.control("Shape13")) && h.control("Image5")->isVisible());
+    QVERIFY(!timer7->isActive() && !timer8->isActive() && !timer9->isActive());
+    h.clickControl("Option2_0");
+    QVERIFY(timer9->isActive());
+    h.pickCommand(QStringLiteral("Interruttore"));
+    QVERIFY(!h.control("Frame12")->isVisible());
+    QVERIFY(!timer9->isActive());
 }
 
 QTEST_MAIN(TestLinkEditorWindow)
