@@ -687,6 +687,10 @@ void LinkEditor::setBlink(const BlinkPattern& blink) {
     view_.blink = blink;
 }
 
+void LinkEditor::showInstructions(int entry) {
+    view_.instructions = text(entry);
+}
+
 void LinkEditor::store() {
     if (!view_.pending) {
         return;

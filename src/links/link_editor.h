@@ -128,6 +128,8 @@ public:
     void setRetriggerable(bool ticked);
     void setEmergency(bool ticked) { emergency_ = ticked; }
     void setBlink(const BlinkPattern& blink);
+    // Hover help: interface text `entry` becomes the instructions the help panel shows.
+    void showInstructions(int entry);
 
     // The advanced-options opener (Label29): what the dialog does, and what follows it.
     void openAdvancedOptions();

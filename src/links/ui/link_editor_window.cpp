@@ -265,6 +265,8 @@ void Form9::buildMenu() {
     styleHelpPanel(*frame5_);
     label15_ = newLabel(frame5_, QStringLiteral("Label15"), QRect(10, 8, 470, 184), 11);
     styleHelpText(*label15_);
+    label15_->setMouseTracking(true);
+    label15_->installEventFilter(this);
     label15_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     showHelpPanel(services_.editor.state.interface.AIUTO_ATTIVO != 0);
 
@@ -635,15 +637,20 @@ void Form9::buildManagement() {
         render();
     });
     // Hover help of the panel: what the panel is for, and what each of its buttons does.
-    const InterfaceTexts& texts = services_.editor.texts;
     for (std::size_t i = 0; i < 2; ++i) {
-        connect(label24_[i], &PictureButton::pointerMoved, this, [this, i, &texts] {
+        connect(label24_[i], &PictureButton::pointerMoved, this, [this, i] {
             if (static_cast<int>(i) == ULTIMA_ETICHETTA_EVIDENZIATA) {
                 return;
             }
             ULTIMA_ETICHETTA_EVIDENZIATA = static_cast<int>(i);
-            label15_->setText(texts.text(i == 0 ? 310 : 311));
+            editor_.showInstructions(i == 0 ? 310 : 311);
+            label15_->setText(editor_.view().instructions);
         });
+    }
+    // The panel itself, and the stored link's description, say what can be done here.
+    for (QWidget* area : std::initializer_list<QWidget*>{frame6_, label21_}) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
     }
 }
 
@@ -832,7 +839,34 @@ void Form9::Image4_MouseMove(int index) {
     }
 }
 
+void Form9::backgroundHovered(bool showInstructions) {
+    ULTIMO_PULSANTE_EVIDENZIATO = 20;
+    if (showInstructions) {
+        label15_->setText(editor_.view().instructions);
+    }
+    showHelpPanel(services_.editor.state.interface.AIUTO_ATTIVO != 0);
+}
+
+void Form9::mouseMoveEvent(QMouseEvent* event) {
+    // Only the background: the panels and controls in front of it have hover texts of their own.
+    QWidget* under = childAt(event->position().toPoint());
+    if (under == nullptr || under == image1_) {
+        backgroundHovered(true);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
 bool Form9::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == label15_) {
+            backgroundHovered(false);
+        } else if (watched == frame6_ || watched == label21_) {
+            // Back over the panel: the next button hovered shows its text again.
+            ULTIMA_ETICHETTA_EVIDENZIATA = -1;
+            editor_.showInstructions(309);
+            label15_->setText(editor_.view().instructions);
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -189,8 +190,23 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     QVERIFY(h.control<QLabel>("Label21")->text().contains(QStringLiteral("Puls sala")));
     QCOMPARE(h.commands()->currentIndex(), -1);
     test::saveScreenshot(*h.window, QStringLiteral("link_editor_review"));
+    auto* help = h.control<QLabel>("Label15");
     test::hover(h.control("Label24_0"));
-    QCOMPARE(h.control<QLabel>("Label15")->text(), h.texts.text(310));
+    QCOMPARE(help->text(), h.texts.text(310));
+    // Over the description the panel's own text shows; the same button hovered again shows its text.
+    test::hover(h.control("Label21"));
+    QCOMPARE(help->text(), h.texts.text(309));
+    test::hover(h.control("Label24_0"));
+    QCOMPARE(help->text(), h.texts.text(310));
+    // Over the background the instructions come back and the menu buttons hover anew.
+    test::hover(h.control("Image4_2"));
+    QCOMPARE(help->text(), h.texts.text(296));
+    QMouseEvent overBackground(QEvent::MouseMove, QPointF(515, 150), h.window->mapToGlobal(QPointF(515, 150)),
+                               Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h.window, &overBackground);
+    QCOMPARE(help->text(), h.texts.text(310));
+    test::hover(h.control("Image4_2"));
+    QCOMPARE(help->text(), h.texts.text(296));
 
     h.dialogs.queueAnswer(DialogService::Answer::No);
     h.clickControl(QStringLiteral("Label24_0"));
