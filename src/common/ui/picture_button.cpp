@@ -1,5 +1,7 @@
 #include "common/ui/picture_button.h"
 
+#include "common/ui/window_style.h"
+
 #include <QMouseEvent>
 
 namespace quendel {
@@ -39,6 +41,17 @@ void PictureButton::enterEvent(QEnterEvent* event) {
 
 QString controlArrayName(const char* control, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(index);
+}
+
+PictureButton* newTextButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                             int pointSize) {
+    auto* button = new PictureButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setGeometry(place);
+    setFontSize(*button, pointSize, true);
+    styleTextButton(*button);
+    return button;
 }
 
 } // namespace quendel

@@ -23,6 +23,11 @@ protected:
     void enterEvent(QEnterEvent* event) override;
 };
 
+// A caption that reacts to a click ("CHIUDE", "OK", a menu word): `text` centred in `place` of
+// `parent`, bold at `pointSize` points, in the text-button look of the window style.
+PictureButton* newTextButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                             int pointSize);
+
 // The object name of element `index` of a control array: "Image4_0" for Image4(0).
 QString controlArrayName(const char* control, int index);
 

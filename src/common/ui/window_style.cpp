@@ -6,30 +6,19 @@
 
 namespace quendel {
 
-namespace {
-
-void setPointSize(QWidget& widget, int pointSize, bool bold) {
-    QFont font = widget.font();
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    widget.setFont(font);
-}
-
-} // namespace
-
 void styleMenuCaption(QLabel& caption) {
-    setPointSize(caption, 13, true);
+    setFontSize(caption, 13, true);
     caption.setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
     caption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void styleFieldCaption(QLabel& caption) {
-    setPointSize(caption, 12, true);
+    setFontSize(caption, 12, true);
     caption.setStyleSheet(QStringLiteral("color: #9fd8ff; background: transparent;"));
 }
 
 void styleEntryBox(QLineEdit& box, int pointSize) {
-    setPointSize(box, pointSize, true);
+    setFontSize(box, pointSize, true);
     box.setStyleSheet(QStringLiteral("QLineEdit { color: #101418; background: #e0e0e0; border: 2px solid #4f9fe0;"
                                      " border-radius: 6px; padding: 2px 8px; }"));
 }
@@ -41,14 +30,14 @@ void styleHelpPanel(QFrame& panel) {
 }
 
 void styleHelpText(QLabel& text) {
-    setPointSize(text, 11, false);
+    setFontSize(text, 11, false);
     text.setWordWrap(true);
     text.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text.setStyleSheet(QStringLiteral("color: #f2f7ff; background: transparent;"));
 }
 
 void styleLevelBadge(QLabel& badge) {
-    setPointSize(badge, 20, true);
+    setFontSize(badge, 20, true);
     badge.setAlignment(Qt::AlignCenter);
     badge.setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 120); border: 2px solid #ffb32e;"
                                        " border-radius: 8px;"));
@@ -61,9 +50,23 @@ void styleInputPanel(QFrame& panel) {
 }
 
 void styleStatusLabel(QLabel& label) {
-    setPointSize(label, 10, true);
+    setFontSize(label, 10, true);
     label.setAlignment(Qt::AlignCenter);
     label.setStyleSheet(QStringLiteral("color: #ffff00; background: #000000; border: 1px solid #333;"));
+}
+
+void setFontSize(QWidget& widget, int pointSize, bool bold) {
+    QFont font = widget.font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    widget.setFont(font);
+}
+
+void styleTextButton(QWidget& button, bool lit) {
+    button.setStyleSheet(lit ? QStringLiteral("color: #000000; background: #ffb32e; border: 1px solid #ffb32e;"
+                                              " border-radius: 6px;")
+                             : QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
+                                              " border-radius: 6px;"));
 }
 
 } // namespace quendel

@@ -4,6 +4,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace quendel {
 
@@ -17,5 +18,10 @@ void styleHelpText(QLabel& text);
 void styleLevelBadge(QLabel& badge);
 void styleInputPanel(QFrame& panel);
 void styleStatusLabel(QLabel& label);
+// A caption that acts as a button: amber text and outline on dark glass, or filled amber when lit.
+// The font is left as it is.
+void styleTextButton(QWidget& button, bool lit = false);
+// Sets the widget's font to `pointSize` points, bold or not.
+void setFontSize(QWidget& widget, int pointSize, bool bold);
 
 } // namespace quendel

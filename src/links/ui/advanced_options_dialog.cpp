@@ -7,6 +7,7 @@
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_style.h"
 #include "links/channel_forcing.h"
 #include "links/ui/light_effect_panel.h"
 #include "store/module_store.h"
@@ -61,8 +62,8 @@ PictureButton* newOk(QWidget* parent, int index, const QRect& place) {
     ok->setText(QStringLiteral("OK"));
     ok->setAlignment(Qt::AlignCenter);
     ok->setGeometry(place);
-    ok->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
-                                     " border-radius: 6px; font-weight: bold; font-size: 12pt;"));
+    styleTextButton(*ok);
+    setFontSize(*ok, 12, true);
     return ok;
 }
 

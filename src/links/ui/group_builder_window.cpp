@@ -1,6 +1,7 @@
 #include "links/ui/group_builder_window.h"
 
 #include "common/ui/picture_button.h"
+#include "common/ui/window_style.h"
 #include "common/ui/screen_background.h"
 #include "links/link_editor.h"
 
@@ -42,21 +43,6 @@ QLabel* newCaption(QWidget* parent, const QString& name, const QString& text, co
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #9fd8ff; background: transparent;"));
     return label;
-}
-
-PictureButton* newTextButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
-    auto* button = new PictureButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setGeometry(place);
-    button->setAlignment(Qt::AlignCenter);
-    QFont font = button->font();
-    font.setPointSize(11);
-    font.setBold(true);
-    button->setFont(font);
-    button->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
-                                         " border-radius: 6px;"));
-    return button;
 }
 
 } // namespace
@@ -116,8 +102,8 @@ Form17::Form17(LinkEditor& editor, const InterfaceTexts& texts, const DisplaySta
     text1_->setReadOnly(true);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    label1_ = newTextButton(this, QStringLiteral("Label1"), QStringLiteral("CANCELLA TUTTI"), QRect(560, 470, 150, 40));
-    label29_ = newTextButton(this, QStringLiteral("Label29"), QStringLiteral("CONFERMA"), QRect(730, 470, 150, 40));
+    label1_ = newTextButton(this, QStringLiteral("Label1"), QStringLiteral("CANCELLA TUTTI"), QRect(560, 470, 150, 40), 11);
+    label29_ = newTextButton(this, QStringLiteral("Label29"), QStringLiteral("CONFERMA"), QRect(730, 470, 150, 40), 11);
     connect(label1_, &PictureButton::clicked, this, [this] { clearAll(); });
     connect(label29_, &PictureButton::clicked, this, [this] { confirm(); });
 

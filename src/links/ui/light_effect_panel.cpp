@@ -3,6 +3,7 @@
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,8 +133,8 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, QWidget* parent)
     ok->setText(QStringLiteral("OK"));
     ok->setAlignment(Qt::AlignCenter);
     ok->setGeometry(twipsRect(13200, 6600, 1500, 450));
-    ok->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
-                                     " border-radius: 6px; font-weight: bold; font-size: 12pt;"));
+    styleTextButton(*ok);
+    setFontSize(*ok, 12, true);
     connect(ok, &PictureButton::clicked, this, &LightEffectPanel::confirmed);
 }
 

@@ -87,21 +87,6 @@ QLineEdit* newBox(QWidget* parent, const QString& name, const QRect& place) {
     return box;
 }
 
-PictureButton* newTextButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
-    auto* button = new PictureButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setGeometry(place);
-    button->setAlignment(Qt::AlignCenter);
-    QFont font = button->font();
-    font.setPointSize(11);
-    font.setBold(true);
-    button->setFont(font);
-    button->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
-                                         " border-radius: 6px;"));
-    return button;
-}
-
 QListWidget* newListBox(QWidget* parent, const QString& name, const QRect& place) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
@@ -241,8 +226,8 @@ void Form9::buildControls() {
 
 void Form9::buildMenu() {
     const InterfaceTexts& texts = services_.editor.texts;
-    image4_[1] = newTextButton(this, controlArrayName("Image4", 1), texts.text(288), QRect(20, 14, 150, 40));
-    image4_[2] = newTextButton(this, controlArrayName("Image4", 2), texts.text(116), QRect(180, 14, 110, 40));
+    image4_[1] = newTextButton(this, controlArrayName("Image4", 1), texts.text(288), QRect(20, 14, 150, 40), 11);
+    image4_[2] = newTextButton(this, controlArrayName("Image4", 2), texts.text(116), QRect(180, 14, 110, 40), 11);
     for (int i = 1; i <= 2; ++i) {
         connect(image4_[i], &PictureButton::clicked, this, [this, i] { Image4_Click(i); });
         connect(image4_[i], &PictureButton::pointerMoved, this, [this, i] { Image4_MouseMove(i); });
@@ -429,7 +414,7 @@ void Form9::buildModes() {
     for (int i = 0; i < 2; ++i) {
         label29_[static_cast<std::size_t>(i)] =
             newTextButton(i == 0 ? static_cast<QWidget*>(frame4_) : this, controlArrayName("Label29", i),
-                          QStringLiteral("OPZIONI"), i == 0 ? QRect(450, 8, 110, 30) : QRect(350, 14, 100, 40));
+                          QStringLiteral("OPZIONI"), i == 0 ? QRect(450, 8, 110, 30) : QRect(350, 14, 100, 40), 11);
         connect(label29_[static_cast<std::size_t>(i)], &PictureButton::clicked, this, [this] {
             editor_.openAdvancedOptions();
             render();
@@ -624,9 +609,9 @@ void Form9::buildManagement() {
     mono.setFamily(QStringLiteral("Monospace"));
     label21_->setFont(mono);
     label24_[0] = newTextButton(frame6_, controlArrayName("Label24", 0), QStringLiteral("Elimina"),
-                                QRect(440, 40, 120, 34));
+                                QRect(440, 40, 120, 34), 11);
     label24_[1] = newTextButton(frame6_, controlArrayName("Label24", 1), QStringLiteral("Chiudi"),
-                                QRect(440, 84, 120, 34));
+                                QRect(440, 84, 120, 34), 11);
     connect(label24_[0], &PictureButton::clicked, this, [this] {
         editor_.deleteShownLink();
         frame5_->hide();
@@ -799,10 +784,7 @@ void Form9::blinkEdited() {
 
 void Form9::lightStoreButton(bool lit) {
     storeLit_ = lit;
-    image4_[1]->setStyleSheet(lit ? QStringLiteral("color: #000000; background: #ffb32e; border: 1px solid #ffb32e;"
-                                                   " border-radius: 6px;")
-                                  : QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid "
-                                                   "#ffb32e; border-radius: 6px;"));
+    styleTextButton(*image4_[1], lit);
 }
 
 void Form9::showHelpPanel(bool shown) {

@@ -45,8 +45,8 @@ PictureButton* newConfirm(QWidget* parent, const QString& name, const QRect& pla
     confirm->setText(QStringLiteral("CONFERMA"));
     confirm->setAlignment(Qt::AlignCenter);
     confirm->setGeometry(place);
-    confirm->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
-                                          " border-radius: 6px; font-weight: bold; font-size: 12pt;"));
+    styleTextButton(*confirm);
+    setFontSize(*confirm, 12, true);
     return confirm;
 }
 

@@ -86,21 +86,6 @@ QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& place) 
     return box;
 }
 
-// A caption that reacts to a click, as the panels' "CHIUDI" and "ANNULLA".
-PictureButton* newTextButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
-    auto* button = new PictureButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setGeometry(place);
-    QFont font = button->font();
-    font.setPointSize(12);
-    font.setBold(true);
-    button->setFont(font);
-    button->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
-                                         " border-radius: 6px;"));
-    return button;
-}
-
 // A drop-down list that asks before it opens: a list whose choice may not change stays closed.
 class GuardedList final : public QComboBox {
 public:
@@ -317,7 +302,7 @@ void MODULI::buildFlagPanel() {
         text1_[box] = name;
     }
     auto* close = newTextButton(frame3_, QStringLiteral("Label34"), QStringLiteral("CHIUDI"),
-                                QRect(frame3_->width() - 150, frame3_->height() - 56, 130, 40));
+                                QRect(frame3_->width() - 150, frame3_->height() - 56, 130, 40), 12);
     close->setAlignment(Qt::AlignCenter);
     connect(close, &PictureButton::clicked, this, &MODULI::closeFlags);
     frame3_->hide();
@@ -340,7 +325,7 @@ void MODULI::buildReplacementPanel() {
     styleEntryBox(*text3_, 18);
     installKeyFilter(*text3_, KeyFilter::Hexadecimal);
     connect(text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(text3_->text()); });
-    auto* cancel = newTextButton(frame5_, QStringLiteral("Label15"), QStringLiteral("ANNULLA"), QRect(145, 146, 130, 38));
+    auto* cancel = newTextButton(frame5_, QStringLiteral("Label15"), QStringLiteral("ANNULLA"), QRect(145, 146, 130, 38), 12);
     cancel->setAlignment(Qt::AlignCenter);
     connect(cancel, &PictureButton::clicked, this, &MODULI::closeReplacement);
     frame5_->hide();

@@ -65,21 +65,6 @@ QLineEdit* newValueBox(QWidget* parent, const QString& name, const QRect& place)
     return box;
 }
 
-PictureButton* newPanelButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
-    auto* button = new PictureButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setAlignment(Qt::AlignCenter);
-    button->setGeometry(place);
-    QFont font = button->font();
-    font.setPointSize(12);
-    font.setBold(true);
-    button->setFont(font);
-    button->setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
-                                         " border-radius: 6px;"));
-    return button;
-}
-
 // Keeps what the editor allows of a text typed into `box`.
 void keepTyped(QLineEdit& box, const QString& allowed) {
     if (allowed != box.text()) {
@@ -134,8 +119,8 @@ void MODULI::buildOptionsPanel() {
         choice->setStyleSheet(choiceStyle.arg(QStringLiteral("ffe070")));
         choices_.at(i) = choice;
     }
-    auto* confirm = newPanelButton(frame7_, QStringLiteral("Label9"), QStringLiteral("CONFERMA"),
-                                   QRect(frame7_->width() - 160, frame7_->height() - 54, 140, 40));
+    auto* confirm = newTextButton(frame7_, QStringLiteral("Label9"), QStringLiteral("CONFERMA"),
+                                   QRect(frame7_->width() - 160, frame7_->height() - 54, 140, 40), 12);
     connect(confirm, &PictureButton::clicked, this, &MODULI::Label9_Click);
     frame7_->hide();
 }
@@ -210,7 +195,7 @@ void MODULI::buildOutputOptionsPanel() {
     check1_->setGeometry(20, 478, 500, 28);
     check1_->setStyleSheet(choiceStyle.arg(QStringLiteral("e8eef7")));
 
-    auto* close = newPanelButton(frame12_, QStringLiteral("Label36"), QStringLiteral("CHIUDE"), closeDesign);
+    auto* close = newTextButton(frame12_, QStringLiteral("Label36"), QStringLiteral("CHIUDE"), closeDesign, 12);
     connect(close, &PictureButton::clicked, this, &MODULI::Label36_Click);
     label36_ = close;
     for (QWidget* control : eventValueControls_) {
