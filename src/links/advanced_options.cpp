@@ -1,8 +1,11 @@
 #include "links/advanced_options.h"
 
 #include "common/dialog_service.h"
+#include "common/state/program_state.h"
 #include "common/state/point_table.h"
 #include "common/text_number.h"
+#include "store/module_store.h"
+#include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
 
 #include <algorithm>
@@ -269,6 +272,25 @@ AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls
     options.USA_ULTIMA_ACCENSIONE = controls.check3;
     commit.hideOptionsButton = index == 1;
     return commit;
+}
+
+AdvancedControls loadAdvancedControls(ProjectDatabase& database, ProgramState& state,
+                                      const AdvancedOptionsContext& context) {
+    const PointTable* userModule = nullptr;
+    if (context.TIPO_UTILIZZATORE == u"RELE") {
+        state.module.CODICE_MODULO = context.CODICE_UTILIZZATORE;
+        ModuleStore(database, state).LEGGI_MODULO(context.CODICE_UTILIZZATORE);
+        userModule = &state.module.TABELLA_PUNTI_MODULO;
+    }
+    return CARICA_OPZIONI_AVANZATE(state.link, state.pendingLink, context, userModule);
+}
+
+SourceChoice chooseSourceInProject(ProjectDatabase& database, ProgramState& state, qint64 key, bool serviceMode) {
+    const SourceChoice choice = chooseSource(key, state.pendingLink, serviceMode);
+    if (choice.bridge) {
+        CONTROLLA_PRESENZA_TWB(database, state.modules.ULTIMO_PROGRESSIVO);
+    }
+    return choice;
 }
 
 } // namespace quendel

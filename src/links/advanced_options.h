@@ -15,6 +15,8 @@
 namespace quendel {
 
 class DialogService;
+class ProjectDatabase;
+struct ProgramState;
 class InterfaceTexts;
 struct PointTable;
 
@@ -78,6 +80,11 @@ struct AdvancedControls {
 AdvancedControls CARICA_OPZIONI_AVANZATE(const LinkState& links, PendingLinkState& options,
                                           const AdvancedOptionsContext& context, const PointTable* userModule);
 
+// The controls for the pending link of `state`: a relay user's module is read from the project first
+// (into the state's point table), for the captions of its AND boxes.
+AdvancedControls loadAdvancedControls(ProjectDatabase& database, ProgramState& state,
+                                      const AdvancedOptionsContext& context);
+
 // Check5 ticked for a user point that is its own command: refused.
 bool eventOnOwnChangeRefused(const LinkCorrente& link);
 
@@ -99,6 +106,9 @@ struct SourceChoice {
     bool showNote = false;      // Frame9 on the thermostat page
 };
 SourceChoice chooseSource(qint64 key, PendingLinkState& options, bool serviceMode);
+// chooseSource for the pending link of `state`; a web-bridge source also makes sure the bridge
+// module's rows are in the project.
+SourceChoice chooseSourceInProject(ProjectDatabase& database, ProgramState& state, qint64 key, bool serviceMode);
 // The note shown after a bridge channel is chosen on the thermostat page.
 QString bridgeThermostatNote();
 

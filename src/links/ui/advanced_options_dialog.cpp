@@ -10,7 +10,6 @@
 #include "common/ui/window_style.h"
 #include "links/channel_forcing.h"
 #include "links/ui/light_effect_panel.h"
-#include "store/module_store.h"
 #include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
 
@@ -297,13 +296,7 @@ void AVANZATE::showThresholds() {
 
 void AVANZATE::loadControls() {
     ProgramState& state = services_.state;
-    const PointTable* userModule = nullptr;
-    if (context_.TIPO_UTILIZZATORE == u"RELE") {
-        state.module.CODICE_MODULO = context_.CODICE_UTILIZZATORE;
-        ModuleStore(services_.database, state).LEGGI_MODULO(context_.CODICE_UTILIZZATORE);
-        userModule = &state.module.TABELLA_PUNTI_MODULO;
-    }
-    loaded_ = CARICA_OPZIONI_AVANZATE(state.link, state.pendingLink, context_, userModule);
+    loaded_ = loadAdvancedControls(services_.database, state, context_);
     check5_->setText(services_.texts.text(256));
     text1_->setText(loaded_.text1);
     text2_->setText(loaded_.text2);
@@ -344,14 +337,13 @@ void AVANZATE::Combo2_Click(int index) {
     if (index < 0) {
         return;
     }
-    ProgramState& state = services_.state;
     frame9_->hide();
     const qint64 key = combo2_->itemData(index).toLongLong();
-    const SourceChoice choice = chooseSource(key, state.pendingLink, context_.MODO_ASSISTENZA);
+    const SourceChoice choice =
+        chooseSourceInProject(services_.database, services_.state, key, context_.MODO_ASSISTENZA);
     if (!choice.bridge) {
         return;
     }
-    CONTROLLA_PRESENZA_TWB(services_.database, state.modules.ULTIMO_PROGRESSIVO);
     text4_->setVisible(choice.showChannelBox);
     label12_->setVisible(choice.showChannelBox);
     text4_->setText(choice.channelText);
