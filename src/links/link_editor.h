@@ -157,6 +157,15 @@ public:
     // Label26(0) as the learn mode writes it.
     void showCommandPoint(const QString& text) { view_.pointIds[0] = text; }
 
+    // Which editor a module opens in: the display module has its own.
+    enum class ModuleEditorChoice { None, ModuleEditor, SerialOutputEditor };
+    // A point identity under a list (Label26) clicked, `shown` as "CCCCCC/d...": its module becomes
+    // the module to edit, point d (plus 8 on the user side) the one to highlight, and the link editor
+    // waits for the editor. With no code shown the module found last is taken and no editor opens.
+    ModuleEditorChoice preparePointModule(const QString& shown, bool userSide);
+    // Learn mode found a module the project lacks: it is entered as a new module of the type it told.
+    ModuleEditorChoice prepareNewModuleFromLearnMode();
+
     // Learn mode: chooses the command entry named `name` as a click does; false when none is.
     bool chooseCommandByName(const QString& name);
 

@@ -918,30 +918,27 @@ void Form9::Label26_Click(int index) {
     if (index != 1000 && label26_[static_cast<std::size_t>(index)]->text().isEmpty()) {
         return;
     }
-    const QString shown = label26_[index == 1 ? 1 : 0]->text();
-    const QString code = shown.left(6);
-    const int digit = shown.mid(7, 1).toInt();
-    state.moduleEditor.PUNTO_DA_EVIDENZIARE = index == 1 ? digit + 8 : digit;
-    if (code.isEmpty()) {
-        state.module.CODICE_MODULO = state.modules.CODICE_TROVATO;
+    const LinkEditor::ModuleEditorChoice choice =
+        editor_.preparePointModule(label26_[index == 1 ? 1 : 0]->text(), index == 1);
+    if (choice == LinkEditor::ModuleEditorChoice::None) {
         return;
     }
-    state.module.CODICE_MODULO = code;
-    state.moduleEntry.TIPO_CODICE_MODULO = code.mid(4, 2);
-    state.moduleEntry.TIPO_MODULO = code.mid(4, 2);
-    state.moduleEditor.ATTESA_CHIUSURA_EDITOR = QStringLiteral("SI");
     const QPointer<Form9> self(this);
-    if (code.mid(4, 2).compare(QStringLiteral("1E"), Qt::CaseInsensitive) == 0) {
+    openModuleEditor(choice);
+    if (self) {
+        check3_->setChecked(false);
+        state.bus.AUTOSELEZIONE = QStringLiteral("N0");
+    }
+}
+
+void Form9::openModuleEditor(LinkEditor::ModuleEditorChoice choice) {
+    if (choice == LinkEditor::ModuleEditorChoice::SerialOutputEditor) {
         services_.editor.navigator.showSerialOutputEditor();
     } else {
         hide();
         services_.editor.navigator.showModuleEditor();
     }
     waitForModuleEditor();
-    if (self) {
-        check3_->setChecked(false);
-        state.bus.AUTOSELEZIONE = QStringLiteral("N0");
-    }
 }
 
 void Form9::waitForModuleEditor() {
@@ -956,18 +953,7 @@ void Form9::waitForModuleEditor() {
 }
 
 void Form9::openNewModuleFromLearnMode() {
-    ProgramState& state = services_.editor.state;
-    state.module.ESITO_MODULO = QStringLiteral("NUOVO_MODULO");
-    state.moduleEntry.TIPO_MODULO = state.moduleEntry.TIPO_CODICE_MODULO;
-    state.moduleEntry.ESITO_AZIONE = QStringLiteral("SI");
-    state.moduleEditor.ATTESA_CHIUSURA_EDITOR = QStringLiteral("SI");
-    if (state.moduleEntry.TIPO_MODULO.compare(QStringLiteral("1E"), Qt::CaseInsensitive) == 0) {
-        services_.editor.navigator.showSerialOutputEditor();
-    } else {
-        hide();
-        services_.editor.navigator.showModuleEditor();
-    }
-    waitForModuleEditor();
+    openModuleEditor(editor_.prepareNewModuleFromLearnMode());
 }
 
 void Form9::openGroupBuilder() {

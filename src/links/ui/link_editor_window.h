@@ -92,6 +92,8 @@ private:
     void Check3_Click();
     void openGroupBuilder();
     void openNewModuleFromLearnMode();
+    // Opens the editor the core chose and waits until it has closed.
+    void openModuleEditor(LinkEditor::ModuleEditorChoice choice);
     // Lets events run until the module editor opened by this window has closed.
     void waitForModuleEditor();
     void lightStoreButton(bool lit);
