@@ -1,4 +1,8 @@
+#include "modules/module_type_catalogue.h"
 #include "modules/serial_check.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -13,6 +17,7 @@ private slots:
     void onlyTheFirstSixCharactersCount();
     void catchesEverySingleTypoAndNeighbourSwap();
     void serialIsAcceptedOnlyWithItsOwnCheckCharacters();
+    void trialSerialsOfTheReadmeAreAccepted();
 };
 
 void TestSerialCheck::resultIsTwoUpperCaseHexDigits_data() {
@@ -74,6 +79,23 @@ void TestSerialCheck::serialIsAcceptedOnlyWithItsOwnCheckCharacters() {
     wrong[1] = wrong.at(1) == u'0' ? u'1' : u'0';
     QVERIFY(!serialCheckCharactersMatch(code + wrong));
     QVERIFY(!serialCheckCharactersMatch(code + check.left(1)));
+}
+
+// The README gives newcomers serial codes to try the program without real modules: each must pass
+// the check and name a type the program supports.
+void TestSerialCheck::trialSerialsOfTheReadmeAreAccepted() {
+    QFile readme(QStringLiteral(QUENDEL_README_PATH));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    static const QRegularExpression row(QStringLiteral("^\\| `([0-9A-F]{8})` \\|"), QRegularExpression::MultilineOption);
+    int found = 0;
+    for (auto match = row.globalMatch(text); match.hasNext(); ++found) {
+        const QString serial = match.next().captured(1);
+        QVERIFY2(serialCheckCharactersMatch(serial), qPrintable(serial));
+        const QString type = serial.mid(4, 2);
+        QVERIFY2(type == serialOutputModuleType || findModuleType(type) != nullptr, qPrintable(serial));
+    }
+    QVERIFY2(found > 0, "no trial serial codes found in the README");
 }
 
 QTEST_GUILESS_MAIN(TestSerialCheck)
