@@ -476,6 +476,9 @@ void TestProjectWindow::scanFindsModulesAndInsertsTheMissingOnesOneByOne() {
     QCOMPARE(listTexts(*missing), (QStringList{"002015", "002212"}));
     QCOMPARE(w.dialogs.shownTexts(), (QStringList{"RILEVATI MODULI NON INSERITI NEL PROGETTO\r\nVUOI INSERIRLI ?",
                                                    "VUOI SOSPENDERE L'INSERIMENTO ?"}));
+    // Enter or Escape at the question to insert inserts nothing; at the question to suspend, suspends.
+    QCOMPARE(w.dialogs.shown().first().safeAnswer, DialogService::Answer::No);
+    QCOMPARE(w.dialogs.shown().last().safeAnswer, DialogService::Answer::Yes);
     QCOMPARE(editorCodes, (QStringList{"002015", "002212"}));
     QCOMPARE(w.text("Label33"), QStringLiteral("SCANSIONE IMPIANTO"));
     QCOMPARE(w.text("Label9"), QStringLiteral("SCANSIONE  TERMINATA"));
