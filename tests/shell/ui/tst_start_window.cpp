@@ -1,3 +1,4 @@
+#include "bus/line_status.h"
 #include "bus/port_search_marker.h"
 #include "common/serial_port_control.h"
 #include "common/state/program_state.h"
@@ -224,12 +225,16 @@ void TestStartWindow::languageFlagsSwitchTheCaptions() {
     QCOMPARE(h.state.bus.STATO_LINEA, offLine);
     QCOMPARE(caption(window, "label22"), offLine);
 
-    // While connected the connect entry keeps offering the disconnection.
+    // While connected the connect entry keeps offering the disconnection, and the on-line state
+    // follows the language too.
     h.state.bus.PORTA_COM = 1;
-    h.state.bus.STATO_LINEA = "ON_LINE  su comm   1";
-    click(window, "Image3_0");
+    h.state.bus.STATO_LINEA = onLineStatus(h.texts, 1);
+    click(window, "Image3_2");
     QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
-    QCOMPARE(h.state.bus.STATO_LINEA, QString("ON_LINE  su comm   1"));
+    QCOMPARE(h.state.bus.STATO_LINEA, QString("Connecté  sur comm    1"));
+    QCOMPARE(caption(window, "label22"), QString("Connecté  sur comm    1"));
+    click(window, "Image3_0");
+    QCOMPARE(caption(window, "label22"), QString("ON_LINE  su comm    1"));
     delete window;
 }
 
