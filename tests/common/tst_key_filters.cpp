@@ -261,6 +261,16 @@ void TestKeyFilters::noBoxStoresAPastedControlCharacter() {
     }
     QTest::sendKeyEvent(QTest::Click, freeText, Qt::Key_Egrave, QString("\u00E8"), Qt::NoModifier);
     QCOMPARE(freeText->text(), QString("Kx\u00E8"));
+
+    // A paste by another way than the keys (the box's own paste, as a menu entry calls it) is cleaned
+    // afterwards, and the window hears of the clean text last.
+    QString lastEdited;
+    connect(name, &QLineEdit::textEdited, name, [&lastEdited](const QString& text) { lastEdited = text; });
+    name->clear();
+    QApplication::clipboard()->setText(QString("A") + QChar(22) + "B");
+    name->paste();
+    QCOMPARE(name->text(), QString("AB"));
+    QCOMPARE(lastEdited, QString("AB"));
 }
 
 void TestKeyFilters::aSecondInstallChangesTheFilter() {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QValidator>
 #include <memory>
 
 namespace quendel {
@@ -29,6 +30,20 @@ bool isEditingKey(const QString& typed) {
     return typed.isEmpty() || std::any_of(typed.begin(), typed.end(), isControlCharacter);
 }
 
+// Takes every control character out of a box's text before the box shows it or tells anyone of it,
+// whichever way the text came in.
+class ControlCharacterValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        const QString before = input.left(position);
+        input.removeIf(isControlCharacter);
+        position -= static_cast<int>(before.size() - QString(before).removeIf(isControlCharacter).size());
+        return Acceptable;
+    }
+};
+
 // Holds a text box to its character set on every way text gets in: typed keys, the paste shortcut, the
 // context menu's paste, the selection pasted by the middle button, a drop and an input method. Pasted
 // text is filtered before the box's maximum length cuts it, so that what is kept is the start of the
@@ -38,6 +53,10 @@ public:
     KeystrokeFilter(QLineEdit& box, KeyFilter kind) : QObject(&box), box_(box), kind_(kind) {
         QObject::connect(&box, &QLineEdit::textEdited, this, [this](const QString& text) { cleanUp(text); });
         box.installEventFilter(this);
+        // A box with a validator of its own keeps it.
+        if (box.validator() == nullptr) {
+            box.setValidator(new ControlCharacterValidator(this));
+        }
     }
 
     void setKind(KeyFilter kind) { kind_ = kind; }
@@ -87,11 +106,16 @@ private:
         return false;
     }
 
+    // The box's own menu, with its paste entry taken over. The entry is known by the paste shortcut
+    // its text shows; should it ever show none, the last guard below still cleans what is pasted.
     void showContextMenu(const QContextMenuEvent& event) {
         const std::unique_ptr<QMenu> menu(box_.createStandardContextMenu());
-        if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            QObject::disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(pasteAction, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        const QString pasteKeys = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions()) {
+            if (action->text().endsWith(pasteKeys)) {
+                QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+            }
         }
         menu->exec(event.globalPos());
     }
