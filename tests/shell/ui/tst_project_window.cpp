@@ -156,6 +156,10 @@ void TestProjectWindow::entryPanelsLeaveTheMenuCaptionsClear() {
         delete w.window.data();
         w.window = new Form3(w.services, w.serviceMode, w.scan);
         w.window->show();
+        if (language == Language::French) {
+            // The title follows the language where the catalogue has its words.
+            QCOMPARE(w.window->windowTitle(), QStringLiteral("WINDOW 3  Projet : Casa    moduli presenti  30"));
+        }
         for (const char* panel : {"Frame2", "Frame3"}) {
             const QRect place = w.control(panel)->geometry();
             for (int entry = 0; entry <= 5; ++entry) {
