@@ -33,7 +33,9 @@ constexpr int linkCount = 300;
 // Answers nothing and shows nothing: the benchmark has no one to ask.
 class SilentDialogs final : public DialogService {
 public:
-    Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::No; }
+    Answer message(const QString&, const QString&, Buttons, Icon, std::optional<Answer>) override {
+        return Answer::No;
+    }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 

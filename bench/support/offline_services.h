@@ -23,7 +23,7 @@ public:
 class FixedAnswerDialogs final : public DialogService {
 public:
     explicit FixedAnswerDialogs(Answer answer = Answer::Ok) : answer_(answer) {}
-    Answer message(const QString&, const QString&, Buttons buttons, Icon) override {
+    Answer message(const QString&, const QString&, Buttons buttons, Icon, std::optional<Answer>) override {
         return buttons == Buttons::Ok ? Answer::Ok : answer_;
     }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }

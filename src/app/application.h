@@ -14,6 +14,7 @@
 #include "common/state/program_state.h"
 #include "common/system_clock.h"
 #include "common/ui/main_frame.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/widget_dialog_service.h"
 #include "modules/module_editor.h"
 #include "shell/service_mode.h"
@@ -55,6 +56,8 @@ private:
     ProgramFolder folder_;
     DialogService& dialogs_;
     SpeechVoiceFactory createVoice_;
+    // No text box of any window stores a control character.
+    TextBoxGuard textBoxGuard_;
     ProgramState state_;
     SystemClock clock_;
     ProjectDatabase database_;

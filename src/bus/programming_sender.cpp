@@ -209,7 +209,8 @@ RunTask ProgrammingSender::ATTENDI_RISPOSTA(int tentativo, int attesa) {
 
     if (tentativo == 1 && state_.NUMERO_ERRORI == errorsBeforeQuestion && state_.SOSPENDI_PROGRAMMAZIONE.isEmpty()) {
         const auto answer =
-            dialogs_.message(stopQuestion, stopTitle, DialogService::Buttons::YesNo, DialogService::Icon::Question);
+            dialogs_.message(stopQuestion, stopTitle, DialogService::Buttons::YesNo, DialogService::Icon::Question,
+                             DialogService::Answer::Yes);
         if (answer == DialogService::Answer::Yes) {
             state_.SOSPENDI_PROGRAMMAZIONE = QStringLiteral("SI");
         } else {

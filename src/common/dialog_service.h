@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace quendel {
 
@@ -14,9 +15,45 @@ public:
 
     virtual ~DialogService() = default;
 
-    // A modal message box. An empty title shows the program's own name.
+    // A modal message box. An empty title shows the program's own name. `safeAnswer` is the answer that
+    // loses nothing and changes nothing: Enter (the default button) and Escape give it. Without one it
+    // is No for a yes/no question, Cancel where there is a Cancel button, Ok otherwise; a question whose
+    // Yes is the safe answer ("suspend?", "cancel the operation?") names it.
     virtual Answer message(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
-                           Icon icon = Icon::None) = 0;
+                           Icon icon = Icon::None, std::optional<Answer> safeAnswer = std::nullopt) = 0;
+
+    // Whether a box with `buttons` has the button of `answer`.
+    static bool offers(Buttons buttons, Answer answer) {
+        switch (buttons) {
+        case Buttons::Ok:
+            return answer == Answer::Ok;
+        case Buttons::OkCancel:
+            return answer == Answer::Ok || answer == Answer::Cancel;
+        case Buttons::YesNo:
+            return answer == Answer::Yes || answer == Answer::No;
+        case Buttons::YesNoCancel:
+            return answer != Answer::Ok;
+        }
+        return false;
+    }
+
+    // The answer Enter and Escape give: `safeAnswer` when the box has its button, else the default
+    // named above.
+    static Answer safeAnswerOf(Buttons buttons, std::optional<Answer> safeAnswer) {
+        if (safeAnswer && offers(buttons, *safeAnswer)) {
+            return *safeAnswer;
+        }
+        switch (buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::OkCancel:
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
+        }
+        return Answer::Ok;
+    }
 
     // The file-open dialog. `filter` uses the classic "description|patterns|description|patterns"
     // form. Returns the chosen path, or "" when the user cancels.

@@ -36,7 +36,7 @@ bool inSet(const QString& set, int code) {
 } // namespace
 
 void FILTRA_CIFRE(int& keyCode) {
-    if (!inSet(digits(), keyCode)) {
+    if (keyCode != backspace && !inSet(digits(), keyCode)) {
         keyCode = 0;
     }
 }
@@ -77,20 +77,28 @@ int applyKeyFilter(KeyFilter kind, int keyCode) {
     case KeyFilter::Hexadecimal:
         FILTRA_ESADECIMALE(keyCode);
         break;
+    case KeyFilter::Text:
+        if (keyCode <= 0 || keyCode > 0xFFFF || isControlCharacter(QChar(static_cast<char16_t>(keyCode)))) {
+            keyCode = 0;
+        }
+        break;
     }
     return keyCode;
+}
+
+bool isControlCharacter(QChar c) {
+    return c.category() == QChar::Other_Control;
 }
 
 QString filterInsertedText(KeyFilter kind, const QString& text) {
     QString kept;
     kept.reserve(text.size());
     for (QChar c : text) {
-        // Control characters of the name set (Backspace, Ctrl+C, Ctrl+V) are keys, not text.
-        const int code = c.unicode();
-        if (code < blank) {
+        // Control characters (among them Backspace, Ctrl+C and Ctrl+V of the name set) are keys, not text.
+        if (isControlCharacter(c)) {
             continue;
         }
-        const int filtered = applyKeyFilter(kind, code);
+        const int filtered = applyKeyFilter(kind, c.unicode());
         if (filtered != 0) {
             kept.append(QChar(static_cast<char16_t>(filtered)));
         }

@@ -233,7 +233,8 @@ AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls
         if (options.SORGENTE_ANALOGICA == 0) {
             const DialogService::Answer answer = dialogs.message(texts.text(221), texts.text(216),
                                                                  DialogService::Buttons::YesNo,
-                                                                 DialogService::Icon::Question);
+                                                                 DialogService::Icon::Question,
+                                                                 DialogService::Answer::Yes);
             advanced.ESITO_AVANZATE = answer == DialogService::Answer::Yes ? QStringLiteral("SI")
                                                                             : QStringLiteral("NO");
         }

@@ -1,5 +1,6 @@
 #include "shell/start_window_model.h"
 
+#include "bus/line_status.h"
 #include "bus/port_search_marker.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
@@ -192,11 +193,14 @@ void StartWindowModel::languageClicked(int index) {
         return;
     }
     BusState& bus = services_.state.bus;
-    // The off-line word is shown in the language of the moment, so it follows the change.
-    const bool showsOffLine = bus.STATO_LINEA == services_.texts.text(offLineText);
+    // The line state is shown in the language of the moment, so it follows the change, on line as
+    // off line; a state in other words (a port search's own message) stays as it is.
+    const bool showsOnLine = bus.PORTA_COM != 0 && bus.STATO_LINEA == onLineStatus(services_.texts, bus.PORTA_COM);
+    const bool showsOffLine = bus.PORTA_COM == 0 && bus.STATO_LINEA == offLineStatus(services_.texts);
     services_.texts.setLanguage(languageOfFlag(index));
-    if (showsOffLine && bus.PORTA_COM == 0) {
-        bus.STATO_LINEA = services_.texts.text(offLineText);
+    if (showsOnLine || showsOffLine) {
+        bus.STATO_LINEA =
+            showsOnLine ? onLineStatus(services_.texts, bus.PORTA_COM) : offLineStatus(services_.texts);
         statusText_ = bus.STATO_LINEA;
     }
     readCaptions();

@@ -28,8 +28,15 @@ void InterfaceTexts::setLanguage(Language language) {
     const int slot = slotInUse();
     if (slot >= 0) {
         const QMap<int, QString>& texts = data_.entries(language);
-        for (auto text = texts.begin(); text != texts.end(); ++text) {
-            entries_[static_cast<std::size_t>(text.key())][static_cast<std::size_t>(slot)] = text.value();
+        const QMap<int, QString>& italian = data_.entries(Language::Italian);
+        // Every entry is written, so that nothing of the language chosen before stays behind; an entry
+        // the language lacks or leaves empty takes the Italian text.
+        for (int entry = CatalogueData::firstEntry; entry <= CatalogueData::lastEntry; ++entry) {
+            QString text = texts.value(entry);
+            if (text.isEmpty()) {
+                text = italian.value(entry);
+            }
+            entries_[static_cast<std::size_t>(entry)][static_cast<std::size_t>(slot)] = text;
         }
     }
     if (observer_) {

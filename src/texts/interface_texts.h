@@ -16,8 +16,8 @@ struct InterfaceState;
 // and option texts, message texts and titles. A window takes an entry at the moment it uses it.
 //
 // Each entry keeps a few slots, of which the one named by INDICE_TESTI is read and written. Choosing
-// a language writes that language's texts over the entries it has and leaves the others alone, so an
-// entry a language lacks keeps the text of the language chosen before it.
+// a language writes every entry of that slot: the language's own text, or the Italian text where the
+// language lacks the entry or holds it empty, so that no text of a language chosen before stays.
 class InterfaceTexts {
 public:
     static constexpr int slotCount = 9;
@@ -29,8 +29,8 @@ public:
     // language has been chosen.
     QString text(int entry) const;
 
-    // Sets LINGUA to the language's code, then writes its texts into the slot in use, and tells the
-    // language observer.
+    // Sets LINGUA to the language's code, then writes its texts (Italian where it has none) into the
+    // slot in use, and tells the language observer.
     void setLanguage(Language language);
 
     // Called with the language each time one is chosen: what the program shows besides these texts

@@ -6,6 +6,8 @@
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -66,6 +68,13 @@ void TestProjectScreens::createEnterAndReopen() {
     auto* modules = test::visibleWindow("Form3")->findChild<QComboBox*>("Combo1");
     QCOMPARE(modules->count(), 4);
     QCOMPARE(modules->itemText(0), QStringLiteral("FFF023  PAGINA 1 VIDEOCITOFONO"));
+
+    // While the program runs, no text box takes a control character, not even one without a filter.
+    QLineEdit freeText;
+    freeText.show();
+    QApplication::clipboard()->setText(QStringLiteral("a") + QChar(22) + QStringLiteral("b"));
+    QTest::keyClick(&freeText, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(freeText.text(), QStringLiteral("ab"));
 }
 
 void TestProjectScreens::refusedFileLeavesTheStartWindowUsable_data() {

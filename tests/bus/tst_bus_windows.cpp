@@ -8,6 +8,7 @@
 #include "support/recording_navigator.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -57,6 +58,7 @@ private slots:
     void regulatorWindowShowsTheReportsAndStoresAtOk();
     void regulatorWindowCancelStoresNothing();
     void graphRedrawsTheBufferAndPlacesDots();
+    void graphIsUsedByKeyboard();
 };
 
 void TestBusWindows::regulatorWindowShowsTheReportsAndStoresAtOk() {
@@ -125,6 +127,23 @@ void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {
     window->close();
     QTRY_VERIFY(window.isNull());
     rig.clock.advance(1000); // no tick after the window has gone
+}
+
+// The button has the focus: Enter or Space places the dots, Escape closes the window.
+void TestBusWindows::graphIsUsedByKeyboard() {
+    test::BusFixture rig;
+    QPointer<GRAFICO> window = new GRAFICO(rig.state.bus, rig.clock);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), child(*window, "Command1"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(window->drawnDots().size(), 255);
+        rig.clock.advance(300);
+        QVERIFY(window->drawnDots().isEmpty());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestBusWindows)

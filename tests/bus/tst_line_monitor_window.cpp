@@ -159,8 +159,11 @@ void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
     inputBox->clear();
     QTest::keyClicks(inputBox, "25x6");
     QCOMPARE(inputBox->text(), QString());
-    QTest::keyClicks(inputBox, "3");
+    // Backspace corrects a typed value.
+    QTest::keyClicks(inputBox, "4");
     QTest::keyClick(inputBox, Qt::Key_Backspace);
+    QCOMPARE(inputBox->text(), QString());
+    QTest::keyClicks(inputBox, "3");
     QCOMPARE(inputBox->text(), QString("3"));
 
     // The filters hold: sender 0A12, input code 3.

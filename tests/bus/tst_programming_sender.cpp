@@ -154,6 +154,7 @@ void TestProgrammingSender::stopQuestionAfterTenErrors() {
     QCOMPARE(rig.dialogs.shown().first().text, QStringLiteral("   VUOI   SOSPENDERE   LA   PROGRAMMAZIONE  ? "));
     QCOMPARE(rig.dialogs.shown().first().title, QStringLiteral("    RILEVATI  ERRORI   NELLA   PROGRAMMAZIONE"));
     QCOMPARE(rig.dialogs.shown().first().buttons, DialogService::Buttons::YesNo);
+    QCOMPARE(rig.dialogs.shown().first().safeAnswer, DialogService::Answer::Yes);
     QCOMPARE(rig.state.SOSPENDI_PROGRAMMAZIONE, yes ? QStringLiteral("SI") : QString());
     QCOMPARE(rig.state.NUMERO_ERRORI, yes ? 10 : 11);
 

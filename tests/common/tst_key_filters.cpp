@@ -1,5 +1,6 @@
 #include "common/key_filters.h"
 #include "common/ui/key_filter_installer.h"
+#include "common/ui/text_box_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,9 +18,16 @@ private slots:
     void keyCodes();
     void insertedText_data();
     void insertedText();
-    void digitBoxIgnoresBackspaceButNotDelete();
-    void hexBoxTypesUpperCaseAndRefusesPaste();
+    void hexBoxTypesUpperCase();
     void nameBoxDropsRefusedCharactersFromPastedText();
+    void editingKeysWorkInEveryFilteredBox_data();
+    void editingKeysWorkInEveryFilteredBox();
+    void typingAfterSelectingReplacesTheValue_data();
+    void typingAfterSelectingReplacesTheValue();
+    void pasteIsFilteredBeforeTheMaximumLengthCutsIt_data();
+    void pasteIsFilteredBeforeTheMaximumLengthCutsIt();
+    void noBoxStoresAPastedControlCharacter();
+    void aSecondInstallChangesTheFilter();
 };
 
 void TestKeyFilters::keyCodes_data() {
@@ -31,7 +39,7 @@ void TestKeyFilters::keyCodes_data() {
     };
     row("digit accepted", KeyFilter::Digits, '7', '7');
     row("digit refuses letter", KeyFilter::Digits, 'a', 0);
-    row("digit refuses backspace", KeyFilter::Digits, 8, 0);
+    row("digit keeps backspace", KeyFilter::Digits, 8, 8);
     row("digit refuses blank", KeyFilter::Digits, ' ', 0);
     row("name letter", KeyFilter::NameCharacters, 'k', 'k');
     row("name degree", KeyFilter::NameCharacters, 0xB0, 0xB0);
@@ -62,6 +70,11 @@ void TestKeyFilters::keyCodes_data() {
     row("hex refuses G", KeyFilter::Hexadecimal, 'G', 0);
     row("hex backspace", KeyFilter::Hexadecimal, 8, 8);
     row("hex refuses ctrl-v", KeyFilter::Hexadecimal, 22, 0);
+    row("text accented", KeyFilter::Text, 0xE0, 0xE0);
+    row("text apostrophe", KeyFilter::Text, '\'', '\'');
+    row("text refuses ctrl-v", KeyFilter::Text, 22, 0);
+    row("text refuses delete", KeyFilter::Text, 127, 0);
+    row("text refuses C1 control", KeyFilter::Text, 0x85, 0);
 }
 
 void TestKeyFilters::keyCodes() {
@@ -79,6 +92,9 @@ void TestKeyFilters::insertedText_data() {
     QTest::newRow("name without apostrophe") << KeyFilter::NameCharacters << "Luce d'ingresso" << "Luce dingresso";
     QTest::newRow("name drops line breaks") << KeyFilter::NameCharacters << "A\nB\tC" << "ABC";
     QTest::newRow("hex upper-cased") << KeyFilter::Hexadecimal << "0a1b-zz" << "0A1B";
+    QTest::newRow("text drops control characters") << KeyFilter::Text << QString("K\x16x\r\n\x7F'\u00E8")
+                                                   << QString("Kx'\u00E8");
+    QTest::newRow("name drops ctrl-v character") << KeyFilter::NameCharacters << QString("K\x16x") << "Kx";
 }
 
 void TestKeyFilters::insertedText() {
@@ -88,28 +104,13 @@ void TestKeyFilters::insertedText() {
     QCOMPARE(filterInsertedText(kind, text), kept);
 }
 
-void TestKeyFilters::digitBoxIgnoresBackspaceButNotDelete() {
-    QLineEdit box;
-    installKeyFilter(box, KeyFilter::Digits);
-    QTest::keyClicks(&box, "12x3");
-    QCOMPARE(box.text(), QString("123"));
-    QTest::keyClick(&box, Qt::Key_Backspace);
-    QCOMPARE(box.text(), QString("123"));
-    box.setCursorPosition(0);
-    QTest::keyClick(&box, Qt::Key_Delete);
-    QCOMPARE(box.text(), QString("23"));
-}
-
-void TestKeyFilters::hexBoxTypesUpperCaseAndRefusesPaste() {
+void TestKeyFilters::hexBoxTypesUpperCase() {
     QLineEdit box;
     installKeyFilter(box, KeyFilter::Hexadecimal);
     QTest::keyClicks(&box, "0a1bgG");
     QCOMPARE(box.text(), QString("0A1B"));
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(box.text(), QString("0A1"));
-    QApplication::clipboard()->setText("ff zz");
-    box.paste();
-    QCOMPARE(box.text(), QString("0A1FF"));
 }
 
 void TestKeyFilters::nameBoxDropsRefusedCharactersFromPastedText() {
@@ -119,9 +120,165 @@ void TestKeyFilters::nameBoxDropsRefusedCharactersFromPastedText() {
     QCOMPARE(box.text(), QString("Luce cucina"));
     box.setCursorPosition(4);
     QApplication::clipboard()->setText("'d'à");
-    box.paste();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.text(), QString("Luced cucina"));
     QCOMPARE(box.cursorPosition(), 5);
+}
+
+// Every filtered box takes the keys that correct a value: Backspace, Delete, Home, End, Shift+arrows,
+// select all, cut and undo.
+void TestKeyFilters::editingKeysWorkInEveryFilteredBox_data() {
+    QTest::addColumn<KeyFilter>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("digits") << KeyFilter::Digits << "0105";
+    QTest::newRow("name") << KeyFilter::NameCharacters << "Luce";
+    QTest::newRow("module name") << KeyFilter::ModuleName << "Rele";
+    QTest::newRow("hexadecimal") << KeyFilter::Hexadecimal << "0A1B";
+    QTest::newRow("free text") << KeyFilter::Text << "Sala";
+}
+
+void TestKeyFilters::editingKeysWorkInEveryFilteredBox() {
+    QFETCH(KeyFilter, kind);
+    QFETCH(QString, value);
+    QLineEdit box;
+    installKeyFilter(box, kind);
+    QTest::keyClicks(&box, value);
+    QCOMPARE(box.text(), value);
+
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), value.chopped(1));
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.text(), value.mid(1, value.size() - 2));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), value);
+
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(box.selectedText(), value.right(2));
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box.text(), value.chopped(2));
+    QCOMPARE(QApplication::clipboard()->text(), value.right(2));
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), value.right(2) + value.chopped(2));
+
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box.selectedText(), box.text());
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), value.right(2) + value.chopped(2));
+}
+
+// A click leaves the value as it is; Ctrl+A or a double-click selects it, and what is typed next
+// takes its place ("010" and then 25 gives "25", not "01025").
+void TestKeyFilters::typingAfterSelectingReplacesTheValue_data() {
+    QTest::addColumn<KeyFilter>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("digits, Ctrl+A") << KeyFilter::Digits << "010" << "25" << false;
+    QTest::newRow("digits, double-click") << KeyFilter::Digits << "010" << "25" << true;
+    QTest::newRow("name, Ctrl+A") << KeyFilter::NameCharacters << "Luce cucina" << "Luce lavanderia" << false;
+    QTest::newRow("hexadecimal, double-click") << KeyFilter::Hexadecimal << "0A0D" << "15e5" << true;
+}
+
+void TestKeyFilters::typingAfterSelectingReplacesTheValue() {
+    QFETCH(KeyFilter, kind);
+    QFETCH(QString, value);
+    QFETCH(QString, typed);
+    QFETCH(bool, doubleClick);
+    QLineEdit box(value);
+    installKeyFilter(box, kind);
+    box.resize(200, 30);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const QPoint inside(box.width() / 4, box.height() / 2);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, inside);
+    QVERIFY(box.hasFocus());
+    QVERIFY(!box.hasSelectedText());
+    QCOMPARE(box.text(), value);
+    if (doubleClick) {
+        QTest::mouseDClick(&box, Qt::LeftButton, {}, inside);
+    } else {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    }
+    QCOMPARE(box.selectedText(), value);
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), filterInsertedText(kind, typed));
+}
+
+void TestKeyFilters::pasteIsFilteredBeforeTheMaximumLengthCutsIt_data() {
+    QTest::addColumn<KeyFilter>("kind");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("replacement code") << KeyFilter::Hexadecimal << 8 << " 0A0D-15E5" << "0A0D15E5";
+    QTest::newRow("clone number") << KeyFilter::Digits << 4 << "1a2b;3" << "123";
+    QTest::newRow("longer than the box") << KeyFilter::Digits << 4 << "1-2-3-4-5" << "1234";
+    QTest::newRow("group name") << KeyFilter::NameCharacters << 6 << "'K''u'ch'e" << "Kuche";
+}
+
+void TestKeyFilters::pasteIsFilteredBeforeTheMaximumLengthCutsIt() {
+    QFETCH(KeyFilter, kind);
+    QFETCH(int, maxLength);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, kept);
+    for (const QKeySequence& paste : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
+        QLineEdit box(QStringLiteral("9"));
+        box.setMaxLength(maxLength);
+        installKeyFilter(box, kind);
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keySequence(&box, paste);
+        QCOMPARE(box.text(), kept);
+    }
+}
+
+// Whatever a box's filter, and in boxes that have none of their own, a pasted control character is
+// never stored, nor seen by the window through textEdited.
+void TestKeyFilters::noBoxStoresAPastedControlCharacter() {
+    const TextBoxGuard guard;
+    QWidget window;
+    auto* freeText = new QLineEdit(&window);
+    freeText->setMaxLength(3);
+    auto* name = new QLineEdit(&window);
+    installKeyFilter(*name, KeyFilter::NameCharacters);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (QLineEdit* box : {freeText, name}) {
+        QStringList edited;
+        const QMetaObject::Connection watch =
+            connect(box, &QLineEdit::textEdited, box, [&edited](const QString& text) { edited.append(text); });
+        QApplication::clipboard()->setText(QString("K") + QChar(22) + "x\t\r\n");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        disconnect(watch);
+        QCOMPARE(box->text(), QString("Kx"));
+        QCOMPARE(edited, QStringList{"Kx"});
+    }
+    QTest::sendKeyEvent(QTest::Click, freeText, Qt::Key_Egrave, QString("\u00E8"), Qt::NoModifier);
+    QCOMPARE(freeText->text(), QString("Kx\u00E8"));
+
+    // A paste by another way than the keys (the box's own paste, as a menu entry calls it) is cleaned
+    // afterwards, and the window hears of the clean text last.
+    QString lastEdited;
+    connect(name, &QLineEdit::textEdited, name, [&lastEdited](const QString& text) { lastEdited = text; });
+    name->clear();
+    QApplication::clipboard()->setText(QString("A") + QChar(22) + "B");
+    name->paste();
+    QCOMPARE(name->text(), QString("AB"));
+    QCOMPARE(lastEdited, QString("AB"));
+}
+
+void TestKeyFilters::aSecondInstallChangesTheFilter() {
+    QLineEdit box;
+    installKeyFilter(box, KeyFilter::Text);
+    installKeyFilter(box, KeyFilter::Hexadecimal);
+    QTest::keyClicks(&box, "a'g1");
+    QCOMPARE(box.text(), QString("A1"));
 }
 
 QTEST_MAIN(TestKeyFilters)

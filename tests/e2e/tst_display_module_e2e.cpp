@@ -78,7 +78,7 @@ T* child(QWidget* window, const char* name) {
 void writeMessage(Form11* window, const QString& name, const QList<std::pair<int, QString>>& pieces, int mode,
                   const QString& persistence) {
     auto* text1 = child<QLineEdit>(window, "Text1");
-    text1->selectAll();
+    QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(text1, name);
     auto* text = child<QTextEdit>(window, "RichTextBox1");
     text->selectAll();
@@ -91,7 +91,7 @@ void writeMessage(Form11* window, const QString& name, const QList<std::pair<int
     }
     child<QComboBox>(window, "Combo4")->setCurrentIndex(mode);
     auto* text5 = child<QLineEdit>(window, "Text5");
-    text5->selectAll();
+    QTest::keyClick(text5, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(text5, persistence);
 }
 

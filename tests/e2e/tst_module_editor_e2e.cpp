@@ -74,6 +74,7 @@ void TestModuleEditorEndToEnd::doubleClickTestsReachTheLine() {
     const QByteArray received = interface.waitForReceived(expected.size());
     QVERIFY2(received == expected, qPrintable(interface.log()));
     QCOMPARE(dialogs.shownTexts(), QStringList{"Vuoi veramente uscire senza salvare  ?"});
+    QCOMPARE(dialogs.shown().first().safeAnswer, DialogService::Answer::No);
     QCOMPARE(navigator.calls, QStringList{"showProjectWindow"});
 }
 

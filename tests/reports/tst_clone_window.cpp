@@ -2,6 +2,8 @@
 #include "reports/ui/clone_window.h"
 #include "support/scripted_dialog_service.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@ private slots:
     void refusedSampleListsNothing();
     void longListingScrolls();
     void screenshot();
+    void groupNameTakenByEnterAndNumberByPaste();
 };
 
 namespace {
@@ -257,6 +260,26 @@ void TestCloneWindow::screenshot() {
     QTest::keyClicks(w.code(1), "0E00");
     QTest::keyClicks(w.child<QLineEdit>("Text3"), "3");
     QVERIFY(w.window.grab().save(target + "/MACRO-rows.png"));
+}
+
+// Enter in the group-name box presses the panel's button; a number pasted into the clone number is
+// filtered before the box's four places cut it.
+void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
+    WindowFixture w;
+    w.window.show();
+    w.dialogs.queueFile(w.f.samplePath);
+    w.click("Image1_1");
+    auto* name = w.child<QLineEdit>("Text2");
+    QTest::keyClicks(name, "Sala");
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
+    QVERIFY(w.child<QFrame>("Frame1")->isVisible());
+    QCOMPARE(w.child<QLabel>("Label4")->text(), QString("AGGIUNGI  Sala  Numero "));
+
+    auto* number = w.child<QLineEdit>("Text3");
+    QApplication::clipboard()->setText("1a2b;3");
+    QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(number->text(), QString("123"));
 }
 
 QTEST_MAIN(TestCloneWindow)

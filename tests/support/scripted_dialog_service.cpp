@@ -3,8 +3,8 @@
 namespace quendel::test {
 
 DialogService::Answer ScriptedDialogService::message(const QString& text, const QString& title, Buttons buttons,
-                                                     Icon) {
-    shown_.append({text, title, buttons});
+                                                     Icon, std::optional<Answer> safeAnswer) {
+    shown_.append({text, title, buttons, safeAnswerOf(buttons, safeAnswer)});
     if (!answers_.isEmpty()) {
         return answers_.dequeue();
     }

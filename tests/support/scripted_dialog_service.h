@@ -16,6 +16,8 @@ public:
         QString text;
         QString title;
         Buttons buttons;
+        // The answer Enter and Escape would give.
+        Answer safeAnswer;
     };
     struct FileRequest {
         QString title;
@@ -26,7 +28,8 @@ public:
     void queueAnswer(Answer answer) { answers_.enqueue(answer); }
     void queueFile(const QString& path) { files_.enqueue(path); }
 
-    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                   std::optional<Answer> safeAnswer) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
 
     const QList<Shown>& shown() const { return shown_; }

@@ -59,8 +59,8 @@ private slots:
     void eachLanguageHasTheListedEntriesBarItsGaps_data();
     void eachLanguageHasTheListedEntriesBarItsGaps();
     void textsThatDifferInFormBetweenLanguages();
-    void missingEntriesKeepThePreviousLanguage_data();
-    void missingEntriesKeepThePreviousLanguage();
+    void missingOrEmptyEntriesShowTheItalianText_data();
+    void missingOrEmptyEntriesShowTheItalianText();
     void choosingALanguageSetsItsCodeAndItsCaptions();
     void choosingTheSameLanguageAgainChangesNothing();
     void nothingIsReadBeforeALanguageIsChosenOrOutsideTheCatalogue();
@@ -127,39 +127,36 @@ void TestInterfaceTexts::textsThatDifferInFormBetweenLanguages() {
             "mouse sulla  i : \r\nQuando la    'i'    è gialla la finestra è attiva "));
 }
 
-void TestInterfaceTexts::missingEntriesKeepThePreviousLanguage_data() {
+void TestInterfaceTexts::missingOrEmptyEntriesShowTheItalianText_data() {
     const CatalogueData data = CatalogueData::builtIn();
     const auto text = [&](Language language, int entry) { return data.entries(language).value(entry); };
+    const QString nickName("Assegnare prima un nick-name");
     QTest::addColumn<Languages>("chosen");
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("expected");
     using L = Language;
-    QTest::newRow("French after Italian keeps Italian 132")
-        << Languages{L::Italian, L::French} << 132 << QString("VARIATORE");
-    QTest::newRow("French after Italian keeps Italian 113")
-        << Languages{L::Italian, L::French} << 113 << QString("MODULO LETTORE DI BADGE");
-    QTest::newRow("French after Spanish keeps Spanish 132")
-        << Languages{L::Italian, L::Spanish, L::French} << 132 << text(L::Spanish, 132);
-    QTest::newRow("German after French keeps French 230")
-        << Languages{L::Italian, L::French, L::German} << 230 << text(L::French, 230);
-    QTest::newRow("230 is empty until French")
-        << Languages{L::Italian, L::Spanish, L::German} << 230 << QString();
-    QTest::newRow("230 outlives a return to Italian")
-        << Languages{L::Italian, L::French, L::Italian} << 230 << text(L::French, 230);
-    QTest::newRow("165 emptied by Spanish") << Languages{L::Italian, L::Spanish} << 165 << QString();
-    QTest::newRow("165 emptied by French") << Languages{L::Italian, L::French} << 165 << QString();
-    QTest::newRow("165 emptied by German") << Languages{L::Italian, L::German} << 165 << QString();
-    QTest::newRow("165 back with Italian")
-        << Languages{L::Italian, L::German, L::Italian} << 165 << QString("Assegnare prima un nick-name");
-    QTest::newRow("Spanish gap 186 keeps German from before")
-        << Languages{L::Italian, L::German, L::Spanish} << 186 << text(L::Italian, 186);
+    QTest::newRow("French lacks 132") << Languages{L::Italian, L::French} << 132 << QString("VARIATORE");
+    QTest::newRow("French lacks 113") << Languages{L::Italian, L::French} << 113 << QString("MODULO LETTORE DI BADGE");
+    QTest::newRow("kind after Spanish then French")
+        << Languages{L::Italian, L::Spanish, L::French} << 132 << QString("VARIATORE");
+    QTest::newRow("title after Spanish then French")
+        << Languages{L::Italian, L::Spanish, L::French} << 340 << text(L::Italian, 340);
+    QTest::newRow("Spanish gap 186 after German") << Languages{L::Italian, L::German, L::Spanish} << 186
+                                                  << text(L::Italian, 186);
+    QTest::newRow("165 in Spanish") << Languages{L::Italian, L::Spanish} << 165 << nickName;
+    QTest::newRow("165 in French") << Languages{L::Italian, L::French} << 165 << nickName;
+    QTest::newRow("165 in German") << Languages{L::Italian, L::German} << 165 << nickName;
+    // An entry only one language has is never shown in another.
+    QTest::newRow("230 in French") << Languages{L::Italian, L::French} << 230 << text(L::French, 230);
+    QTest::newRow("230 not kept by German") << Languages{L::Italian, L::French, L::German} << 230 << QString();
+    QTest::newRow("230 not kept by Italian") << Languages{L::Italian, L::French, L::Italian} << 230 << QString();
     QTest::newRow("French 101 replaced by Spanish")
         << Languages{L::Italian, L::French, L::Spanish} << 101 << QString("OFF_LINE ");
     QTest::newRow("German 130 replaced by French")
         << Languages{L::Italian, L::German, L::French} << 130 << QString("N.A.");
 }
 
-void TestInterfaceTexts::missingEntriesKeepThePreviousLanguage() {
+void TestInterfaceTexts::missingOrEmptyEntriesShowTheItalianText() {
     QFETCH(Languages, chosen);
     QFETCH(int, entry);
     QFETCH(QString, expected);

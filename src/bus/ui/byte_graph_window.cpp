@@ -5,6 +5,7 @@
 #include "common/state/bus_state.h"
 #include "common/ui/twips.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -36,6 +37,9 @@ GRAFICO::GRAFICO(const BusState& bus, Clock& clock, QWidget* parent) : QWidget(p
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setGeometry(twipsToPixels(16200), twipsToPixels(7300), 130, 40);
     connect(command1_, &QPushButton::clicked, this, &GRAFICO::Command1_Click);
+    // The window's one button takes the focus and Enter as well as Space.
+    command1_->setDefault(true);
+    command1_->setFocus();
 
     Timer1_Timer();
 }
@@ -58,6 +62,14 @@ void GRAFICO::Timer1_Timer() {
 void GRAFICO::Command1_Click() {
     dots_ = byteGraph::dots(bus_.BUFFER_RICEZIONE);
     update();
+}
+
+void GRAFICO::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void GRAFICO::paintEvent(QPaintEvent* /*event*/) {

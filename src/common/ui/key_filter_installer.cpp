@@ -1,44 +1,177 @@
 #include "common/ui/key_filter_installer.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QValidator>
+#include <algorithm>
+#include <memory>
 
 namespace quendel {
 namespace {
 
+// Ctrl and Ctrl+Shift make a key a shortcut: the box acts on it (select all, copy, cut, undo) and never
+// inserts its text, whatever character the keyboard reports for it.
+bool isShortcut(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// Backspace, Delete, Enter, Tab and Escape report a control character as their text; arrows, Home and
+// End report none. They edit or leave the box and are not characters to judge.
+bool isEditingKey(const QString& typed) {
+    return typed.isEmpty() || std::any_of(typed.begin(), typed.end(), isControlCharacter);
+}
+
+// Takes every control character out of a box's text before the box shows it or tells anyone of it,
+// whichever way the text came in.
+class ControlCharacterValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        const QString before = input.left(position);
+        input.removeIf(isControlCharacter);
+        position -= static_cast<int>(before.size() - QString(before).removeIf(isControlCharacter).size());
+        return Acceptable;
+    }
+};
+
+// Holds a text box to its character set on every way text gets in: typed keys, the paste shortcut, the
+// context menu's paste, the selection pasted by the middle button, a drop and an input method. Pasted
+// text is filtered before the box's maximum length cuts it, so that what is kept is the start of the
+// filtered text.
 class KeystrokeFilter final : public QObject {
 public:
     KeystrokeFilter(QLineEdit& box, KeyFilter kind) : QObject(&box), box_(box), kind_(kind) {
         QObject::connect(&box, &QLineEdit::textEdited, this, [this](const QString& text) { cleanUp(text); });
+        box.installEventFilter(this);
+        // A box with a validator of its own keeps it.
+        if (box.validator() == nullptr) {
+            box.setValidator(new ControlCharacterValidator(this));
+        }
     }
+
+    void setKind(KeyFilter kind) { kind_ = kind; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &box_ && event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QString typed = key->text();
-            // Keys that produce no character (Delete, arrows, function keys) never reach a filter.
-            if (typed.size() == 1) {
-                const int code = typed.at(0).unicode();
-                const int filtered = applyKeyFilter(kind_, code);
-                if (filtered == 0) {
-                    return true;
-                }
-                if (filtered != code) {
-                    QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(),
-                                      QString(QChar(static_cast<char16_t>(filtered))));
-                    QCoreApplication::sendEvent(&box_, &changed);
-                    return true;
-                }
-            }
+        if (watched != &box_) {
+            return QObject::eventFilter(watched, event);
         }
-        return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPressed(*static_cast<QKeyEvent*>(event));
+        case QEvent::ContextMenu:
+            showContextMenu(*static_cast<QContextMenuEvent*>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            return selectionPasted(*static_cast<QMouseEvent*>(event));
+        case QEvent::Drop:
+            return dropped(*static_cast<QDropEvent*>(event));
+        case QEvent::InputMethod:
+            return composed(*static_cast<QInputMethodEvent*>(event));
+        default:
+            return QObject::eventFilter(watched, event);
+        }
     }
 
 private:
-    // Whatever reached the box by another way than a filtered key is brought back into the set.
+    bool keyPressed(const QKeyEvent& key) {
+        if (key.matches(QKeySequence::Paste)) {
+            paste(QClipboard::Clipboard);
+            return true;
+        }
+        const QString typed = key.text();
+        if (isShortcut(key) || isEditingKey(typed)) {
+            return false;
+        }
+        const QString kept = filterInsertedText(kind_, typed);
+        if (kept.isEmpty()) {
+            return true;
+        }
+        if (kept != typed) {
+            // The changed character (a hexadecimal letter made upper case) is typed in place of the key.
+            QKeyEvent changed(QEvent::KeyPress, key.key(), key.modifiers(), kept, key.isAutoRepeat());
+            QCoreApplication::sendEvent(&box_, &changed);
+            return true;
+        }
+        return false;
+    }
+
+    // The box's own menu, with its paste entry taken over. The entry is known by the paste shortcut
+    // its text shows; should it ever show none, the last guard below still cleans what is pasted.
+    void showContextMenu(const QContextMenuEvent& event) {
+        const std::unique_ptr<QMenu> menu(box_.createStandardContextMenu());
+        const QString pasteKeys = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions()) {
+            if (action->text().endsWith(pasteKeys)) {
+                QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+            }
+        }
+        menu->exec(event.globalPos());
+    }
+
+    bool selectionPasted(const QMouseEvent& click) {
+        if (click.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
+            return false;
+        }
+        box_.deselect();
+        paste(QClipboard::Selection);
+        return true;
+    }
+
+    bool dropped(QDropEvent& drop) {
+        if (!drop.mimeData()->hasText()) {
+            return false;
+        }
+        const QString text = drop.mimeData()->text();
+        const QString kept = filterInsertedText(kind_, text);
+        if (kept == text) {
+            return false;
+        }
+        QMimeData filtered;
+        filtered.setText(kept);
+        QDropEvent changed(drop.position(), drop.possibleActions(), &filtered, drop.buttons(), drop.modifiers());
+        QCoreApplication::sendEvent(&box_, &changed);
+        drop.setDropAction(changed.dropAction());
+        drop.setAccepted(changed.isAccepted());
+        return true;
+    }
+
+    bool composed(const QInputMethodEvent& input) {
+        const QString kept = filterInsertedText(kind_, input.commitString());
+        if (kept == input.commitString()) {
+            return false;
+        }
+        QInputMethodEvent changed(input.preeditString(), input.attributes());
+        changed.setCommitString(kept, input.replacementStart(), input.replacementLength());
+        QCoreApplication::sendEvent(&box_, &changed);
+        return true;
+    }
+
+    // Inserts the filtered clipboard text in place of the selection; the box then cuts it to its
+    // maximum length.
+    void paste(QClipboard::Mode mode) {
+        if (box_.isReadOnly()) {
+            return;
+        }
+        const QString kept = filterInsertedText(kind_, QGuiApplication::clipboard()->text(mode));
+        if (!kept.isEmpty() || box_.hasSelectedText()) {
+            box_.insert(kept);
+        }
+    }
+
+    // A last guard for text that got in by a way not watched above.
     void cleanUp(const QString& text) {
         const QString kept = filterInsertedText(kind_, text);
         if (kept != text) {
@@ -52,10 +185,27 @@ private:
     KeyFilter kind_;
 };
 
+KeystrokeFilter* filterOf(QLineEdit& box) {
+    for (QObject* child : box.children()) {
+        if (auto* filter = dynamic_cast<KeystrokeFilter*>(child)) {
+            return filter;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void installKeyFilter(QLineEdit& box, KeyFilter kind) {
-    box.installEventFilter(new KeystrokeFilter(box, kind));
+    if (KeystrokeFilter* filter = filterOf(box)) {
+        filter->setKind(kind);
+    } else {
+        new KeystrokeFilter(box, kind);
+    }
+}
+
+bool hasKeyFilter(QLineEdit& box) {
+    return filterOf(box) != nullptr;
 }
 
 } // namespace quendel

@@ -6,8 +6,13 @@ class QLineEdit;
 
 namespace quendel {
 
-// Gives a text box one of the keystroke filters: typed keys outside the set are cancelled, and text
-// that arrives by pasting or dropping is cut down to the set as well.
+// Gives a text box one of the keystroke filters: typed characters outside the set are cancelled, text
+// that arrives by pasting or dropping is cut down to the set before the box's maximum length applies,
+// no control character gets in by any way, and editing keys and shortcuts work as in any box. A second
+// call changes the box's filter.
 void installKeyFilter(QLineEdit& box, KeyFilter kind);
+
+// Whether the box has a keystroke filter.
+bool hasKeyFilter(QLineEdit& box);
 
 } // namespace quendel

@@ -2,7 +2,10 @@
 
 #include "common/ui/window_style.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace quendel {
 
@@ -37,6 +40,49 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
 void PictureButton::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
     emit pointerMoved();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (press && plain && focusPolicy() != Qt::NoFocus) {
+        event->accept();
+        if (isEnabled() && !event->isAutoRepeat()) {
+            emit clicked();
+        }
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        // A dark frame under a light dashed one, seen on light and dark pictures alike.
+        QPainter painter(this);
+        const QRect ring = rect().adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(QColor(0x00, 0x00, 0x00), 3));
+        painter.drawRect(ring);
+        painter.setPen(QPen(QColor(0xff, 0xff, 0xff), 1, Qt::DashLine));
+        painter.drawRect(ring);
+    }
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void PictureButton::connectNotify(const QMetaMethod& signal) {
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&PictureButton::clicked)) {
+        setFocusPolicy(Qt::TabFocus);
+    }
 }
 
 QString controlArrayName(const char* control, int index) {

@@ -6,6 +6,9 @@ namespace quendel {
 
 // A borderless picture or area that reacts like the original picture controls: a click, and the
 // pointer moving over it. A disabled one ignores clicks but still reports the pointer.
+//
+// One that acts as a button (something listens to its clicks) is also a button for the keyboard: Tab
+// reaches it, a ring shows that it has the focus, and Space or Enter presses it.
 class PictureButton final : public QLabel {
     Q_OBJECT
 public:
@@ -21,6 +24,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 };
 
 // A caption that reacts to a click ("CHIUDE", "OK", a menu word): `text` centred in `place` of

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quendel {
 namespace {
@@ -37,6 +38,20 @@ QMessageBox::Icon messageIcon(DialogService::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton toButton(DialogService::Answer answer) {
+    switch (answer) {
+    case DialogService::Answer::Ok:
+        return QMessageBox::Ok;
+    case DialogService::Answer::Cancel:
+        return QMessageBox::Cancel;
+    case DialogService::Answer::Yes:
+        return QMessageBox::Yes;
+    case DialogService::Answer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
 DialogService::Answer toAnswer(int button) {
     switch (button) {
     case QMessageBox::Yes:
@@ -53,10 +68,15 @@ DialogService::Answer toAnswer(int button) {
 } // namespace
 
 DialogService::Answer WidgetDialogService::message(const QString& text, const QString& title, Buttons buttons,
-                                                   Icon icon) {
+                                                   Icon icon, std::optional<Answer> safeAnswer) {
     QMessageBox box(messageIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                     standardButtons(buttons), QApplication::activeWindow());
-    return toAnswer(box.exec());
+    QAbstractButton* safe = box.button(toButton(safeAnswerOf(buttons, safeAnswer)));
+    box.setDefaultButton(qobject_cast<QPushButton*>(safe));
+    box.setEscapeButton(safe);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    return clicked ? toAnswer(box.standardButton(clicked)) : safeAnswerOf(buttons, safeAnswer);
 }
 
 QString WidgetDialogService::openFileName(const QString& title, const QString& folder, const QString& filter) {

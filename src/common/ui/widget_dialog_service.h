@@ -6,10 +6,12 @@ class QWidget;
 
 namespace quendel {
 
-// The dialog service shown to a person: QMessageBox and QFileDialog.
+// The dialog service shown to a person: QMessageBox and QFileDialog. A message box's safe answer is
+// both its default button (Enter) and its Escape button.
 class WidgetDialogService final : public DialogService {
 public:
-    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                   std::optional<Answer> safeAnswer) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
 };
 

@@ -250,6 +250,12 @@ void MACRO::buildGroupPanel() {
     label15_->setCursor(Qt::PointingHandCursor);
     label15_->setStyleSheet(QStringLiteral("color: #101418; background: #9fd8ff; border-radius: 6px; font-weight: bold;"));
     connect(label15_, &PictureButton::clicked, this, &MACRO::Label15_Click);
+    // Enter in the name box presses the panel's button.
+    connect(text2_, &QLineEdit::returnPressed, this, [this] {
+        if (label15_->isEnabled()) {
+            Label15_Click();
+        }
+    });
 }
 
 MACRO::Row MACRO::makeRow(int k) {

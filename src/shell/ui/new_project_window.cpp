@@ -18,6 +18,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ namespace {
 constexpr int pictureSize = 76;
 constexpr int menuTop = 170;
 constexpr int menuStep = 112;
+constexpr int createEntry = 0;
+constexpr int backEntry = 2;
 
 // Catalogue entries of the window.
 constexpr int nameCaptionText = 24;
@@ -84,6 +87,9 @@ void Form2::buildControls() {
     name_->setObjectName(QStringLiteral("Text1"));
     name_->setGeometry(440, 184, 460, 42);
     styleEntryBox(*name_, 16);
+    // Enter in the name box creates the project, as its menu entry does; the box has the focus first.
+    connect(name_, &QLineEdit::returnPressed, this, [this] { menuClicked(createEntry); });
+    name_->setFocus();
 
     helpPanel_ = new QFrame(this);
     helpPanel_->setObjectName(QStringLiteral("Frame1"));
@@ -140,12 +146,12 @@ void Form2::enableMenu() {
 
 void Form2::menuClicked(int entry) {
     switch (entry) {
-    case 0:
+    case createEntry:
         if (CREA_PROGETTO(services_, name_->text())) {
             unload();
         }
         break;
-    case 2:
+    case backEntry:
         services_.navigator.showStartWindow();
         unload();
         break;
@@ -196,6 +202,14 @@ void Form2::showEvent(QShowEvent* event) {
 void Form2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     coverWithScreenBackground(*background_, *this);
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        menuClicked(backEntry);
+        return;
+    }
+    ProgramClosedWindow::keyPressEvent(event);
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {

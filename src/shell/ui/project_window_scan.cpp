@@ -163,7 +163,8 @@ void Form3::insertMissingModules() {
         APRI_FORM();
         if (i + 1 < missingList_->count() &&
             services_.dialogs.message(stopInsertingQuestion, stopInsertingTitle, DialogService::Buttons::YesNo,
-                                      DialogService::Icon::Question) == DialogService::Answer::Yes) {
+                                      DialogService::Icon::Question,
+                                      DialogService::Answer::Yes) == DialogService::Answer::Yes) {
             return;
         }
     }

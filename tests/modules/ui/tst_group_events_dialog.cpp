@@ -2,9 +2,12 @@
 #include "modules/catalogue_dispatch.h"
 #include "modules/module_type_catalogue.h"
 #include "modules/ui/group_events_dialog.h"
+#include "common/ui/text_box_guard.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -50,6 +53,8 @@ void TestGroupEventsDialog::relayModuleWritesItsGroups() {
     names[1] = QStringLiteral("Luce");
     names[2] = QStringLiteral("Faro");
     names[4] = QStringLiteral("Pompa");
+    // The program keeps control characters out of every box, this dialog's name box among them.
+    const TextBoxGuard guard;
     ASSOCIA dialog(table, QStringLiteral("25"), names);
     dialog.show();
     QCOMPARE(control<QCheckBox>(dialog, "Check2", 27)->text(), QStringLiteral("Relè 3 Faro"));
@@ -63,7 +68,9 @@ void TestGroupEventsDialog::relayModuleWritesItsGroups() {
     click(control<QCheckBox>(dialog, "Check3", 2));
     click(control<QRadioButton>(dialog, "Option3", 1));
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("Text5"));
-    QTest::keyClicks(name, QStringLiteral("Notte"));
+    QTest::keyClicks(name, QStringLiteral("No"));
+    QApplication::clipboard()->setText(QStringLiteral("t") + QChar(22) + QStringLiteral("te\r\n"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     test::saveScreenshot(dialog, QStringLiteral("group_events_relays"));
     dialog.confirm();
 

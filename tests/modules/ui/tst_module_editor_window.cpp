@@ -87,7 +87,7 @@ struct EditorWindowHarness : test::ShellHarness {
     void clickButton(int k) { test::click(control(controlArrayName("Image1", k))); }
     void typeName(QLineEdit* box, const QString& text) {
         box->setFocus();
-        box->selectAll();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, text);
     }
     // The user picks the entry of a list whose item data is `data` (a kind letter, a contact).
@@ -102,7 +102,7 @@ struct EditorWindowHarness : test::ShellHarness {
         auto* box = control<QLineEdit>(name);
         QVERIFY2(box->isVisible(), qPrintable(name));
         box->setFocus();
-        box->selectAll();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, text);
     }
     void clickControl(const QString& name) {

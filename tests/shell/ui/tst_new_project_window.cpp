@@ -3,6 +3,7 @@
 #include "shell/ui/new_project_window.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ private slots:
     void exitGoesBackToTheStartWindow();
     void helpMarkerAndHoverTexts();
     void closeButtonDoesNotCloseIt();
+    void keyboardAloneCreatesWarnsAndGoesBack();
 };
 
 namespace {
@@ -145,6 +147,43 @@ void TestNewProjectWindow::closeButtonDoesNotCloseIt() {
     window.show();
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
+}
+
+// The name box has the focus; Enter in it does what the create entry does, Tab reaches every entry in
+// reading order and Escape goes back to the start window.
+void TestNewProjectWindow::keyboardAloneCreatesWarnsAndGoesBack() {
+    test::ShellHarness h;
+    QPointer<Form2> window = new Form2(h.services);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* name = window->findChild<QLineEdit*>("Text1");
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{"Inserire un nome progetto valido"});
+    QVERIFY(h.navigator.calls.isEmpty());
+
+    h.clock.advance(Form2::menuDelayMs);
+    QStringList walked;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, (QStringList{"Image13", "Image4_0", "Image4_1", "Image4_2", "Text1"}));
+
+    QTest::keyClicks(name, QStringLiteral("Casa"));
+    QTest::keyClick(name, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(h.dialogs.shownTexts().last(), QStringLiteral("Progetto Casa Creato"));
+    QCOMPARE(h.navigator.calls, QStringList{"showProjectWindow"});
+    QTRY_VERIFY(window.isNull());
+
+    QPointer<Form2> again = new Form2(h.services);
+    again->show();
+    QVERIFY(QTest::qWaitForWindowActive(again));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mare"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(h.navigator.calls, (QStringList{"showProjectWindow", "showStartWindow"}));
+    QTRY_VERIFY(again.isNull());
+    QVERIFY(!QFile::exists(h.folder.filePath("Mare.MRB")));
 }
 
 QTEST_MAIN(TestNewProjectWindow)

@@ -156,6 +156,10 @@ void TestProjectWindow::entryPanelsLeaveTheMenuCaptionsClear() {
         delete w.window.data();
         w.window = new Form3(w.services, w.serviceMode, w.scan);
         w.window->show();
+        if (language == Language::French) {
+            // The title follows the language where the catalogue has its words.
+            QCOMPARE(w.window->windowTitle(), QStringLiteral("WINDOW 3  Projet : Casa    moduli presenti  30"));
+        }
         for (const char* panel : {"Frame2", "Frame3"}) {
             const QRect place = w.control(panel)->geometry();
             for (int entry = 0; entry <= 5; ++entry) {
@@ -476,6 +480,9 @@ void TestProjectWindow::scanFindsModulesAndInsertsTheMissingOnesOneByOne() {
     QCOMPARE(listTexts(*missing), (QStringList{"002015", "002212"}));
     QCOMPARE(w.dialogs.shownTexts(), (QStringList{"RILEVATI MODULI NON INSERITI NEL PROGETTO\r\nVUOI INSERIRLI ?",
                                                    "VUOI SOSPENDERE L'INSERIMENTO ?"}));
+    // Enter or Escape at the question to insert inserts nothing; at the question to suspend, suspends.
+    QCOMPARE(w.dialogs.shown().first().safeAnswer, DialogService::Answer::No);
+    QCOMPARE(w.dialogs.shown().last().safeAnswer, DialogService::Answer::Yes);
     QCOMPARE(editorCodes, (QStringList{"002015", "002212"}));
     QCOMPARE(w.text("Label33"), QStringLiteral("SCANSIONE IMPIANTO"));
     QCOMPARE(w.text("Label9"), QStringLiteral("SCANSIONE  TERMINATA"));

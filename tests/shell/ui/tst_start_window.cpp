@@ -1,3 +1,4 @@
+#include "bus/line_status.h"
 #include "bus/port_search_marker.h"
 #include "common/serial_port_control.h"
 #include "common/state/program_state.h"
@@ -11,6 +12,7 @@
 #include "texts/interface_texts.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -119,6 +121,7 @@ private slots:
     void portSearchMarkerWarning();
     void userCannotCloseTheWindow();
     void fullScreenChoiceScalesAndStaysHidden();
+    void keyboardAloneReachesAndPressesEveryEntry();
 };
 
 void TestStartWindow::firstLoadOfTheRun() {
@@ -224,12 +227,16 @@ void TestStartWindow::languageFlagsSwitchTheCaptions() {
     QCOMPARE(h.state.bus.STATO_LINEA, offLine);
     QCOMPARE(caption(window, "label22"), offLine);
 
-    // While connected the connect entry keeps offering the disconnection.
+    // While connected the connect entry keeps offering the disconnection, and the on-line state
+    // follows the language too.
     h.state.bus.PORTA_COM = 1;
-    h.state.bus.STATO_LINEA = "ON_LINE  su comm   1";
-    click(window, "Image3_0");
+    h.state.bus.STATO_LINEA = onLineStatus(h.texts, 1);
+    click(window, "Image3_2");
     QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
-    QCOMPARE(h.state.bus.STATO_LINEA, QString("ON_LINE  su comm   1"));
+    QCOMPARE(h.state.bus.STATO_LINEA, QString("Connecté  sur comm    1"));
+    QCOMPARE(caption(window, "label22"), QString("Connecté  sur comm    1"));
+    click(window, "Image3_0");
+    QCOMPARE(caption(window, "label22"), QString("ON_LINE  su comm    1"));
     delete window;
 }
 
@@ -511,6 +518,41 @@ void TestStartWindow::fullScreenChoiceScalesAndStaysHidden() {
     QCOMPARE(control(again, "Label1")->size(), after);
     QCOMPARE(h.state.display.SCALA_X, expected.SCALA_X);
     delete again;
+}
+
+// Tab walks the menu, the levels, the flags, full screen and the help marker in reading order, and
+// Space or Enter presses the entry that has the focus.
+void TestStartWindow::keyboardAloneReachesAndPressesEveryEntry() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QStringList order{"Image4_0", "Image4_1", "Image4_2", "Image4_3", "Label6_0", "Label6_1", "Label6_2",
+                            "Image3_0", "Image3_1", "Image3_2", "Image3_3", "Label11", "Label5"};
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (qsizetype step = 1; step <= order.size(); ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused->objectName() == "Image3_2") {
+            QTest::keyClick(focused, Qt::Key_Space);
+        } else if (focused->objectName() == "Label6_0") {
+            QTest::keyClick(focused, Qt::Key_Return);
+        } else if (focused->objectName() == "Label5") {
+            QTest::keyClick(focused, Qt::Key_Space);
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, order + QStringList{"Image4_0"});
+    QCOMPARE(h.state.interface.LINGUA, QString("FRA"));
+    QCOMPARE(caption(window, "Label1"), QString("Ouvrir projet "));
+    QCOMPARE(h.state.interface.LIVELLO_PROGRAMMAZIONE, 1);
+    QVERIFY(!control(window, "Frame1")->isVisible());
+    test::saveScreenshot(*window, QStringLiteral("start-window-keyboard-focus"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(h.navigator.calls, QStringList{"showNewProjectWindow"});
+    settle();
+    QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestStartWindow)

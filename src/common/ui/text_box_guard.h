@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+namespace quendel {
+
+// Keeps control characters out of every text box of the program: each line edit that has no keystroke
+// filter of its own gets the free-text one when it is first polished, so that nothing pasted, dropped
+// or typed into any box of any window can store a control character. One guard watches the whole
+// application for as long as it lives.
+class TextBoxGuard final : public QObject {
+public:
+    TextBoxGuard();
+    ~TextBoxGuard() override;
+
+    TextBoxGuard(const TextBoxGuard&) = delete;
+    TextBoxGuard& operator=(const TextBoxGuard&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace quendel

@@ -1,0 +1,75 @@
+#include "common/ui/picture_button.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace quendel;
+
+class TestPictureButton : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonsAreReachedByTabAndPressedBySpaceOrEnter();
+    void theFocusedButtonShowsARing();
+};
+
+// Only pictures that act as buttons take the focus; Space and Enter press the focused one, never a
+// disabled one.
+void TestPictureButton::buttonsAreReachedByTabAndPressedBySpaceOrEnter() {
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* background = new PictureButton(&window);
+    auto* first = new PictureButton(&window);
+    auto* second = new PictureButton(&window);
+    int firstPresses = 0;
+    int secondPresses = 0;
+    connect(background, &PictureButton::pointerMoved, &window, [] {});
+    connect(first, &PictureButton::clicked, &window, [&firstPresses] { ++firstPresses; });
+    connect(second, &PictureButton::clicked, &window, [&secondPresses] { ++secondPresses; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Space);
+    QTest::keyClick(first, Qt::Key_Return);
+    QTest::keyClick(first, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(firstPresses, 3);
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(secondPresses, 0);
+    QTest::keyClick(second, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    first->setEnabled(false);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Return);
+    QCOMPARE(secondPresses, 1);
+    QCOMPARE(firstPresses, 3);
+}
+
+void TestPictureButton::theFocusedButtonShowsARing() {
+    QWidget window;
+    auto* button = new PictureButton(&window);
+    button->setGeometry(10, 10, 80, 40);
+    connect(button, &PictureButton::clicked, &window, [] {});
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(10, 60, 80, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    other->setFocus();
+    const QImage unfocused = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QVERIFY(button->grab().toImage() != unfocused);
+    other->setFocus();
+    QCOMPARE(button->grab().toImage(), unfocused);
+}
+
+QTEST_MAIN(TestPictureButton)
+#include "tst_picture_button.moc"

@@ -1,0 +1,66 @@
+#include "common/ui/widget_dialog_service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+using Answer = DialogService::Answer;
+using Buttons = DialogService::Buttons;
+
+Q_DECLARE_METATYPE(quendel::DialogService::Answer)
+Q_DECLARE_METATYPE(quendel::DialogService::Buttons)
+Q_DECLARE_METATYPE(std::optional<quendel::DialogService::Answer>)
+
+namespace {
+
+// Presses `key` on the message box once it is shown, as a person at the keyboard does.
+void pressOnceShown(Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            pressOnceShown(key);
+            return;
+        }
+        QTest::keyClick(box, key);
+    });
+}
+
+} // namespace
+
+class TestWidgetDialogService : public QObject {
+    Q_OBJECT
+private slots:
+    void enterAndEscapeGiveTheSafeAnswer_data();
+    void enterAndEscapeGiveTheSafeAnswer();
+};
+
+void TestWidgetDialogService::enterAndEscapeGiveTheSafeAnswer_data() {
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<std::optional<Answer>>("safe");
+    QTest::addColumn<Answer>("expected");
+    QTest::newRow("yes/no") << Buttons::YesNo << std::optional<Answer>() << Answer::No;
+    QTest::newRow("ok/cancel") << Buttons::OkCancel << std::optional<Answer>() << Answer::Cancel;
+    QTest::newRow("yes/no/cancel") << Buttons::YesNoCancel << std::optional<Answer>() << Answer::Cancel;
+    QTest::newRow("ok") << Buttons::Ok << std::optional<Answer>() << Answer::Ok;
+    QTest::newRow("suspend? yes") << Buttons::YesNo << std::optional<Answer>(Answer::Yes) << Answer::Yes;
+    QTest::newRow("no such button") << Buttons::YesNo << std::optional<Answer>(Answer::Cancel) << Answer::No;
+}
+
+void TestWidgetDialogService::enterAndEscapeGiveTheSafeAnswer() {
+    QFETCH(Buttons, buttons);
+    QFETCH(std::optional<Answer>, safe);
+    QFETCH(Answer, expected);
+    WidgetDialogService dialogs;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        pressOnceShown(key);
+        QCOMPARE(dialogs.message(QStringLiteral("Vuoi veramente uscire senza salvare  ?"), {}, buttons,
+                                 DialogService::Icon::Question, safe),
+                 expected);
+    }
+}
+
+QTEST_MAIN(TestWidgetDialogService)
+#include "tst_widget_dialog_service.moc"
