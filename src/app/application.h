@@ -65,7 +65,7 @@ private:
     SerialPortTransport serialTransport_;
     PortCatalogue portCatalogue_{folder_};
     BusLink busLink_{state_.bus, state_.session, serialTransport_, portCatalogue_};
-    PortSearch portSearch_{state_.bus, busLink_, clock_, dialogs_, folder_, texts_};
+    PortSearch portSearch_{state_.bus, state_.programmingRun, busLink_, clock_, dialogs_, folder_, texts_};
     // The installation scan of the project window.
     BusScan busScan_{state_.bus, state_.programmingRun, busLink_, clock_};
     // The module editors' test commands to the module being edited.

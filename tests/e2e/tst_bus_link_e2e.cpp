@@ -39,7 +39,7 @@ struct Program {
     PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
     SerialPortTransport transport;
     BusLink link{state.bus, state.session, transport, catalogue};
-    PortSearch search{state.bus, link, clock, dialogs, folder.folder(), texts};
+    PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
     ModuleCommands commands{state.bus, link, dialogs, texts};
     SERIALE window{state.bus, search, catalogue};
 

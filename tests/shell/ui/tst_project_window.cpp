@@ -56,7 +56,9 @@ struct ProjectWindow : test::ShellHarness {
     ServiceMode serviceMode{state.serviceMode, clock};
     // The bus line of the scan, on a fake port.
     test::FakeTransport transport;
-    PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    // Every device path exists here: the transport is a fake.
+    PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; },
+                            [](const QString&) { return true; }};
     BusLink link{state.bus, state.session, transport, catalogue};
     BusScan scan{state.bus, state.programmingRun, link, clock};
     QPointer<Form3> window;
