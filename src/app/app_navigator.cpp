@@ -63,7 +63,8 @@ void AppNavigator::showStartWindow() {
     if (!startWindow_ || !startWindow_->isVisible()) {
         startWindow_ =
             new Form1(StartWindowServices{application_.state(), application_.texts(), application_.folder(),
-                                          application_.dialogs(), *this, application_.busLink()});
+                                          application_.dialogs(), *this, application_.busLink(),
+                                          application_.busTests()});
     }
     bringForward(*startWindow_);
 }
@@ -81,7 +82,8 @@ void AppNavigator::showProjectWindow() {
     // A loaded project window is only brought forward; one that has unloaded (or is unloading) is
     // loaded anew, which lists the project's modules again.
     if (!projectWindow_ || !projectWindow_->isVisible()) {
-        projectWindow_ = new Form3(application_.shellServices(), application_.serviceMode(), application_.busScan());
+        projectWindow_ = new Form3(application_.shellServices(), application_.serviceMode(), application_.busScan(),
+                                   application_.busTests());
     }
     bringForward(*projectWindow_);
 }

@@ -4,6 +4,7 @@
 #include "app/qt_translations.h"
 #include "bus/bus_link.h"
 #include "bus/bus_scan.h"
+#include "bus/bus_test_requests.h"
 #include "bus/module_commands.h"
 #include "bus/port_catalogue.h"
 #include "bus/port_search.h"
@@ -45,6 +46,7 @@ public:
     BusLink& busLink() { return busLink_; }
     PortSearch& portSearch() { return portSearch_; }
     BusScan& busScan() { return busScan_; }
+    BusTestRequests& busTests() { return busTests_; }
     ModuleEditorServices moduleEditorServices() {
         return {state_, database_, dialogs_, texts_, navigator_, moduleCommands_, clock_};
     }
@@ -68,9 +70,11 @@ private:
     SerialPortTransport serialTransport_;
     PortCatalogue portCatalogue_{folder_};
     BusLink busLink_{state_.bus, state_.session, serialTransport_, portCatalogue_};
-    PortSearch portSearch_{state_.bus, busLink_, clock_, dialogs_, folder_, texts_};
+    PortSearch portSearch_{state_.bus, state_.programmingRun, busLink_, clock_, dialogs_, folder_, texts_};
     // The installation scan of the project window.
     BusScan busScan_{state_.bus, state_.programmingRun, busLink_, clock_};
+    // The service tests of the start and project windows.
+    BusTestRequests busTests_{state_.bus, busLink_, clock_};
     // The module editors' test commands to the module being edited.
     ModuleCommands moduleCommands_{state_.bus, busLink_, dialogs_, texts_};
     InstanceLock instanceLock_;

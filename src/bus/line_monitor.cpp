@@ -67,7 +67,8 @@ void LineMonitor::MOSTRA_MESSAGGIO_LINEA() {
         analysis_.MOSTRA_STATO_MODULO();
     }
     const QByteArray frame = state.bus.TRAMA_RICEVUTA;
-    if (!passesFilters(frame)) {
+    // A frame whose checksum does not match is noise: no button was pressed, no link was written.
+    if (!hasRightChecksum(frame) || !passesFilters(frame)) {
         return;
     }
     const bool event = frame.size() > 3 && frame[3] == BusFrameKind::moduleEvent;

@@ -46,8 +46,8 @@ bool naturalLess(const QString& a, const QString& b) {
 
 } // namespace
 
-PortCatalogue::PortCatalogue(ProgramFolder folder, MachinePortSource machinePorts)
-    : folder_(std::move(folder)), machinePorts_(std::move(machinePorts)) {
+PortCatalogue::PortCatalogue(ProgramFolder folder, MachinePortSource machinePorts, DeviceCheck deviceExists)
+    : folder_(std::move(folder)), machinePorts_(std::move(machinePorts)), deviceExists_(std::move(deviceExists)) {
     refresh();
 }
 
@@ -59,11 +59,22 @@ void PortCatalogue::refresh() {
         entries_.append({static_cast<int>(entries_.size()) + 1, port.devicePath, port.description, false});
         listed.append(port.devicePath);
     }
-    for (const QString& path : readAddedPaths()) {
+    const QStringList added = readAddedPaths();
+    QStringList present;
+    for (const QString& path : added) {
+        if (!deviceExists_(path)) {
+            continue;
+        }
+        present.append(path);
         if (!listed.contains(path)) {
             entries_.append({static_cast<int>(entries_.size()) + 1, path, QString(), true});
             listed.append(path);
         }
+    }
+    if (present.size() != added.size()) {
+        // Devices that went away are forgotten; when the file cannot be written they are only
+        // left out of the list.
+        writeAddedPaths(present);
     }
 }
 
@@ -76,7 +87,7 @@ QString PortCatalogue::devicePath(int number) const {
 
 bool PortCatalogue::addDevicePath(const QString& devicePath) {
     const QString path = devicePath.trimmed();
-    if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || !deviceExists_(path)) {
         return false;
     }
     const bool listed = std::any_of(entries_.cbegin(), entries_.cend(),
@@ -129,6 +140,10 @@ bool PortCatalogue::writeAddedPaths(const QStringList& paths) const {
     }
     out.flush();
     return file.commit();
+}
+
+bool PortCatalogue::deviceFileExists(const QString& devicePath) {
+    return QFileInfo::exists(devicePath);
 }
 
 QList<PortCatalogue::MachinePort> PortCatalogue::listMachinePorts() {

@@ -20,7 +20,8 @@ struct SerialPortEntry {
 
 // The serial devices the program offers: the machine's serial ports, in a stable order, followed by
 // the device paths the user has added (a pseudo-terminal of the bus simulator, for instance), kept
-// one per line in a file of the program folder. They are numbered from 1; 0 means no port.
+// one per line in a file of the program folder while their device exists. They are numbered from 1;
+// 0 means no port.
 class PortCatalogue {
 public:
     struct MachinePort {
@@ -28,13 +29,19 @@ public:
         QString description;
     };
     using MachinePortSource = std::function<QList<MachinePort>()>;
+    // Whether the device of a path exists now.
+    using DeviceCheck = std::function<bool(const QString& devicePath)>;
 
     static constexpr char addedDevicesFileName[] = "serial-devices.txt";
 
-    // `machinePorts` lists the machine's own ports; tests give their own.
-    explicit PortCatalogue(ProgramFolder folder, MachinePortSource machinePorts = listMachinePorts);
+    // `machinePorts` lists the machine's own ports and `deviceExists` tells whether an added device is
+    // there; tests give their own.
+    explicit PortCatalogue(ProgramFolder folder, MachinePortSource machinePorts = listMachinePorts,
+                           DeviceCheck deviceExists = deviceFileExists);
 
-    // Reads the machine's ports and the added devices again. The numbers may change.
+    // Reads the machine's ports and the added devices again. An added device that no longer exists
+    // (a simulator's pseudo-terminal once the simulator has ended) is left out and forgotten. The
+    // numbers may change.
     void refresh();
 
     const QList<SerialPortEntry>& entries() const { return entries_; }
@@ -42,7 +49,7 @@ public:
     QString devicePath(int number) const;
 
     // Adds a device path at the end of the list and keeps it in the file. False for an empty path,
-    // one that is not absolute, or one already listed.
+    // one that is not absolute, one whose device does not exist, or one already listed.
     bool addDevicePath(const QString& devicePath);
     // Removes a device path the user added; the machine's own ports cannot be removed.
     bool removeDevicePath(const QString& devicePath);
@@ -50,6 +57,8 @@ public:
     // The machine's serial ports, sorted by device path; where a stable name under
     // /dev/serial/by-id points to a port, that name stands for it.
     static QList<MachinePort> listMachinePorts();
+    // Whether something exists at the path.
+    static bool deviceFileExists(const QString& devicePath);
 
 private:
     QStringList readAddedPaths() const;
@@ -57,6 +66,7 @@ private:
 
     ProgramFolder folder_;
     MachinePortSource machinePorts_;
+    DeviceCheck deviceExists_;
     QList<SerialPortEntry> entries_;
 };
 

@@ -7,6 +7,7 @@
 #include "bus/port_search_marker.h"
 #include "common/dialog_service.h"
 #include "common/state/bus_state.h"
+#include "common/state/programming_run_state.h"
 #include "common/waits.h"
 #include "texts/interface_texts.h"
 
@@ -17,6 +18,7 @@ namespace quendel {
 namespace {
 
 constexpr int unfinishedSearchText = 1;
+constexpr int interfaceNotFoundText = 99;
 
 // The probe: the interface echoes what it receives, so the middle part comes back.
 constexpr char probeEchoOff[] = "ATE0\r";
@@ -26,14 +28,17 @@ constexpr char probeEchoOn[] = "ATE1\r";
 constexpr char portErrorText[] = "Controlla il sistema";
 constexpr char portErrorTitle[] = "Errore di assegnazione porta seriale";
 
+constexpr char portLostText[] = "PROGRAMMATORE SCOLLEGATO\n"
+                                "La porta %1 non e' piu' disponibile: il programma e' OFF_LINE.";
+constexpr char portLostTitle[] = "ATTENZIONE";
+
 } // namespace
 
-PortSearch::PortSearch(BusState& bus, BusLink& link, Clock& clock, DialogService& dialogs,
-                       ProgramFolder folder, const InterfaceTexts& texts, QObject* parent)
-    : QObject(parent), bus_(bus), link_(link), clock_(clock), dialogs_(dialogs), folder_(std::move(folder)),
-      texts_(texts) {
-    // A port whose device went away takes the program off line: nothing may be sent any more.
-    connect(&link_, &BusLink::portLost, this, &PortSearch::goOffLine);
+PortSearch::PortSearch(BusState& bus, const ProgrammingRunState& run, BusLink& link, Clock& clock,
+                       DialogService& dialogs, ProgramFolder folder, const InterfaceTexts& texts, QObject* parent)
+    : QObject(parent), bus_(bus), run_(run), link_(link), clock_(clock), dialogs_(dialogs),
+      folder_(std::move(folder)), texts_(texts) {
+    connect(&link_, &BusLink::portLost, this, &PortSearch::portLost);
 }
 
 bool PortSearch::CONNETTI() {
@@ -55,6 +60,8 @@ bool PortSearch::CONNETTI() {
         return goOnLine(bus_.PORTA_COM);
     }
     goOffLine();
+    dialogs_.message(texts_.text(interfaceNotFoundText), QString::fromLatin1(busMessageTitle),
+                     DialogService::Buttons::Ok, DialogService::Icon::Warning);
     return false;
 }
 
@@ -100,6 +107,17 @@ bool PortSearch::goOnLine(int portNumber) {
     bus_.STATO_LINEA = onLineStatus(texts_, portNumber);
     emit lineStatusChanged();
     return true;
+}
+
+void PortSearch::portLost() {
+    // The device went away: nothing may be sent any more.
+    const QString device = link_.catalogue().devicePath(bus_.PORTA_COM);
+    const bool wasOnLine = bus_.onLine();
+    goOffLine();
+    if (wasOnLine && !searching_ && !run_.isRunning()) {
+        dialogs_.message(QString::fromLatin1(portLostText).arg(device), QString::fromLatin1(portLostTitle),
+                         DialogService::Buttons::Ok, DialogService::Icon::Warning);
+    }
 }
 
 void PortSearch::goOffLine() {

@@ -11,19 +11,21 @@ class Clock;
 class DialogService;
 class InterfaceTexts;
 struct BusState;
+struct ProgrammingRunState;
 
 // Puts the program on line with the programming interface: the automatic search, which probes every
 // port of the catalogue and takes the first that echoes the probe, and the choice of a port by hand.
-// The result is PORTA_COM (0 = off line) and STATO_LINEA; the port found stays open. A port whose
-// device goes away later puts the program back off line.
+// The result is PORTA_COM (0 = off line) and STATO_LINEA; the port found stays open. A search that
+// finds nothing says so. A port whose device goes away later puts the program back off line, and the
+// user is told unless a programming run, which tells it in its own words, is going on.
 class PortSearch final : public QObject {
     Q_OBJECT
 public:
     // How long a probed port has to echo the probe, in tenths of a second.
     static constexpr double answerWindowTenths = 1;
 
-    PortSearch(BusState& bus, BusLink& link, Clock& clock, DialogService& dialogs, ProgramFolder folder,
-               const InterfaceTexts& texts, QObject* parent = nullptr);
+    PortSearch(BusState& bus, const ProgrammingRunState& run, BusLink& link, Clock& clock, DialogService& dialogs,
+               ProgramFolder folder, const InterfaceTexts& texts, QObject* parent = nullptr);
 
     // The automatic connection. Warns first when an earlier search never finished, marks the search
     // in the program folder while it runs, probes every port and opens the lowest one that answered.
@@ -47,8 +49,10 @@ private:
     void CERCA_PORTA_PROGRAMMATORE();
     bool goOnLine(int portNumber);
     void goOffLine();
+    void portLost();
 
     BusState& bus_;
+    const ProgrammingRunState& run_;
     BusLink& link_;
     Clock& clock_;
     DialogService& dialogs_;

@@ -180,7 +180,10 @@ QList<RegisterWrite> powerStripRegisters(const ParametriProgrammazioneModulo& ta
     QList<RegisterWrite> writes;
     for (int k = 1; k <= 8; ++k) {
         const QString& value = tables.VALORI_CIABATTE[k];
-        if (value == QLatin1String("0000")) {
+        // Only four hexadecimal characters other than "0000" set a strip. A radio relay stored
+        // without a strip value (plain "RELE_RADIO", as the module editor makes a new receiver's
+        // outputs) has nothing to set, like "0000".
+        if (value.size() != 4 || !isUpperHex(value.toLatin1()) || value == QLatin1String("0000")) {
             continue;
         }
         writes.append({hexByte(0x00 + k - 1), value.mid(0, 2)});

@@ -1,7 +1,6 @@
 #include "bus/programming_report.h"
 
 #include "common/program_folder.h"
-#include "common/windows1252.h"
 
 #include <QFile>
 
@@ -59,7 +58,7 @@ QByteArray ProgrammingReport::fileContent() const {
     const QString text = QString(32, QLatin1Char(' ')) + QStringLiteral("REPORT DELLA PROGRAMMAZIONE IMPIANTO") +
                          programReport_ + crLf + crLf + QString(26, QLatin1Char(' ')) +
                          QStringLiteral("LISTA DEI MODULI CHE NON HANNO RISPOSTO") + failReport_ + crLf;
-    return toWindows1252(text);
+    return text.toUtf8();
 }
 
 ProgrammingReport::Saved ProgrammingReport::save(const ProgramFolder& folder, const QString& projectName,

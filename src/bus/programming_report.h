@@ -37,7 +37,7 @@ public:
     // "<project> <date>-<time> REPORT.txt", with "/" and ":" of the locale's short date and time
     // turned into "-".
     static QString fileName(const QString& projectName, const QDateTime& moment, const QLocale& locale = QLocale());
-    // The file's bytes, in the single-byte code page.
+    // The file's bytes: UTF-8 text with CR LF line ends. Nothing reads the file back; it is for people.
     QByteArray fileContent() const;
 
     struct Saved {

@@ -22,6 +22,8 @@ const QString failedMessage = QStringLiteral("PROGRAMMAZIONE INTERROTTA: ");
 // Why a run ended early, as its report says it.
 const QString portLostReason = QStringLiteral("PROGRAMMATORE SCOLLEGATO");
 const QString stoppedReason = QStringLiteral("FERMATA DALL'OPERATORE");
+// The status of a run the operator stopped.
+const QString stoppedStatus = QStringLiteral("PROGRAMMAZIONE INTERROTTA DALL'OPERATORE");
 const QString noInputTypes = QStringLiteral("FF0000000000");
 const QString webBridgeChannel = QStringLiteral("TAVRO_BRIDGE");
 const QString radioType = QStringLiteral("4A");
@@ -150,6 +152,10 @@ RunTask ProgrammingRun::script() {
     }
     if (stopped_) {
         noteInterruption(stoppedReason);
+        // The status says first that the run was stopped; silent modules, if any, come second.
+        const QString silent = state_.NUMERO_ERRORI > 0 ? someModulesSilent : QString();
+        emit statusChanged(stoppedStatus, Tone::Failure);
+        emit secondStatusChanged(silent);
     }
     const Outcome outcome = stopped_ ? Outcome::Stopped
                             : state_.NUMERO_ERRORI > 0 ? Outcome::WithErrors

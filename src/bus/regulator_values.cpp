@@ -1,6 +1,7 @@
 #include "bus/regulator_values.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quendel {
 
@@ -14,7 +15,9 @@ int roundedQuotient(int numerator, int denominator) {
 } // namespace
 
 int brightnessOfSlider(int position) {
-    return roundedQuotient(std::clamp(position, 0, regulatorSliderMaximum) * 255, 100);
+    const double brightness = std::clamp(position, 0, regulatorSliderMaximum) * 2.55;
+    // The default rounding mode takes a half to the even neighbour.
+    return static_cast<int>(std::nearbyint(brightness));
 }
 
 int sliderOfBrightness(int brightness) {

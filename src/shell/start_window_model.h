@@ -5,6 +5,7 @@
 
 namespace quendel {
 
+class BusTestRequests;
 class DialogService;
 class InterfaceTexts;
 class Navigator;
@@ -20,6 +21,8 @@ struct StartWindowServices {
     DialogService& dialogs;
     Navigator& navigator;
     SerialPortControl& port;
+    // The service tests of the window's test controls.
+    BusTestRequests& busTests;
 };
 
 // The behaviour of the start window, without its widgets: what each click and pointer move does to

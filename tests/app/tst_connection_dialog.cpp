@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,7 +22,12 @@ void TestConnectionDialog::navigatorShowsTheConnectionWindowModally() {
     test::TestFolder folder;
     test::ScriptedDialogService dialogs;
     Application application(folder.folder(), dialogs, [] { return std::unique_ptr<SpeechVoice>(); });
-    QVERIFY(application.busLink().catalogue().addDevicePath("/dev/quendel-test-device"));
+    // A device path the user adds is listed while something exists there.
+    const QString device = folder.filePath("quendel-test-device");
+    QFile deviceFile(device);
+    QVERIFY(deviceFile.open(QIODevice::WriteOnly));
+    deviceFile.close();
+    QVERIFY(application.busLink().catalogue().addDevicePath(device));
 
     QString shownTitle;
     int listedDevices = -1;

@@ -12,16 +12,20 @@
 namespace quendel::test {
 
 // The bus link on a fake transport, with a catalogue of `portCount` machine ports named
-// "/dev/ttyFAKE1", "/dev/ttyFAKE2"..., Italian texts and a virtual clock.
+// "/dev/ttyFAKE1", "/dev/ttyFAKE2"..., Italian texts and a virtual clock. Every device path exists
+// but those in `goneDevices`.
 struct BusFixture {
     explicit BusFixture(int portCount = 0)
-        : catalogue(folder.folder(), [portCount] {
-              QList<PortCatalogue::MachinePort> ports;
-              for (int i = 1; i <= portCount; ++i) {
-                  ports.append({port(i), QStringLiteral("fake port")});
-              }
-              return ports;
-          }) {
+        : catalogue(
+              folder.folder(),
+              [portCount] {
+                  QList<PortCatalogue::MachinePort> ports;
+                  for (int i = 1; i <= portCount; ++i) {
+                      ports.append({port(i), QStringLiteral("fake port")});
+                  }
+                  return ports;
+              },
+              [this](const QString& path) { return !goneDevices.contains(path); }) {
         state.interface.INDICE_TESTI = QStringLiteral("1");
         texts.setLanguage(Language::Italian);
     }
@@ -31,6 +35,7 @@ struct BusFixture {
     TestFolder folder;
     ProgramState state;
     InterfaceTexts texts{state.interface};
+    QStringList goneDevices;
     PortCatalogue catalogue;
     FakeTransport transport;
     BusLink link{state.bus, state.session, transport, catalogue};

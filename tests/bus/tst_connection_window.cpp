@@ -1,6 +1,7 @@
 #include "bus/port_search.h"
 #include "bus/ui/connection_window.h"
 #include "bus_fixture.h"
+#include "support/window_test_support.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,7 +27,7 @@ struct WindowFixture : test::BusFixture {
 
     template <typename T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
 
-    PortSearch search{state.bus, link, clock, dialogs, folder.folder(), texts};
+    PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
     SERIALE window{state.bus, search, catalogue};
 };
 
@@ -37,6 +38,8 @@ class TestConnectionWindow : public QObject {
 private slots:
     void automaticSearchFindsThePortAndEndsTheModalShowing();
     void automaticSearchWithoutAnswerStaysOpenOffLine();
+    void reopenedOnLineShowsTheLineAndAPulledAdapter();
+    void listShowsOnlyDevicesThatExist();
     void choosingADeviceConnectsToIt();
     void addedDevicesJoinTheList();
     void screenshot();
@@ -57,12 +60,56 @@ void TestConnectionWindow::automaticSearchFindsThePortAndEndsTheModalShowing() {
 void TestConnectionWindow::automaticSearchWithoutAnswerStaysOpenOffLine() {
     WindowFixture f(2);
     f.window.show();
-    f.child<QPushButton>("Command4")->click();
+    test::click(f.child<QPushButton>("Command4"));
     QVERIFY(f.window.isVisible());
     QCOMPARE(f.child<QLabel>("Label1")->text(), QString("OFF_LINE "));
     QCOMPARE(f.state.bus.PORTA_COM, 0);
-    f.child<QPushButton>("Command1")->click();
+    QCOMPARE(f.dialogs.shownTexts(), QStringList{"PROGRAMMATORE NON TROVATO "});
+    test::click(f.child<QPushButton>("Command1"));
     QVERIFY(f.window.isHidden());
+}
+
+void TestConnectionWindow::reopenedOnLineShowsTheLineAndAPulledAdapter() {
+    WindowFixture f(3, 2);
+    f.window.show();
+    test::click(f.child<QPushButton>("Command4"));
+    QVERIFY(f.window.isHidden());
+
+    f.window.show();
+    auto* status = f.child<QLabel>("Label1");
+    QCOMPARE(status->text(), QString("ON_LINE  su comm    2"));
+    test::saveScreenshot(f.window, QStringLiteral("SERIALE-reopened-on-line"));
+
+    // The adapter is pulled out while the window is open: it says so at once.
+    f.transport.pullOut();
+    QCOMPARE(status->text(), QString("OFF_LINE "));
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    QVERIFY(f.dialogs.shown().first().text.startsWith("PROGRAMMATORE SCOLLEGATO"));
+    test::click(f.child<QPushButton>("Command1"));
+
+    // Reopened off line, the status starts empty.
+    f.window.show();
+    QCOMPARE(status->text(), QString());
+}
+
+void TestConnectionWindow::listShowsOnlyDevicesThatExist() {
+    WindowFixture f(1);
+    QVERIFY(f.catalogue.addDevicePath("/dev/pts/42"));
+    QVERIFY(f.catalogue.addDevicePath("/dev/pts/43"));
+    f.goneDevices = QStringList{"/dev/pts/42", "/dev/pts/50"};
+    f.window.show();
+    auto* combo = f.child<QComboBox>("ComboCOM");
+    QCOMPARE(combo->count(), 2);
+    QVERIFY(combo->itemText(1).startsWith("COM2   /dev/pts/43"));
+
+    // A typed path with nothing behind it is not added, and the window says why.
+    auto* path = f.child<QLineEdit>("devicePath");
+    path->setFocus();
+    QTest::keyClicks(path, "/dev/pts/50");
+    test::click(f.child<QPushButton>("addDevice"));
+    QCOMPARE(combo->count(), 2);
+    QVERIFY(f.child<QLabel>("Label1")->text().startsWith("DISPOSITIVO NON AGGIUNTO"));
+    QCOMPARE(path->text(), QString("/dev/pts/50"));
 }
 
 void TestConnectionWindow::choosingADeviceConnectsToIt() {

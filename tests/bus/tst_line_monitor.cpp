@@ -16,6 +16,14 @@ const QByteArray linkRecord = QByteArray("(1"
                                          "4") +
                               QByteArray(28, '0') + ']';
 
+// The frame with a checksum one above its own.
+QByteArray wrongChecksum(QByteArrayView frameWithoutChecksum) {
+    QByteArray frame = withChecksum(frameWithoutChecksum);
+    const quint8 right = static_cast<quint8>(frame.mid(1, 2).toUInt(nullptr, 16));
+    frame.replace(1, 2, hexPair(static_cast<quint8>(right + 1)));
+    return frame;
+}
+
 void setToggles(LineMonitor& monitor, const QString& downPanels) {
     for (int panel = 1; panel <= 5; ++panel) {
         monitor.setSpeechToggle(static_cast<MonitorPanel>(panel),
@@ -229,6 +237,9 @@ void TestLineMonitor::framesThatAreNoMessageShowNothing_data() {
                                                                               "0a12"
                                                                               "03fb]");
     QTest::newRow("closing bracket alone") << QByteArray("]");
+    // Noise on the line: a press of input 3 and a link record whose checksums do not match them.
+    QTest::newRow("event with a wrong checksum") << wrongChecksum("(80A1203FB]");
+    QTest::newRow("link record with a wrong checksum") << wrongChecksum(linkRecord);
 }
 
 void TestLineMonitor::framesThatAreNoMessageShowNothing() {

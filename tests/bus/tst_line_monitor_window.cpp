@@ -320,6 +320,10 @@ void TestLineMonitorWindow::millionRandomBytesLeaveEverythingBounded() {
             const quint32 pick = random.generate();
             byte = (pick & 1) != 0 ? alphabet[(pick >> 1) % alphabet.size()] : static_cast<char>(pick >> 8);
         }
+        // Among the noise, a sound event of the project's module, so that events are shown and kept.
+        const QByteArray event = withChecksum("(80A12" + hexPair(static_cast<quint8>(random.bounded(1, 33))) +
+                                              hexPair(static_cast<quint8>(random.generate())) + "]");
+        chunk.replace(static_cast<qsizetype>(random.bounded(0, 4000)), event.size(), event);
         w.f.bus.transport.receive(chunk);
         if (sent % 65536 == 0) {
             w.child<QLineEdit>("Text3")->setText(QStringLiteral("0A12"));

@@ -38,7 +38,7 @@ struct SearchFixture : test::BusFixture {
     }
 
     QObject context;
-    PortSearch search{state.bus, link, clock, dialogs, folder.folder(), texts};
+    PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
 };
 
 } // namespace
@@ -56,6 +56,7 @@ private slots:
     void portThatGoesAwayTakesTheProgramOffLine();
     void searchConnectsAgainAfterAProgrammingLineLostItsPort();
     void catalogueKeepsAddedDevicesAfterTheMachinePorts();
+    void addedDevicesAreListedWhileTheyExist();
 };
 
 void TestPortSearch::lowestAnsweringPortIsTakenAndLeftOpen() {
@@ -97,12 +98,15 @@ void TestPortSearch::lateOrMissingAnswerLeavesTheProgramOffLine() {
         QCOMPARE(f.state.bus.PORTA_COM, 0);
         QCOMPARE(f.state.bus.STATO_LINEA, QString("OFF_LINE "));
         QVERIFY(!f.link.isOpen());
-        QVERIFY(f.dialogs.shown().isEmpty());
+        // The user is told that no interface answered.
+        QCOMPARE(f.dialogs.shownTexts(), QStringList{"PROGRAMMATORE NON TROVATO "});
+        QCOMPARE(f.dialogs.shown().first().title, markerTitle);
     }
     {
         SearchFixture f(0, {});
         QVERIFY(!f.search.CONNETTI());
         QCOMPARE(f.state.bus.STATO_LINEA, QString("OFF_LINE "));
+        QCOMPARE(f.dialogs.shownTexts(), QStringList{"PROGRAMMATORE NON TROVATO "});
     }
 }
 
@@ -185,6 +189,18 @@ void TestPortSearch::portThatGoesAwayTakesTheProgramOffLine() {
     QVERIFY(!f.state.bus.onLine());
     QCOMPARE(f.state.bus.STATO_LINEA, QString("OFF_LINE "));
     QCOMPARE(f.link.openDevicePath(), QString());
+    // Idle, the user is told what happened, with the device.
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    QVERIFY(f.dialogs.shown().first().text.startsWith("PROGRAMMATORE SCOLLEGATO\n"));
+    QVERIFY(f.dialogs.shown().first().text.contains(test::BusFixture::port(2)));
+
+    // During a programming run the run tells it in its own words: no second message.
+    f.dialogs.clear();
+    QVERIFY(f.search.chooseManually(1));
+    f.state.programmingRun.PROGRAMMAZIONE_IN_CORSO = ProgrammingRunState::inProgress;
+    f.transport.pullOut();
+    QCOMPARE(f.state.bus.STATO_LINEA, QString("OFF_LINE "));
+    QVERIFY(f.dialogs.shown().isEmpty());
 }
 
 void TestPortSearch::searchConnectsAgainAfterAProgrammingLineLostItsPort() {
@@ -222,7 +238,8 @@ void TestPortSearch::catalogueKeepsAddedDevicesAfterTheMachinePorts() {
     QVERIFY(!f.catalogue.entries()[1].addedByUser);
 
     // Kept in the program folder for the next run.
-    PortCatalogue again(f.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; });
+    PortCatalogue again(f.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; },
+                        [](const QString&) { return true; });
     QCOMPARE(again.devicePath(1), QString("/dev/pts/7"));
     QCOMPARE(again.devicePath(2), QString("/tmp/busim-link"));
     QVERIFY(again.removeDevicePath("/dev/pts/7"));
@@ -231,6 +248,28 @@ void TestPortSearch::catalogueKeepsAddedDevicesAfterTheMachinePorts() {
     QCOMPARE(again.entries()[0].number, 1);
     f.catalogue.refresh();
     QCOMPARE(f.catalogue.devicePath(3), QString("/tmp/busim-link"));
+}
+
+void TestPortSearch::addedDevicesAreListedWhileTheyExist() {
+    test::BusFixture f(1);
+    QVERIFY(f.catalogue.addDevicePath("/dev/pts/7"));
+    QVERIFY(f.catalogue.addDevicePath("/dev/pts/8"));
+    f.goneDevices = QStringList{"/dev/pts/7", "/dev/pts/9"};
+    // A path with nothing behind it is not added.
+    QVERIFY(!f.catalogue.addDevicePath("/dev/pts/9"));
+
+    // The simulator behind /dev/pts/7 has ended: the next listing leaves it out and forgets it,
+    // keeping the user's other device; the machine's own port stays whatever happens.
+    f.catalogue.refresh();
+    QCOMPARE(f.catalogue.entries().size(), 2);
+    QCOMPARE(f.catalogue.devicePath(1), test::BusFixture::port(1));
+    QCOMPARE(f.catalogue.devicePath(2), QString("/dev/pts/8"));
+    f.goneDevices.clear();
+    f.catalogue.refresh();
+    QCOMPARE(f.catalogue.entries().size(), 2);
+    QFile kept(f.folder.filePath(PortCatalogue::addedDevicesFileName));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("/dev/pts/8\n"));
 }
 
 QTEST_MAIN(TestPortSearch)

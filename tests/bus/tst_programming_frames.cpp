@@ -64,6 +64,14 @@ void TestProgrammingFrames::powerStrips() {
     tables.VALORI_CIABATTE[1] = QStringLiteral("0000");
     tables.VALORI_CIABATTE[8] = QStringLiteral("00C3");
     QCOMPARE(powerStripRegisters(tables), (QList<RegisterWrite>{{"07", "00"}, {"87", "C3"}}));
+    // A radio relay kept as plain "RELE_RADIO" (no strip value), or with a value cut short or not
+    // hexadecimal, has nothing to set either.
+    tables.VALORI_CIABATTE[2] = QString();
+    tables.VALORI_CIABATTE[3] = QStringLiteral("12");
+    tables.VALORI_CIABATTE[4] = QStringLiteral("12G4");
+    tables.VALORI_CIABATTE[5] = QStringLiteral("A100");
+    QCOMPARE(powerStripRegisters(tables),
+             (QList<RegisterWrite>{{"04", "A1"}, {"84", "00"}, {"07", "00"}, {"87", "C3"}}));
 }
 
 void TestProgrammingFrames::displayTextRecords_data() {
@@ -97,13 +105,13 @@ void TestProgrammingFrames::displayTextRecords() {
 void TestProgrammingFrames::reportLinesAndFile() {
     ProgrammingReport report;
     report.addTry("01020C", " reset ", ProgrammingReport::Try::First, true);
-    QCOMPARE(report.fileContent(), QByteArray(32, ' ') + "REPORT DELLA PROGRAMMAZIONE IMPIANTO\r\nModulo n\xB0 01020C reset OK" +
+    QCOMPARE(report.fileContent(), QByteArray(32, ' ') + "REPORT DELLA PROGRAMMAZIONE IMPIANTO\r\nModulo n\xC2\xB0 01020C reset OK" +
                                        "\r\n\r\n" + QByteArray(26, ' ') + "LISTA DEI MODULI CHE NON HANNO RISPOSTO\r\n");
     report.addTry("03040C", " and ", ProgrammingReport::Try::First, false);
     report.addTry("03040C", " and ", ProgrammingReport::Try::Second, false);
     QVERIFY(report.programReport().endsWith(QStringLiteral("\r\nModulo n° 03040C and NO\r\nModulo n° 03040C and NO / /")));
     QCOMPARE(report.failReport(), QStringLiteral("\r\nModulo n° 03040C and NO"));
-    QVERIFY(report.fileContent().endsWith("RISPOSTO\r\nModulo n\xB0 03040C and NO\r\n"));
+    QVERIFY(report.fileContent().endsWith("RISPOSTO\r\nModulo n\xC2\xB0 03040C and NO\r\n"));
 
     const QDateTime moment(QDate(2026, 3, 7), QTime(9, 5, 2));
     QCOMPARE(ProgrammingReport::fileName(QStringLiteral("Casa al mare"), moment, QLocale(QLocale::Italian)),

@@ -197,6 +197,7 @@ void TestProgrammingRun::stopAnsweredYesDuringGroupsEndsAfterSecurity() {
     };
     rig.dialogs.queueAnswer(DialogService::Answer::Yes);
     QSignalSpy status(&rig.run, &ProgrammingRun::statusChanged);
+    QSignalSpy secondStatus(&rig.run, &ProgrammingRun::secondStatusChanged);
     QSignalSpy beeps(&rig.run, &ProgrammingRun::beep);
 
     QCOMPARE(rig.runToEnd(), ProgrammingRun::Outcome::Stopped);
@@ -207,8 +208,10 @@ void TestProgrammingRun::stopAnsweredYesDuringGroupsEndsAfterSecurity() {
     QVERIFY(!frames.contains(inputKindsFrame("0102", "010000000000"))); // phase 7 never comes
     QCOMPARE(frames.mid(frames.size() - 3), (QList<QByteArray>{endFrame, endFrame, endFrame}));
     QCOMPARE(rig.state.NUMERO_ERRORI, 13);
-    QCOMPARE(status.last().at(0).toString(), QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
+    // The status says the run was stopped; the silent modules come on the second line.
+    QCOMPARE(status.last().at(0).toString(), QStringLiteral("PROGRAMMAZIONE INTERROTTA DALL'OPERATORE"));
     QCOMPARE(status.last().at(1).value<ProgrammingRun::Tone>(), ProgrammingRun::Tone::Failure);
+    QCOMPARE(secondStatus.last().at(0).toString(), QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
     QCOMPARE(beeps.size(), 1);
     QVERIFY(rig.run.report().failReport().startsWith(QStringLiteral("\r\nModulo n° 01020C reset NO\r\n")));
     const QString stopped = QStringLiteral("\r\n\r\n*** PROGRAMMAZIONE INTERROTTA: FERMATA DALL'OPERATORE ***");

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace quendel;
@@ -75,6 +76,7 @@ class TestProgrammingWindow : public QObject {
 private slots:
     void startsByItselfAndReportsEveryModule();
     void withoutPortNothingStarts();
+    void runStoppedByTheOperatorSaysSoAndItsReportIsReadFromTheStart();
     void shortMessageOptionAndRegulatorList();
     void fullScreenCoversTheScreenAndHelpFits();
 };
@@ -117,7 +119,7 @@ void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    QVERIFY(content.contains("LISTA DEI MODULI CHE NON HANNO RISPOSTO\r\nModulo n\xB0 03040C reset NO\r\n"));
+    QVERIFY(content.contains("LISTA DEI MODULI CHE NON HANNO RISPOSTO\r\nModulo n\xC2\xB0 03040C reset NO\r\n"));
 
     test::saveScreenshot(*window, QStringLiteral("form4"));
 
@@ -135,6 +137,53 @@ void TestProgrammingWindow::withoutPortNothingStarts() {
     QCOMPARE(child<QLabel>(window, "Label22")->text(), QStringLiteral("PROGRAMMATORE NON TROVATO "));
     window.Image1_Click(0);
     QVERIFY(rig.line.writes.isEmpty());
+}
+
+void TestProgrammingWindow::runStoppedByTheOperatorSaysSoAndItsReportIsReadFromTheStart() {
+    Rig rig(3);
+    // One module, missing from the bus, with enough to program for ten frames to stay unanswered;
+    // the question that follows is answered Yes.
+    rig.source.modules = {QStringLiteral("01020C")};
+    ParametriProgrammazioneModulo missing;
+    for (int k = 1; k <= 11; ++k) {
+        missing.GRUPPI_USCITE[k] = QStringLiteral("001");
+    }
+    rig.source.tables = {{QStringLiteral("01020C"), missing}};
+    rig.line.policy = [](const QByteArray& wire, int) -> std::optional<qint64> {
+        return wire.startsWith("00(") ? std::nullopt : std::optional<qint64>(5);
+    };
+    rig.dialogs.queueAnswer(DialogService::Answer::Yes);
+    Form4 window(rig.services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    rig.clock.runUntilIdle();
+    QVERIFY(!rig.run.running());
+    QCOMPARE(child<QLabel>(window, "Label22")->text(), QStringLiteral("PROGRAMMAZIONE INTERROTTA DALL'OPERATORE"));
+    QCOMPARE(child<QLabel>(window, "Label2")->text(), QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
+
+    test::click(child<QWidget>(window, "Image1_1"));
+    QVERIFY(child<QFrame>(window, "Frame1")->isVisible());
+    for (const char* name : {"Text1", "Text2"}) {
+        auto* box = child<QPlainTextEdit>(window, name);
+        QVERIFY(box->toPlainText().startsWith(QStringLiteral("Modulo n° 01020C reset NO")));
+        // The closing line is wider than the box; the box still shows every line from its start.
+        QVERIFY(box->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(box->horizontalScrollBar()->value(), 0);
+    }
+    test::saveScreenshot(window, QStringLiteral("form4-stopped-report"));
+
+    // Saving tells where the file went; the file is UTF-8.
+    rig.dialogs.clear();
+    test::click(child<QPushButton>(window, "Command1"));
+    QCOMPARE(rig.dialogs.shown().size(), 1);
+    const QString shown = rig.dialogs.shown().first().text;
+    QVERIFY(shown.startsWith(QStringLiteral("REPORT SALVATO NEL FILE:\n")));
+    const QString path = shown.section(QLatin1Char('\n'), 1);
+    QVERIFY(path.startsWith(rig.testFolder.path() + QStringLiteral("/Casa al mare ")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll())
+                .contains(QStringLiteral("*** PROGRAMMAZIONE INTERROTTA: FERMATA DALL'OPERATORE ***")));
 }
 
 void TestProgrammingWindow::shortMessageOptionAndRegulatorList() {

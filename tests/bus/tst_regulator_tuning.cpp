@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+
 using namespace quendel;
 
 namespace {
@@ -71,12 +73,17 @@ private slots:
 void TestRegulatorTuning::sliderAndBrightness_data() {
     QTest::addColumn<int>("slider");
     QTest::addColumn<int>("brightness");
-    QTest::newRow("0") << 0 << 0;
-    QTest::newRow("49 gives 124.95: 125") << 49 << 125;
-    QTest::newRow("10 gives 25.5: halves go up") << 10 << 26;
-    QTest::newRow("30 gives 76.5: halves go up") << 30 << 77;
-    QTest::newRow("70 gives 178.5: halves go up") << 70 << 179;
-    QTest::newRow("100") << 100 << 255;
+    // Slider × 2.55 in double precision, halves to the even neighbour: 10 gives 25.5 and 26, 30 gives
+    // 76.5 and 76, 50 gives 127.49999... and 127, 70 gives 178.5 and 178, 90 gives 229.49999... and 229.
+    constexpr std::array<int, 101> brightnessOfPosition{
+        0,   3,   5,   8,   10,  13,  15,  18,  20,  23,  26,  28,  31,  33,  36,  38,  41,  43,  46,  48,  51,
+        54,  56,  59,  61,  64,  66,  69,  71,  74,  76,  79,  82,  84,  87,  89,  92,  94,  97,  99,  102, 105,
+        107, 110, 112, 115, 117, 120, 122, 125, 127, 130, 133, 135, 138, 140, 143, 145, 148, 150, 153, 156, 158,
+        161, 163, 166, 168, 171, 173, 176, 178, 181, 184, 186, 189, 191, 194, 196, 199, 201, 204, 207, 209, 212,
+        214, 217, 219, 222, 224, 227, 229, 232, 235, 237, 240, 242, 245, 247, 250, 252, 255};
+    for (int slider = 0; slider <= regulatorSliderMaximum; ++slider) {
+        QTest::addRow("%d", slider) << slider << brightnessOfPosition[static_cast<std::size_t>(slider)];
+    }
 }
 
 void TestRegulatorTuning::sliderAndBrightness() {

@@ -39,7 +39,7 @@ struct Program {
     PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
     SerialPortTransport transport;
     BusLink link{state.bus, state.session, transport, catalogue};
-    PortSearch search{state.bus, link, clock, dialogs, folder.folder(), texts};
+    PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
     ModuleCommands commands{state.bus, link, dialogs, texts};
     SERIALE window{state.bus, search, catalogue};
 
@@ -109,7 +109,10 @@ void TestBusLinkEndToEnd::portThatNeverAnswersInTimeLeavesTheProgramOffLine() {
     program.window.show();
     program.addDevice(silent.devicePath());
     program.addDevice(late.devicePath());
+    // A path with no device behind it is not taken into the list.
     program.addDevice(QStringLiteral("/dev/no-such-serial-device"));
+    QVERIFY(program.child<QLabel>("Label1")->text().startsWith("DISPOSITIVO NON AGGIUNTO"));
+    QCOMPARE(program.catalogue.entries().size(), 2);
     program.child<QPushButton>("Command4")->click();
 
     QCOMPARE(program.child<QLabel>("Label1")->text(), QString("OFF_LINE "));
@@ -117,7 +120,7 @@ void TestBusLinkEndToEnd::portThatNeverAnswersInTimeLeavesTheProgramOffLine() {
     QVERIFY(program.window.isVisible());
     QVERIFY(!program.link.isOpen());
     QVERIFY(!QFile::exists(program.folder.filePath("CONFIGURAZIONI.QMB")));
-    QVERIFY(program.dialogs.shown().isEmpty());
+    QCOMPARE(program.dialogs.shownTexts(), QStringList{"PROGRAMMATORE NON TROVATO "});
     QCOMPARE(late.waitForReceived(probe.size()), probe);
 }
 

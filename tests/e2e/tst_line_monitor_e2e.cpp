@@ -30,8 +30,8 @@ using namespace quendel;
 
 namespace {
 
-// The traffic of the line: events of every class, a held input whose frame carries a wrong checksum,
-// a link record, a status report, an event of a module the project lacks, and noise between them.
+// The traffic of the line: events of every class, noise that looks like a held input but carries a
+// wrong checksum, a link record, a status report, an event of a module the project lacks, and noise between them.
 const char* const trafficScript = "50  event 0A12 03 FB\n"
                                   "100 noise ab(12]\n"
                                   "150 event 0A12 03 09\n"
@@ -88,7 +88,7 @@ struct Program {
     PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
     SerialPortTransport transport;
     BusLink link{state.bus, state.session, transport, catalogue};
-    PortSearch search{state.bus, link, clock, dialogs, folder.folder(), texts};
+    PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
     ProjectDatabase database;
     test::FakeSpeechVoice voice;
     QPointer<Form8> window;
@@ -132,11 +132,11 @@ void TestLineMonitorEndToEnd::trafficIsShownKeptAndSpoken() {
     QVERIFY(program.connectTo(simulator));
 
     QTRY_COMPARE_WITH_TIMEOUT(program.text("Label9_0"), QString("8  0A12  14  FB"), 10000);
-    QCOMPARE(program.history(), (QStringList{"8  0A12  14  FB", "8  0E0E  01  FB", "8  0A12  0B  01",
-                                             "8  0A12  03  09", "8  0A12  03  FB"}));
+    // The frame with the wrong checksum is neither shown, nor kept, nor spoken.
+    QCOMPARE(program.history(), (QStringList{"8  0A12  14  FB", "8  0E0E  01  FB", "8  0A12  03  09",
+                                             "8  0A12  03  FB", ""}));
     QCOMPARE(program.voice.spoken(),
-             (QStringList{"INGRESSO, 3, PULSANTE Luce tavolo. ", "INGRESSO, 11, TENUTO Luce tavolo. ",
-                          "INGRESSO, 5, , USCITA, 4. ", "INGRESSO, 1, ",
+             (QStringList{"INGRESSO, 3, PULSANTE Luce tavolo. ", "INGRESSO, 5, , USCITA, 4. ", "INGRESSO, 1, ",
                           "INGRESSO, EVENTO di relé, 4, EVENTO Lampadario . "}));
     QCOMPARE(program.text("Label1_1"), QString("0A12"));
     QCOMPARE(program.text("Label1_0"), QString("Cucina. "));
@@ -160,12 +160,10 @@ void TestLineMonitorEndToEnd::senderFilterDropsOtherModules() {
     QVERIFY(program.connectTo(simulator));
 
     QTRY_COMPARE_WITH_TIMEOUT(program.text("Label9_0"), QString("8  0A12  14  FB"), 10000);
-    QCOMPARE(program.history(),
-             (QStringList{"8  0A12  14  FB", "8  0A12  0B  01", "8  0A12  03  09", "8  0A12  03  FB", ""}));
+    QCOMPARE(program.history(), (QStringList{"8  0A12  14  FB", "8  0A12  03  09", "8  0A12  03  FB", "", ""}));
     // A release is announced only while the value is spoken.
     QCOMPARE(program.voice.spoken(),
-             (QStringList{"MITTENTE, 0 A 1 2. ", "MITTENTE, 0 A 1 2. ",
-                          "PROGRAMMAZIONE. DESTINATARIO, 0A12, . ", "MITTENTE, 0 A 1 2. "}));
+             (QStringList{"MITTENTE, 0 A 1 2. ", "PROGRAMMAZIONE. DESTINATARIO, 0A12, . ", "MITTENTE, 0 A 1 2. "}));
 }
 
 void TestLineMonitorEndToEnd::analysisOfARelayModulePaintsItsLeds() {

@@ -44,7 +44,7 @@ void TestModuleEditorEndToEnd::doubleClickTestsReachTheLine() {
     PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
     SerialPortTransport transport;
     BusLink link{state.bus, state.session, transport, catalogue};
-    PortSearch search{state.bus, link, clock, dialogs, folder.folder(), texts};
+    PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
     ModuleCommands commands{state.bus, link, dialogs, texts};
     QVERIFY(catalogue.addDevicePath(interface.devicePath()));
     QVERIFY(search.chooseManually(1));

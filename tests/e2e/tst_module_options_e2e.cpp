@@ -102,6 +102,19 @@ QByteArray onWire(const char* address, int registro, int value) {
                      WireWrapping::Full);
 }
 
+// The registers of every register-write frame ("(", checksum, "3", address, register, value, "]")
+// sent to `address`, in the order sent.
+QList<QByteArray> registersWritten(const QByteArray& wire, const QByteArray& address) {
+    QList<QByteArray> registers;
+    for (qsizetype at = wire.indexOf('('); at >= 0; at = wire.indexOf('(', at + 1)) {
+        const QByteArray frame = wire.mid(at, 13);
+        if (frame.size() == 13 && frame[3] == '3' && frame.mid(4, 4) == address && frame.endsWith(']')) {
+            registers.append(frame.mid(8, 2));
+        }
+    }
+    return registers;
+}
+
 } // namespace
 
 class TestModuleOptionsEndToEnd : public QObject {
@@ -166,8 +179,14 @@ void TestModuleOptionsEndToEnd::optionsSetInTheEditorReachTheModules() {
     site.click("Label9");
     site.save();
 
+    // A radio receiver with one named output: the editor stores its outputs without power-strip
+    // values.
+    site.open("05054A");
+    site.type("Text1_1", "Presa giardino");
+    site.save();
+
     test::SimulatorProcess simulator({"--module", "0101:15", "--module", "0202:05", "--module", "0303:14", "--module",
-                                      "0404:1A"});
+                                      "0404:1A", "--module", "0505:4A"});
     QVERIFY(simulator.isReady());
     site.catalogue.addDevicePath(simulator.devicePath());
     site.link.setPortNumber(1);
@@ -199,6 +218,14 @@ void TestModuleOptionsEndToEnd::optionsSetInTheEditorReachTheModules() {
     }
     // The defaults the panels stored explicitly go out as "nothing to set": the dimmer's debounce.
     QVERIFY(!wire.contains(onWire("0202", 0xEE, 20)));
+    // The radio receiver is programmed, but no power strip of it: registers 00-07 and 80-87 stay
+    // untouched.
+    const QList<QByteArray> radioRegisters = registersWritten(wire, "0505");
+    QVERIFY(!radioRegisters.isEmpty());
+    for (const QByteArray& registro : radioRegisters) {
+        const int number = registro.toInt(nullptr, 16);
+        QVERIFY2((number & 0x7F) > 0x07, registro.constData());
+    }
 }
 
 QTEST_MAIN(TestModuleOptionsEndToEnd)

@@ -193,19 +193,19 @@ void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray expectedFile =
         QByteArray(32, ' ') + "REPORT DELLA PROGRAMMAZIONE IMPIANTO"
-        "\r\nModulo n\xB0 010215 reset OK"
-        "\r\nModulo n\xB0 02030C reset NO\r\nModulo n\xB0 02030C reset NO / /"
-        "\r\nModulo n\xB0 03041E reset OK"
-        "\r\nModulo n\xB0 010215 invertiti OK"
-        "\r\nModulo n\xB0 010215 tipologie ingressi OK"
-        "\r\nModulo n\xB0 02030C tipologie ingressi NO\r\nModulo n\xB0 02030C tipologie ingressi NO / /"
+        "\r\nModulo n\xC2\xB0 010215 reset OK"
+        "\r\nModulo n\xC2\xB0 02030C reset NO\r\nModulo n\xC2\xB0 02030C reset NO / /"
+        "\r\nModulo n\xC2\xB0 03041E reset OK"
+        "\r\nModulo n\xC2\xB0 010215 invertiti OK"
+        "\r\nModulo n\xC2\xB0 010215 tipologie ingressi OK"
+        "\r\nModulo n\xC2\xB0 02030C tipologie ingressi NO\r\nModulo n\xC2\xB0 02030C tipologie ingressi NO / /"
         // Each link is reported under its receiving module.
-        "\r\nModulo n\xB0 010215 Associazioni OK"
-        "\r\nModulo n\xB0 02030C Associazioni NO\r\nModulo n\xB0 02030C Associazioni NO / /"
+        "\r\nModulo n\xC2\xB0 010215 Associazioni OK"
+        "\r\nModulo n\xC2\xB0 02030C Associazioni NO\r\nModulo n\xC2\xB0 02030C Associazioni NO / /"
         "\r\n\r\n" + QByteArray(26, ' ') + "LISTA DEI MODULI CHE NON HANNO RISPOSTO"
-        "\r\nModulo n\xB0 02030C reset NO"
-        "\r\nModulo n\xB0 02030C tipologie ingressi NO"
-        "\r\nModulo n\xB0 02030C Associazioni NO\r\n";
+        "\r\nModulo n\xC2\xB0 02030C reset NO"
+        "\r\nModulo n\xC2\xB0 02030C tipologie ingressi NO"
+        "\r\nModulo n\xC2\xB0 02030C Associazioni NO\r\n";
     QCOMPARE(withoutLateAnswerTries(file.readAll()), expectedFile);
 
     window->Image1_Click(2);
@@ -234,7 +234,7 @@ void TestProgrammingEndToEnd::adapterPulledOutStopsTheRunAndKeepsTheReport() {
     QFile file(window->Command1_Click());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray report = file.readAll();
-    QVERIFY(report.contains("\r\nModulo n\xB0 010215 reset OK"));
+    QVERIFY(report.contains("\r\nModulo n\xC2\xB0 010215 reset OK"));
     QVERIFY(report.contains("PROGRAMMAZIONE INTERROTTA: PROGRAMMATORE SCOLLEGATO"));
     window->Image1_Click(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -47,7 +47,7 @@ void TestProgrammingFromProjectWindow::programmingEntryProgramsAndSavesTheReport
     QCOMPARE(reports.size(), 1);
     QFile file(QDir(run.folder().path()).filePath(reports.first()));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("RISPOSTO\r\nModulo n\xB0 02030C reset NO\r\n"));
+    QVERIFY(file.readAll().contains("RISPOSTO\r\nModulo n\xC2\xB0 02030C reset NO\r\n"));
 
     QTest::mouseClick(programmingWindow->findChild<QWidget*>(QStringLiteral("Image1_2")), Qt::LeftButton);
     QTRY_VERIFY(test::visibleWindow("Form3"));

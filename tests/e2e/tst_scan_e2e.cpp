@@ -1,5 +1,6 @@
 #include "bus/bus_link.h"
 #include "bus/bus_scan.h"
+#include "bus/bus_test_requests.h"
 #include "bus/frame.h"
 #include "bus/port_catalogue.h"
 #include "bus/serial_port_transport.h"
@@ -74,9 +75,10 @@ void TestScanEndToEnd::sweepListsTheModulesAndInsertsTheMissingOne() {
     state.bus.PORTA_COM = 1;
     state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
     BusScan scan{state.bus, state.programmingRun, link, clock};
+    BusTestRequests busTests{state.bus, link, clock};
     scan.setLastAddress(0x14);
 
-    Form3 window(services, serviceMode, scan);
+    Form3 window(services, serviceMode, scan, busTests);
     window.show();
     QStringList editorCodes;
     navigator.onModuleEditor = [&] { editorCodes.append(state.module.CODICE_MODULO); };

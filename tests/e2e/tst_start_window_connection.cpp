@@ -91,6 +91,9 @@ void TestStartWindowConnection::statusFollowsAnInterfaceThatGoesAway() {
     QTRY_COMPARE_WITH_TIMEOUT(application.state().bus.PORTA_COM, 0, 10000);
     QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
     QCOMPARE(caption(window, "Label9"), QString("Connetti all'impianto"));
+    // And the user is told what happened.
+    QCOMPARE(dialogs.shown().size(), 1);
+    QVERIFY(dialogs.shown().first().text.startsWith("PROGRAMMATORE SCOLLEGATO\n"));
 }
 
 QTEST_MAIN(TestStartWindowConnection)

@@ -20,6 +20,7 @@ namespace {
 
 constexpr char listHeadingText[] = "ELENCO PORTE SERIALI";
 constexpr char refreshingText[] = "AGGIORNO ELENCO . . . . .";
+constexpr char deviceNotAddedText[] = "DISPOSITIVO NON AGGIUNTO: percorso inesistente o gia' in elenco";
 
 // The status box: green text on line, yellow off line.
 QString statusStyle(bool onLine) {
@@ -127,6 +128,12 @@ SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QW
         progressBar6_->setMaximum(std::max(portCount, 1));
         progressBar6_->setValue(port);
     });
+    // A device that goes away while the window is open shows at once.
+    connect(&search_, &PortSearch::lineStatusChanged, this, [this] {
+        if (isVisible() && !search_.isSearching()) {
+            showStatus();
+        }
+    });
 }
 
 void SERIALE::VISUALIZZA() {
@@ -135,7 +142,13 @@ void SERIALE::VISUALIZZA() {
 
 void SERIALE::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    label1_->clear();
+    // On line the status says on which port; off line it starts empty.
+    if (bus_.onLine()) {
+        showStatus();
+    } else {
+        label1_->clear();
+        label1_->setToolTip({});
+    }
     ELENCO_COM();
 }
 
@@ -173,6 +186,10 @@ void SERIALE::choosePort(int index) {
 void SERIALE::addDevice() {
     if (catalogue_.addDevicePath(devicePath_->text())) {
         devicePath_->clear();
+    } else {
+        label1_->setText(QString::fromLatin1(deviceNotAddedText));
+        label1_->setToolTip({});
+        label1_->setStyleSheet(statusStyle(false));
     }
     ELENCO_COM();
 }

@@ -359,6 +359,12 @@ void Form4::Image1_Click(int index) {
 void Form4::showReportPanel(bool show) {
     frame1_->setVisible(show);
     frame2_->setVisible(!show);
+    if (show) {
+        // A long closing line may have scrolled a box sideways: every line is read from its start.
+        for (QPlainTextEdit* box : {text1_, text2_}) {
+            box->horizontalScrollBar()->setValue(0);
+        }
+    }
     label4_[1]->setText(services_.texts.text(show ? showBarsText : showReportText));
 }
 
@@ -371,6 +377,8 @@ QString Form4::Command1_Click() {
                                   QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok, DialogService::Icon::Warning);
         return {};
     }
+    services_.dialogs.message(QStringLiteral("REPORT SALVATO NEL FILE:\n") + saved.path, QStringLiteral("REPORT"),
+                              DialogService::Buttons::Ok, DialogService::Icon::Information);
     return saved.path;
 }
 

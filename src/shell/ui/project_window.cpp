@@ -1,6 +1,7 @@
 #include "shell/ui/project_window.h"
 
 #include "bus/bus_scan.h"
+#include "bus/bus_test_requests.h"
 #include "common/clock.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
@@ -28,6 +29,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,11 +64,13 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place) {
 
 } // namespace
 
-Form3::Form3(ShellServices& services, ServiceMode& serviceMode, BusScan& scan, QWidget* parent)
+Form3::Form3(ShellServices& services, ServiceMode& serviceMode, BusScan& scan, BusTestRequests& busTests,
+             QWidget* parent)
     : ProgramClosedWindow(parent),
       services_(services),
       serviceMode_(serviceMode),
       scan_(scan),
+      busTests_(busTests),
       moduleEntry_(services) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -203,6 +207,22 @@ void Form3::buildStatus() {
     graph->setGeometry(156, 552, 120, 28);
     graph->setStyleSheet(monitor->styleSheet());
     connect(graph, &PictureButton::clicked, this, [this] { services_.navigator.showByteGraph(); });
+
+    // The "OPTO CODE" service toggle: down while the code is on. Off line nothing is sent and the
+    // toggle stays as it was.
+    auto* optoCode = new QPushButton(QStringLiteral("OPTO CODE"), this);
+    optoCode->setObjectName(QStringLiteral("Command1"));
+    optoCode->setCheckable(true);
+    optoCode->setChecked(busTests_.optoCodeOn());
+    optoCode->setAutoDefault(false);
+    optoCode->setGeometry(284, 552, 120, 28);
+    optoCode->setStyleSheet(QStringLiteral("QPushButton { color: #9fd8ff; background: rgba(0,0,0,120); border: 1px solid "
+                                           "#4f9fe0; border-radius: 6px; font-weight: bold; }"
+                                           "QPushButton:checked { color: #000000; background: #ffd070; }"));
+    connect(optoCode, &QPushButton::clicked, this, [this, optoCode](bool down) {
+        busTests_.setOptoCode(down);
+        optoCode->setChecked(busTests_.optoCodeOn());
+    });
 }
 
 void Form3::load() {

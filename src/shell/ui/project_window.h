@@ -20,6 +20,7 @@ class QProgressBar;
 namespace quendel {
 
 class BusScan;
+class BusTestRequests;
 class HelpMarker;
 class PickerEntriesModel;
 class PictureButton;
@@ -34,7 +35,8 @@ struct ShellServices;
 class Form3 final : public ProgramClosedWindow {
     Q_OBJECT
 public:
-    Form3(ShellServices& services, ServiceMode& serviceMode, BusScan& scan, QWidget* parent = nullptr);
+    Form3(ShellServices& services, ServiceMode& serviceMode, BusScan& scan, BusTestRequests& busTests,
+          QWidget* parent = nullptr);
 
     // Lists the project's modules again and refreshes the caption.
     void CERCA_MODULI();
@@ -91,6 +93,7 @@ private:
     ShellServices& services_;
     ServiceMode& serviceMode_;
     BusScan& scan_;
+    BusTestRequests& busTests_;
     ModuleEntry moduleEntry_;
     // True while the found modules are compared and inserted: the scan entry waits.
     bool comparing_ = false;

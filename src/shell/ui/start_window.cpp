@@ -6,6 +6,7 @@
 #include "shell/start_rules.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
+#include "shell/ui/bus_test_panel.h"
 #include "shell/ui/start_window_artwork.h"
 
 #include <QFrame>
@@ -214,6 +215,10 @@ void Form1::buildControls() {
     Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label12->setStyleSheet(QStringLiteral("color: #8aa4c4; background: transparent;"));
     Label12->setText(versionCaption());
+
+    // The service tests, in the right column under the help panel.
+    busTestPanel_ = new BusTestPanel(services_.busTests, this);
+    busTestPanel_->setGeometry(rightColumnLeft, bottomBandTop - 36, rightColumnWidth, 28);
 
     // The areas that take the pointer lie over the pictures and captions they stand for.
     for (PictureButton* area : Image4) {

@@ -11,6 +11,7 @@ class QLabel;
 
 namespace quendel {
 
+class BusTestPanel;
 class PictureButton;
 class ShapeControl;
 
@@ -58,6 +59,7 @@ private:
     PictureButton* Image8 = nullptr;
     QLabel* Label12 = nullptr;
     QLabel* label22 = nullptr;
+    BusTestPanel* busTestPanel_ = nullptr;
     QLabel* Label8 = nullptr;
 };
 

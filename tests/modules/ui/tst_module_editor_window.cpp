@@ -1,5 +1,6 @@
 #include "bus/bus_link.h"
 #include "bus/bus_scan.h"
+#include "bus/bus_test_requests.h"
 #include "bus/frame.h"
 #include "bus/module_commands.h"
 #include "bus/port_catalogue.h"
@@ -56,7 +57,7 @@ struct EditorWindowHarness : test::ShellHarness {
     }
 
     void openProjectWindow() {
-        projectWindow = new Form3(services, serviceMode, scan);
+        projectWindow = new Form3(services, serviceMode, scan, busTests);
         projectWindow->show();
     }
 
@@ -143,6 +144,7 @@ struct EditorWindowHarness : test::ShellHarness {
     BusLink link{state.bus, state.session, transport, catalogue};
     ModuleCommands commands{state.bus, link, dialogs, texts};
     BusScan scan{state.bus, state.programmingRun, link, clock};
+    BusTestRequests busTests{state.bus, link, clock};
     QPointer<Form3> projectWindow;
     QPointer<MODULI> editor;
 };

@@ -1,6 +1,7 @@
 #include "../shell_harness.h"
 #include "bus/bus_link.h"
 #include "bus/bus_scan.h"
+#include "bus/bus_test_requests.h"
 #include "bus/frame.h"
 #include "bus/port_catalogue.h"
 #include "support/fake_transport.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 using namespace quendel;
@@ -35,7 +37,7 @@ struct ProjectWindow : test::ShellHarness {
         state.interface.AIUTO_ATTIVO = 1;
         state.bus.STATO_LINEA = QStringLiteral("OFF_LINE ");
         test::buildProjectFromFixture(state.project.PERCORSO_PROGETTO, fixture);
-        window = new Form3(services, serviceMode, scan);
+        window = new Form3(services, serviceMode, scan, busTests);
         window->show();
     }
     ~ProjectWindow() { delete window.data(); }
@@ -56,9 +58,12 @@ struct ProjectWindow : test::ShellHarness {
     ServiceMode serviceMode{state.serviceMode, clock};
     // The bus line of the scan, on a fake port.
     test::FakeTransport transport;
-    PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    // Every device path exists here: the transport is a fake.
+    PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; },
+                            [](const QString&) { return true; }};
     BusLink link{state.bus, state.session, transport, catalogue};
     BusScan scan{state.bus, state.programmingRun, link, clock};
+    BusTestRequests busTests{state.bus, link, clock};
     QPointer<Form3> window;
 };
 
@@ -94,6 +99,7 @@ private slots:
     void fullScreenScalesTheControlsOnce();
     void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
     void scanStoppedByTheUserAndRefusedProgramming();
+    void optoCodeToggleFollowsWhatWasSent();
 };
 
 void TestProjectWindow::loadListsEveryModuleOfAProjectWrittenElsewhere() {
@@ -154,7 +160,7 @@ void TestProjectWindow::entryPanelsLeaveTheMenuCaptionsClear() {
     for (const Language language : allLanguages) {
         w.texts.setLanguage(language);
         delete w.window.data();
-        w.window = new Form3(w.services, w.serviceMode, w.scan);
+        w.window = new Form3(w.services, w.serviceMode, w.scan, w.busTests);
         w.window->show();
         if (language == Language::French) {
             // The title follows the language where the catalogue has its words.
@@ -399,7 +405,8 @@ void TestProjectWindow::notAProjectGoesBackToTheStartWindow() {
     PortCatalogue catalogue{h.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
     BusLink link{h.state.bus, h.state.session, transport, catalogue};
     BusScan scan{h.state.bus, h.state.programmingRun, link, h.clock};
-    QPointer<Form3> window = new Form3(h.services, serviceMode, scan);
+    BusTestRequests busTests{h.state.bus, link, h.clock};
+    QPointer<Form3> window = new Form3(h.services, serviceMode, scan, busTests);
     window->show();
     QCOMPARE(h.dialogs.shown().size(), 1);
     QTRY_VERIFY(window.isNull());
@@ -420,7 +427,8 @@ void TestProjectWindow::fullScreenScalesTheControlsOnce() {
     PortCatalogue catalogue{h.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
     BusLink link{h.state.bus, h.state.session, transport, catalogue};
     BusScan scan{h.state.bus, h.state.programmingRun, link, h.clock};
-    Form3 window(h.services, serviceMode, scan);
+    BusTestRequests busTests{h.state.bus, link, h.clock};
+    Form3 window(h.services, serviceMode, scan, busTests);
     window.show();
     auto* serialPanel = window.findChild<QWidget*>("Frame2");
     QCOMPARE(serialPanel->geometry(), QRect(410, 309, 537, 226));
@@ -430,6 +438,29 @@ void TestProjectWindow::fullScreenScalesTheControlsOnce() {
     window.resize(1279, 798);
     test::click(window.findChild<QWidget*>("Image1_3"));
     test::saveScreenshot(window, QStringLiteral("project_window_full_screen"));
+}
+
+void TestProjectWindow::optoCodeToggleFollowsWhatWasSent() {
+    ProjectWindow w;
+    auto* opto = w.control<QPushButton>("Command1");
+    // Off line nothing can be sent: the toggle stays up.
+    test::click(opto);
+    QVERIFY(!opto->isChecked());
+    QVERIFY(w.transport.writes().isEmpty());
+
+    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+    w.link.setPortNumber(1);
+    QVERIFY(w.link.open());
+    test::click(opto);
+    QVERIFY(opto->isChecked());
+    w.clock.advance(100);
+    test::click(opto);
+    QVERIFY(!opto->isChecked());
+    QStringList sent;
+    for (const test::FakeTransport::Write& write : w.transport.writes()) {
+        sent.append(QString::fromLatin1(write.bytes.chopped(1)));
+    }
+    QCOMPARE(sent, (QStringList{"(3D6000000FC]", "(406000000FF]", "(3F6000000FE]"}));
 }
 
 void TestProjectWindow::scanFindsModulesAndInsertsTheMissingOnesOneByOne() {

@@ -1,4 +1,8 @@
 #include "bus/line_status.h"
+#include "bus/bus_link.h"
+#include "bus/bus_test_requests.h"
+#include "bus/frame.h"
+#include "bus/port_catalogue.h"
 #include "bus/port_search_marker.h"
 #include "common/serial_port_control.h"
 #include "common/state/program_state.h"
@@ -6,9 +10,11 @@
 #include "shell/start_rules.h"
 #include "common/ui/picture_button.h"
 #include "shell/ui/start_window.h"
+#include "support/fake_transport.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/virtual_clock.h"
 #include "texts/interface_texts.h"
 #include "support/window_test_support.h"
 
@@ -16,6 +22,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -48,7 +55,14 @@ struct Harness {
     test::RecordingNavigator navigator;
     InterfaceTexts texts{state.interface};
     FakePort port{navigator.calls};
-    StartWindowServices services{state, texts, programFolder, dialogs, navigator, port};
+    // The service tests write to a bus link of their own, on one fake port.
+    test::FakeTransport transport;
+    PortCatalogue catalogue{programFolder, [] { return QList<PortCatalogue::MachinePort>{{"/dev/ttyFAKE1", {}}}; },
+                            [](const QString&) { return true; }};
+    BusLink link{state.bus, state.session, transport, catalogue};
+    test::VirtualClock clock;
+    BusTestRequests busTests{state.bus, link, clock};
+    StartWindowServices services{state, texts, programFolder, dialogs, navigator, port, busTests};
 
     // Loads and shows a start window, as the program does at start and on every return.
     QPointer<Form1> load() {
@@ -122,6 +136,7 @@ private slots:
     void userCannotCloseTheWindow();
     void fullScreenChoiceScalesAndStaysHidden();
     void keyboardAloneReachesAndPressesEveryEntry();
+    void busTestsAskARegisterAndSendTheTextRecords();
 };
 
 void TestStartWindow::firstLoadOfTheRun() {
@@ -553,6 +568,49 @@ void TestStartWindow::keyboardAloneReachesAndPressesEveryEntry() {
     QCOMPARE(h.navigator.calls, QStringList{"showNewProjectWindow"});
     settle();
     QVERIFY(window.isNull());
+}
+
+void TestStartWindow::busTestsAskARegisterAndSendTheTextRecords() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    auto* address = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* value = window->findChild<QLabel*>(QStringLiteral("Label16"));
+    QWidget* ask = control(window, QStringLiteral("registerTest"));
+    QVERIFY(address && value && ask);
+
+    // Off line nothing is sent and the label stays as it was.
+    QTest::keyClicks(address, "0a0b");
+    QCOMPARE(address->text(), QString("0A0B"));
+    test::click(ask);
+    QVERIFY(h.transport.writes().isEmpty());
+    QCOMPARE(value->text(), QString());
+
+    h.link.setPortNumber(1);
+    QVERIFY(h.link.open());
+    test::click(ask);
+    QCOMPARE(value->text(), QString("  - - - -"));
+    QCOMPARE(h.state.bus.ATTESA_VALORE, QString("SI"));
+    QCOMPARE(h.state.bus.VALORE_LETTO, QString("00"));
+    QCOMPARE(h.transport.writes().size(), 1);
+    QCOMPARE(h.transport.writes().first().bytes, wrapFrame(withChecksum("(40A0B693D]"), WireWrapping::Full));
+
+    // The module's answer shows; a second answer is not awaited any more.
+    h.transport.receive(withChecksum("(80A0BFE12]"));
+    QCOMPARE(value->text(), QString("12"));
+    QCOMPARE(h.state.bus.ATTESA_VALORE, QString("NO"));
+    h.transport.receive(withChecksum("(80A0BFE34]"));
+    QCOMPARE(value->text(), QString("12"));
+
+    // The two text records for the same module.
+    test::click(control(window, QStringLiteral("textRecordTest1")));
+    test::click(control(window, QStringLiteral("textRecordTest2")));
+    QCOMPARE(h.transport.writes().size(), 3);
+    QCOMPARE(h.transport.writes()[1].bytes,
+             wrapFrame(withChecksum("\x16" "10A0B01" "0TEST 1" "\x17"), WireWrapping::Full));
+    QCOMPARE(h.transport.writes()[2].bytes,
+             wrapFrame(withChecksum("\x16" "10A0B02" "0TEST 2" "\x17"), WireWrapping::Full));
+    test::saveScreenshot(*window, QStringLiteral("form1-bus-tests"));
+    delete window.data();
 }
 
 QTEST_MAIN(TestStartWindow)
