@@ -111,14 +111,11 @@ QString ModuleEditor::buttonHelp(int button) const {
     switch (button) {
     case Save:
         return texts.text(124);
+    // Both catalogue texts hold their warning on a second line.
     case Delete:
-        return texts.text(168) + u'\n' +
-               QStringLiteral("Attenzione verranno eliminatitutti i collegamenti riguardanti i punti comando e gli "
-                              "utilizzatori di questo modulo");
+        return texts.text(168);
     case Replace:
-        return texts.text(171) + u'\n' +
-               QStringLiteral("Tutte le informazioni (le descrizioni, le opzioni del modulo e i collegamenti ad esso "
-                              "riferiti) verranno trasferite al nuovo modulo");
+        return texts.text(171);
     case Options:
         return texts.text(386);
     case GroupEvents:
@@ -388,6 +385,15 @@ void ModuleEditor::sendOutputMask(const QString& message) {
 
 void ModuleEditor::outputTest(int k) {
     NameBox& box = outputs_.at(k);
+    // Never both outputs of an interlocked pair: on a shutter they drive the motor both ways.
+    if (k <= inputCount && box.background != Background::TestOn) {
+        for (const int partner : interlockPartners(services_.state.module.TABELLA_PUNTI_MODULO, k)) {
+            if (outputs_.at(partner).background == Background::TestOn) {
+                warn(interlockedTestRefusal(k, partner), services_.texts.text(outputInconsistencyTitle));
+                return;
+            }
+        }
+    }
     box.background = box.background == Background::TestOn ? Background::TestOff : Background::TestOn;
     qint32 mask = 0;
     for (int j = 1; j <= inputCount; ++j) {

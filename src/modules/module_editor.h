@@ -194,8 +194,9 @@ public:
     const InputValuesPanel& valuesPanel() const { return valuesPanel_; }
     // `Label11`: empty for the module options.
     QString panelHeading() const;
-    // What a box of `Frame7` keeps of a typed text: a number above 255 becomes "255".
-    static QString panelBoxTyped(const QString& text);
+    // What box `box` (0 to 5) of `Frame7` keeps of a typed text: a number above the box's maximum
+    // (255, or 100 for a percentage) becomes that maximum.
+    QString panelBoxTyped(int box, const QString& text) const;
     // "CONFERMA": the boxes (and the type's choice) go into the point table: the module's parameters,
     // or the three values of the point whose values are shown, each in its three-digit form.
     void confirmPanel(const ParameterEntries& entries);

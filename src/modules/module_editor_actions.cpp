@@ -126,7 +126,21 @@ bool ModuleEditor::namesAreUnique() {
     }
     state.modules.DOPPIO_TROVATO = duplicate ? QStringLiteral("SI") : QStringLiteral("NO");
     if (duplicate) {
-        warn(services_.texts.text(duplicateNamesText), services_.texts.text(attentionTitle));
+        // The red names are listed too: a flag's box is hidden behind its panel when the save is refused.
+        QStringList points{services_.texts.text(duplicateNamesText)};
+        for (int k = 1; k <= inputCount; ++k) {
+            if (inputs_.at(k).duplicate) {
+                points.append(QStringLiteral("Ingresso %1: %2").arg(k).arg(inputs_.at(k).text.trimmed()));
+            }
+        }
+        for (int k = 1; k <= outputBoxes; ++k) {
+            if (outputs_.at(k).duplicate) {
+                const QString point = k <= inputCount ? QStringLiteral("Uscita %1").arg(k)
+                                                      : QStringLiteral("Flag %1").arg(k - inputCount);
+                points.append(point + QStringLiteral(": ") + outputs_.at(k).text.trimmed());
+            }
+        }
+        warn(points.join(u'\n'), services_.texts.text(attentionTitle));
     }
     return !duplicate;
 }
@@ -263,7 +277,8 @@ bool ModuleEditor::remove() {
     state.moduleEntry.ESITO_AZIONE = QStringLiteral("SI");
     const InterfaceTexts& texts = services_.texts;
     const bool doorPhone = type_ == doorPhoneInterfaceType;
-    const QString question = texts.text(deleteQuestionText) + u'\n' + QStringLiteral("Lo vuoi eliminare ?");
+    // The catalogue text holds the question itself on its second line.
+    const QString question = texts.text(deleteQuestionText);
     const QString title = texts.text(doorPhone ? deleteDoorPhoneTitle : deleteModuleTitle);
     if (services_.dialogs.message(question, title, DialogService::Buttons::YesNo) != DialogService::Answer::Yes) {
         state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");

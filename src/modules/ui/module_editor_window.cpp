@@ -609,8 +609,11 @@ void MODULI::styleNameBox(QLineEdit& box, const ModuleEditor::NameBox& state) {
         break;
     }
     const QString text = state.duplicate ? QStringLiteral("#ff0000") : QStringLiteral("#000000");
+    // A box the layout disables looks disabled: grey, never the white of a box that takes keys.
     box.setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid #4f9fe0;"
-                                     " border-radius: 4px; padding: 1px 4px; }")
+                                     " border-radius: 4px; padding: 1px 4px; }"
+                                     " QLineEdit:disabled { background: #c0c0c0; color: #606060;"
+                                     " border: 1px solid #808080; }")
                           .arg(background, text));
 }
 

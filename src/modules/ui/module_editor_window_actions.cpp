@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,6 +267,15 @@ void MODULI::closeEvent(QCloseEvent* event) {
         editor_.close();
     }
     event->accept();
+}
+
+void MODULI::mousePressEvent(QMouseEvent* event) {
+    // A press no control took (the background, a caption, a disabled box) takes the caret away, so
+    // what is typed next reaches no box rather than the one that had the caret before.
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void MODULI::changeEvent(QEvent* event) {

@@ -108,7 +108,8 @@ void MODULI::buildOptionsPanel() {
         const int top = 60 + i * optionsRowHeight;
         label4_.at(i) = newLabel(frame7_, controlArrayName("Label4", i), QString(), QRect(20, top, 480, 36));
         QLineEdit* box = newValueBox(frame7_, controlArrayName("Text4", i), QRect(510, top + 2, 80, 30));
-        connect(box, &QLineEdit::textEdited, this, [box] { keepTyped(*box, ModuleEditor::panelBoxTyped(box->text())); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box, i] { keepTyped(*box, editor_.panelBoxTyped(i, box->text())); });
         text4_.at(i) = box;
     }
     const std::array<QString, 3> names{QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option4")};
@@ -455,7 +456,9 @@ void MODULI::showCardBoxes() {
         } else if (state.flash == ModuleEditor::CardFlash::Removed) {
             background = QStringLiteral("#ff0000");
         }
-        box->setEnabled(state.flash == ModuleEditor::CardFlash::None);
+        // A flashing box takes no keys but keeps the caret: disabling it would pass the focus, and
+        // the user's next keys, on to another box.
+        box->setReadOnly(state.flash != ModuleEditor::CardFlash::None);
         box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: #101418; border: 1px solid #4f9fe0;"
                                           " border-radius: 4px; padding: 1px 2px; }")
                                .arg(background));
