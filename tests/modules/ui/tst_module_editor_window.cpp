@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -163,6 +165,8 @@ private slots:
     void lightAndInputPanelsStoreWhatIsSet();
     void badgeReaderCardsAndReaderKind();
     void emergencyValueThroughThePanel();
+    void draggedEmergencyValueStaysAsSet();
+    void keysReachOnlyTheBoxWithTheCaret();
     void panelsLeaveTheHeaderAndListsTheirText_data();
     void panelsLeaveTheHeaderAndListsTheirText();
 };
@@ -245,7 +249,7 @@ void TestModuleEditorWindow::aDuplicateNameKeepsTheWindowOpen() {
     h.typeName(h.box("Text1", 4), "luce sala");
     h.clickButton(ModuleEditor::Save);
     QCOMPARE(h.dialogs.shownTexts().last(),
-             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente "));
+             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente \nUscita 4: luce sala"));
     QVERIFY(h.editor->isVisible());
     QVERIFY(h.box("Text1", 4)->styleSheet().contains("color: #ff0000"));
     QCOMPARE(h.box("Text1", 4)->text(), QString("luce sala"));
@@ -552,12 +556,12 @@ void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
     box->setFocus();
     QTest::keyClicks(box, "a1b2c3");
     QCOMPARE(box->text(), QString("A1B2C3"));
-    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isReadOnly());
     QVERIFY(box->styleSheet().contains("#00ff00"));
     QCOMPARE(h.control<QComboBox>("Combo1_2")->count(), 2);
     h.clock.advance(ModuleEditor::cardFlashMs);
     QCOMPARE(box->text(), QString("n° CARD"));
-    QVERIFY(box->isEnabled());
+    QVERIFY(!box->isReadOnly());
     QTest::keyClicks(box, "g-0000 01");
     QCOMPARE(box->text(), QString("000001"));
     h.clock.advance(ModuleEditor::cardFlashMs);
@@ -576,7 +580,7 @@ void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
     h.typeName(h.box("Text2", 1), "porta");
     h.clickButton(ModuleEditor::Save);
     QCOMPARE(h.dialogs.shownTexts().last(),
-             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente "));
+             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente \nIngresso 1: porta"));
     QVERIFY(h.editor && h.control("Frame7")->isVisible());
     QVERIFY(!h.control("Frame_bottoni")->isVisible());
     QVERIFY(!h.control("Frame1")->isVisible());
@@ -632,6 +636,113 @@ void TestModuleEditorWindow::emergencyValueThroughThePanel() {
     relay.clickControl("Label36");
     relay.save();
     QCOMPARE(relay.field("riserva2", "018025", 10).mid(6, 3), QString("255"));
+}
+
+namespace {
+
+// Drags the slider's handle with the mouse to where `value` lies on its groove.
+void dragSlider(QSlider* slider, int value) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->value();
+    option.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const int span = groove.width() - handle.width();
+    const int x = groove.x() + handle.width() / 2 +
+                  QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    QTest::mouseMove(slider, QPoint((handle.center().x() + x) / 2, handle.center().y()));
+    QTest::mouseMove(slider, QPoint(x, handle.center().y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, handle.center().y()));
+}
+
+} // namespace
+
+// An emergency level dragged to a value that is no multiple of 20 stays exactly as set through
+// closing and opening the panel, saving and reopening; one nobody moves keeps its stored byte.
+void TestModuleEditorWindow::draggedEmergencyValueStaysAsSet() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("018026");
+    h.typeName(h.box("Text1", 1), "Luce scala");
+    h.clickControl("Image8_1");
+    auto* slider = h.control<QSlider>("Slider1");
+    dragSlider(slider, 59);
+    const int set = slider->value();
+    QVERIFY2(set > 0 && set < 100 && set % 20 != 0, qPrintable(QString::number(set)));
+    QCOMPARE(h.control<QLineEdit>("Text8")->text(), QString::number(set));
+    for (int round = 0; round < 5; ++round) {
+        h.clickControl("Label36");
+        h.clickControl("Image8_1");
+        QCOMPARE(slider->value(), set);
+    }
+    h.clickControl("Label36");
+    h.save();
+    const QString stored = h.field("riserva2", "018026", 9).mid(6, 3);
+
+    h.enter("018026");
+    for (int round = 0; round < 5; ++round) {
+        h.clickControl("Image8_1");
+        QCOMPARE(h.control<QSlider>("Slider1")->value(), set);
+        QCOMPARE(h.control<QLineEdit>("Text8")->text(), QString::number(set));
+        h.clickControl("Label36");
+    }
+    h.save();
+    QCOMPARE(h.field("riserva2", "018026", 9).mid(6, 3), stored);
+}
+
+namespace {
+
+bool looksWhite(QWidget* box) {
+    return box->grab().toImage().pixelColor(box->width() / 2, box->height() - 4) == QColor(Qt::white);
+}
+
+} // namespace
+
+// The badge reader: its first relay's name box is disabled by the layout and looks it; a click on it
+// takes the caret away from the box that had it, so nothing typed next lands there (no card added, no
+// name lengthened); a card box flashing after a code keeps the caret and drops the keys.
+void TestModuleEditorWindow::keysReachOnlyTheBoxWithTheCaret() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("01801A");
+    QLineEdit* relay = h.box("Text1", 1);
+    QVERIFY(relay->isVisible() && !relay->isEnabled());
+    QVERIFY(!looksWhite(relay));
+    QVERIFY(looksWhite(h.box("Text2", 1)));
+
+    QLineEdit* cards = h.box("Text9", 3);
+    test::click(cards);
+    QTest::keyClicks(cards, "EE");
+    test::click(relay);
+    // Keys go where the caret is, as the keyboard sends them.
+    QTest::keyClicks(nullptr, "Serratura AEC");
+    QCOMPARE(cards->text(), QString("EE"));
+    QCOMPARE(h.editor->editor().cardList(3), QStringList{});
+    QVERIFY(relay->text().isEmpty());
+
+    QLineEdit* guest = h.box("Text2", 2);
+    test::click(guest);
+    QTest::keyClicks(guest, "Ospite");
+    test::click(relay);
+    QTest::keyClicks(nullptr, "Serratura");
+    QCOMPARE(guest->text(), QString("Ospite"));
+
+    // A complete code flashes; the keys typed on while it flashes go nowhere.
+    QLineEdit* fourth = h.box("Text9", 4);
+    test::click(fourth);
+    QTest::keyClicks(nullptr, QStringLiteral("A1B2C3"));
+    QCOMPARE(h.editor->editor().cardList(4), QStringList{"A1B2C3"});
+    QCOMPARE(QApplication::focusWidget(), fourth);
+    QTest::keyClicks(nullptr, QStringLiteral("D4E5F6"));
+    QCOMPARE(fourth->text(), QString("A1B2C3"));
+    for (int k = 1; k <= 8; ++k) {
+        QCOMPARE(h.editor->editor().cardList(k), k == 4 ? QStringList{"A1B2C3"} : QStringList{});
+    }
+    h.clock.advance(ModuleEditor::cardFlashMs);
+    QCOMPARE(fourth->text(), QString("n° CARD"));
 }
 
 void TestModuleEditorWindow::panelsLeaveTheHeaderAndListsTheirText_data() {
