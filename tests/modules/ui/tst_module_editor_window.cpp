@@ -3,6 +3,7 @@
 #include "bus/frame.h"
 #include "bus/module_commands.h"
 #include "bus/port_catalogue.h"
+#include "modules/editor_layout.h"
 #include "modules/module_type_catalogue.h"
 #include "modules/serial_check.h"
 #include "common/ui/picture_button.h"
@@ -16,6 +17,7 @@
 #include "support/fixtures.h"
 #include "support/visible_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +62,34 @@ struct EditorWindowHarness : test::ShellHarness {
     void openProjectWindow() {
         projectWindow = new Form3(services, serviceMode, scan);
         projectWindow->show();
+    }
+
+    // Chooses the module `code` in the project window's list of modules with the mouse and lets the
+    // editor open.
+    void choose(const QString& code) {
+        if (projectWindow.isNull() || !projectWindow->isVisible()) {
+            delete projectWindow.data();
+            openProjectWindow();
+        }
+        test::click(projectWindow->findChild<QWidget*>("Image1_1"));
+        auto* modules = projectWindow->findChild<QComboBox*>("Combo1");
+        int entry = -1;
+        for (int i = 0; i < modules->count() && entry < 0; ++i) {
+            entry = modules->itemText(i).startsWith(code) ? i : -1;
+        }
+        QVERIFY2(entry >= 0, qPrintable(code));
+        // On the list's arrow: its text part takes typing.
+        QTest::mouseClick(modules, Qt::LeftButton, {}, QPoint(modules->width() - 8, modules->height() / 2));
+        QAbstractItemView* view = modules->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        view->scrollTo(view->model()->index(entry, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(entry, 0)).center());
+        QTRY_VERIFY(!view->isVisible());
+        clock.advance(ModuleEntry::editorDelayMs);
+        QVERIFY(editor);
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
     }
 
     // Types the serial of `code` in the project window and lets the editor open.
@@ -166,6 +196,8 @@ private slots:
     void badgeReaderCardsAndReaderKind();
     void emergencyValueThroughThePanel();
     void draggedEmergencyValueStaysAsSet();
+    void theDoorPhonePageChosenOpens();
+    void aDatabaseFailureLeavesTheEditorUsable();
     void keysReachOnlyTheBoxWithTheCaret();
     void panelsLeaveTheHeaderAndListsTheirText_data();
     void panelsLeaveTheHeaderAndListsTheirText();
@@ -692,6 +724,57 @@ void TestModuleEditorWindow::draggedEmergencyValueStaysAsSet() {
     }
     h.save();
     QCOMPARE(h.field("riserva2", "018026", 9).mid(6, 3), stored);
+}
+
+// Each page of the video door-phone interface opens when chosen from the project's list of modules;
+// the interface entered by the device's serial opens on page 1.
+void TestModuleEditorWindow::theDoorPhonePageChosenOpens() {
+    EditorWindowHarness h(QStringLiteral("every_module_type.sql"));
+    for (const QString page : {"FFF123", "FFF223", "FFF323", "FFF023"}) {
+        h.choose(page);
+        QCOMPARE(h.control<QLabel>("Label7")->text(), serial(page));
+        QCOMPARE(h.control<QLabel>(controlArrayName("Label6", 1))->text(),
+                 *doorPhoneOutputCaption(page, 1));
+        h.dialogs.queueAnswer(DialogService::Answer::Yes);
+        h.clickButton(ModuleEditor::Exit);
+        QTRY_VERIFY(h.editor.isNull());
+    }
+    h.enter("018023");
+    QCOMPARE(h.control<QLabel>("Label7")->text(), serial("FFF023"));
+}
+
+// A project that refuses writes to its points: save, delete and replace say why, and the window and
+// the project stay as they were; once writes go through again the same save stores the name.
+void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 4), "Luce studio");
+    const QStringList before = h.rows("SELECT group_concat(nick, '|') AS v FROM nick");
+    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
+        h.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
+                                          "'disco pieno'); END")
+                               .arg(QString::fromLatin1(when)));
+    }
+    h.clickButton(ModuleEditor::Save);
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QVERIFY(h.editor && h.editor->isVisible());
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickButton(ModuleEditor::Delete);
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QVERIFY(h.editor && h.editor->isVisible());
+    h.clickButton(ModuleEditor::Replace);
+    QTest::keyClicks(h.control<QLineEdit>("Text3"), serial("0D1015"));
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QVERIFY(h.editor && h.editor->isVisible());
+    h.clickControl("Label15");
+    QCOMPARE(h.rows("SELECT group_concat(nick, '|') AS v FROM nick"), before);
+    QCOMPARE(h.box("Text1", 4)->text(), QString("Luce studio"));
+
+    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
+        h.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
+    }
+    h.save();
+    QCOMPARE(h.field("nick", "0A0A15", 12), QString("Luce studio "));
 }
 
 namespace {
