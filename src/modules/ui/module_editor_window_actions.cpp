@@ -94,6 +94,14 @@ void MODULI::lightButton(int lit) {
             look = EditorButtonLook::Highlighted;
         }
         bottone_[k]->setPixmap(editorButtonPicture(look, size));
+        // A lit caption (options or group events in use) is light blue on the dark button; on the
+        // light button under the pointer every caption is dark, so it stays readable.
+        const bool featureLit = (k == ModuleEditor::Options && editor_.optionsLit()) ||
+                                (k == ModuleEditor::GroupEvents && editor_.groupEventsLit());
+        const QString colour = look == EditorButtonLook::Highlighted ? QStringLiteral("101418")
+                               : featureLit                          ? QStringLiteral("34c6f8")
+                                                                     : QStringLiteral("e8eef7");
+        label2_[k]->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(colour));
     }
 }
 
