@@ -247,12 +247,8 @@ QRect MODULI::placed(const QRect& design) const {
 }
 
 void MODULI::placeAt(QWidget& control, const QRect& design) const {
-    QRect place = placed(design);
-    if (qobject_cast<QComboBox*>(&control)) {
-        // Lists keep their height when the window is scaled.
-        place.setHeight(design.height());
-    }
-    control.setGeometry(place);
+    // Lists grow with the window like the boxes beside them.
+    control.setGeometry(placed(design));
 }
 
 void MODULI::closeWindow() {
@@ -292,8 +288,10 @@ void MODULI::changeEvent(QEvent* event) {
         fullScreen_.activated(*this, services_.state.display);
         if (services_.state.display.SCHERMO_INTERO && !scaled_) {
             scaled_ = true;
-            // The bar's pictures are drawn again at the scaled size of their buttons.
+            // The bar's pictures are drawn again at the scaled size of their buttons, and the tick
+            // of the consent box at the scaled size of its caption.
             lightButton(-1);
+            styleConsentBox();
         }
     }
     QWidget::changeEvent(event);
