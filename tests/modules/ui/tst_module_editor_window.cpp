@@ -195,6 +195,8 @@ private slots:
     void lightAndInputPanelsStoreWhatIsSet();
     void badgeReaderCardsAndReaderKind();
     void emergencyValueThroughThePanel();
+    void everyTypeShowsAgainWhatWasSet_data();
+    void everyTypeShowsAgainWhatWasSet();
     void draggedEmergencyValueStaysAsSet();
     void theDoorPhonePageChosenOpens();
     void aDatabaseFailureLeavesTheEditorUsable();
@@ -693,6 +695,161 @@ void dragSlider(QSlider* slider, int value) {
 }
 
 } // namespace
+
+namespace {
+
+// What a panel of the editor shows: the visible value boxes, the ticked choices and boxes, the slider.
+QStringList shownIn(QWidget* panel) {
+    QStringList shown;
+    for (QLineEdit* box : panel->findChildren<QLineEdit*>()) {
+        if (box->isVisible()) {
+            // A value is compared as a number: some boxes show their stored leading zeros ("062").
+            bool number = false;
+            const int value = box->text().toInt(&number);
+            shown.append(box->objectName() + u'=' + (number ? QString::number(value) : box->text()));
+        }
+    }
+    for (QAbstractButton* choice : panel->findChildren<QAbstractButton*>()) {
+        if (choice->isVisible() && choice->isCheckable()) {
+            shown.append(choice->objectName() + (choice->isChecked() ? u'+' : u'-'));
+        }
+    }
+    for (QSlider* slider : panel->findChildren<QSlider*>()) {
+        if (slider->isVisible()) {
+            shown.append(slider->objectName() + u'=' + QString::number(slider->value()));
+        }
+    }
+    shown.sort();
+    return shown;
+}
+
+} // namespace
+
+void TestModuleEditorWindow::everyTypeShowsAgainWhatWasSet_data() {
+    QTest::addColumn<QString>("code");
+    for (const ModuleTypeEntry& type : CATALOGO_TIPI_MODULO()) {
+        if (type.rows > 0) {
+            QTest::newRow(qPrintable(type.code)) << QStringLiteral("0190") + type.code;
+        }
+    }
+}
+
+// Every catalogue type, entered new: the names, the options, the first output's panel and the first
+// input's values are set as a person sets them, saved, and shown again the same on reopening; a
+// second save without touching anything stores exactly the same rows.
+void TestModuleEditorWindow::everyTypeShowsAgainWhatWasSet() {
+    QFETCH(QString, code);
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter(code);
+    QVERIFY(h.editor && h.editor->isVisible());
+    const bool doorPhone = code.endsWith(doorPhoneInterfaceType);
+    const QString stored = doorPhone ? QStringLiteral("FFF023") : code;
+    const auto names = [&h] {
+        QStringList shown;
+        for (int k = 1; k <= 8; ++k) {
+            for (QLineEdit* box : {h.box("Text2", k), h.box("Text1", k)}) {
+                if (box->isVisible()) {
+                    // An output's name is kept with a blank after it.
+                    shown.append(box->objectName() + u'=' + box->text().trimmed());
+                }
+            }
+        }
+        return shown;
+    };
+    for (int k = 1; k <= 8; ++k) {
+        if (h.box("Text2", k)->isVisible()) {
+            h.typeName(h.box("Text2", k), QStringLiteral("Ingresso %1 %2").arg(code).arg(k));
+        }
+        if (h.box("Text1", k)->isVisible() && h.box("Text1", k)->isEnabled()) {
+            h.typeName(h.box("Text1", k), QStringLiteral("Uscita %1 %2").arg(code).arg(k));
+        }
+    }
+    const QStringList namesSet = names();
+
+    QStringList optionsSet;
+    if (h.control(controlArrayName("Image1", ModuleEditor::Options))->isVisible()) {
+        h.clickButton(ModuleEditor::Options);
+        for (int i = 0; i < 6; ++i) {
+            auto* box = h.control<QLineEdit>(controlArrayName("Text4", i));
+            if (box->isVisible()) {
+                h.type(box->objectName(), QString::number(11 + 17 * i));
+            }
+        }
+        for (const char* choice : {"Option4", "Option2", "Option1"}) {
+            if (h.control(choice)->isVisible()) {
+                h.clickControl(choice);
+                break;
+            }
+        }
+        optionsSet = shownIn(h.control("Frame7"));
+        h.clickControl("Label9");
+    }
+
+    QStringList outputSet;
+    const bool outputPanel = h.control("Image8_1")->isVisible() && !h.box("Text1", 1)->text().isEmpty();
+    if (outputPanel) {
+        h.clickControl("Image8_1");
+    }
+    const bool outputPanelOpened = outputPanel && h.control("Frame12")->isVisible();
+    if (outputPanelOpened) {
+        for (const char* box : {"Text6", "Text7"}) {
+            if (h.control(box)->isVisible()) {
+                h.type(box, box == QByteArray("Text6") ? "200" : "30");
+            }
+        }
+        if (h.control("Slider1")->isVisible()) {
+            dragSlider(h.control<QSlider>("Slider1"), 37);
+            h.clickControl("Check1");
+        }
+        if (h.control("Frame8")->isVisible()) {
+            h.clickControl("Check4_10");
+        }
+        outputSet = shownIn(h.control("Frame12"));
+        h.clickControl("Label36");
+    }
+
+    QStringList valuesSet;
+    const bool inputValues = h.control("Image5_1")->isVisible();
+    if (inputValues) {
+        h.clickControl("Image5_1");
+        for (int i = 0; i < 3; ++i) {
+            auto* box = h.control<QLineEdit>(controlArrayName("Text4", i));
+            if (box->isVisible()) {
+                h.type(box->objectName(), QString::number(5 + 3 * i));
+            }
+        }
+        valuesSet = shownIn(h.control("Frame7"));
+        h.clickControl("Label9");
+    }
+    h.save();
+    const QStringList rowsSaved =
+        h.rows("SELECT nick || '|' || modo || '|' || riserva2 || '|' || riserva3 || '|' || connesso || '|' || "
+               "tipologia AS v FROM nick WHERE codice = '" + stored + "' ORDER BY ID");
+    QVERIFY(!rowsSaved.isEmpty());
+
+    // Reopened: the same shown everywhere; saved again untouched: the same stored.
+    h.enter(code);
+    QCOMPARE(names(), namesSet);
+    if (!optionsSet.isEmpty()) {
+        h.clickButton(ModuleEditor::Options);
+        QCOMPARE(shownIn(h.control("Frame7")), optionsSet);
+        h.clickControl("Label9");
+    }
+    if (outputPanelOpened) {
+        h.clickControl("Image8_1");
+        QCOMPARE(shownIn(h.control("Frame12")), outputSet);
+        h.clickControl("Label36");
+    }
+    if (inputValues) {
+        h.clickControl("Image5_1");
+        QCOMPARE(shownIn(h.control("Frame7")), valuesSet);
+        h.clickControl("Label9");
+    }
+    h.save();
+    QCOMPARE(h.rows("SELECT nick || '|' || modo || '|' || riserva2 || '|' || riserva3 || '|' || connesso || '|' || "
+                    "tipologia AS v FROM nick WHERE codice = '" + stored + "' ORDER BY ID"),
+             rowsSaved);
+}
 
 // An emergency level dragged to a value that is no multiple of 20 stays exactly as set through
 // closing and opening the panel, saving and reopening; one nobody moves keeps its stored byte.
