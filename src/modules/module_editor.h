@@ -107,7 +107,8 @@ public:
     // works out the receiver choice and the highlight. EDITOR_OCCUPATO is -1 from here until close().
     void load();
 
-    // The type was refused: the window hides its panels and closes itself once its load has returned.
+    // The type was refused, or the project could not be read (the user was told why): the window
+    // hides its panels and closes itself once its load has returned.
     bool refused() const;
     bool isNewModule() const;
     // A button the bar draws as unavailable: delete and replace of a module not yet in the project.
@@ -302,6 +303,8 @@ private:
     bool optionsLit_ = false;
     bool groupEventsLit_ = false;
     bool newModule_ = false;
+    // The project could not be read at the load: the window closes as for a refused type.
+    bool unreadable_ = false;
     bool closed_ = false;
     std::array<NameBox, inputCount + 1> inputs_;
     std::array<NameBox, outputBoxCount + 1> outputs_;

@@ -13,6 +13,7 @@
 #include "store/module_lookups.h"
 #include "store/module_store.h"
 #include "store/powerline.h"
+#include "store/database_guard.h"
 #include "store/project_database.h"
 #include "texts/interface_texts.h"
 
@@ -252,16 +253,17 @@ bool ModuleEditor::save() {
     if (type_ == u"1A") {
         writeBadgeReaderOptions();
     }
-    bool saved = hasRowsToStore() && safetyInputsAllowed() && namesAreUnique();
-    if (saved) {
-        writeBoxesIntoTable();
-        try {
+    // The checks read the project and the store writes it: a failure of either is shown, and the
+    // window stays open with what it holds.
+    bool saved = false;
+    const bool reached = showingDatabaseErrors(services_.dialogs, [&] {
+        saved = hasRowsToStore() && safetyInputsAllowed() && namesAreUnique();
+        if (saved) {
+            writeBoxesIntoTable();
             store();
-        } catch (const DatabaseError& error) {
-            services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-            saved = false;
         }
-    }
+    });
+    saved = saved && reached;
     if (!saved) {
         entry.ESITO_AZIONE = QStringLiteral("NO");
     }
@@ -326,10 +328,15 @@ ModuleEditor::Replacement ModuleEditor::replacementTyped(const QString& text) {
         return Replacement::Refused;
     }
     // The code is looked up without reading its rows: the point table keeps the module in hand.
-    const qint64 rowsOfCode = services_.database
-                                  .query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = ?"), {replacement})
-                                  .first()
-                                  .integer(QStringLiteral("n"));
+    qint64 rowsOfCode = 0;
+    if (!showingDatabaseErrors(services_.dialogs, [&] {
+            rowsOfCode = services_.database
+                             .query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = ?"), {replacement})
+                             .first()
+                             .integer(QStringLiteral("n"));
+        })) {
+        return Replacement::Refused;
+    }
     if (rowsOfCode > 0) {
         warn(texts.text(moduleExistsText), {});
         return Replacement::AlreadyInProject;

@@ -5,6 +5,7 @@
 #include "common/text_number.h"
 #include "modules/module_editor.h"
 #include "modules/module_type_catalogue.h"
+#include "store/database_guard.h"
 #include "store/input_values.h"
 #include "store/link_usage.h"
 #include "store/module_parameters.h"
@@ -76,7 +77,12 @@ bool ModuleEditor::inputKindListMayOpen(int k) {
         return true;
     }
     ProgramState& state = services_.state;
-    LinkUsage(services_.database, state, services_.dialogs, services_.texts).CERCA_IN_SE_COLLEGATO(inputs_.at(k).text);
+    if (!showingDatabaseErrors(services_.dialogs, [&] {
+            LinkUsage(services_.database, state, services_.dialogs, services_.texts)
+                .CERCA_IN_SE_COLLEGATO(inputs_.at(k).text);
+        })) {
+        return false;
+    }
     warn(state.link.COLLEGATO_A + u'\n' + QStringLiteral("Cancellare prima il collegamento "), linkedInputTitle);
     return false;
 }

@@ -7,6 +7,7 @@
 #include "modules/module_editor.h"
 #include "modules/serial_check.h"
 #include "store/database_error.h"
+#include "store/database_guard.h"
 #include "store/module_changes.h"
 #include "store/module_lookups.h"
 #include "store/module_store.h"
@@ -46,11 +47,15 @@ void SerialOutputEditor::load() {
     current_ = 0;
     serial_ = module.CODICE_MODULO + CALCOLA_CHECKSUM_CODICE(module.CODICE_MODULO);
     module.CANCELLA_IN_MODIFICA = QString();
-    ModuleStore(services_.database, state).LEGGI_MODULO(module.CODICE_MODULO);
-    newModule_ = module.ESITO_MODULO != u"MODULO_ESISTENTE";
-    if (newModule_) {
-        // The new module is numbered after the highest module number of the project.
-        ModuleLookups(services_.database, state).LEGGI_N_PROGRESSIVO();
+    unreadable_ = !showingDatabaseErrors(services_.dialogs, [&] {
+        ModuleStore(services_.database, state).LEGGI_MODULO(module.CODICE_MODULO);
+        newModule_ = module.ESITO_MODULO != u"MODULO_ESISTENTE";
+        if (newModule_) {
+            // The new module is numbered after the highest module number of the project.
+            ModuleLookups(services_.database, state).LEGGI_N_PROGRESSIVO();
+        }
+    });
+    if (newModule_ || unreadable_) {
         PREPARA_OUT_232(state);
     }
     PointTable& table = module.TABELLA_PUNTI_MODULO;

@@ -57,6 +57,8 @@ public:
     // from here until close().
     void load();
     bool isNewModule() const { return newModule_; }
+    // The project could not be read at the load (the user was told why): the window closes at once.
+    bool unreadable() const { return unreadable_; }
     // The module code followed by its check characters.
     const QString& serial() const { return serial_; }
 
@@ -115,6 +117,7 @@ private:
     QString moduleName_;
     bool showsCount_ = false;
     bool newModule_ = false;
+    bool unreadable_ = false;
     bool closed_ = false;
     QList<Entry> entries_;
     // The message in the boxes; 0 before the first one is shown.

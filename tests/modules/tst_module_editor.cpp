@@ -310,6 +310,14 @@ void TestModuleEditor::aFailedSaveStoresNothing() {
     QCOMPARE(h.state.moduleEntry.ESITO_AZIONE, QString("NO"));
     QCOMPARE(h.rows("SELECT nick FROM nick WHERE ID = 2"), QStringList{""});
 
+    // A project whose points cannot be read: the user is told why and the editor does not open.
+    EditorHarness unreadable;
+    unreadable.database.execute("ALTER TABLE nick RENAME TO altro");
+    unreadable.open("0A0A15");
+    QVERIFY(unreadable.editor.refused());
+    QCOMPARE(unreadable.state.moduleEntry.ESITO_AZIONE, QString("NO"));
+    QVERIFY(unreadable.dialogs.shownTexts().last().contains("nick"));
+
     // A new module of a type that builds no rows (a radio code) has nothing to store: the save says
     // so instead of seeming to succeed.
     EditorHarness radio;

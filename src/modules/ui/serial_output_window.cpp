@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace quendel {
 
@@ -134,6 +135,9 @@ Form11::Form11(SerialOutputEditorServices services, QWidget* parent)
     frame4_->setVisible(helpOn);
     lightButtons(-1);
     AGGIORNA_COMBO();
+    if (editor_.unreadable()) {
+        QTimer::singleShot(0, this, &Form11::closeWindow);
+    }
 }
 
 Form11::~Form11() = default;

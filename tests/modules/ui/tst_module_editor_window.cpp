@@ -15,6 +15,7 @@
 #include "support/window_test_support.h"
 #include "support/fake_transport.h"
 #include "support/fixtures.h"
+#include "support/layout_audit.h"
 #include "support/visible_window.h"
 
 #include <QAbstractItemView>
@@ -892,6 +893,12 @@ void TestModuleEditorWindow::theDoorPhonePageChosenOpens() {
         QCOMPARE(h.control<QLabel>("Label7")->text(), serial(page));
         QCOMPARE(h.control<QLabel>(controlArrayName("Label6", 1))->text(),
                  *doorPhoneOutputCaption(page, 1));
+        // The long event captions of the points are shown whole (the test screen is smaller than
+        // the window, which the audit reports too).
+        QStringList faults = test::layoutFaults(*h.editor);
+        faults.removeIf([](const QString& fault) { return !fault.contains("Label5_") && !fault.contains("Label6_"); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        test::saveScreenshot(*h.editor, QStringLiteral("module_editor_door_phone_") + page);
         h.dialogs.queueAnswer(DialogService::Answer::Yes);
         h.clickButton(ModuleEditor::Exit);
         QTRY_VERIFY(h.editor.isNull());
