@@ -180,6 +180,7 @@ void TestDisplayEditorWindow::typingColourFollowsTheCaret() {
     QTest::keyClicks(e.text(), QStringLiteral("R"));
     QCOMPARE(e.colourAt(0), QColor(0xFF, 0, 0));
     QCOMPARE(e.control<QComboBox>("Combo3")->currentIndex(), 0);
+    test::saveScreenshot(*e.window, QStringLiteral("display_editor_colours"));
 }
 
 // Save, delete and leave are the bar; the delete question and the help show each catalogue text once.
