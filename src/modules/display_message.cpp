@@ -141,6 +141,28 @@ QList<Segment> segments(const QString& text) {
     return result;
 }
 
+std::optional<int> colourCodeAt(const QString& text, qsizetype caret) {
+    std::optional<int> found;
+    const qsizetype end = std::min(caret, text.size());
+    for (qsizetype i = 0; i + 1 < end;) {
+        const QStringView piece = QStringView(text).mid(i, 2);
+        if (colourCode(piece)) {
+            const auto& codes = textCodes();
+            const auto code = std::find_if(codes.begin(), codes.end(), [&](const TextCode& c) { return c.code == piece; });
+            found = static_cast<int>(code - codes.begin());
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
+quint32 typingColourAt(const QString& text, qsizetype caret) {
+    const std::optional<int> code = colourCodeAt(text, caret);
+    return code ? textCodes().at(static_cast<std::size_t>(*code)).colour.value_or(startColour) : startColour;
+}
+
 bool replacesTrailingCode(const QString& text) {
     return text.size() > 1 && text.at(text.size() - 2) == u'\\';
 }

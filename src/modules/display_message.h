@@ -96,6 +96,12 @@ struct Segment {
 // empty message starts in red.
 QList<Segment> segments(const QString& text);
 
+// The colour code in force at the caret (its place in `textCodes`): the last one that ends at or
+// before `caret`; none while the caret is in the red text before any code. Letters typed there take
+// `typingColourAt`, the code's colour or red.
+std::optional<int> colourCodeAt(const QString& text, qsizetype caret);
+quint32 typingColourAt(const QString& text, qsizetype caret);
+
 // True when a code chosen in the list replaces the code that ends `text` (its next-to-last character
 // is a backslash) instead of following it.
 bool replacesTrailingCode(const QString& text);

@@ -52,10 +52,12 @@ void addPage(ModuleStore& store, ProgramState& state, int page, const QString& c
 } // namespace
 
 void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& state) {
+    // A page chosen by its code opens; the interface entered by the device's serial opens on page 1.
+    const QString chosen = isDoorPhonePage(state.module.CODICE_MODULO) ? state.module.CODICE_MODULO : firstPage;
     ModuleStore store(database, state);
     store.LEGGI_MODULO(firstPage);
     if (!isNew(state)) {
-        state.module.CODICE_MODULO = firstPage;
+        state.module.CODICE_MODULO = chosen;
         return;
     }
     database.transaction([&] {
@@ -68,7 +70,7 @@ void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& state) {
             }
         }
     });
-    state.module.CODICE_MODULO = firstPage;
+    state.module.CODICE_MODULO = chosen;
 }
 
 bool isDoorPhonePage(const QString& codice) {

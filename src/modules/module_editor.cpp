@@ -9,6 +9,7 @@
 #include "modules/badge_cards.h"
 #include "modules/point_names.h"
 #include "modules/serial_check.h"
+#include "store/database_guard.h"
 #include "store/link_usage.h"
 #include "store/module_lookups.h"
 #include "store/module_store.h"
@@ -50,7 +51,7 @@ ModuleEditor::ModuleEditor(ModuleEditorServices services)
       }) {}
 
 bool ModuleEditor::refused() const {
-    return services_.state.moduleEntry.TIPO_NON_SUPPORTATO == u"SI";
+    return unreadable_ || services_.state.moduleEntry.TIPO_NON_SUPPORTATO == u"SI";
 }
 
 bool ModuleEditor::isNewModule() const {
@@ -111,14 +112,11 @@ QString ModuleEditor::buttonHelp(int button) const {
     switch (button) {
     case Save:
         return texts.text(124);
+    // Both catalogue texts hold their warning on a second line.
     case Delete:
-        return texts.text(168) + u'\n' +
-               QStringLiteral("Attenzione verranno eliminatitutti i collegamenti riguardanti i punti comando e gli "
-                              "utilizzatori di questo modulo");
+        return texts.text(168);
     case Replace:
-        return texts.text(171) + u'\n' +
-               QStringLiteral("Tutte le informazioni (le descrizioni, le opzioni del modulo e i collegamenti ad esso "
-                              "riferiti) verranno trasferite al nuovo modulo");
+        return texts.text(171);
     case Options:
         return texts.text(386);
     case GroupEvents:
@@ -163,11 +161,20 @@ void ModuleEditor::load() {
                      ? services_.texts.text(onLineText) + u' ' + QString::number(state.bus.PORTA_COM)
                      : services_.texts.text(offLineText);
 
-    ModuleStore(services_.database, state).LEGGI_MODULO(code_);
-    newModule_ = module.ESITO_MODULO != u"MODULO_ESISTENTE";
+    // A project that cannot be read is told to the user and the editor does not open on it.
+    unreadable_ = !showingDatabaseErrors(services_.dialogs, [&] {
+        ModuleStore(services_.database, state).LEGGI_MODULO(code_);
+        newModule_ = module.ESITO_MODULO != u"MODULO_ESISTENTE";
+        if (newModule_) {
+            // The new module is numbered after the highest module number of the project.
+            ModuleLookups(services_.database, state).LEGGI_N_PROGRESSIVO();
+        }
+    });
+    if (unreadable_) {
+        state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
+        return;
+    }
     if (newModule_) {
-        // The new module is numbered after the highest module number of the project.
-        ModuleLookups(services_.database, state).LEGGI_N_PROGRESSIVO();
         dispatch(actionPrepare);
     }
     if (!refused()) {
@@ -355,8 +362,11 @@ QString ModuleEditor::outputNameEdited(int k, const QString& text) {
             return box.text;
         }
     }
-    LinkUsage(services_.database, state, services_.dialogs, services_.texts).CERCA_SE_USATO_COME_AND(code_, k);
-    if (state.link.USATO_COME_AND == u"SI") {
+    // When the project cannot tell whether the output is an AND condition, the name stays.
+    const bool asked = showingDatabaseErrors(services_.dialogs, [&] {
+        LinkUsage(services_.database, state, services_.dialogs, services_.texts).CERCA_SE_USATO_COME_AND(code_, k);
+    });
+    if (!asked || state.link.USATO_COME_AND == u"SI") {
         box.text = previous;
         return box.text;
     }
@@ -388,6 +398,15 @@ void ModuleEditor::sendOutputMask(const QString& message) {
 
 void ModuleEditor::outputTest(int k) {
     NameBox& box = outputs_.at(k);
+    // Never both outputs of an interlocked pair: on a shutter they drive the motor both ways.
+    if (k <= inputCount && box.background != Background::TestOn) {
+        for (const int partner : interlockPartners(services_.state.module.TABELLA_PUNTI_MODULO, k)) {
+            if (outputs_.at(partner).background == Background::TestOn) {
+                warn(interlockedTestRefusal(k, partner), services_.texts.text(outputInconsistencyTitle));
+                return;
+            }
+        }
+    }
     box.background = box.background == Background::TestOn ? Background::TestOff : Background::TestOn;
     qint32 mask = 0;
     for (int j = 1; j <= inputCount; ++j) {

@@ -107,7 +107,8 @@ public:
     // works out the receiver choice and the highlight. EDITOR_OCCUPATO is -1 from here until close().
     void load();
 
-    // The type was refused: the window hides its panels and closes itself once its load has returned.
+    // The type was refused, or the project could not be read (the user was told why): the window
+    // hides its panels and closes itself once its load has returned.
     bool refused() const;
     bool isNewModule() const;
     // A button the bar draws as unavailable: delete and replace of a module not yet in the project.
@@ -194,8 +195,9 @@ public:
     const InputValuesPanel& valuesPanel() const { return valuesPanel_; }
     // `Label11`: empty for the module options.
     QString panelHeading() const;
-    // What a box of `Frame7` keeps of a typed text: a number above 255 becomes "255".
-    static QString panelBoxTyped(const QString& text);
+    // What box `box` (0 to 5) of `Frame7` keeps of a typed text: a number above the box's maximum
+    // (255, or 100 for a percentage) becomes that maximum.
+    QString panelBoxTyped(int box, const QString& text) const;
     // "CONFERMA": the boxes (and the type's choice) go into the point table: the module's parameters,
     // or the three values of the point whose values are shown, each in its three-digit form.
     void confirmPanel(const ParameterEntries& entries);
@@ -301,6 +303,8 @@ private:
     bool optionsLit_ = false;
     bool groupEventsLit_ = false;
     bool newModule_ = false;
+    // The project could not be read at the load: the window closes as for a refused type.
+    bool unreadable_ = false;
     bool closed_ = false;
     std::array<NameBox, inputCount + 1> inputs_;
     std::array<NameBox, outputBoxCount + 1> outputs_;

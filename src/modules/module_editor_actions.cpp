@@ -13,6 +13,7 @@
 #include "store/module_lookups.h"
 #include "store/module_store.h"
 #include "store/powerline.h"
+#include "store/database_guard.h"
 #include "store/project_database.h"
 #include "texts/interface_texts.h"
 
@@ -126,7 +127,21 @@ bool ModuleEditor::namesAreUnique() {
     }
     state.modules.DOPPIO_TROVATO = duplicate ? QStringLiteral("SI") : QStringLiteral("NO");
     if (duplicate) {
-        warn(services_.texts.text(duplicateNamesText), services_.texts.text(attentionTitle));
+        // The red names are listed too: a flag's box is hidden behind its panel when the save is refused.
+        QStringList points{services_.texts.text(duplicateNamesText)};
+        for (int k = 1; k <= inputCount; ++k) {
+            if (inputs_.at(k).duplicate) {
+                points.append(QStringLiteral("Ingresso %1: %2").arg(k).arg(inputs_.at(k).text.trimmed()));
+            }
+        }
+        for (int k = 1; k <= outputBoxes; ++k) {
+            if (outputs_.at(k).duplicate) {
+                const QString point = k <= inputCount ? QStringLiteral("Uscita %1").arg(k)
+                                                      : QStringLiteral("Flag %1").arg(k - inputCount);
+                points.append(point + QStringLiteral(": ") + outputs_.at(k).text.trimmed());
+            }
+        }
+        warn(points.join(u'\n'), services_.texts.text(attentionTitle));
     }
     return !duplicate;
 }
@@ -238,16 +253,17 @@ bool ModuleEditor::save() {
     if (type_ == u"1A") {
         writeBadgeReaderOptions();
     }
-    bool saved = hasRowsToStore() && safetyInputsAllowed() && namesAreUnique();
-    if (saved) {
-        writeBoxesIntoTable();
-        try {
+    // The checks read the project and the store writes it: a failure of either is shown, and the
+    // window stays open with what it holds.
+    bool saved = false;
+    const bool reached = showingDatabaseErrors(services_.dialogs, [&] {
+        saved = hasRowsToStore() && safetyInputsAllowed() && namesAreUnique();
+        if (saved) {
+            writeBoxesIntoTable();
             store();
-        } catch (const DatabaseError& error) {
-            services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-            saved = false;
         }
-    }
+    });
+    saved = saved && reached;
     if (!saved) {
         entry.ESITO_AZIONE = QStringLiteral("NO");
     }
@@ -263,7 +279,8 @@ bool ModuleEditor::remove() {
     state.moduleEntry.ESITO_AZIONE = QStringLiteral("SI");
     const InterfaceTexts& texts = services_.texts;
     const bool doorPhone = type_ == doorPhoneInterfaceType;
-    const QString question = texts.text(deleteQuestionText) + u'\n' + QStringLiteral("Lo vuoi eliminare ?");
+    // The catalogue text holds the question itself on its second line.
+    const QString question = texts.text(deleteQuestionText);
     const QString title = texts.text(doorPhone ? deleteDoorPhoneTitle : deleteModuleTitle);
     if (services_.dialogs.message(question, title, DialogService::Buttons::YesNo) != DialogService::Answer::Yes) {
         state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
@@ -311,10 +328,15 @@ ModuleEditor::Replacement ModuleEditor::replacementTyped(const QString& text) {
         return Replacement::Refused;
     }
     // The code is looked up without reading its rows: the point table keeps the module in hand.
-    const qint64 rowsOfCode = services_.database
-                                  .query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = ?"), {replacement})
-                                  .first()
-                                  .integer(QStringLiteral("n"));
+    qint64 rowsOfCode = 0;
+    if (!showingDatabaseErrors(services_.dialogs, [&] {
+            rowsOfCode = services_.database
+                             .query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = ?"), {replacement})
+                             .first()
+                             .integer(QStringLiteral("n"));
+        })) {
+        return Replacement::Refused;
+    }
     if (rowsOfCode > 0) {
         warn(texts.text(moduleExistsText), {});
         return Replacement::AlreadyInProject;

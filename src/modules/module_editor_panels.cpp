@@ -5,6 +5,7 @@
 #include "common/text_number.h"
 #include "modules/module_editor.h"
 #include "modules/module_type_catalogue.h"
+#include "store/database_guard.h"
 #include "store/input_values.h"
 #include "store/link_usage.h"
 #include "store/module_parameters.h"
@@ -76,7 +77,12 @@ bool ModuleEditor::inputKindListMayOpen(int k) {
         return true;
     }
     ProgramState& state = services_.state;
-    LinkUsage(services_.database, state, services_.dialogs, services_.texts).CERCA_IN_SE_COLLEGATO(inputs_.at(k).text);
+    if (!showingDatabaseErrors(services_.dialogs, [&] {
+            LinkUsage(services_.database, state, services_.dialogs, services_.texts)
+                .CERCA_IN_SE_COLLEGATO(inputs_.at(k).text);
+        })) {
+        return false;
+    }
     warn(state.link.COLLEGATO_A + u'\n' + QStringLiteral("Cancellare prima il collegamento "), linkedInputTitle);
     return false;
 }
@@ -181,8 +187,9 @@ QString ModuleEditor::panelHeading() const {
     return valuesPanelOpen_ ? valuesPanel_.heading : QString();
 }
 
-QString ModuleEditor::panelBoxTyped(const QString& text) {
-    return limitTypedValue(text);
+QString ModuleEditor::panelBoxTyped(int box, const QString& text) const {
+    const bool percentage = !valuesPanelOpen_ && box >= 0 && box < static_cast<int>(parameters_.boxes.size());
+    return limitTypedValue(text, percentage ? parameters_.boxes.at(static_cast<std::size_t>(box)).maximum : 255);
 }
 
 void ModuleEditor::confirmPanel(const ParameterEntries& entries) {
@@ -250,6 +257,13 @@ bool ModuleEditor::openOutputPanel(int k) {
         outputPanel_.emergencyPercent = output_values::emergencyPercent(riserva2);
         outputPanel_.consent = output_values::acceptsCommandsInEmergency(connesso);
     }
+    // A panel with nothing to set for this output (a type without sections, an output without
+    // emergency function) does not open at all rather than show only its close button.
+    if (!outputPanel_.interlocksShown && !outputPanel_.eventValuesShown && !outputPanel_.dimmerOpenerShown &&
+        !outputPanel_.emergencyShown) {
+        outputPanel_ = OutputPanel{};
+        return false;
+    }
     return true;
 }
 
@@ -283,9 +297,13 @@ void ModuleEditor::storeOutputPanel(const OutputPanelEntries& entries) {
             output_values::withEventValues(table.PUNTO_RISERVA2[row], output_values::storedOnValue(entries.onValue),
                                            output_values::storedOffValue(entries.offValue));
     }
+    const int percent = emergencySliderMoved(entries.emergencyPercent);
+    // A slider left where it opened keeps the stored byte exactly: several bytes show as one percentage.
+    if (outputPanel_.emergencyShown && percent != outputPanel_.emergencyPercent) {
+        table.PUNTO_RISERVA2[row] =
+            output_values::withEmergencyValue(table.PUNTO_RISERVA2[row], output_values::emergencyValue(percent));
+    }
     if (outputPanel_.emergencyShown) {
-        table.PUNTO_RISERVA2[row] = output_values::withEmergencyValue(
-            table.PUNTO_RISERVA2[row], output_values::emergencyValue(emergencySliderMoved(entries.emergencyPercent)));
         table.PUNTO_CONNESSO[row] = output_values::withEmergencyConsent(table.PUNTO_CONNESSO[row], entries.consent);
     }
 }

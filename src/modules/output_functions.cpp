@@ -112,4 +112,26 @@ int interlocksAgainstNormallyClosed(const PointTable& table, int output) {
     return count;
 }
 
+QList<int> interlockPartners(const PointTable& table, int output) {
+    QList<int> partners;
+    const QString own = rowValue(table, output + 8, &PointTable::PUNTO_MODO);
+    for (int other = 1; other <= 8; ++other) {
+        if (other == output || other + 8 > table.NUMERO_RIGHE_MODULO) {
+            continue;
+        }
+        if (point_mode::interlockedWith(own, other) ||
+            point_mode::interlockedWith(rowValue(table, other + 8, &PointTable::PUNTO_MODO), output)) {
+            partners.append(other);
+        }
+    }
+    return partners;
+}
+
+QString interlockedTestRefusal(int output, int partner) {
+    return QStringLiteral("L'uscita %1 è INTER-BLOCCATA con l'uscita %2, accesa dal test: non possono essere accese "
+                          "insieme. Spegnere prima l'uscita %2 (doppio clic sul suo nome).")
+        .arg(output)
+        .arg(partner);
+}
+
 } // namespace quendel

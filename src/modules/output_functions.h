@@ -2,6 +2,7 @@
 
 #include "store/point_mode.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -61,5 +62,13 @@ inline constexpr int outputInconsistencyTitle = 216;
 // itself interlocked with another. The editor shows catalogue text 228 once for each and puts the
 // contact back to normally open.
 int interlocksAgainstNormallyClosed(const PointTable& table, int output);
+
+// The outputs (1 to 8) interlocked with output `output` either way: its own interlock mask and the
+// outputs whose mask names it. Two such outputs must never be on together (the two directions of
+// a shutter motor).
+QList<int> interlockPartners(const PointTable& table, int output);
+
+// Why a bus test does not switch on output `output`: its interlocked partner `partner` is on.
+QString interlockedTestRefusal(int output, int partner);
 
 } // namespace quendel

@@ -27,6 +27,7 @@ struct FieldUse {
     bool shown = true;
     // The box gets the three stored characters as they are ("030" shows "030").
     bool keepsZeros = false;
+    int maximum = 255;
 };
 
 const QString presence = QStringLiteral("Intervallo avviso presenza  ");
@@ -35,6 +36,13 @@ const QString debounce = QStringLiteral("Tempo anti-rimbalzo  ");
 
 FieldUse shown(int field, const QString& label, const QString& defaultValue = {}) {
     return {field, field - 1, EditorText::fixed(label), defaultValue, true, false};
+}
+
+// A field holding a percentage: at most 100.
+FieldUse percentage(int field, const QString& label) {
+    FieldUse use = shown(field, label);
+    use.maximum = 100;
+    return use;
 }
 
 FieldUse carried(int field) {
@@ -78,9 +86,9 @@ QList<FieldUse> fieldsOf(const ModuleTypeEntry& entry, QChar sensorKind) {
         return {shown(1, presence), carried(2), carried(3), carried(4), carried(5)};
     case TypeHandler::Light:
         return {shown(1, QStringLiteral("LUX a cui  si attiva EMERGENZA ")),
-                shown(2, QStringLiteral("Percentuale di potenza in EMERGENZA")),
+                percentage(2, QStringLiteral("Percentuale di potenza in EMERGENZA")),
                 shown(3, QStringLiteral("LUX a cui  si attiva CREPUSCOLARE  ")),
-                shown(4, QStringLiteral("Percentuale di potenza in CREPUSCOLARE ")),
+                percentage(4, QStringLiteral("Percentuale di potenza in CREPUSCOLARE ")),
                 shown(5, QStringLiteral("Tempo ritardo attivazione CREPUSCOLARE "))};
     case TypeHandler::TwoRelays:
     case TypeHandler::FourRelays:
@@ -212,6 +220,7 @@ ParameterPanel readModuleParameters(const ProgramState& state, QChar sensorKind,
         box.text = use.keepsZeros ? stored : shownValue(stored);
         box.shown = use.shown;
         box.label = use.label.resolve(texts);
+        box.maximum = use.maximum;
         if (!use.defaultValue.isEmpty() && numericValue(box.text) == 0) {
             box.text = use.defaultValue;
         }
@@ -231,8 +240,8 @@ void writeModuleParameters(ProgramState& state, const ParameterEntries& entries)
     }
     QString& parameters = state.module.PARAMETRI_DEFAULT;
     for (const FieldUse& use : fieldsOf(*entry, QChar())) {
-        parameters = mp::withField(parameters, use.field,
-                                   FORMATTA_TRE_CIFRE(entries.boxes.at(static_cast<std::size_t>(use.box))));
+        const QString value = limitTypedValue(entries.boxes.at(static_cast<std::size_t>(use.box)), use.maximum);
+        parameters = mp::withField(parameters, use.field, FORMATTA_TRE_CIFRE(value));
     }
     writeChoice(*entry, state, entries.selected);
 }

@@ -22,6 +22,8 @@ struct ParameterBox {
     QString label;
     // The value as the box shows it; a hidden box still carries the value it was read with.
     QString text;
+    // The largest value the box takes: a byte, or 100 for a percentage.
+    int maximum = 255;
 
     bool operator==(const ParameterBox&) const = default;
 };

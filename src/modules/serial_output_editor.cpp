@@ -7,6 +7,7 @@
 #include "modules/module_editor.h"
 #include "modules/serial_check.h"
 #include "store/database_error.h"
+#include "store/database_guard.h"
 #include "store/module_changes.h"
 #include "store/module_lookups.h"
 #include "store/module_store.h"
@@ -46,11 +47,15 @@ void SerialOutputEditor::load() {
     current_ = 0;
     serial_ = module.CODICE_MODULO + CALCOLA_CHECKSUM_CODICE(module.CODICE_MODULO);
     module.CANCELLA_IN_MODIFICA = QString();
-    ModuleStore(services_.database, state).LEGGI_MODULO(module.CODICE_MODULO);
-    newModule_ = module.ESITO_MODULO != u"MODULO_ESISTENTE";
-    if (newModule_) {
-        // The new module is numbered after the highest module number of the project.
-        ModuleLookups(services_.database, state).LEGGI_N_PROGRESSIVO();
+    unreadable_ = !showingDatabaseErrors(services_.dialogs, [&] {
+        ModuleStore(services_.database, state).LEGGI_MODULO(module.CODICE_MODULO);
+        newModule_ = module.ESITO_MODULO != u"MODULO_ESISTENTE";
+        if (newModule_) {
+            // The new module is numbered after the highest module number of the project.
+            ModuleLookups(services_.database, state).LEGGI_N_PROGRESSIVO();
+        }
+    });
+    if (newModule_ || unreadable_) {
         PREPARA_OUT_232(state);
     }
     PointTable& table = module.TABELLA_PUNTI_MODULO;
@@ -165,7 +170,10 @@ void SerialOutputEditor::show(int message) {
     current_ = message;
     const display_message::Message decoded = display_message::decode(shown);
     boxes_.text = decoded.text;
-    boxes_.persistence = display_message::automaticPersistence(boxes_.text.size());
+    // A stored message keeps its persistence; an empty one follows the length of what is typed.
+    persistenceSet_ = !rowText(message).isEmpty();
+    boxes_.persistence =
+        persistenceSet_ ? decoded.persistence : display_message::automaticPersistence(boxes_.text.size());
     if (const std::optional<int> mode = display_message::modePosition(decoded.mode)) {
         boxes_.mode = *mode;
     }
@@ -199,12 +207,15 @@ QString SerialOutputEditor::nameEdited(const QString& text) {
 
 QString SerialOutputEditor::textEdited(const QString& text) {
     boxes_.text = display_message::printableText(text);
-    boxes_.persistence = display_message::automaticPersistence(boxes_.text.size());
+    if (!persistenceSet_) {
+        boxes_.persistence = display_message::automaticPersistence(boxes_.text.size());
+    }
     return boxes_.text;
 }
 
 QString SerialOutputEditor::persistenceEdited(const QString& text) {
     boxes_.persistence = display_message::limitTypedPersistence(text);
+    persistenceSet_ = true;
     return boxes_.persistence;
 }
 
@@ -255,7 +266,8 @@ bool SerialOutputEditor::remove() {
         return false;
     }
     const InterfaceTexts& texts = services_.texts;
-    const QString question = texts.text(deleteQuestionText) + u'\n' + QStringLiteral("Lo vuoi eliminare ?");
+    // The catalogue text holds the question itself on its second line.
+    const QString question = texts.text(deleteQuestionText);
     if (services_.dialogs.message(question, texts.text(deleteTitleText), DialogService::Buttons::YesNo) !=
         DialogService::Answer::Yes) {
         state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");

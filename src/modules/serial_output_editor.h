@@ -57,6 +57,8 @@ public:
     // from here until close().
     void load();
     bool isNewModule() const { return newModule_; }
+    // The project could not be read at the load (the user was told why): the window closes at once.
+    bool unreadable() const { return unreadable_; }
     // The module code followed by its check characters.
     const QString& serial() const { return serial_; }
 
@@ -89,7 +91,8 @@ public:
     const MessageBoxes& boxes() const { return boxes_; }
     // The user's editing; each returns what the box must show now.
     QString nameEdited(const QString& text);
-    // The text changed: only printable characters are kept and the persistence follows its length.
+    // The text changed: only printable characters are kept, and the persistence follows its length
+    // unless the message has one of its own (stored, or typed by the user).
     QString textEdited(const QString& text);
     QString persistenceEdited(const QString& text);
     void modeChosen(int position) { boxes_.mode = position >= 0 && position < 4 ? position : 0; }
@@ -114,11 +117,14 @@ private:
     QString moduleName_;
     bool showsCount_ = false;
     bool newModule_ = false;
+    bool unreadable_ = false;
     bool closed_ = false;
     QList<Entry> entries_;
     // The message in the boxes; 0 before the first one is shown.
     int current_ = 0;
     MessageBoxes boxes_;
+    // The persistence in the box is the message's own, not the one worked out from the text's length.
+    bool persistenceSet_ = false;
     bool repeatName_ = false;
     bool repeatText_ = false;
 };

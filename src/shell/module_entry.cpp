@@ -8,6 +8,7 @@
 #include "modules/module_type_catalogue.h"
 #include "modules/serial_check.h"
 #include "shell/shell_services.h"
+#include "store/database_guard.h"
 #include "store/module_lookups.h"
 #include "texts/interface_texts.h"
 
@@ -101,8 +102,12 @@ void ModuleEntry::openEditor() {
         services_.navigator.showSerialOutputEditor();
         return;
     }
-    if (type == doorPhoneInterfaceType) {
-        CREA_MODULI_VIDEOCITOFONO(services_.database, services_.state);
+    // Pages that cannot be written leave the project as it was and open no editor.
+    if (type == doorPhoneInterfaceType &&
+        !showingDatabaseErrors(services_.dialogs,
+                               [this] { CREA_MODULI_VIDEOCITOFONO(services_.database, services_.state); })) {
+        services_.state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
+        return;
     }
     services_.navigator.showModuleEditor();
 }

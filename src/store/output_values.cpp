@@ -3,6 +3,7 @@
 #include "common/text_number.h"
 #include "store/three_digits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quendel::output_values {
@@ -67,7 +68,10 @@ int emergencyPercent(const QString& riserva2) {
 }
 
 QString emergencyValue(int percent) {
-    return QStringLiteral("%1").arg(wholePart(percent * 2.55), 3, 10, QLatin1Char('0'));
+    // The smallest byte shown again as `percent`: truncating both ways would lose a step at every
+    // save of a percentage that is not a multiple of 20.
+    const int clamped = std::clamp(percent, 0, 100);
+    return QStringLiteral("%1").arg((clamped * 255 + 99) / 100, 3, 10, QLatin1Char('0'));
 }
 
 QString withEmergencyValue(const QString& riserva2, const QString& value) {

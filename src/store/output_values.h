@@ -37,7 +37,8 @@ QString storedOffValue(const QString& typed);
 QString withEventValues(const QString& riserva2, const QString& on, const QString& off);
 
 // The emergency value of characters 7 to 9 as the slider's percentage (255 -> 100, 128 -> 50,
-// 127 -> 49), and a percentage as the stored three digits (0 -> "000", 50 -> "127", 100 -> "255").
+// 127 -> 49), and a percentage as the stored three digits, the smallest value shown again as that
+// percentage (0 -> "000", 50 -> "128", 59 -> "151", 100 -> "255").
 int emergencyPercent(const QString& riserva2);
 QString emergencyValue(int percent);
 QString withEmergencyValue(const QString& riserva2, const QString& value);

@@ -170,8 +170,8 @@ void TestDisplayModuleEndToEnd::messagesSurviveEverySwitchAndReachTheBus() {
     QCOMPARE(project.navigator.calls, QStringList{"showProjectWindow"});
 
     const QString firstRecord = "09K" + first;
-    // Message 2 was shown again before the save: its persistence follows its length once more.
-    const QString secondRecord = "04V" + second;
+    // Message 2 was shown again before the save: it keeps the persistence it was stored with.
+    const QString secondRecord = "15V" + second;
     const QString fifthRecord = "20L" + fifth;
     QCOMPARE(project.record(1), (QStringList{"Porta", firstRecord, ""}));
     QCOMPARE(project.record(2), (QStringList{"Allarme", secondRecord, ""}));

@@ -15,29 +15,56 @@
 #include "support/test_folder.h"
 #include "texts/interface_texts.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
 using namespace quendel;
 
-// The module editor's double-click tests reach the module over the real serial transport, and
-// leaving the editor releases what they switched on.
-class TestModuleEditorEndToEnd : public QObject {
-    Q_OBJECT
-private slots:
-    void doubleClickTestsReachTheLine();
-};
+namespace {
 
-void TestModuleEditorEndToEnd::doubleClickTestsReachTheLine() {
-    test::SimulatorProcess interface({"--module", "0A0A:15"});
-    QVERIFY(interface.isReady());
+// The module editor on module 0A0A15 of a project, its bus tests going to a simulated module over the
+// real serial transport.
+struct EditorOnTheLine {
+    EditorOnTheLine() {
+        state.interface.INDICE_TESTI = QStringLiteral("1");
+        texts.setLanguage(Language::Italian);
+        catalogue.addDevicePath(interface.devicePath());
+        search.chooseManually(1);
+        const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
+        test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
+        database.open(path);
+        state.module.CODICE_MODULO = QStringLiteral("0A0A15");
+        state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
+        editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands, clock});
+        editor->show();
+    }
+    ~EditorOnTheLine() { delete editor.data(); }
 
+    QWidget* control(const char* name) const {
+        auto* found = editor->findChild<QWidget*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    void doubleClick(const char* box) { QTest::mouseDClick(control(box), Qt::LeftButton); }
+    void click(const char* name) {
+        QWidget* found = control(name);
+        // Tick boxes take the click on their mark.
+        const QPoint at = qobject_cast<QCheckBox*>(found) ? QPoint(8, found->height() / 2) : found->rect().center();
+        QTest::mouseClick(found, Qt::LeftButton, {}, at);
+    }
+    void leave() {
+        click("Image1_8");
+        QTRY_VERIFY(editor.isNull());
+    }
+
+    test::SimulatorProcess interface{{"--module", "0A0A:15"}};
     test::TestFolder folder;
     ProgramState state;
-    state.interface.INDICE_TESTI = QStringLiteral("1");
     InterfaceTexts texts{state.interface};
-    texts.setLanguage(Language::Italian);
     SystemClock clock;
     test::ScriptedDialogService dialogs;
     test::RecordingNavigator navigator;
@@ -46,36 +73,62 @@ void TestModuleEditorEndToEnd::doubleClickTestsReachTheLine() {
     BusLink link{state.bus, state.session, transport, catalogue};
     PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
     ModuleCommands commands{state.bus, link, dialogs, texts};
-    QVERIFY(catalogue.addDevicePath(interface.devicePath()));
-    QVERIFY(search.chooseManually(1));
-
     ProjectDatabase database;
-    const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
-    test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
-    database.open(path);
-    state.module.CODICE_MODULO = QStringLiteral("0A0A15");
-    state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
-    QPointer<MODULI> editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands, clock});
-    editor->show();
+    QPointer<MODULI> editor;
+};
 
-    const auto doubleClick = [&](const char* box) {
-        QTest::mouseDClick(editor->findChild<QLineEdit*>(QString::fromLatin1(box)), Qt::LeftButton);
-    };
-    doubleClick("Text1_1");
-    doubleClick("Text1_3");
-    doubleClick("Text2_1");
-    doubleClick("Text2_1");
-    QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image1_8")), Qt::LeftButton);
-    QTRY_VERIFY(editor.isNull());
+} // namespace
+
+// The module editor's double-click tests reach the module over the real serial transport, and
+// leaving the editor releases what they switched on.
+class TestModuleEditorEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void doubleClickTestsReachTheLine();
+    void interlockedOutputsAreNeverOnTogether();
+};
+
+void TestModuleEditorEndToEnd::doubleClickTestsReachTheLine() {
+    EditorOnTheLine line;
+    QVERIFY(line.interface.isReady());
+    line.doubleClick("Text1_1");
+    line.doubleClick("Text1_3");
+    line.doubleClick("Text2_1");
+    line.doubleClick("Text2_1");
+    line.leave();
 
     const QByteArray expected = registerWriteFrame("0A0A", "67", 1) + registerWriteFrame("0A0A", "67", 5) +
                                 inputEventFrame("0A0A", 1, 251) + inputEventFrame("0A0A", 1, 9) +
                                 registerWriteFrame("0A0A", "67", 0);
-    const QByteArray received = interface.waitForReceived(expected.size());
-    QVERIFY2(received == expected, qPrintable(interface.log()));
-    QCOMPARE(dialogs.shownTexts(), QStringList{"Vuoi veramente uscire senza salvare  ?"});
-    QCOMPARE(dialogs.shown().first().safeAnswer, DialogService::Answer::No);
-    QCOMPARE(navigator.calls, QStringList{"showProjectWindow"});
+    const QByteArray received = line.interface.waitForReceived(expected.size());
+    QVERIFY2(received == expected, qPrintable(line.interface.log()));
+    QCOMPARE(line.dialogs.shownTexts(), QStringList{"Vuoi veramente uscire senza salvare  ?"});
+    QCOMPARE(line.dialogs.shown().first().safeAnswer, DialogService::Answer::No);
+    QCOMPARE(line.navigator.calls, QStringList{"showProjectWindow"});
+}
+
+// Outputs 1 and 2 interlocked as the two directions of a shutter: while one is on, the test of the
+// other is refused with the reason, and no frame on the line ever switches both.
+void TestModuleEditorEndToEnd::interlockedOutputsAreNeverOnTogether() {
+    EditorOnTheLine line;
+    QVERIFY(line.interface.isReady());
+    line.click("Image8_1");
+    line.click("Check4_10");
+    line.click("Label36");
+
+    line.doubleClick("Text1_1");
+    line.doubleClick("Text1_2");
+    QVERIFY(line.dialogs.shownTexts().last().contains(QStringLiteral("INTER-BLOCCATA con l'uscita 1")));
+    line.doubleClick("Text1_1");
+    line.doubleClick("Text1_2");
+    line.doubleClick("Text1_1");
+    line.leave();
+
+    const QByteArray expected = registerWriteFrame("0A0A", "67", 1) + registerWriteFrame("0A0A", "67", 0) +
+                                registerWriteFrame("0A0A", "67", 2) + registerWriteFrame("0A0A", "67", 0);
+    const QByteArray received = line.interface.waitForReceived(expected.size());
+    QVERIFY2(received == expected, qPrintable(line.interface.log()));
+    QVERIFY(!received.contains(registerWriteFrame("0A0A", "67", 3)));
 }
 
 QTEST_MAIN(TestModuleEditorEndToEnd)

@@ -218,15 +218,19 @@ void TestModuleEditor::duplicateNamesRefuseTheSave_data() {
     QTest::addColumn<QString>("outputName");
     QTest::addColumn<int>("input");
     QTest::addColumn<QString>("inputName");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("two outputs, case and blanks aside") << 3 << "luce camera" << 0 << "" << true;
-    QTest::newRow("an output of another module") << 3 << "Luce sala" << 0 << "" << true;
-    QTest::newRow("an input of another module") << 0 << "" << 2 << "porta " << true;
-    QTest::newRow("two inputs of the module") << 0 << "" << 2 << "pulsante letto" << true;
-    QTest::newRow("an input and an output may share a name") << 0 << "" << 2 << "LUCE CAMERA" << false;
-    QTest::newRow("a flag against an output") << 12 << "Abat jour" << 0 << "" << true;
-    QTest::newRow("a name only a deleted module used") << 0 << "" << 2 << "Vecchio ingresso" << false;
-    QTest::newRow("the module saved again as it is") << 0 << "" << 0 << "" << false;
+    QTest::addColumn<QStringList>("points"); // the points the message names; empty: the save goes through
+    QTest::newRow("two outputs, case and blanks aside")
+        << 3 << "luce camera" << 0 << "" << QStringList{"Uscita 1: LUCE CAMERA", "Uscita 3: luce camera"};
+    QTest::newRow("an output of another module") << 3 << "Luce sala" << 0 << "" << QStringList{"Uscita 3: Luce sala"};
+    QTest::newRow("an input of another module") << 0 << "" << 2 << "porta " << QStringList{"Ingresso 2: porta"};
+    QTest::newRow("two inputs of the module")
+        << 0 << "" << 2 << "pulsante letto" << QStringList{"Ingresso 1: PULSANTE LETTO", "Ingresso 2: pulsante letto"};
+    QTest::newRow("an input and an output may share a name") << 0 << "" << 2 << "LUCE CAMERA" << QStringList{};
+    // The flag's box is hidden behind its panel: the message names it.
+    QTest::newRow("a flag against an output")
+        << 12 << "Abat jour" << 0 << "" << QStringList{"Uscita 2: ABAT JOUR", "Flag 4: Abat jour"};
+    QTest::newRow("a name only a deleted module used") << 0 << "" << 2 << "Vecchio ingresso" << QStringList{};
+    QTest::newRow("the module saved again as it is") << 0 << "" << 0 << "" << QStringList{};
 }
 
 void TestModuleEditor::duplicateNamesRefuseTheSave() {
@@ -234,7 +238,8 @@ void TestModuleEditor::duplicateNamesRefuseTheSave() {
     QFETCH(QString, outputName);
     QFETCH(int, input);
     QFETCH(QString, inputName);
-    QFETCH(bool, refused);
+    QFETCH(QStringList, points);
+    const bool refused = !points.isEmpty();
     EditorHarness h;
     h.open("0A0A15");
     if (output > 0) {
@@ -245,7 +250,7 @@ void TestModuleEditor::duplicateNamesRefuseTheSave() {
     }
     QCOMPARE(h.editor.save(), !refused);
     QCOMPARE(h.state.moduleEntry.ESITO_AZIONE, QString(refused ? "NO" : "SI"));
-    QCOMPARE(h.dialogs.shownTexts(), refused ? QStringList{duplicateText} : QStringList{});
+    QCOMPARE(h.dialogs.shownTexts(), refused ? QStringList{(QStringList{duplicateText} + points).join(u'\n')} : QStringList{});
     if (refused) {
         QVERIFY(output > 0 ? h.editor.output(output).duplicate : h.editor.input(input).duplicate);
         // Nothing reached the project.
@@ -304,6 +309,14 @@ void TestModuleEditor::aFailedSaveStoresNothing() {
     QVERIFY(!h.editor.save());
     QCOMPARE(h.state.moduleEntry.ESITO_AZIONE, QString("NO"));
     QCOMPARE(h.rows("SELECT nick FROM nick WHERE ID = 2"), QStringList{""});
+
+    // A project whose points cannot be read: the user is told why and the editor does not open.
+    EditorHarness unreadable;
+    unreadable.database.execute("ALTER TABLE nick RENAME TO altro");
+    unreadable.open("0A0A15");
+    QVERIFY(unreadable.editor.refused());
+    QCOMPARE(unreadable.state.moduleEntry.ESITO_AZIONE, QString("NO"));
+    QVERIFY(unreadable.dialogs.shownTexts().last().contains("nick"));
 
     // A new module of a type that builds no rows (a radio code) has nothing to store: the save says
     // so instead of seeming to succeed.
@@ -423,6 +436,24 @@ void TestModuleEditor::testsSwitchTheModuleAndEveryCloseReleasesThem() {
     gone.state.bus.PORTA_COM = 0;
     gone.editor.close();
     QCOMPARE(gone.frames().size(), 1);
+
+    // Outputs 1 and 2 interlocked (stored on either output): while one is on the other is refused
+    // with the reason, and no frame switches both.
+    for (const int holder : {1, 2}) {
+        EditorHarness shutter;
+        shutter.goOnLine();
+        shutter.open("0A0A15");
+        const int partner = 3 - holder;
+        shutter.state.module.TABELLA_PUNTI_MODULO.PUNTO_MODO[holder + 8] =
+            QStringLiteral("I0000000" "00000000") + (partner == 1 ? "10000000" : "01000000");
+        shutter.editor.outputTest(1);
+        shutter.editor.outputTest(2);
+        QCOMPARE(shutter.editor.output(2).background, Background::Normal);
+        QVERIFY(shutter.dialogs.shownTexts().last().contains("INTER-BLOCCATA con l'uscita 1"));
+        shutter.editor.outputTest(1);
+        shutter.editor.outputTest(2);
+        QCOMPARE(shutter.frames(), (QByteArrayList{outputMaskFrame(1), outputMaskFrame(0), outputMaskFrame(2)}));
+    }
 }
 
 void TestModuleEditor::inputTestOnlyForPlainKinds() {

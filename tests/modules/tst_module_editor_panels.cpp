@@ -62,6 +62,9 @@ void TestModuleEditorPanels::optionsPanelStoresTheFieldsAndTheChoice_data() {
                                          << "RELE" << QChar('I');
     QTest::newRow("radio command, variable code") << "123434" << QStringList{} << 1 << "00000000000000000100000000"
                                                   << "" << QChar('.');
+    // The light module's power percentages stop at 100, its lux levels at 255.
+    QTest::newRow("light, percentages") << "123424" << QStringList{"300", "150", "20", "101"} << -1
+                                        << "00000000255100020100000000" << "" << QChar('.');
     QTest::newRow("light sensor, regulator") << "123419" << QStringList{} << -1 << "00000000000005040125200001"
                                              << "REGOLATORE" << QChar('.');
 }
@@ -80,7 +83,7 @@ void TestModuleEditorPanels::optionsPanelStoresTheFieldsAndTheChoice() {
     e.openOptions();
     ParameterEntries entries = e.parameterEntries();
     for (qsizetype i = 0; i < typed.size(); ++i) {
-        entries.boxes.at(static_cast<std::size_t>(i)) = ModuleEditor::panelBoxTyped(typed.at(i));
+        entries.boxes.at(static_cast<std::size_t>(i)) = h.editor.panelBoxTyped(static_cast<int>(i), typed.at(i));
     }
     if (choice >= 0) {
         entries.selected = static_cast<PanelChoice>(choice);
@@ -141,7 +144,7 @@ void TestModuleEditorPanels::valuesPanelOfAnInput() {
 
     ParameterEntries entries;
     for (int i = 0; i < 3; ++i) {
-        entries.boxes.at(static_cast<std::size_t>(i)) = ModuleEditor::panelBoxTyped(typed.at(i));
+        entries.boxes.at(static_cast<std::size_t>(i)) = h.editor.panelBoxTyped(static_cast<int>(i), typed.at(i));
     }
     e.confirmPanel(entries);
     QVERIFY(!e.valuesPanelOpen());
@@ -308,7 +311,7 @@ void TestModuleEditorPanels::emergencyValueAndConsent() {
         const char* connesso;
     };
     for (const Case c : {Case{"25", 30, false, "000", ".E......"}, Case{"25", 60, true, "255", ".e......"},
-                         Case{"26", 50, false, "127", ".E......"}}) {
+                         Case{"26", 50, false, "128", ".E......"}, Case{"26", 59, false, "151", ".E......"}}) {
         EditorHarness h;
         const QString code = QStringLiteral("1234") + c.type;
         h.open(code);
@@ -331,6 +334,9 @@ void TestModuleEditorPanels::emergencyValueAndConsent() {
     h.editor.outputNameEdited(2, "B");
     QVERIFY(h.editor.openOutputPanel(1));
     QCOMPARE(h.editor.outputPanel().emergencyPercent, 50);
+    // Closed without moving the slider, the stored value stays as it was, not 50 % stored again.
+    h.editor.closeOutputPanel({"251", "9", 50, false});
+    QCOMPARE(h.state.module.TABELLA_PUNTI_MODULO.PUNTO_RISERVA2[9].mid(6, 3), QString("128"));
     QVERIFY(h.editor.openOutputPanel(2));
     QVERIFY(!h.editor.outputPanel().emergencyShown);
 }

@@ -163,6 +163,12 @@ void TestNewModuleRows::doorPhonePagesAreCreatedOnce() {
     CREA_MODULI_VIDEOCITOFONO(database, state);
     QCOMPARE(state.module.CODICE_MODULO, QStringLiteral("FFF023"));
     QCOMPARE(database.query("SELECT COUNT(*) AS n FROM nick").first().text("n"), QStringLiteral("64"));
+    // A page chosen from the project's list by its code is the one that opens.
+    for (const char* page : {"FFF123", "FFF223", "FFF323"}) {
+        state.module.CODICE_MODULO = QString::fromLatin1(page);
+        CREA_MODULI_VIDEOCITOFONO(database, state);
+        QCOMPARE(state.module.CODICE_MODULO, QString::fromLatin1(page));
+    }
 }
 
 void TestNewModuleRows::missingPagesAreAddedWhenPageOneIsMissing() {

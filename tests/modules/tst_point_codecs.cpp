@@ -121,8 +121,9 @@ void TestPointCodecs::emergency_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("storedAgain");
     QTest::newRow("full") << "255" << 100 << "255";
-    QTest::newRow("half") << "128" << 50 << "127";
-    QTest::newRow("just below half") << "127" << 49 << "124";
+    QTest::newRow("half") << "128" << 50 << "128";
+    QTest::newRow("just below half") << "127" << 49 << "125";
+    QTest::newRow("not a multiple of 20") << "151" << 59 << "151";
     QTest::newRow("off") << "000" << 0 << "000";
 }
 

@@ -231,7 +231,7 @@ void TestSerialOutputEditor::saveStoresRecordsAndReopens() {
     auto editor = h.open();
     const QString forty = QStringLiteral("\\bABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789AB");
     type(*editor, "Lungo", forty);
-    editor->persistenceEdited("07");
+    editor->persistenceEdited("09");
     editor->modeChosen(1);
     editor->setModuleName("Cucina");
     editor->setShowsMessageCount(true);
@@ -240,7 +240,7 @@ void TestSerialOutputEditor::saveStoresRecordsAndReopens() {
     QCOMPARE(h.navigator.calls, QStringList{"showProjectWindow"});
     QCOMPARE(h.state.moduleEntry.EDITOR_OCCUPATO, 0);
 
-    const QString record = "07K" + forty;
+    const QString record = "09K" + forty;
     QCOMPARE(h.row(1), (QStringList{"Lungo", record.left(32), record.mid(32), "*Cucina"}));
     QCOMPARE(h.row(99).last(), QStringLiteral("*Cucina"));
 
@@ -250,8 +250,19 @@ void TestSerialOutputEditor::saveStoresRecordsAndReopens() {
     QVERIFY(reopened->showsMessageCount());
     QCOMPARE(reopened->boxes().text, forty);
     QCOMPARE(reopened->boxes().mode, 1);
-    // The persistence follows the length again when a message is shown.
-    QCOMPARE(reopened->boxes().persistence, QStringLiteral("07"));
+    // The stored persistence is shown, not the one the length would give (07), and editing the text
+    // keeps it.
+    QCOMPARE(reopened->boxes().persistence, QStringLiteral("09"));
+    reopened->textEdited(forty + QStringLiteral("CDEFGHIJKLMN"));
+    QCOMPARE(reopened->boxes().persistence, QStringLiteral("09"));
+    QVERIFY(reopened->save());
+    QCOMPARE(h.row(1).at(1).left(3), QStringLiteral("09K"));
+    // A message not stored yet follows the length of its text.
+    reopened->listOpened();
+    const int available = static_cast<int>(reopened->entries().size()) - 1;
+    reopened->entryChosen(available);
+    reopened->textEdited(QStringLiteral("\bBUONGIORNO A TUTTI"));
+    QCOMPARE(reopened->boxes().persistence, QStringLiteral("04"));
 }
 
 void TestSerialOutputEditor::saveRefusesAnEmptyModuleName() {

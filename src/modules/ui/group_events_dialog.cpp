@@ -236,7 +236,11 @@ void ASSOCIA::PREPARA_ELENCO_USCITE() {
         QCheckBox* box = newBox(frame11_, "Check1", n, QRect(40, 72 + (n - 1) * 34, 460, 28));
         box->setText(session_.listCaption(n));
         box->setChecked(session_.listTicked(n));
-        box->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; font-size: 11pt; }"));
+        // The font is set on the box, not in a style sheet, so that full-screen scaling enlarges it.
+        QFont font = box->font();
+        font.setBold(true);
+        font.setPointSize(11);
+        box->setFont(font);
         connect(box, &QCheckBox::toggled, this, [this, n, box](bool ticked) {
             if (!session_.setListTicked(n, ticked)) {
                 // A relay output without a name cannot take part: the tick is undone.

@@ -382,11 +382,7 @@ void MODULI::Form_Load() {
 void MODULI::showModule() {
     text24_->setText(editor_.moduleName());
     text24_->setReadOnly(editor_.moduleNameLocked());
-    const QString lit = QStringLiteral("color: #%1; background: transparent;");
-    label2_[ModuleEditor::Options]->setStyleSheet(lit.arg(editor_.optionsLit() ? QStringLiteral("34c6f8")
-                                                                                 : QStringLiteral("e8eef7")));
-    label2_[ModuleEditor::GroupEvents]->setStyleSheet(
-        lit.arg(editor_.groupEventsLit() ? QStringLiteral("34c6f8") : QStringLiteral("e8eef7")));
+    lightButton(-1);
     showInputs();
     showOutputs();
     showReceivers();
@@ -470,6 +466,8 @@ void MODULI::placePointPanels() {
         const InputPanelLayout* panel = editor_.inputPanel(k);
         const int top = 8 + (k - 1) * panelRowHeight;
         placeAt(*frameIngressi_[k], QRect(8, top, rowWidth, panelRowHeight - 4));
+        // A caption takes its row's whole width: some are long (door-phone events, other languages).
+        placeAt(*frameIngressi_[k]->findChild<QLabel*>(controlArrayName("Label5", k)), QRect(4, 0, rowWidth - 8, 18));
         if (panel == nullptr) {
             continue;
         }
@@ -490,7 +488,9 @@ void MODULI::placePointPanels() {
     const int outputsRight = std::max(pointPanelsRight, outputsLeft + outputNamesWidth);
     placeAt(*frame2_, QRect(outputsLeft, pointPanelsTop, outputsRight - outputsLeft, frame2_->height()));
     for (int k = 1; k <= 8; ++k) {
-        placeAt(*frameOut_[k], QRect(8, 8 + (k - 1) * panelRowHeight, outputsRight - outputsLeft - 16, panelRowHeight - 4));
+        const int outputRowWidth = outputsRight - outputsLeft - 16;
+        placeAt(*frameOut_[k], QRect(8, 8 + (k - 1) * panelRowHeight, outputRowWidth, panelRowHeight - 4));
+        placeAt(*frameOut_[k]->findChild<QLabel*>(controlArrayName("Label6", k)), QRect(4, 0, outputRowWidth - 8, 18));
     }
 }
 
@@ -609,8 +609,11 @@ void MODULI::styleNameBox(QLineEdit& box, const ModuleEditor::NameBox& state) {
         break;
     }
     const QString text = state.duplicate ? QStringLiteral("#ff0000") : QStringLiteral("#000000");
+    // A box the layout disables looks disabled: grey, never the white of a box that takes keys.
     box.setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid #4f9fe0;"
-                                     " border-radius: 4px; padding: 1px 4px; }")
+                                     " border-radius: 4px; padding: 1px 4px; }"
+                                     " QLineEdit:disabled { background: #c0c0c0; color: #606060;"
+                                     " border: 1px solid #808080; }")
                           .arg(background, text));
 }
 

@@ -53,6 +53,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -114,6 +115,9 @@ private:
     // the window's controls have been scaled, and controls placed again must follow.
     QRect placed(const QRect& design) const;
     void placeAt(QWidget& control, const QRect& design) const;
+    // The side of a tick box's square, grown with the window when it is scaled.
+    int tickSide() const;
+    void styleConsentBox();
 
     ModuleEditorServices services_;
     ModuleEditor editor_;

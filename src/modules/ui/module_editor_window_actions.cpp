@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,14 @@ void MODULI::lightButton(int lit) {
             look = EditorButtonLook::Highlighted;
         }
         bottone_[k]->setPixmap(editorButtonPicture(look, size));
+        // A lit caption (options or group events in use) is light blue on the dark button; on the
+        // light button under the pointer every caption is dark, so it stays readable.
+        const bool featureLit = (k == ModuleEditor::Options && editor_.optionsLit()) ||
+                                (k == ModuleEditor::GroupEvents && editor_.groupEventsLit());
+        const QString colour = look == EditorButtonLook::Highlighted ? QStringLiteral("101418")
+                               : featureLit                          ? QStringLiteral("34c6f8")
+                                                                     : QStringLiteral("e8eef7");
+        label2_[k]->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(colour));
     }
 }
 
@@ -238,12 +247,8 @@ QRect MODULI::placed(const QRect& design) const {
 }
 
 void MODULI::placeAt(QWidget& control, const QRect& design) const {
-    QRect place = placed(design);
-    if (qobject_cast<QComboBox*>(&control)) {
-        // Lists keep their height when the window is scaled.
-        place.setHeight(design.height());
-    }
-    control.setGeometry(place);
+    // Lists grow with the window like the boxes beside them.
+    control.setGeometry(placed(design));
 }
 
 void MODULI::closeWindow() {
@@ -268,14 +273,25 @@ void MODULI::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MODULI::mousePressEvent(QMouseEvent* event) {
+    // A press no control took (the background, a caption, a disabled box) takes the caret away, so
+    // what is typed next reaches no box rather than the one that had the caret before.
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void MODULI::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         editor_.activated();
         fullScreen_.activated(*this, services_.state.display);
         if (services_.state.display.SCHERMO_INTERO && !scaled_) {
             scaled_ = true;
-            // The bar's pictures are drawn again at the scaled size of their buttons.
+            // The bar's pictures are drawn again at the scaled size of their buttons, and the tick
+            // of the consent box at the scaled size of its caption.
             lightButton(-1);
+            styleConsentBox();
         }
     }
     QWidget::changeEvent(event);

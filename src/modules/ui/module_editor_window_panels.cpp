@@ -41,10 +41,12 @@ const QRect closeDesign(coveringPanelWidth - closeWidth - 20, 0, closeWidth, clo
 const QString boxStyle = QStringLiteral("QLineEdit { background: #ffffff; color: #101418; border: 1px solid #4f9fe0;"
                                         " border-radius: 4px; padding: 1px 4px; }");
 const QString captionStyle = QStringLiteral("color: #e8eef7; background: transparent;");
+// %1 the colour, %2 the side of a tick box's square (it grows with a scaled window).
 const QString choiceStyle = QStringLiteral(
     "QRadioButton, QCheckBox { color: #%1; font-weight: bold; background: transparent; }"
-    " QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #%1; border-radius: 3px; background: #101418; }"
+    " QCheckBox::indicator { width: %2px; height: %2px; border: 1px solid #%1; border-radius: 3px; background: #101418; }"
     " QCheckBox::indicator:checked { background: #%1; }");
+constexpr int tickDesignSide = 14;
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -108,7 +110,8 @@ void MODULI::buildOptionsPanel() {
         const int top = 60 + i * optionsRowHeight;
         label4_.at(i) = newLabel(frame7_, controlArrayName("Label4", i), QString(), QRect(20, top, 480, 36));
         QLineEdit* box = newValueBox(frame7_, controlArrayName("Text4", i), QRect(510, top + 2, 80, 30));
-        connect(box, &QLineEdit::textEdited, this, [box] { keepTyped(*box, ModuleEditor::panelBoxTyped(box->text())); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box, i] { keepTyped(*box, editor_.panelBoxTyped(i, box->text())); });
         text4_.at(i) = box;
     }
     const std::array<QString, 3> names{QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option4")};
@@ -116,7 +119,7 @@ void MODULI::buildOptionsPanel() {
         auto* choice = new QRadioButton(frame7_);
         choice->setObjectName(names.at(i));
         choice->setGeometry(20, 330 + static_cast<int>(i) * 30, 560, 28);
-        choice->setStyleSheet(choiceStyle.arg(QStringLiteral("ffe070")));
+        choice->setStyleSheet(choiceStyle.arg(QStringLiteral("ffe070")).arg(tickDesignSide));
         choices_.at(i) = choice;
     }
     auto* confirm = newTextButton(frame7_, QStringLiteral("Label9"), QStringLiteral("CONFERMA"),
@@ -193,7 +196,7 @@ void MODULI::buildOutputOptionsPanel() {
     check1_ = new QCheckBox(QStringLiteral("Consenti comandi quando  emergenza è attiva"), frame12_);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setGeometry(20, 478, 500, 28);
-    check1_->setStyleSheet(choiceStyle.arg(QStringLiteral("e8eef7")));
+    styleConsentBox();
 
     auto* close = newTextButton(frame12_, QStringLiteral("Label36"), QStringLiteral("CHIUDE"), closeDesign, 12);
     connect(close, &PictureButton::clicked, this, &MODULI::Label36_Click);
@@ -363,8 +366,17 @@ void MODULI::showInterlockBoxes() {
         check->setText(boxes->caption(box));
         check->setChecked(boxes->ticked(box));
         const bool ownBox = box == own || box == own + 8;
-        check->setStyleSheet(choiceStyle.arg(ownBox ? QStringLiteral("808000") : QStringLiteral("ffff00")));
+        check->setStyleSheet(
+            choiceStyle.arg(ownBox ? QStringLiteral("808000") : QStringLiteral("ffff00")).arg(tickSide()));
     }
+}
+
+int MODULI::tickSide() const {
+    return placed(QRect(0, 0, tickDesignSide, tickDesignSide)).height();
+}
+
+void MODULI::styleConsentBox() {
+    check1_->setStyleSheet(choiceStyle.arg(QStringLiteral("e8eef7")).arg(tickSide()));
 }
 
 ModuleEditor::OutputPanelEntries MODULI::outputPanelEntries() const {
@@ -455,7 +467,9 @@ void MODULI::showCardBoxes() {
         } else if (state.flash == ModuleEditor::CardFlash::Removed) {
             background = QStringLiteral("#ff0000");
         }
-        box->setEnabled(state.flash == ModuleEditor::CardFlash::None);
+        // A flashing box takes no keys but keeps the caret: disabling it would pass the focus, and
+        // the user's next keys, on to another box.
+        box->setReadOnly(state.flash != ModuleEditor::CardFlash::None);
         box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: #101418; border: 1px solid #4f9fe0;"
                                           " border-radius: 4px; padding: 1px 2px; }")
                                .arg(background));

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace quendel {
 
@@ -27,7 +28,9 @@ namespace {
 
 constexpr int windowWidthTwips = 15350;
 constexpr int windowHeightTwips = 9000;
-constexpr std::array<int, 5> barButtons{0, 2, 3, 4, 5};
+// The bar's buttons 3 and 4 have no function in this editor: they are not shown, so nothing on
+// the bar looks clickable without acting.
+constexpr std::array<int, 3> barButtons{0, 2, 5};
 constexpr QSize buttonSize(164, 40);
 
 constexpr int saveCaptionText = 114;
@@ -93,6 +96,8 @@ Form11::Form11(SerialOutputEditorServices services, QWidget* parent)
     background_->setObjectName(QStringLiteral("Image2"));
     background_->setGeometry(rect());
     background_->setPixmap(screenBackground(size()));
+    // The background stretches with the window when full-screen mode scales it.
+    background_->setScaledContents(true);
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     label8_ = new QLabel(this);
@@ -130,6 +135,9 @@ Form11::Form11(SerialOutputEditorServices services, QWidget* parent)
     frame4_->setVisible(helpOn);
     lightButtons(-1);
     AGGIORNA_COMBO();
+    if (editor_.unreadable()) {
+        QTimer::singleShot(0, this, &Form11::closeWindow);
+    }
 }
 
 Form11::~Form11() = default;
@@ -225,6 +233,7 @@ void Form11::buildMessagePanel() {
     panelFont.setBold(true);
     richTextBox1_->setFont(panelFont);
     connect(richTextBox1_, &QTextEdit::textChanged, this, &Form11::RichTextBox1_Change);
+    connect(richTextBox1_, &QTextEdit::cursorPositionChanged, this, &Form11::followCaret);
 
     newCaption(frame1_, QStringLiteral("Label4"), QStringLiteral("MODO"), QRect(16, 350, 200, 18));
     combo4_ = styledList(new QComboBox(frame1_), QStringLiteral("Combo4"), QRect(16, 370, 220, 30));
@@ -307,33 +316,42 @@ void Form11::showMessage() {
     richTextBox1_->setFocus();
 }
 
-// Draws a message in one go: every code in white, the text after it in the code's colour, and the
-// typing colour left at the colour of the end of the text.
+// Draws a message in one go: every code in white, the text after it in the code's colour; the caret
+// ends after the text.
 void Form11::renderText(const QString& text) {
     rendering_ = true;
     richTextBox1_->clear();
     QTextCursor cursor = richTextBox1_->textCursor();
-    quint32 typing = display_message::startColour;
     for (const display_message::Segment& segment : display_message::segments(text)) {
         QTextCharFormat format;
         format.setForeground(colourOf(segment.colour));
         cursor.insertText(segment.text, format);
-        if (!segment.isCode) {
-            typing = segment.colour;
-        } else if (const auto found = std::find_if(display_message::textCodes().begin(),
-                                                   display_message::textCodes().end(),
-                                                   [&](const auto& code) { return code.code == segment.text; });
-                   found != display_message::textCodes().end() && found->colour) {
-            typing = *found->colour;
-        }
     }
     richTextBox1_->setTextCursor(cursor);
-    richTextBox1_->setTextColor(colourOf(typing));
     rendering_ = false;
+    followCaret();
     // The segments close a text too short to be a message with the red code: the editor keeps it.
     if (richTextBox1_->toPlainText() != text) {
         editor_.textEdited(richTextBox1_->toPlainText());
     }
+}
+
+// Wherever the caret is put, letters typed there take the colour of the code before it (not the
+// white of the code's own characters), and the colour list shows that code.
+void Form11::followCaret() {
+    const QTextCursor cursor = richTextBox1_->textCursor();
+    if (rendering_ || cursor.hasSelection()) {
+        return;
+    }
+    const QString text = richTextBox1_->toPlainText();
+    richTextBox1_->setTextColor(colourOf(display_message::typingColourAt(text, cursor.position())));
+    const std::optional<int> code = display_message::colourCodeAt(text, cursor.position());
+    const auto& codes = display_message::textCodes();
+    const auto red = std::find_if(codes.begin(), codes.end(),
+                                  [](const auto& c) { return c.colour == display_message::startColour; });
+    const int shown = code ? *code : red != codes.end() ? static_cast<int>(red - codes.begin()) : -1;
+    const QSignalBlocker quiet(combo3_);
+    combo3_->setCurrentIndex(shown);
 }
 
 void Form11::RichTextBox1_Change() {
@@ -345,12 +363,11 @@ void Form11::RichTextBox1_Change() {
     if (kept != typed) {
         // A pasted line break or control character is taken out; the caret stays where it was.
         const int caret = richTextBox1_->textCursor().position();
-        const QColor typing = richTextBox1_->textColor();
         renderText(kept);
         QTextCursor cursor = richTextBox1_->textCursor();
         cursor.setPosition(std::min<int>(caret, static_cast<int>(kept.size())));
         richTextBox1_->setTextCursor(cursor);
-        richTextBox1_->setTextColor(typing);
+        followCaret();
     }
     text5_->setText(editor_.boxes().persistence);
 }
@@ -379,9 +396,7 @@ void Form11::Combo3_Click(int index) {
     white.setForeground(colourOf(display_message::codeColour));
     cursor.insertText(code.code, white);
     richTextBox1_->setTextCursor(cursor);
-    if (code.colour) {
-        richTextBox1_->setTextColor(colourOf(*code.colour));
-    }
+    followCaret();
     richTextBox1_->setFocus();
 }
 
@@ -442,7 +457,7 @@ void Form11::Image1_MouseMove(int index) {
 void Form11::lightButtons(int lit) {
     for (const int index : barButtons) {
         QString look = QStringLiteral("color: #e8eef7; background: #1d4f7a; border: 1px solid #4f9fe0;");
-        if (editor_.isNewModule() && (index == 2 || index == 3)) {
+        if (editor_.isNewModule() && index == 2) {
             look = QStringLiteral("color: #56606b; background: #15191e; border: 1px solid #2a3038;");
         } else if (index == lit) {
             look = QStringLiteral("color: #101418; background: #7fd0ff; border: 1px solid #ffffff;");

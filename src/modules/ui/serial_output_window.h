@@ -33,7 +33,7 @@ public:
 
     SerialOutputEditor& editor() { return editor_; }
 
-    // The click on bar button `index` (0, 2, 3, 4, 5) and the pointer over it.
+    // The click on bar button `index` (0 save, 2 delete, 5 leave) and the pointer over it.
     void Image1_Click(int index);
     void Image1_MouseMove(int index);
 
@@ -52,6 +52,7 @@ private:
     void fillList();
     void showMessage();
     void renderText(const QString& text);
+    void followCaret();
     void Combo1_DropDown();
     void Combo1_Click(int index);
     void Combo3_Click(int index);

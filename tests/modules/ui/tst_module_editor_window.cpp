@@ -4,6 +4,7 @@
 #include "bus/frame.h"
 #include "bus/module_commands.h"
 #include "bus/port_catalogue.h"
+#include "modules/editor_layout.h"
 #include "modules/module_type_catalogue.h"
 #include "modules/serial_check.h"
 #include "common/ui/picture_button.h"
@@ -15,13 +16,17 @@
 #include "support/window_test_support.h"
 #include "support/fake_transport.h"
 #include "support/fixtures.h"
+#include "support/layout_audit.h"
 #include "support/visible_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -59,6 +64,34 @@ struct EditorWindowHarness : test::ShellHarness {
     void openProjectWindow() {
         projectWindow = new Form3(services, serviceMode, scan, busTests);
         projectWindow->show();
+    }
+
+    // Chooses the module `code` in the project window's list of modules with the mouse and lets the
+    // editor open.
+    void choose(const QString& code) {
+        if (projectWindow.isNull() || !projectWindow->isVisible()) {
+            delete projectWindow.data();
+            openProjectWindow();
+        }
+        test::click(projectWindow->findChild<QWidget*>("Image1_1"));
+        auto* modules = projectWindow->findChild<QComboBox*>("Combo1");
+        int entry = -1;
+        for (int i = 0; i < modules->count() && entry < 0; ++i) {
+            entry = modules->itemText(i).startsWith(code) ? i : -1;
+        }
+        QVERIFY2(entry >= 0, qPrintable(code));
+        // On the list's arrow: its text part takes typing.
+        QTest::mouseClick(modules, Qt::LeftButton, {}, QPoint(modules->width() - 8, modules->height() / 2));
+        QAbstractItemView* view = modules->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        view->scrollTo(view->model()->index(entry, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(entry, 0)).center());
+        QTRY_VERIFY(!view->isVisible());
+        clock.advance(ModuleEntry::editorDelayMs);
+        QVERIFY(editor);
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
     }
 
     // Types the serial of `code` in the project window and lets the editor open.
@@ -165,6 +198,12 @@ private slots:
     void lightAndInputPanelsStoreWhatIsSet();
     void badgeReaderCardsAndReaderKind();
     void emergencyValueThroughThePanel();
+    void everyTypeShowsAgainWhatWasSet_data();
+    void everyTypeShowsAgainWhatWasSet();
+    void draggedEmergencyValueStaysAsSet();
+    void theDoorPhonePageChosenOpens();
+    void aDatabaseFailureLeavesTheEditorUsable();
+    void keysReachOnlyTheBoxWithTheCaret();
     void panelsLeaveTheHeaderAndListsTheirText_data();
     void panelsLeaveTheHeaderAndListsTheirText();
 };
@@ -247,7 +286,7 @@ void TestModuleEditorWindow::aDuplicateNameKeepsTheWindowOpen() {
     h.typeName(h.box("Text1", 4), "luce sala");
     h.clickButton(ModuleEditor::Save);
     QCOMPARE(h.dialogs.shownTexts().last(),
-             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente "));
+             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente \nUscita 4: luce sala"));
     QVERIFY(h.editor->isVisible());
     QVERIFY(h.box("Text1", 4)->styleSheet().contains("color: #ff0000"));
     QCOMPARE(h.box("Text1", 4)->text(), QString("luce sala"));
@@ -554,12 +593,12 @@ void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
     box->setFocus();
     QTest::keyClicks(box, "a1b2c3");
     QCOMPARE(box->text(), QString("A1B2C3"));
-    QVERIFY(!box->isEnabled());
+    QVERIFY(box->isReadOnly());
     QVERIFY(box->styleSheet().contains("#00ff00"));
     QCOMPARE(h.control<QComboBox>("Combo1_2")->count(), 2);
     h.clock.advance(ModuleEditor::cardFlashMs);
     QCOMPARE(box->text(), QString("n° CARD"));
-    QVERIFY(box->isEnabled());
+    QVERIFY(!box->isReadOnly());
     QTest::keyClicks(box, "g-0000 01");
     QCOMPARE(box->text(), QString("000001"));
     h.clock.advance(ModuleEditor::cardFlashMs);
@@ -578,7 +617,7 @@ void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
     h.typeName(h.box("Text2", 1), "porta");
     h.clickButton(ModuleEditor::Save);
     QCOMPARE(h.dialogs.shownTexts().last(),
-             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente "));
+             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente \nIngresso 1: porta"));
     QVERIFY(h.editor && h.control("Frame7")->isVisible());
     QVERIFY(!h.control("Frame_bottoni")->isVisible());
     QVERIFY(!h.control("Frame1")->isVisible());
@@ -634,6 +673,325 @@ void TestModuleEditorWindow::emergencyValueThroughThePanel() {
     relay.clickControl("Label36");
     relay.save();
     QCOMPARE(relay.field("riserva2", "018025", 10).mid(6, 3), QString("255"));
+}
+
+namespace {
+
+// Drags the slider's handle with the mouse to where `value` lies on its groove.
+void dragSlider(QSlider* slider, int value) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->value();
+    option.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const int span = groove.width() - handle.width();
+    const int x = groove.x() + handle.width() / 2 +
+                  QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    QTest::mouseMove(slider, QPoint((handle.center().x() + x) / 2, handle.center().y()));
+    QTest::mouseMove(slider, QPoint(x, handle.center().y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, handle.center().y()));
+}
+
+} // namespace
+
+namespace {
+
+// What a panel of the editor shows: the visible value boxes, the ticked choices and boxes, the slider.
+QStringList shownIn(QWidget* panel) {
+    QStringList shown;
+    for (QLineEdit* box : panel->findChildren<QLineEdit*>()) {
+        if (box->isVisible()) {
+            // A value is compared as a number: some boxes show their stored leading zeros ("062").
+            bool number = false;
+            const int value = box->text().toInt(&number);
+            shown.append(box->objectName() + u'=' + (number ? QString::number(value) : box->text()));
+        }
+    }
+    for (QAbstractButton* choice : panel->findChildren<QAbstractButton*>()) {
+        if (choice->isVisible() && choice->isCheckable()) {
+            shown.append(choice->objectName() + (choice->isChecked() ? u'+' : u'-'));
+        }
+    }
+    for (QSlider* slider : panel->findChildren<QSlider*>()) {
+        if (slider->isVisible()) {
+            shown.append(slider->objectName() + u'=' + QString::number(slider->value()));
+        }
+    }
+    shown.sort();
+    return shown;
+}
+
+} // namespace
+
+void TestModuleEditorWindow::everyTypeShowsAgainWhatWasSet_data() {
+    QTest::addColumn<QString>("code");
+    for (const ModuleTypeEntry& type : CATALOGO_TIPI_MODULO()) {
+        if (type.rows > 0) {
+            QTest::newRow(qPrintable(type.code)) << QStringLiteral("0190") + type.code;
+        }
+    }
+}
+
+// Every catalogue type, entered new: the names, the options, the first output's panel and the first
+// input's values are set as a person sets them, saved, and shown again the same on reopening; a
+// second save without touching anything stores exactly the same rows.
+void TestModuleEditorWindow::everyTypeShowsAgainWhatWasSet() {
+    QFETCH(QString, code);
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter(code);
+    QVERIFY(h.editor && h.editor->isVisible());
+    const bool doorPhone = code.endsWith(doorPhoneInterfaceType);
+    const QString stored = doorPhone ? QStringLiteral("FFF023") : code;
+    const auto names = [&h] {
+        QStringList shown;
+        for (int k = 1; k <= 8; ++k) {
+            for (QLineEdit* box : {h.box("Text2", k), h.box("Text1", k)}) {
+                if (box->isVisible()) {
+                    // An output's name is kept with a blank after it.
+                    shown.append(box->objectName() + u'=' + box->text().trimmed());
+                }
+            }
+        }
+        return shown;
+    };
+    for (int k = 1; k <= 8; ++k) {
+        if (h.box("Text2", k)->isVisible()) {
+            h.typeName(h.box("Text2", k), QStringLiteral("Ingresso %1 %2").arg(code).arg(k));
+        }
+        if (h.box("Text1", k)->isVisible() && h.box("Text1", k)->isEnabled()) {
+            h.typeName(h.box("Text1", k), QStringLiteral("Uscita %1 %2").arg(code).arg(k));
+        }
+    }
+    const QStringList namesSet = names();
+
+    QStringList optionsSet;
+    if (h.control(controlArrayName("Image1", ModuleEditor::Options))->isVisible()) {
+        h.clickButton(ModuleEditor::Options);
+        for (int i = 0; i < 6; ++i) {
+            auto* box = h.control<QLineEdit>(controlArrayName("Text4", i));
+            if (box->isVisible()) {
+                h.type(box->objectName(), QString::number(11 + 17 * i));
+            }
+        }
+        for (const char* choice : {"Option4", "Option2", "Option1"}) {
+            if (h.control(choice)->isVisible()) {
+                h.clickControl(choice);
+                break;
+            }
+        }
+        optionsSet = shownIn(h.control("Frame7"));
+        h.clickControl("Label9");
+    }
+
+    QStringList outputSet;
+    const bool outputPanel = h.control("Image8_1")->isVisible() && !h.box("Text1", 1)->text().isEmpty();
+    if (outputPanel) {
+        h.clickControl("Image8_1");
+    }
+    const bool outputPanelOpened = outputPanel && h.control("Frame12")->isVisible();
+    if (outputPanelOpened) {
+        for (const char* box : {"Text6", "Text7"}) {
+            if (h.control(box)->isVisible()) {
+                h.type(box, box == QByteArray("Text6") ? "200" : "30");
+            }
+        }
+        if (h.control("Slider1")->isVisible()) {
+            dragSlider(h.control<QSlider>("Slider1"), 37);
+            h.clickControl("Check1");
+        }
+        if (h.control("Frame8")->isVisible()) {
+            h.clickControl("Check4_10");
+        }
+        outputSet = shownIn(h.control("Frame12"));
+        h.clickControl("Label36");
+    }
+
+    QStringList valuesSet;
+    const bool inputValues = h.control("Image5_1")->isVisible();
+    if (inputValues) {
+        h.clickControl("Image5_1");
+        for (int i = 0; i < 3; ++i) {
+            auto* box = h.control<QLineEdit>(controlArrayName("Text4", i));
+            if (box->isVisible()) {
+                h.type(box->objectName(), QString::number(5 + 3 * i));
+            }
+        }
+        valuesSet = shownIn(h.control("Frame7"));
+        h.clickControl("Label9");
+    }
+    h.save();
+    const QStringList rowsSaved =
+        h.rows("SELECT nick || '|' || modo || '|' || riserva2 || '|' || riserva3 || '|' || connesso || '|' || "
+               "tipologia AS v FROM nick WHERE codice = '" + stored + "' ORDER BY ID");
+    QVERIFY(!rowsSaved.isEmpty());
+
+    // Reopened: the same shown everywhere; saved again untouched: the same stored.
+    h.enter(code);
+    QCOMPARE(names(), namesSet);
+    if (!optionsSet.isEmpty()) {
+        h.clickButton(ModuleEditor::Options);
+        QCOMPARE(shownIn(h.control("Frame7")), optionsSet);
+        h.clickControl("Label9");
+    }
+    if (outputPanelOpened) {
+        h.clickControl("Image8_1");
+        QCOMPARE(shownIn(h.control("Frame12")), outputSet);
+        h.clickControl("Label36");
+    }
+    if (inputValues) {
+        h.clickControl("Image5_1");
+        QCOMPARE(shownIn(h.control("Frame7")), valuesSet);
+        h.clickControl("Label9");
+    }
+    h.save();
+    QCOMPARE(h.rows("SELECT nick || '|' || modo || '|' || riserva2 || '|' || riserva3 || '|' || connesso || '|' || "
+                    "tipologia AS v FROM nick WHERE codice = '" + stored + "' ORDER BY ID"),
+             rowsSaved);
+}
+
+// An emergency level dragged to a value that is no multiple of 20 stays exactly as set through
+// closing and opening the panel, saving and reopening; one nobody moves keeps its stored byte.
+void TestModuleEditorWindow::draggedEmergencyValueStaysAsSet() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("018026");
+    h.typeName(h.box("Text1", 1), "Luce scala");
+    h.clickControl("Image8_1");
+    auto* slider = h.control<QSlider>("Slider1");
+    dragSlider(slider, 59);
+    const int set = slider->value();
+    QVERIFY2(set > 0 && set < 100 && set % 20 != 0, qPrintable(QString::number(set)));
+    QCOMPARE(h.control<QLineEdit>("Text8")->text(), QString::number(set));
+    for (int round = 0; round < 5; ++round) {
+        h.clickControl("Label36");
+        h.clickControl("Image8_1");
+        QCOMPARE(slider->value(), set);
+    }
+    h.clickControl("Label36");
+    h.save();
+    const QString stored = h.field("riserva2", "018026", 9).mid(6, 3);
+
+    h.enter("018026");
+    for (int round = 0; round < 5; ++round) {
+        h.clickControl("Image8_1");
+        QCOMPARE(h.control<QSlider>("Slider1")->value(), set);
+        QCOMPARE(h.control<QLineEdit>("Text8")->text(), QString::number(set));
+        h.clickControl("Label36");
+    }
+    h.save();
+    QCOMPARE(h.field("riserva2", "018026", 9).mid(6, 3), stored);
+}
+
+// Each page of the video door-phone interface opens when chosen from the project's list of modules;
+// the interface entered by the device's serial opens on page 1.
+void TestModuleEditorWindow::theDoorPhonePageChosenOpens() {
+    EditorWindowHarness h(QStringLiteral("every_module_type.sql"));
+    for (const QString page : {"FFF123", "FFF223", "FFF323", "FFF023"}) {
+        h.choose(page);
+        QCOMPARE(h.control<QLabel>("Label7")->text(), serial(page));
+        QCOMPARE(h.control<QLabel>(controlArrayName("Label6", 1))->text(),
+                 *doorPhoneOutputCaption(page, 1));
+        // The long event captions of the points are shown whole (the test screen is smaller than
+        // the window, which the audit reports too).
+        QStringList faults = test::layoutFaults(*h.editor);
+        faults.removeIf([](const QString& fault) { return !fault.contains("Label5_") && !fault.contains("Label6_"); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        test::saveScreenshot(*h.editor, QStringLiteral("module_editor_door_phone_") + page);
+        h.dialogs.queueAnswer(DialogService::Answer::Yes);
+        h.clickButton(ModuleEditor::Exit);
+        QTRY_VERIFY(h.editor.isNull());
+    }
+    h.enter("018023");
+    QCOMPARE(h.control<QLabel>("Label7")->text(), serial("FFF023"));
+}
+
+// A project that refuses writes to its points: save, delete and replace say why, and the window and
+// the project stay as they were; once writes go through again the same save stores the name.
+void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 4), "Luce studio");
+    const QStringList before = h.rows("SELECT group_concat(nick, '|') AS v FROM nick");
+    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
+        h.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
+                                          "'disco pieno'); END")
+                               .arg(QString::fromLatin1(when)));
+    }
+    h.clickButton(ModuleEditor::Save);
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QVERIFY(h.editor && h.editor->isVisible());
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickButton(ModuleEditor::Delete);
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QVERIFY(h.editor && h.editor->isVisible());
+    h.clickButton(ModuleEditor::Replace);
+    QTest::keyClicks(h.control<QLineEdit>("Text3"), serial("0D1015"));
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QVERIFY(h.editor && h.editor->isVisible());
+    h.clickControl("Label15");
+    QCOMPARE(h.rows("SELECT group_concat(nick, '|') AS v FROM nick"), before);
+    QCOMPARE(h.box("Text1", 4)->text(), QString("Luce studio"));
+
+    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
+        h.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
+    }
+    h.save();
+    QCOMPARE(h.field("nick", "0A0A15", 12), QString("Luce studio "));
+}
+
+namespace {
+
+bool looksWhite(QWidget* box) {
+    return box->grab().toImage().pixelColor(box->width() / 2, box->height() - 4) == QColor(Qt::white);
+}
+
+} // namespace
+
+// The badge reader: its first relay's name box is disabled by the layout and looks it; a click on it
+// takes the caret away from the box that had it, so nothing typed next lands there (no card added, no
+// name lengthened); a card box flashing after a code keeps the caret and drops the keys.
+void TestModuleEditorWindow::keysReachOnlyTheBoxWithTheCaret() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("01801A");
+    QLineEdit* relay = h.box("Text1", 1);
+    QVERIFY(relay->isVisible() && !relay->isEnabled());
+    QVERIFY(!looksWhite(relay));
+    QVERIFY(looksWhite(h.box("Text2", 1)));
+
+    QLineEdit* cards = h.box("Text9", 3);
+    test::click(cards);
+    QTest::keyClicks(cards, "EE");
+    test::click(relay);
+    // Keys go where the caret is, as the keyboard sends them.
+    QTest::keyClicks(nullptr, "Serratura AEC");
+    QCOMPARE(cards->text(), QString("EE"));
+    QCOMPARE(h.editor->editor().cardList(3), QStringList{});
+    QVERIFY(relay->text().isEmpty());
+
+    QLineEdit* guest = h.box("Text2", 2);
+    test::click(guest);
+    QTest::keyClicks(guest, "Ospite");
+    test::click(relay);
+    QTest::keyClicks(nullptr, "Serratura");
+    QCOMPARE(guest->text(), QString("Ospite"));
+
+    // A complete code flashes; the keys typed on while it flashes go nowhere.
+    QLineEdit* fourth = h.box("Text9", 4);
+    test::click(fourth);
+    QTest::keyClicks(nullptr, QStringLiteral("A1B2C3"));
+    QCOMPARE(h.editor->editor().cardList(4), QStringList{"A1B2C3"});
+    QCOMPARE(QApplication::focusWidget(), fourth);
+    QTest::keyClicks(nullptr, QStringLiteral("D4E5F6"));
+    QCOMPARE(fourth->text(), QString("A1B2C3"));
+    for (int k = 1; k <= 8; ++k) {
+        QCOMPARE(h.editor->editor().cardList(k), k == 4 ? QStringList{"A1B2C3"} : QStringList{});
+    }
+    h.clock.advance(ModuleEditor::cardFlashMs);
+    QCOMPARE(fourth->text(), QString("n° CARD"));
 }
 
 void TestModuleEditorWindow::panelsLeaveTheHeaderAndListsTheirText_data() {

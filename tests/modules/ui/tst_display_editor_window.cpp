@@ -1,0 +1,249 @@
+#include "common/state/program_state.h"
+#include "modules/ui/serial_output_window.h"
+#include "store/project_database.h"
+#include "store/project_template.h"
+#include "support/recording_navigator.h"
+#include "support/scripted_dialog_service.h"
+#include "support/test_folder.h"
+#include "support/window_test_support.h"
+#include "texts/interface_texts.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace quendel;
+
+namespace {
+
+const QString code = QStringLiteral("03041E");
+
+// A project and the display-module editor on module 03041E, as the project window opens it.
+struct DisplayEditor {
+    DisplayEditor() {
+        state.interface.INDICE_TESTI = QStringLiteral("1");
+        texts.setLanguage(Language::Italian);
+        const QString path = folder.filePath("Pannelli.MRB");
+        createEmptyProject(path);
+        database.open(path);
+    }
+    ~DisplayEditor() { delete window.data(); }
+
+    void open() {
+        delete window.data();
+        state.module.CODICE_MODULO = code;
+        window = new Form11(SerialOutputEditorServices{state, database, dialogs, texts, navigator});
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    template <typename T = QWidget> T* control(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QTextEdit* text() const { return control<QTextEdit>("RichTextBox1"); }
+
+    // A click into the message text just before character `position`.
+    void clickIntoText(int position) {
+        QTextCursor at(text()->document());
+        at.setPosition(position);
+        const QRect caret = text()->cursorRect(at);
+        QTest::mouseClick(text()->viewport(), Qt::LeftButton, {}, QPoint(caret.x() + 1, caret.center().y()));
+        QCOMPARE(text()->textCursor().position(), position);
+    }
+    // Opens a list and clicks its entry `index`.
+    void choose(const char* list, int index) {
+        auto* combo = control<QComboBox>(list);
+        test::click(combo);
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        // A person's second click comes after the list has settled (a release right after the
+        // opening press is taken as part of it).
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(index, 0)).center());
+        QTRY_VERIFY(!view->isVisible());
+    }
+    // A double-click selects the value of a box; what is typed replaces it.
+    void retype(const char* box, const QString& typed) {
+        auto* entry = control<QLineEdit>(box);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::mouseDClick(entry, Qt::LeftButton);
+        QTest::keyClicks(entry, typed);
+    }
+    void clickButton(int index) { test::click(control(qPrintable(QStringLiteral("Image1_%1").arg(index)))); }
+
+    QString record(int message) {
+        const QueryResult rows = database.query(
+            "SELECT riserva2 || riserva3 AS r FROM nick WHERE codice = ? AND CAST(campo AS INTEGER) = ?", {code, message});
+        return rows.isEmpty() ? QString() : rows.first().text("r");
+    }
+    QColor colourAt(int position) const {
+        QTextCursor at(text()->document());
+        at.setPosition(position + 1);
+        return at.charFormat().foreground().color();
+    }
+
+    test::TestFolder folder;
+    ProgramState state;
+    ProjectDatabase database;
+    test::ScriptedDialogService dialogs;
+    test::RecordingNavigator navigator;
+    InterfaceTexts texts{state.interface};
+    QPointer<Form11> window;
+};
+
+} // namespace
+
+class TestDisplayEditorWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void storedPersistenceIsShownAndKept();
+    void typingColourFollowsTheCaret();
+    void theBarOffersWhatActsAndAsksOnce();
+    void aDatabaseFailureLeavesTheEditorUsable();
+};
+
+// Persistence 09 set by the user survives saving and reopening, and a save without touching anything
+// keeps it; the length of the text no longer decides it once set.
+void TestDisplayEditorWindow::storedPersistenceIsShownAndKept() {
+    DisplayEditor e;
+    e.open();
+    e.retype("Text4", QStringLiteral("Ingresso"));
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("BENVENUTI"));
+    QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("02"));
+    e.choose("Combo4", 3);
+    e.retype("Text5", QStringLiteral("09"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.record(1).left(3), QStringLiteral("09V"));
+
+    e.open();
+    QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("09"));
+    QCOMPARE(e.control<QComboBox>("Combo4")->currentIndex(), 3);
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral(" A TUTTI VOI"));
+    QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("09"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.record(1), QStringLiteral("09V\\bBENVENUTI A TUTTI VOI"));
+
+    e.open();
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.record(1).left(3), QStringLiteral("09V"));
+}
+
+// Wherever the caret is put with the mouse, letters take the colour of the code before it (not the
+// white of the code's characters), and the colour list shows that colour.
+void TestDisplayEditorWindow::typingColourFollowsTheCaret() {
+    DisplayEditor e;
+    e.open();
+    // An empty message starts with the red code, which the first colour chosen replaces.
+    const int afterRed = static_cast<int>(e.text()->toPlainText().size());
+    e.clickIntoText(afterRed);
+    e.choose("Combo3", 2);
+    QTest::keyClicks(e.text(), QStringLiteral("VERDE"));
+    e.choose("Combo3", 4);
+    QTest::keyClicks(e.text(), QStringLiteral("GIALLO"));
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\hVERDE\\dGIALLO"));
+    const QColor green(0, 0xFF, 0);
+    const QColor yellow(0xFF, 0xFF, 0);
+
+    struct Case {
+        int caret;
+        QColor colour;
+        int listEntry;
+    };
+    // Right after a code, inside a stretch, right after the next code (moved on by the letters typed
+    // before), at the end.
+    for (const Case c : {Case{2, green, 2}, Case{4, green, 2}, Case{11, yellow, 4}, Case{-1, yellow, 4}}) {
+        const int caret = c.caret < 0 ? static_cast<int>(e.text()->toPlainText().size()) : c.caret;
+        e.clickIntoText(caret);
+        QCOMPARE(e.control<QComboBox>("Combo3")->currentIndex(), c.listEntry);
+        QTest::keyClicks(e.text(), QStringLiteral("x"));
+        QCOMPARE(e.colourAt(caret), c.colour);
+    }
+    // Before the first colour code the text is red.
+    e.clickIntoText(0);
+    QTest::keyClicks(e.text(), QStringLiteral("R"));
+    QCOMPARE(e.colourAt(0), QColor(0xFF, 0, 0));
+    QCOMPARE(e.control<QComboBox>("Combo3")->currentIndex(), 0);
+    test::saveScreenshot(*e.window, QStringLiteral("display_editor_colours"));
+}
+
+// Save, delete and leave are the bar; the delete question and the help show each catalogue text once.
+void TestDisplayEditorWindow::theBarOffersWhatActsAndAsksOnce() {
+    DisplayEditor e;
+    e.open();
+    e.retype("Text4", QStringLiteral("Ingresso"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+
+    e.state.interface.AIUTO_ATTIVO = 1;
+    e.open();
+    for (const int index : {0, 2, 5}) {
+        QVERIFY(e.control(qPrintable(QStringLiteral("Image1_%1").arg(index)))->isVisible());
+    }
+    for (const int index : {1, 3, 4}) {
+        auto* button = e.window->findChild<QWidget*>(QStringLiteral("Image1_%1").arg(index));
+        QVERIFY(button == nullptr || !button->isVisible());
+    }
+    test::click(e.control("Image4")); // the help box's OK lets the bar act
+    test::hover(e.control("Image1_2"));
+    QCOMPARE(e.control<QLabel>("Label10")->text(), e.texts.text(168));
+
+    e.dialogs.queueAnswer(DialogService::Answer::No);
+    e.clickButton(2);
+    QCOMPARE(e.dialogs.shownTexts().last(), e.texts.text(167));
+    QCOMPARE(e.texts.text(167).count(QStringLiteral("Lo vuoi eliminare")), 1);
+    QVERIFY(e.window->isVisible());
+}
+
+// A project that refuses writes to its points: saving and deleting say why and leave the window open
+// and the project as it was; once the project takes writes again, the same save goes through.
+void TestDisplayEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
+    DisplayEditor e;
+    e.open();
+    e.retype("Text4", QStringLiteral("Ingresso"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    e.open();
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("PORTA APERTA"));
+    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
+        e.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
+                                          "'disco pieno'); END")
+                               .arg(QString::fromLatin1(when)));
+    }
+    e.clickButton(0);
+    QVERIFY(e.dialogs.shownTexts().last().contains(QStringLiteral("disco pieno")));
+    QVERIFY(e.window && e.window->isVisible());
+    e.dialogs.queueAnswer(DialogService::Answer::Yes);
+    e.clickButton(2);
+    QVERIFY(e.dialogs.shownTexts().last().contains(QStringLiteral("disco pieno")));
+    QVERIFY(e.window && e.window->isVisible());
+    QCOMPARE(e.record(1), QString());
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\bPORTA APERTA"));
+
+    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
+        e.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
+    }
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.record(1).mid(3), QStringLiteral("\\bPORTA APERTA"));
+}
+
+QTEST_MAIN(TestDisplayEditorWindow)
+#include "tst_display_editor_window.moc"
