@@ -206,6 +206,9 @@ private:
     void MOSTRA_TEMPI_MODO();
     void MOSTRA_TEMPI_COLLEGAMENTO();
     void clearTimeBoxes();
+    // The blink editor's pattern: the stored link's, or the default of a new one.
+    void showStoredBlink();
+    void resetBlink();
     void dropUserChoice();
     void dropCommandChoice();
     void MOSTRA_LINK_SELEZIONATO(qint64 id);
