@@ -52,8 +52,7 @@ QList<InputRow> namedInputs(const ProjectDatabase& database, bool& anyInput) {
 }
 
 void addPresenceNotices(const ProjectDatabase& database, const InterfaceTexts& texts, CommandListBuilder& list) {
-    database.execute(QStringLiteral("UPDATE nick SET riserva3 = '' WHERE campo = '1' AND riserva3 IS NULL "
-                                    "AND (riserva IS NULL OR riserva <> 'K')"));
+    // A module without parameters (riserva3 NULL) reads as the empty text and gives no notice.
     const QueryResult modules =
         database.query(QStringLiteral("SELECT ID, codice, riserva, riserva3 FROM nick WHERE campo = '1' ORDER BY ID"));
     list.startGroup(command_header::sicurezza());

@@ -22,9 +22,7 @@ struct CommandListFilters {
 // The module filter leaves the door-phone, remote and presence groups alone. Contacts of badge
 // readers (type "1A") are keyed ID + 1400000; input 8 of a mains modulator (type "1F") is its own
 // command and is not listed. A project without inputs gives an empty list.
-//
-// A module whose first row has no `riserva3` at all gets the empty text there, as the list always
-// stored it.
+// Loading reads the project only: a module whose first row has no `riserva3` reads as the empty text.
 void CARICA_PUNTI_TRASMITTENTI(const ProjectDatabase& database, const InterfaceTexts& texts,
                                const QString& moduleFilter, CommandListBuilder& list);
 

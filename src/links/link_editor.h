@@ -154,15 +154,17 @@ public:
 
     // The command list loaded anew (the learn mode after a new module was entered).
     void reloadCommandList() { fillCommandList(); }
-    // Label26(0) as the learn mode writes it.
-    void showCommandPoint(const QString& text) { view_.pointIds[0] = text; }
+    // Label26(0) as the learn mode writes it: `caption` shown for the command point `identity`
+    // (IDENTIFICATIVO_PUNTO, "CCCCCC/n").
+    void showCommandPoint(const QString& identity, const QString& caption);
 
     // Which editor a module opens in: the display module has its own.
     enum class ModuleEditorChoice { None, ModuleEditor, SerialOutputEditor };
-    // A point identity under a list (Label26) clicked, `shown` as "CCCCCC/d...": its module becomes
-    // the module to edit, point d (plus 8 on the user side) the one to highlight, and the link editor
-    // waits for the editor. With no code shown the module found last is taken and no editor opens.
-    ModuleEditorChoice preparePointModule(const QString& shown, bool userSide);
+    // A point identity under a list (Label26) clicked: the module of the point shown there becomes the
+    // module to edit, the first digit of its number (plus 8 on the user side) the point to highlight,
+    // and the link editor waits for the editor. With no point shown the module found last is taken
+    // and no editor opens. The identity is the point's, whatever words its caption carries.
+    ModuleEditorChoice preparePointModule(bool userSide);
     // Learn mode found a module the project lacks: it is entered as a new module of the type it told.
     ModuleEditorChoice prepareNewModuleFromLearnMode();
 
@@ -213,6 +215,8 @@ private:
     void dropCommandChoice();
     void MOSTRA_LINK_SELEZIONATO(qint64 id);
     void followChoice();
+    // Label26(side) shows the point `identity`, under `caption` when one is given.
+    void showPointIdentity(std::size_t side, const QString& identity, const QString& caption = {});
     QString text(int entry) const;
 
     LinkEditorServices s_;
@@ -222,6 +226,8 @@ private:
     QString commandNameFilter_;
     QString commandModuleFilter_;
 
+    // The IDENTIFICATIVO_PUNTO behind Label26(0) (command) and Label26(1) (user).
+    std::array<QString, 2> pointIdentity_;
     QString TESTO_UTILIZZATORE_;
     QString TESTO_COMANDO_;
     qint64 userKey_ = 0;      // key of the chosen user entry, 0 for a group entry

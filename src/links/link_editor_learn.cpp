@@ -25,10 +25,21 @@ bool LinkEditor::chooseCommandByName(const QString& name) {
     return false;
 }
 
-LinkEditor::ModuleEditorChoice LinkEditor::preparePointModule(const QString& shown, bool userSide) {
+void LinkEditor::showPointIdentity(std::size_t side, const QString& identity, const QString& caption) {
+    pointIdentity_[side] = identity;
+    view_.pointIds[side] = caption.isEmpty() ? identity : caption;
+}
+
+void LinkEditor::showCommandPoint(const QString& identity, const QString& caption) {
+    showPointIdentity(0, identity, caption);
+}
+
+LinkEditor::ModuleEditorChoice LinkEditor::preparePointModule(bool userSide) {
     ProgramState& state = s_.state;
-    const QString code = shown.left(6);
-    const int digit = shown.mid(7, 1).toInt();
+    const QString& identity = pointIdentity_[userSide ? 1 : 0];
+    const qsizetype slash = identity.indexOf(u'/');
+    const QString code = slash < 0 ? identity : identity.left(slash);
+    const int digit = slash < 0 ? 0 : identity.mid(slash + 1, 1).toInt();
     state.moduleEditor.PUNTO_DA_EVIDENZIARE = userSide ? digit + 8 : digit;
     if (code.isEmpty()) {
         state.module.CODICE_MODULO = state.modules.CODICE_TROVATO;

@@ -5,6 +5,7 @@
 #include "links/link_editor_rules.h"
 #include "links/link_writer.h"
 #include "links/mode_choice.h"
+#include "links/pending_link.h"
 #include "links/point_list_keys.h"
 #include "links/user_point_list.h"
 #include "store/link_list.h"
@@ -101,8 +102,7 @@ void LinkEditor::PREPARA_MODI_OPERATIVI() {
     LinkCorrente& link = s_.state.link.LINK_CORRENTE;
     o.LAMPEGGIO_AMMESSO = true;
     view_.modeSentence.clear();
-    o.USA_ULTIMA_ACCENSIONE = false;
-    o.CONDIZIONE_USCITE_ATTIVE = false;
+    startPairFromDefaults(s_.state.link, o);
     LinkReader(s_.database, s_.state).LEGGI_ASSOCIAZIONE();
     const bool stored = s_.state.link.ESITO_ASSOCIAZIONE == u"ESISTE_GIA";
     const int storedOption = link.LINK_MODO.mid(8, 1).toInt();

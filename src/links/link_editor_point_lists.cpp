@@ -116,7 +116,7 @@ bool LinkEditor::openingList(bool userList) {
 
 void LinkEditor::chooseUser(int index) {
     LinkCorrente& link = s_.state.link.LINK_CORRENTE;
-    view_.pointIds[1].clear();
+    showPointIdentity(1, QString());
     s_.state.pendingLink.CONSENSO_UTILIZZATORE.clear();
     if (index < 0 || index >= view_.userEntries.size()) {
         view_.userIndex = -1;
@@ -184,7 +184,7 @@ void LinkEditor::chooseUser(int index) {
         TESTO_UTILIZZATORE_ = user_key::messaggi;
         link.LINK_NUMERO_USCITA = QStringLiteral("0");
         link.LINK_ID_RX = decoded.moduleCode + QStringLiteral("/0");
-        view_.pointIds[1] = link.LINK_ID_RX;
+        showPointIdentity(1, link.LINK_ID_RX);
         view_.userLinks.clear();
         VERIFICA_PUNTI_SCELTI();
         return;
@@ -211,7 +211,7 @@ void LinkEditor::chooseUser(int index) {
     s_.state.link.TIPO_UTILIZZATORE = row->tipologia;
     s_.state.pendingLink.CONSENSO_UTILIZZATORE = consentOf(row->connesso);
     link.LINK_ID_RX = row->codice + u'/' + row->numero_filo;
-    view_.pointIds[1] = link.LINK_ID_RX;
+    showPointIdentity(1, link.LINK_ID_RX);
     fillUserLinks();
     VERIFICA_PUNTI_SCELTI();
 }
@@ -222,7 +222,7 @@ void LinkEditor::chooseCommand(int index) {
         view_.commandIndex = -1;
         return;
     }
-    view_.pointIds[0].clear();
+    showPointIdentity(0, QString());
     TIPO_COMANDO_.clear();
     link.MASCHERA_MESSAGGI = QString(96, u'0');
     if (TESTO_UTILIZZATORE_ == user_key::messaggi) {
@@ -262,7 +262,7 @@ void LinkEditor::chooseCommand(int index) {
     link.LINK_NUMERICO_TRASMITTENTE = end->LINK_NUMERICO_TRASMITTENTE;
     link.LINK_ID_TX = end->LINK_ID_TX;
     s_.state.pendingLink.LETTERA_MODO_COMANDO = end->LETTERA_MODO_COMANDO;
-    view_.pointIds[0] = link.LINK_ID_TX == u"/" ? QString() : link.LINK_ID_TX;
+    showPointIdentity(0, link.LINK_ID_TX == u"/" ? QString() : link.LINK_ID_TX);
     view_.emergencyShown = TIPO_COMANDO_ == u"ON";
     if (!view_.emergencyShown) {
         emergency_ = false;
@@ -282,7 +282,7 @@ void LinkEditor::dropUserChoice() {
     TESTO_UTILIZZATORE_.clear();
     userKey_ = 0;
     view_.userIndex = -1;
-    view_.pointIds[1].clear();
+    showPointIdentity(1, QString());
     s_.state.pendingLink.CONSENSO_UTILIZZATORE.clear();
     view_.modeSentence.clear();
     view_.userCaption.clear();
