@@ -41,6 +41,23 @@ void CARICA_PUNTI_TRASMITTENTI_ESTESI(const ProjectDatabase& database, const Int
 // The name filter applies to the module or group name alone.
 void EVENTI_SPECIALI(const ProjectDatabase& database, const InterfaceTexts& texts, CommandListBuilder& list);
 
+// The command list in the parts that change for different reasons: the inputs and presence notices
+// and the aggregations follow the points alone, the output events also the links (a stored or
+// deleted link can add or take away one). Each part starts its own groups, so the list is the three
+// joined in this order.
+struct CommandListParts {
+    PointList inputs;       // CARICA_PUNTI_TRASMITTENTI
+    PointList outputEvents; // CARICA_PUNTI_TRASMITTENTI_ESTESI, from level 2
+    PointList aggregations; // EVENTI_SPECIALI, from level 3
+    PointList joined() const;
+};
+PointList commandInputPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                           const CommandListFilters& filters);
+PointList outputEventPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                          const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE);
+PointList aggregationPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                          const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE);
+
 // The whole command list as the link editor shows it at a programming level: the inputs, the output
 // events from level 2 and the aggregations from level 3.
 PointList commandPointList(const ProjectDatabase& database, const InterfaceTexts& texts,

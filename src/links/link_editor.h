@@ -2,6 +2,7 @@
 
 #include "links/advanced_options.h"
 #include "links/blink_pattern.h"
+#include "links/command_point_list.h"
 #include "links/link_times.h"
 #include "links/mode_families.h"
 #include "links/point_list_entry.h"
@@ -196,8 +197,12 @@ public:
     const QString& TIPO_MODULO() const { return TIPO_MODULO_; }
 
 private:
+    // What a reload reads anew: everything, or what follows the links alone (a link was stored or
+    // deleted: the user points, the command inputs and the aggregations are as they were).
+    enum class Reload { Everything, LinkDependent };
+    void reload(Reload what);
     void fillUserList();
-    void fillCommandList();
+    void fillCommandList(Reload what = Reload::Everything);
     void fillCommandLinks();
     void fillUserLinks();
     void clearModes();
@@ -221,6 +226,7 @@ private:
 
     LinkEditorServices s_;
     View view_;
+    CommandListParts commandParts_; // view_.commandEntries, by the reasons its parts change
     QString userNameFilter_;
     QString userModuleFilter_;
     QString commandNameFilter_;

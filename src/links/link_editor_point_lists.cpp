@@ -42,11 +42,23 @@ void LinkEditor::fillUserList() {
     ++view_.userRevision;
 }
 
-void LinkEditor::fillCommandList() {
+void LinkEditor::fillCommandList(Reload what) {
     const QString module = filterComplete(commandModuleFilter_) ? commandModuleFilter_ : QString();
-    view_.commandEntries = commandPointList(s_.database, s_.texts, {commandNameFilter_, module},
-                                            s_.state.interface.LIVELLO_PROGRAMMAZIONE);
+    const CommandListFilters filters{commandNameFilter_, module};
+    const int level = s_.state.interface.LIVELLO_PROGRAMMAZIONE;
     view_.commandIndex = -1;
+    if (what == Reload::LinkDependent) {
+        PointList events = outputEventPart(s_.database, s_.texts, filters, level);
+        if (events == commandParts_.outputEvents) {
+            return; // the list is as it was: the window keeps its entries
+        }
+        commandParts_.outputEvents = std::move(events);
+    } else {
+        commandParts_ = {commandInputPart(s_.database, s_.texts, filters),
+                         outputEventPart(s_.database, s_.texts, filters, level),
+                         aggregationPart(s_.database, s_.texts, filters, level)};
+    }
+    view_.commandEntries = commandParts_.joined();
     ++view_.commandRevision;
 }
 

@@ -79,7 +79,7 @@ void LinkEditor::deleteShownLink() {
         TIPO_COMANDO_.clear();
     }
     view_.managementShown = false;
-    RICARICO_OGGETTI();
+    reload(Reload::LinkDependent);
 }
 
 void LinkEditor::closeShownLink() {

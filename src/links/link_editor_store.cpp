@@ -23,10 +23,11 @@ void LinkEditor::store() {
     request.STRINGA_GRUPPO = STRINGA_GRUPPO;
     request.messaggi = TESTO_UTILIZZATORE_ == user_key::messaggi;
     request.selectedMessages = selectedMessages_;
-    if (MEMORIZZA_COLLEGAMENTO(s_.state, s_.database, s_.dialogs, s_.texts, request) ==
-        StoreOutcome::NoMessageSelected) {
+    const StoreOutcome outcome = MEMORIZZA_COLLEGAMENTO(s_.state, s_.database, s_.dialogs, s_.texts, request);
+    if (outcome == StoreOutcome::NoMessageSelected) {
         return;
     }
+    const Reload what = outcome == StoreOutcome::DoneNamingPoint ? Reload::Everything : Reload::LinkDependent;
     PendingLinkState& o = s_.state.pendingLink;
     o.CONDIZIONE_USCITE_ATTIVE = false;
     o.EVENTO_A_CAMBIO_STATO = false;
@@ -34,17 +35,21 @@ void LinkEditor::store() {
     if (request.messaggi) {
         // The messages choice is not taken again: the user side starts afresh.
         userKey_ = 0;
-        RICARICO_OGGETTI();
+        reload(what);
         view_.messagesShown = false;
         view_.messages.clear();
         ++view_.messagesRevision;
         TESTO_UTILIZZATORE_.clear();
         return;
     }
-    RICARICO_OGGETTI();
+    reload(what);
 }
 
 void LinkEditor::RICARICO_OGGETTI() {
+    reload(Reload::Everything);
+}
+
+void LinkEditor::reload(Reload what) {
     view_.instructions = text(208);
     view_.pending = false;
     view_.retriggerable = true;
@@ -57,7 +62,10 @@ void LinkEditor::RICARICO_OGGETTI() {
     // The chosen points are chosen again by their keys: two points of the same name never swap.
     const qint64 userKey = userKey_;
     const QString userText = TESTO_UTILIZZATORE_;
-    fillUserList();
+    if (what == Reload::Everything) {
+        fillUserList();
+    }
+    view_.userIndex = -1;
     if (!userText.isEmpty()) {
         for (int i = 0; i < view_.userEntries.size(); ++i) {
             const PointListEntry& entry = view_.userEntries.at(i);
@@ -70,7 +78,7 @@ void LinkEditor::RICARICO_OGGETTI() {
     }
     const qint64 commandKey = commandKey_;
     const QString commandText = TESTO_COMANDO_;
-    fillCommandList();
+    fillCommandList(what);
     if (!commandText.isEmpty()) {
         for (int i = 0; i < view_.commandEntries.size(); ++i) {
             if (view_.commandEntries.at(i).key == commandKey) {

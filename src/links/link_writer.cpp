@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace quendel {
 
 namespace {
@@ -68,8 +70,11 @@ public:
         } else {
             SCEGLI_SCRITTURA_COLLEGAMENTO();
         }
+        const bool namesPoint = std::any_of(plan_.cbegin(), plan_.cend(), [](const Step& step) {
+            return step.kind == Step::Kind::NameBridgeChannel;
+        });
         commit();
-        return StoreOutcome::Done;
+        return namesPoint ? StoreOutcome::DoneNamingPoint : StoreOutcome::Done;
     }
 
 private:

@@ -33,6 +33,7 @@ struct StoreRequest {
 
 enum class StoreOutcome {
     Done,                // rows written, or nothing to write after the questions
+    DoneNamingPoint,     // rows written, and a web-bridge channel point named after its new use
     NoMessageSelected,   // a messages link without a message: nothing written, the link stays pending
 };
 
