@@ -1,8 +1,9 @@
 // Times the link editor on the large sample project: opening the window with both point lists
-// filled (goal: under 150 ms on the 500-module project); storing a plain link, its rows composed,
-// checked against the table and written (goal: under 5 ms); and the whole press of the store button,
-// which also reloads both lists and the links of the chosen points. Prints the median of several
-// rounds for three project sizes. The store ends with the commit that puts the change into the
+// filled (goal: under 100 ms at 2,000 modules); storing a plain link, its rows composed, checked
+// against the table and written (goal: under 5 ms); and the whole press of the store button (COLLEGA),
+// which also reloads both lists and the links of the chosen points (goal: under 40 ms at 2,000
+// modules and 20,000 links). Prints the median of several rounds at 500 and 2,000 modules, ten links
+// a module, and last the press at 2,000 modules. The store ends with the commit that puts the change into the
 // project file itself; where the disk is slow to confirm, that wait is most of the figure (run with
 // TMPDIR on a memory file system to see the rest).
 
@@ -131,9 +132,11 @@ int main(int argc, char** argv) {
                .arg("open", 8)
                .arg("store", 8)
                .arg("press", 8);
-    for (const int scale : {1, 2, 4}) {
-        const LargeProjectSize size{250 * scale, 2500 * scale};
+    double lastPress = 0;
+    for (const int modules : {500, 2000}) {
+        const LargeProjectSize size{modules, 10 * modules};
         const Figures f = measure(dir.path(), size);
+        lastPress = f.press;
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                    .arg(size.modules, 8)
                    .arg(f.nickRows, 7)
@@ -144,5 +147,6 @@ int main(int argc, char** argv) {
                    .arg(f.press, 8, 'f', 2);
         out.flush();
     }
+    out << QStringLiteral("COLLEGA press at 2000 modules  %1 ms\n").arg(lastPress, 0, 'f', 2);
     return 0;
 }

@@ -108,11 +108,13 @@ AdvancedControls CARICA_OPZIONI_AVANZATE(const LinkState& links, PendingLinkStat
     controls.text1 = link.LINK_OFF;
     controls.text2 = link.LINK_ON;
     controls.option1 = options.CONDIZIONE_USCITE_ATTIVE;
+    // A stored link shows what it stored; a new one what was confirmed for it so far (its pair
+    // started from the defaults), so that opening the dialog again never drops a choice.
     const bool existing = links.ESITO_ASSOCIAZIONE == u"ESISTE_GIA";
+    for (int k = 0; k < 8; ++k) {
+        controls.check4[static_cast<std::size_t>(k)] = charAt(link.LINK_AND, k) == u'1';
+    }
     if (existing) {
-        for (int k = 0; k < 8; ++k) {
-            controls.check4[static_cast<std::size_t>(k)] = charAt(link.LINK_AND, k) == u'1';
-        }
         if (charAt(link.LINK_MODO, 0) == u'1') {
             controls.option1 = true;
         }
@@ -120,6 +122,9 @@ AdvancedControls CARICA_OPZIONI_AVANZATE(const LinkState& links, PendingLinkStat
                           options.EVENTO_A_CAMBIO_STATO;
         controls.check2 = charAt(link.LINK_SETTIMANA, 0) == u'1';
         options.LAMPEGGIO = controls.check2 ? 1 : 0;
+    } else {
+        controls.check5 = options.EVENTO_A_CAMBIO_STATO;
+        controls.check2 = options.LAMPEGGIO == 1;
     }
 
     const QString& kind = context.TIPO_UTILIZZATORE;
@@ -129,22 +134,18 @@ AdvancedControls CARICA_OPZIONI_AVANZATE(const LinkState& links, PendingLinkStat
         }
     } else if (kind == u"RGB" || kind == u"DIMMER") {
         const bool dimmer = kind == u"DIMMER";
-        if (existing) {
-            const LoadedEffect loaded =
-                effectFieldsFromStored(link.PARAMETRI_EFFETTO, dimmer, options.LETTERA_MODO_COMANDO);
-            controls.effectFields = loaded.fields;
-            controls.converted = loaded.converted;
-            controls.check1 = {channelEventTicked(links.EVENTI_CANALE_ROSSO),
-                               !dimmer && channelEventTicked(links.EVENTI_CANALE_VERDE),
-                               !dimmer && channelEventTicked(links.EVENTI_CANALE_BLU)};
-        } else {
-            controls.effectFields = defaultEffectFields(dimmer, options.LETTERA_MODO_COMANDO);
-        }
+        const LoadedEffect loaded =
+            effectFieldsFromStored(link.PARAMETRI_EFFETTO, dimmer, options.LETTERA_MODO_COMANDO);
+        controls.effectFields = loaded.fields;
+        controls.converted = loaded.converted;
+        controls.check1 = {channelEventTicked(links.EVENTI_CANALE_ROSSO),
+                           !dimmer && channelEventTicked(links.EVENTI_CANALE_VERDE),
+                           !dimmer && channelEventTicked(links.EVENTI_CANALE_BLU)};
         for (int i = 0; i < effect::valueCount; ++i) {
             controls.effectFields[i] = effectFieldRule(i, controls.effectFields.at(i));
         }
         if (dimmer) {
-            controls.check3 = charAt(link.LINK_MODO, 0) == u'1';
+            controls.check3 = existing ? charAt(link.LINK_MODO, 0) == u'1' : options.USA_ULTIMA_ACCENSIONE;
         }
     }
     return controls;

@@ -74,9 +74,11 @@ struct AdvancedControls {
     std::array<std::optional<AndMaskBox>, 8> andBoxes; // captions of the AND mask (relay users)
 };
 
-// CARICA_OPZIONI_AVANZATE: the controls from the pending link. `userModule` holds the rows of the
-// user's module for a relay user (nothing is read for the other kinds). Also sets LAMPEGGIO from a
-// stored link.
+// CARICA_OPZIONI_AVANZATE: the controls from the pending link: a stored link's flags as stored, a new
+// link's as confirmed since its pair was chosen (the AND mask, the event, the blink, the light effect
+// and its channel events show again when the dialog is opened again before storing). `userModule`
+// holds the rows of the user's module for a relay user (nothing is read for the other kinds). Also
+// sets LAMPEGGIO from a stored link.
 AdvancedControls CARICA_OPZIONI_AVANZATE(const LinkState& links, PendingLinkState& options,
                                           const AdvancedOptionsContext& context, const PointTable* userModule);
 

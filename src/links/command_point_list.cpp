@@ -7,6 +7,8 @@
 #include "store/punto_modulo.h"
 #include "texts/interface_texts.h"
 
+#include <array>
+
 namespace quendel {
 namespace {
 
@@ -52,8 +54,7 @@ QList<InputRow> namedInputs(const ProjectDatabase& database, bool& anyInput) {
 }
 
 void addPresenceNotices(const ProjectDatabase& database, const InterfaceTexts& texts, CommandListBuilder& list) {
-    database.execute(QStringLiteral("UPDATE nick SET riserva3 = '' WHERE campo = '1' AND riserva3 IS NULL "
-                                    "AND (riserva IS NULL OR riserva <> 'K')"));
+    // A module without parameters (riserva3 NULL) reads as the empty text and gives no notice.
     const QueryResult modules =
         database.query(QStringLiteral("SELECT ID, codice, riserva, riserva3 FROM nick WHERE campo = '1' ORDER BY ID"));
     list.startGroup(command_header::sicurezza());
@@ -78,15 +79,27 @@ void CARICA_PUNTI_TRASMITTENTI(const ProjectDatabase& database, const InterfaceT
     if (!anyInput) {
         return;
     }
-    for (const InputGroup& group : inputGroups) {
-        list.startGroup(group.header());
-        const QString letters = QString::fromUtf16(group.letters);
-        const bool contacts = group.header == command_header::contatti;
-        for (const InputRow& row : inputs) {
-            if (group.moduleFilter && !moduleFilter.isEmpty() && row.codice.left(6) != moduleFilter) {
-                continue;
+    // One pass sorts the inputs into their groups (each letter belongs to one group), name order kept.
+    constexpr std::size_t groupCount = std::size(inputGroups);
+    std::array<QList<const InputRow*>, groupCount> members;
+    for (const InputRow& row : inputs) {
+        if (row.letter.isEmpty()) {
+            continue;
+        }
+        for (std::size_t g = 0; g < groupCount; ++g) {
+            if (QStringView(inputGroups[g].letters).contains(row.letter)) {
+                members[g].append(&row);
+                break;
             }
-            if (row.letter.isEmpty() || !letters.contains(row.letter)) {
+        }
+    }
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const InputGroup& group = inputGroups[g];
+        list.startGroup(group.header());
+        const bool contacts = group.header == command_header::contatti;
+        for (const InputRow* member : members[g]) {
+            const InputRow& row = *member;
+            if (group.moduleFilter && !moduleFilter.isEmpty() && row.codice.left(6) != moduleFilter) {
                 continue;
             }
             list.addPendingHeader();
@@ -106,17 +119,44 @@ void CARICA_PUNTI_TRASMITTENTI(const ProjectDatabase& database, const InterfaceT
     addPresenceNotices(database, texts, list);
 }
 
-PointList commandPointList(const ProjectDatabase& database, const InterfaceTexts& texts,
-                           const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE) {
+PointList CommandListParts::joined() const {
+    PointList all;
+    all.reserve(inputs.size() + outputEvents.size() + aggregations.size());
+    all << inputs << outputEvents << aggregations;
+    return all;
+}
+
+PointList commandInputPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                           const CommandListFilters& filters) {
     CommandListBuilder list(filters.name, texts.text(142));
     CARICA_PUNTI_TRASMITTENTI(database, texts, filters.moduleCode, list);
+    return list.takeEntries();
+}
+
+PointList outputEventPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                          const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE) {
+    CommandListBuilder list(filters.name, texts.text(142));
     if (LIVELLO_PROGRAMMAZIONE > 1) {
         CARICA_PUNTI_TRASMITTENTI_ESTESI(database, texts, list);
     }
+    return list.takeEntries();
+}
+
+PointList aggregationPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                          const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE) {
+    CommandListBuilder list(filters.name, texts.text(142));
     if (LIVELLO_PROGRAMMAZIONE > 2) {
         EVENTI_SPECIALI(database, texts, list);
     }
     return list.takeEntries();
+}
+
+PointList commandPointList(const ProjectDatabase& database, const InterfaceTexts& texts,
+                           const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE) {
+    return CommandListParts{commandInputPart(database, texts, filters),
+                            outputEventPart(database, texts, filters, LIVELLO_PROGRAMMAZIONE),
+                            aggregationPart(database, texts, filters, LIVELLO_PROGRAMMAZIONE)}
+        .joined();
 }
 
 } // namespace quendel

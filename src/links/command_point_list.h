@@ -22,9 +22,7 @@ struct CommandListFilters {
 // The module filter leaves the door-phone, remote and presence groups alone. Contacts of badge
 // readers (type "1A") are keyed ID + 1400000; input 8 of a mains modulator (type "1F") is its own
 // command and is not listed. A project without inputs gives an empty list.
-//
-// A module whose first row has no `riserva3` at all gets the empty text there, as the list always
-// stored it.
+// Loading reads the project only: a module whose first row has no `riserva3` reads as the empty text.
 void CARICA_PUNTI_TRASMITTENTI(const ProjectDatabase& database, const InterfaceTexts& texts,
                                const QString& moduleFilter, CommandListBuilder& list);
 
@@ -42,6 +40,23 @@ void CARICA_PUNTI_TRASMITTENTI_ESTESI(const ProjectDatabase& database, const Int
 // "11", "12", "15", "25" (first row + 700000 / + 800000, + 900000 / + 1000000, + 1100000 / + 1200000).
 // The name filter applies to the module or group name alone.
 void EVENTI_SPECIALI(const ProjectDatabase& database, const InterfaceTexts& texts, CommandListBuilder& list);
+
+// The command list in the parts that change for different reasons: the inputs and presence notices
+// and the aggregations follow the points alone, the output events also the links (a stored or
+// deleted link can add or take away one). Each part starts its own groups, so the list is the three
+// joined in this order.
+struct CommandListParts {
+    PointList inputs;       // CARICA_PUNTI_TRASMITTENTI
+    PointList outputEvents; // CARICA_PUNTI_TRASMITTENTI_ESTESI, from level 2
+    PointList aggregations; // EVENTI_SPECIALI, from level 3
+    PointList joined() const;
+};
+PointList commandInputPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                           const CommandListFilters& filters);
+PointList outputEventPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                          const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE);
+PointList aggregationPart(const ProjectDatabase& database, const InterfaceTexts& texts,
+                          const CommandListFilters& filters, int LIVELLO_PROGRAMMAZIONE);
 
 // The whole command list as the link editor shows it at a programming level: the inputs, the output
 // events from level 2 and the aggregations from level 3.

@@ -115,46 +115,48 @@ void CARICA_PUNTI_TRASMITTENTI_ESTESI(const ProjectDatabase& database, const Int
 }
 
 void EVENTI_SPECIALI(const ProjectDatabase& database, const InterfaceTexts& texts, CommandListBuilder& list) {
-    const QueryResult rows = database.query(
-        QStringLiteral("SELECT ID, codice, campo, note, riserva, riserva3 FROM nick "
-                       "WHERE campo = '1' OR campo = '2' OR campo = '4' OR campo = '6' ORDER BY ID"));
-    if (rows.isEmpty()) {
-        return;
-    }
+    // Only the rows that can name an aggregation: of the module types that have them, with parameters.
     list.startGroup(command_header::aggregazioni());
     const QString atLeastOne = texts.text(373);
     const QString all = texts.text(374);
     qint64 firstRowId = 0;
-    for (const ResultRow row : rows) {
-        const QString codice = row.text(QStringLiteral("codice"));
-        const QString note = row.text(QStringLiteral("note"));
-        const QString riserva = row.text(QStringLiteral("riserva"));
-        const QString campo = row.text(QStringLiteral("campo"));
-        const qint64 id = row.integer(QStringLiteral("ID"));
-        if (isDeletedRow(riserva) || row.isNull(QStringLiteral("riserva3"))) {
-            continue;
-        }
-        const QString type = codice.mid(4, 2);
-        if (type == u"48" && campo == u"1" && numericValue(row.text(QStringLiteral("riserva3")).left(8)) > 0) {
-            list.addPendingHeader();
-            addAggregation(note.isEmpty() ? codice : note, id, Band::AtLeastOne, Band::All, atLeastOne, all, list);
-        }
-        if (type == u"11" || type == u"12" || type == u"15" || type == u"25") {
+    database.forEachRow(
+        QStringLiteral("SELECT ID, codice, campo, note, riserva, riserva3 FROM nick "
+                       "WHERE (campo = '1' OR campo = '2' OR campo = '4' OR campo = '6') AND riserva3 IS NOT NULL "
+                       "AND substr(codice, 5, 2) IN ('48', '11', '12', '15', '25') ORDER BY ID"),
+        [&](const ProjectDatabase::TextRow& row) {
+            if (isDeletedRow(row.utf8(4))) {
+                return;
+            }
+            const QString codice = QString::fromUtf8(row.utf8(1));
+            const QString campo = QString::fromUtf8(row.utf8(2));
+            const qint64 id = row.utf8(0).toLongLong();
+            const QString type = codice.mid(4, 2);
+            if (type == u"48") {
+                if (campo == u"1" && numericValue(QString::fromUtf8(row.utf8(5)).left(8)) > 0) {
+                    const QString note = QString::fromUtf8(row.utf8(3));
+                    list.addPendingHeader();
+                    addAggregation(note.isEmpty() ? codice : note, id, Band::AtLeastOne, Band::All, atLeastOne, all,
+                                   list);
+                }
+                return;
+            }
             if (campo == u"1") {
                 firstRowId = id;
             }
-            if (!riserva.isEmpty()) {
-                list.addPendingHeader();
-                if (campo == u"2") {
-                    addAggregation(riserva, firstRowId, Band::AtLeastOneA, Band::AllA, atLeastOne, all, list);
-                } else if (campo == u"4") {
-                    addAggregation(riserva, firstRowId, Band::AtLeastOneB, Band::AllB, atLeastOne, all, list);
-                } else if (campo == u"6") {
-                    addAggregation(riserva, firstRowId, Band::AtLeastOneC, Band::AllC, atLeastOne, all, list);
-                }
+            const QString riserva = QString::fromUtf8(row.utf8(4));
+            if (riserva.isEmpty()) {
+                return;
             }
-        }
-    }
+            list.addPendingHeader();
+            if (campo == u"2") {
+                addAggregation(riserva, firstRowId, Band::AtLeastOneA, Band::AllA, atLeastOne, all, list);
+            } else if (campo == u"4") {
+                addAggregation(riserva, firstRowId, Band::AtLeastOneB, Band::AllB, atLeastOne, all, list);
+            } else if (campo == u"6") {
+                addAggregation(riserva, firstRowId, Band::AtLeastOneC, Band::AllC, atLeastOne, all, list);
+            }
+        });
 }
 
 } // namespace quendel

@@ -62,7 +62,8 @@ void LearnMode::GESTISCI_TASTO_PREMUTO() {
     ModuleLookups lookups(database_, state_);
     lookups.LEGGI_INFORMAZIONE(address, QString::number(input));
     if (state_.module.ESITO_MODULO == u"MODULO_ESISTENTE") {
-        hooks_.showCommandPoint(state_.modules.CODICE_TROVATO + u'/' + QString::number(input));
+        const QString identity = state_.modules.CODICE_TROVATO + u'/' + QString::number(input);
+        hooks_.showCommandPoint(identity, identity);
         if (state_.modules.NICK_TROVATO.isEmpty()) {
             hooks_.openKnownModule();
             lookups.LEGGI_INFORMAZIONE(address, QString::number(input));
@@ -101,7 +102,8 @@ void LearnMode::GESTISCI_RISPOSTA_MODULO() {
     state_.moduleEditor.PUNTO_DA_EVIDENZIARE = state_.bus.INGRESSO_TASTO_PREMUTO.toInt();
     hooks_.openNewModule();
     const QString input = state_.bus.INGRESSO_TASTO_PREMUTO;
-    hooks_.showCommandPoint(QStringLiteral("Codice  ") + code + u'/' + input);
+    const QString identity = code + u'/' + input;
+    hooks_.showCommandPoint(identity, QStringLiteral("Codice  ") + identity);
     ModuleLookups(database_, state_).LEGGI_INFORMAZIONE(state_.bus.INDIRIZZO_TASTO_PREMUTO, input);
     if (state_.module.ESITO_MODULO != u"MODULO_ESISTENTE" || state_.modules.NICK_TROVATO.isEmpty()) {
         return;

@@ -17,8 +17,8 @@ struct ProgramState;
 struct LearnModeHooks {
     // Check3 unticked: AUTOSELEZIONE "N0", so one frame only is taken.
     std::function<void()> untick;
-    // Label26(0) shows the pressed point.
-    std::function<void(const QString&)> showCommandPoint;
+    // Label26(0) shows the pressed point `identity` ("CCCCCC/n") under `caption`.
+    std::function<void(const QString& identity, const QString& caption)> showCommandPoint;
     // The module editor on the module of Label26(0), so that the input can be named; returns once
     // it has closed.
     std::function<void()> openKnownModule;

@@ -124,6 +124,9 @@ LoadedEffect effectFieldsFromStored(const QStringList& PARAMETRI_EFFETTO, bool d
     const int count = dimmer ? 9 : effect::valueCount;
     for (int i = 0; i < count && i < PARAMETRI_EFFETTO.size(); ++i) {
         const QString& stored = PARAMETRI_EFFETTO.at(i);
+        if (stored.isEmpty()) {
+            continue;
+        }
         if (stored.startsWith(u'/')) {
             loaded.fields[i] = storedLevel(effect::fieldOf(i), stored);
             loaded.converted[static_cast<std::size_t>(i)] = true;

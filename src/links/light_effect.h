@@ -49,8 +49,8 @@ std::optional<QStringList> CARICA_PRESET_EFFETTO(int n);
 // on a dimmer, and STEP 2 when the command is a dimmer push-button ("V").
 QStringList defaultEffectFields(bool dimmer, const QString& LETTERA_MODO_COMANDO);
 
-// The fields of an existing link, from its stored values: all 27 on the RGB page, the first nine on
-// the dimmer page (the rest keep the defaults). A level stored as "/" and a percentage shows as the
+// The fields of the pending link, from its values: all 27 on the RGB page, the first nine on the
+// dimmer page (the rest, and any value the link lacks, keep the defaults). A level stored as "/" and a percentage shows as the
 // level the module receives for it (MAX and MIN Int(p x 2.42) + 9, START Int(p x 2.55) at most 240),
 // and is marked converted (the field turns red), so storing again leaves the lamp's level as it was.
 struct LoadedEffect {

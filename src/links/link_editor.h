@@ -2,6 +2,7 @@
 
 #include "links/advanced_options.h"
 #include "links/blink_pattern.h"
+#include "links/command_point_list.h"
 #include "links/link_times.h"
 #include "links/mode_families.h"
 #include "links/point_list_entry.h"
@@ -154,15 +155,17 @@ public:
 
     // The command list loaded anew (the learn mode after a new module was entered).
     void reloadCommandList() { fillCommandList(); }
-    // Label26(0) as the learn mode writes it.
-    void showCommandPoint(const QString& text) { view_.pointIds[0] = text; }
+    // Label26(0) as the learn mode writes it: `caption` shown for the command point `identity`
+    // (IDENTIFICATIVO_PUNTO, "CCCCCC/n").
+    void showCommandPoint(const QString& identity, const QString& caption);
 
     // Which editor a module opens in: the display module has its own.
     enum class ModuleEditorChoice { None, ModuleEditor, SerialOutputEditor };
-    // A point identity under a list (Label26) clicked, `shown` as "CCCCCC/d...": its module becomes
-    // the module to edit, point d (plus 8 on the user side) the one to highlight, and the link editor
-    // waits for the editor. With no code shown the module found last is taken and no editor opens.
-    ModuleEditorChoice preparePointModule(const QString& shown, bool userSide);
+    // A point identity under a list (Label26) clicked: the module of the point shown there becomes the
+    // module to edit, the first digit of its number (plus 8 on the user side) the point to highlight,
+    // and the link editor waits for the editor. With no point shown the module found last is taken
+    // and no editor opens. The identity is the point's, whatever words its caption carries.
+    ModuleEditorChoice preparePointModule(bool userSide);
     // Learn mode found a module the project lacks: it is entered as a new module of the type it told.
     ModuleEditorChoice prepareNewModuleFromLearnMode();
 
@@ -194,8 +197,12 @@ public:
     const QString& TIPO_MODULO() const { return TIPO_MODULO_; }
 
 private:
+    // What a reload reads anew: everything, or what follows the links alone (a link was stored or
+    // deleted: the user points, the command inputs and the aggregations are as they were).
+    enum class Reload { Everything, LinkDependent };
+    void reload(Reload what);
     void fillUserList();
-    void fillCommandList();
+    void fillCommandList(Reload what = Reload::Everything);
     void fillCommandLinks();
     void fillUserLinks();
     void clearModes();
@@ -206,19 +213,27 @@ private:
     void MOSTRA_TEMPI_MODO();
     void MOSTRA_TEMPI_COLLEGAMENTO();
     void clearTimeBoxes();
+    // The blink editor's pattern: the stored link's, or the default of a new one.
+    void showStoredBlink();
+    void resetBlink();
     void dropUserChoice();
     void dropCommandChoice();
     void MOSTRA_LINK_SELEZIONATO(qint64 id);
     void followChoice();
+    // Label26(side) shows the point `identity`, under `caption` when one is given.
+    void showPointIdentity(std::size_t side, const QString& identity, const QString& caption = {});
     QString text(int entry) const;
 
     LinkEditorServices s_;
     View view_;
+    CommandListParts commandParts_; // view_.commandEntries, by the reasons its parts change
     QString userNameFilter_;
     QString userModuleFilter_;
     QString commandNameFilter_;
     QString commandModuleFilter_;
 
+    // The IDENTIFICATIVO_PUNTO behind Label26(0) (command) and Label26(1) (user).
+    std::array<QString, 2> pointIdentity_;
     QString TESTO_UTILIZZATORE_;
     QString TESTO_COMANDO_;
     qint64 userKey_ = 0;      // key of the chosen user entry, 0 for a group entry

@@ -4,6 +4,7 @@
 #include "common/state/program_state.h"
 #include "links/link_editor_rules.h"
 #include "links/pending_link.h"
+#include "links/user_point_list.h"
 #include "store/link_encoding.h"
 #include "store/link_reader.h"
 #include "store/link_store.h"
@@ -12,6 +13,9 @@
 #include "texts/interface_texts.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace quendel {
 
@@ -66,8 +70,11 @@ public:
         } else {
             SCEGLI_SCRITTURA_COLLEGAMENTO();
         }
+        const bool namesPoint = std::any_of(plan_.cbegin(), plan_.cend(), [](const Step& step) {
+            return step.kind == Step::Kind::NameBridgeChannel;
+        });
         commit();
-        return StoreOutcome::Done;
+        return namesPoint ? StoreOutcome::DoneNamingPoint : StoreOutcome::Done;
     }
 
 private:
@@ -410,19 +417,30 @@ private:
             dialogs_.message(texts_.text(230), texts_.text(229));
             return;
         }
+        // Each member is stored once, however often the text names its point.
+        QSet<qint64> stored;
         for (qint64 key : *keys) {
-            MEMORIZZA_ELEMENTO_GRUPPO(key);
+            const qint64 row = memberRow(key);
+            if (!stored.contains(row)) {
+                stored.insert(row);
+                MEMORIZZA_ELEMENTO_GRUPPO(row);
+            }
         }
     }
 
-    void MEMORIZZA_ELEMENTO_GRUPPO(qint64 key) {
+    // The `nick` row a group item names: its key without the bands of the user list.
+    static qint64 memberRow(qint64 key) {
         qint64 n = key;
         while (n > 100000) {
             n -= 100000;
         }
+        return n;
+    }
+
+    void MEMORIZZA_ELEMENTO_GRUPPO(qint64 n) {
         const std::optional<NickRow> row = nickRow(database_, n);
         const bool refused =
-            !row || link().LINK_NICK_TRASMITTENTE == row->nick ||
+            !row || !isUserPointKind(row->tipologia) || link().LINK_NICK_TRASMITTENTE == row->nick ||
             ((request_.TIPO_COMANDO == u"ALMENO1" || request_.TIPO_COMANDO == u"TUTTI") &&
              request_.CODICE_COMANDO.compare(row->codice, Qt::CaseInsensitive) == 0 &&
              outputInOwnAggregation(database_, row->codice, row->numero_filo));

@@ -33,6 +33,7 @@ struct StoreRequest {
 
 enum class StoreOutcome {
     Done,                // rows written, or nothing to write after the questions
+    DoneNamingPoint,     // rows written, and a web-bridge channel point named after its new use
     NoMessageSelected,   // a messages link without a message: nothing written, the link stays pending
 };
 
@@ -41,7 +42,9 @@ enum class StoreOutcome {
 std::optional<QList<qint64>> parseGroupString(const QString& group);
 
 // MEMORIZZA_COLLEGAMENTO: composes the pending link and writes it with the writer its sub-mode
-// names (plain, reference value, RGB, dimmer, messages, or once per member of a group). Every
+// names (plain, reference value, RGB, dimmer, messages, or once per member of a group). A group
+// member is a user point, stored once however often the group text names it; an item naming any
+// other row is refused with "OPERAZIONE NON CONSENTITA", as a member named like the command is. Every
 // question is asked first; then every row of the link, or none, is written in one transaction.
 // An RGB link is asked about once and written with its six rows, or not at all.
 StoreOutcome MEMORIZZA_COLLEGAMENTO(ProgramState& state, ProjectDatabase& database, DialogService& dialogs,

@@ -1,5 +1,6 @@
 #include "links/pending_link.h"
 
+#include "links/light_effect.h"
 #include "store/link_encoding.h"
 
 namespace quendel {
@@ -33,6 +34,18 @@ void writeFlag(QString& flags, int position, bool on) {
 }
 
 } // namespace
+
+void startPairFromDefaults(LinkState& links, PendingLinkState& options) {
+    options.CONDIZIONE_USCITE_ATTIVE = false;
+    options.EVENTO_A_CAMBIO_STATO = false;
+    options.USA_ULTIMA_ACCENSIONE = false;
+    options.LAMPEGGIO = 0;
+    links.EVENTI_CANALE_ROSSO.clear();
+    links.EVENTI_CANALE_VERDE.clear();
+    links.EVENTI_CANALE_BLU.clear();
+    links.LINK_CORRENTE.PARAMETRI_EFFETTO =
+        defaultEffectFields(links.TIPO_UTILIZZATORE == u"DIMMER", options.LETTERA_MODO_COMANDO);
+}
 
 CollegamentoSalvato salvaCollegamento(const LinkCorrente& link) {
     CollegamentoSalvato saved;

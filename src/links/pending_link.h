@@ -9,6 +9,13 @@ namespace quendel {
 // row layouts themselves (character positions of `modo_` and `settimana`, the time pairs, `dato13`)
 // are the link store's: store/link_encoding.h.
 
+// A pair of points about to be read: every option the dialogs set starts from its default, so that
+// nothing of the link made before carries over. No AND condition on active outputs, no event on a
+// change of state, no blink, no start from the last switch-on, no channel events, and the light
+// effect of a new link as the effect page offers it for the user's kind and the command's letter.
+// Reading a stored link of the pair then replaces what it stored.
+void startPairFromDefaults(LinkState& links, PendingLinkState& options);
+
 // COLLEGAMENTO_SALVATO taken from the pending link; LINK_NOTE and the switch-off pair have no copy.
 CollegamentoSalvato salvaCollegamento(const LinkCorrente& link);
 // RIPRISTINA_COLLEGAMENTO_SALVATO: all 22 fields back; LINK_NOTE is not touched.

@@ -30,6 +30,8 @@ inline constexpr qint64 firstModuleKey = 16777216;
 inline const QString usaGruppo = QStringLiteral("USA GRUPPO");
 inline const QString visualizzaGruppo = QStringLiteral("VISUALIZZA GRUPPO");
 inline const QString creaGruppo = QStringLiteral("CREA GRUPPO");
+// The user text of a display module's messages, the entry under which they are commanded.
+inline const QString messaggi = QStringLiteral("MESSAGGI");
 // Whether an entry text is one of the three group entries (they carry no key).
 bool isGroupEntry(const QString& text);
 

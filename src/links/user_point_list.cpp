@@ -5,6 +5,7 @@
 #include "store/project_database.h"
 #include "store/punto_modulo.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quendel {
@@ -51,7 +52,7 @@ public:
 
     // One kind of point in name order; `band` gives the key of each row. The kind is matched as the
     // stored words always were, by LIKE on its beginning ("_" matching any one character).
-    template <typename BandOf> void addPoints(const char* tipologiaPrefix, BandOf band) {
+    void addPoints(const char* tipologiaPrefix, Band (*band)(const PointRow&)) {
         database_.forEachRow(QStringLiteral("SELECT ") + pointColumns +
                                  QStringLiteral(" FROM nick WHERE tipologia LIKE '") + QLatin1String(tipologiaPrefix) +
                                  QStringLiteral("%' ORDER BY nick, ID"),
@@ -135,7 +136,30 @@ Band relayOrFlag(const PointRow& row) {
     return numericValue(row.numeroFilo) < 9 ? Band::Relay : Band::Flag;
 }
 
+// The kinds of user point in list order, by the beginning of their `tipologia`; the RGB outputs have
+// a listing of their own (no band function).
+struct UserKind {
+    const char* tipologiaPrefix;
+    Band (*band)(const PointRow&);
+};
+constexpr UserKind userKinds[] = {
+    {"RELE", relayOrFlag},
+    {"VCITOF", fixedBand<Band::Relay>},
+    {"SPIA", fixedBand<Band::Indicator>},
+    {"RGB", nullptr},
+    {"DIMMER", fixedBand<Band::Dimmer>},
+    {"B_LUCE", fixedBand<Band::BusLight>},
+    {"MODULATORE", fixedBand<Band::Modulator>},
+    {"REGOLATORE", fixedBand<Band::Regulator>},
+};
+
 } // namespace
+
+bool isUserPointKind(const QString& tipologia) {
+    return std::any_of(std::begin(userKinds), std::end(userKinds), [&](const UserKind& kind) {
+        return tipologia.startsWith(QLatin1String(kind.tipologiaPrefix), Qt::CaseInsensitive);
+    });
+}
 
 PointList CARICA_PUNTI_UTILIZZATORI(const ProjectDatabase& database, const QString& STATO_GRUPPO,
                                     const UserListFilters& filters) {
@@ -144,14 +168,13 @@ PointList CARICA_PUNTI_UTILIZZATORI(const ProjectDatabase& database, const QStri
         list.entries.append({user_key::usaGruppo, 0});
         list.entries.append({user_key::visualizzaGruppo, 0});
     }
-    list.addPoints("RELE", relayOrFlag);
-    list.addPoints("VCITOF", fixedBand<Band::Relay>);
-    list.addPoints("SPIA", fixedBand<Band::Indicator>);
-    list.addRgbOutputs();
-    list.addPoints("DIMMER", fixedBand<Band::Dimmer>);
-    list.addPoints("B_LUCE", fixedBand<Band::BusLight>);
-    list.addPoints("MODULATORE", fixedBand<Band::Modulator>);
-    list.addPoints("REGOLATORE", fixedBand<Band::Regulator>);
+    for (const UserKind& kind : userKinds) {
+        if (kind.band == nullptr) {
+            list.addRgbOutputs();
+        } else {
+            list.addPoints(kind.tipologiaPrefix, kind.band);
+        }
+    }
     list.addMessageModules();
     if (STATO_GRUPPO == u"VUOTO") {
         list.entries.append({user_key::creaGruppo, 0});

@@ -28,6 +28,11 @@ struct UserListFilters {
 PointList CARICA_PUNTI_UTILIZZATORI(const ProjectDatabase& database, const QString& STATO_GRUPPO,
                                     const UserListFilters& filters);
 
+// Whether a `nick` row of this `tipologia` is of a kind the user list offers as a point (relays and
+// flags, door-phone points, indicator lights, RGB channels, dimmers, bus lights, modulators,
+// regulators): the kinds a group may hold.
+bool isUserPointKind(const QString& tipologia);
+
 // ELENCO_MESSAGGI: the named live messages 1 to 96 of module CODICE_MODULO in name order, keyed by
 // their message number and selected where MASCHERA_MESSAGGI (message k at character 97 - k) holds
 // "1". Nothing when the code matches no row at all: the list then keeps what it showed. Rows numbered

@@ -1,4 +1,5 @@
 #include "links/advanced_options.h"
+#include "links/pending_link.h"
 
 #include "italian_texts.h"
 #include "support/scripted_dialog_service.h"
@@ -35,6 +36,8 @@ private slots:
     void thresholdPageCommitsClampedBytes();
     void effectPageCommitsTheFields();
     void loadingAnExistingLink();
+    void newLinkShowsWhatWasConfirmedUntilTheNextPair_data();
+    void newLinkShowsWhatWasConfirmedUntilTheNextPair();
     void serviceChannelBox_data();
     void serviceChannelBox();
 };
@@ -218,6 +221,67 @@ void TestAdvancedOptions::loadingAnExistingLink() {
     QCOMPARE(c.check1, (std::array<bool, 3>{false, true, false}));
     QVERIFY(c.converted[0]);
     QCOMPARE(c.effectFields.at(effect::index(1, effect::StepFirst)), QString("251"));
+}
+
+void TestAdvancedOptions::newLinkShowsWhatWasConfirmedUntilTheNextPair_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("page");
+    QTest::newRow("relay: mask, event, blink") << "RELE" << 1;
+    QTest::newRow("RGB: effect and channel events") << "RGB" << 6;
+    QTest::newRow("dimmer: effect, last switch-on") << "DIMMER" << 7;
+}
+
+// A new link: the dialog confirmed, then opened again before storing, shows the choices confirmed
+// (confirming again keeps them); the next pair starts from the defaults whatever came before.
+void TestAdvancedOptions::newLinkShowsWhatWasConfirmedUntilTheNextPair() {
+    QFETCH(QString, user);
+    QFETCH(int, page);
+    const bool dimmer = user == "DIMMER";
+    Commit c;
+    c.links.TIPO_UTILIZZATORE = user;
+    c.links.ESITO_ASSOCIAZIONE = "NUOVO";
+    c.options.TIPO_PAGINA_AVANZATE = page;
+    startPairFromDefaults(c.links, c.options);
+    AdvancedOptionsContext context;
+    context.TIPO_UTILIZZATORE = user;
+    const AdvancedControls fresh = CARICA_OPZIONI_AVANZATE(c.links, c.options, context, nullptr);
+
+    AdvancedControls chosen = fresh;
+    chosen.check4[1] = chosen.check4[6] = true;
+    chosen.check5 = true;
+    chosen.check2 = true;
+    c.options.LAMPEGGIO = 1; // ticking "Lampeggio" sets it at once
+    chosen.check1 = {true, !dimmer, false};
+    chosen.check3 = dimmer;
+    chosen.effectFields = *CARICA_PRESET_EFFETTO(2);
+    const int effectPage = page == 1 ? 0 : 1;
+    c.run(chosen, effectPage);
+
+    const AdvancedControls reopened = CARICA_OPZIONI_AVANZATE(c.links, c.options, context, nullptr);
+    QCOMPARE(reopened.check4, chosen.check4);
+    QVERIFY(reopened.check5);
+    QVERIFY(reopened.check2);
+    if (page != 1) {
+        QCOMPARE(reopened.check1, chosen.check1);
+        QCOMPARE(reopened.effectFields.mid(0, 9), chosen.effectFields.mid(0, 9));
+        QCOMPARE(reopened.check3, dimmer);
+    }
+    c.run(reopened, effectPage);
+    QCOMPARE(c.links.LINK_CORRENTE.LINK_AND, QString("01000010"));
+    QVERIFY(c.options.EVENTO_A_CAMBIO_STATO);
+
+    startPairFromDefaults(c.links, c.options);
+    c.links.LINK_CORRENTE.LINK_AND = "00000000"; // reading the new pair resets the mask
+    const AdvancedControls next = CARICA_OPZIONI_AVANZATE(c.links, c.options, context, nullptr);
+    QCOMPARE(next.check4, fresh.check4);
+    QVERIFY(!next.check5);
+    QVERIFY(!next.check2);
+    QCOMPARE(next.check1, (std::array<bool, 3>{}));
+    QVERIFY(!next.check3);
+    if (page != 1) {
+        QCOMPARE(next.effectFields, defaultEffectFields(dimmer, ""));
+    }
+    QVERIFY(!c.options.EVENTO_A_CAMBIO_STATO && !c.options.CONDIZIONE_USCITE_ATTIVE && !c.options.USA_ULTIMA_ACCENSIONE);
 }
 
 void TestAdvancedOptions::serviceChannelBox_data() {

@@ -27,7 +27,9 @@ struct LearnHarness {
         link.open();
         LearnModeHooks hooks;
         hooks.untick = [this] { calls << QStringLiteral("untick"); };
-        hooks.showCommandPoint = [this](const QString& text) { calls << QStringLiteral("show ") + text; };
+        hooks.showCommandPoint = [this](const QString& identity, const QString& caption) {
+            calls << QStringLiteral("show ") + caption + QStringLiteral(" = ") + identity;
+        };
         hooks.openKnownModule = [this] { calls << QStringLiteral("known"); };
         hooks.openNewModule = [this] {
             calls << QStringLiteral("new ") + state.module.CODICE_MODULO + u'/' +
@@ -83,7 +85,7 @@ void TestLearnMode::pressedInputs_data() {
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("named input of a known module")
-        << withChecksum("(80A0102FB]") << QStringList{"untick", "show 0A0111/2", "choose Interruttore"};
+        << withChecksum("(80A0102FB]") << QStringList{"untick", "show 0A0111/2 = 0A0111/2", "choose Interruttore"};
     QTest::newRow("input above 8") << withChecksum("(80A0109FB]") << QStringList{"untick"};
     QTest::newRow("wrong checksum") << QByteArray("(0080A0102FB]") << QStringList{};
     QTest::newRow("address not hexadecimal") << withChecksum("(80A0G02FB]") << QStringList{};
@@ -115,7 +117,7 @@ void TestLearnMode::unknownModuleIsIdentifiedAndOpened() {
     h.calls.clear();
     h.receive(withChecksum("(80A10FF15]"));
     QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
-    QCOMPARE(h.calls, (QStringList{"new 0A1015/3", "show Codice  0A1015/3"}));
+    QCOMPARE(h.calls, (QStringList{"new 0A1015/3", "show Codice  0A1015/3 = 0A1015/3"}));
 }
 
 void TestLearnMode::pendingIdentifyExpires() {

@@ -62,6 +62,8 @@ private slots:
     void referenceValueSources();
     void rgbEventCommandSpreadsItsInputOverTheChannels();
     void dimmerParameterRowCarriesTheAnalogFlag();
+    void groupMembers_data();
+    void groupMembers();
     void groupText_data();
     void groupText();
     void groupBuilderPages_data();
@@ -145,6 +147,42 @@ void TestLinkWriter::dimmerParameterRowCarriesTheAnalogFlag() {
     const QStringList rows = h.rows();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(1), QStringLiteral("100130/1|9|0A0111/129|129|SECONDA RIGA|+|01000010|100|101|"));
+}
+
+void TestLinkWriter::groupMembers_data() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("receivers"); // identificativoRX of the main rows, in order
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("two members in text order") << "(10)(9)" << QStringList{"0A0111/2", "0A0111/1"} << 0;
+    QTest::newRow("the same member twice") << "(9)(9)" << QStringList{"0A0111/1"} << 0;
+    QTest::newRow("the same row under another band") << "(9)(100009)(10)" << QStringList{"0A0111/1", "0A0111/2"} << 0;
+    QTest::newRow("an input is no member") << "(2)(9)" << QStringList{"0A0111/1"} << 1;
+    QTest::newRow("a display message is no member") << "(50)" << QStringList{} << 1;
+    QTest::newRow("a row that is gone") << "(9)(77)" << QStringList{"0A0111/1"} << 1;
+}
+
+void TestLinkWriter::groupMembers() {
+    QFETCH(QString, group);
+    QFETCH(QStringList, receivers);
+    QFETCH(int, refusals);
+    WriterHarness h;
+    h.pending(QString(), QStringLiteral("0"), QString(), QStringLiteral("RELE"), 0);
+    StoreRequest request;
+    request.gruppo = true;
+    request.STRINGA_GRUPPO = group;
+    h.store(request);
+    QStringList mainRows;
+    for (const QString& row : h.rows()) {
+        if (!row.endsWith(QStringLiteral("SECONDA PAGINA"))) {
+            mainRows.append(row.section(u'|', 0, 0));
+        }
+    }
+    QCOMPARE(mainRows, receivers);
+    QCOMPARE(h.rows().size(), 2 * receivers.size());
+    QCOMPARE(h.dialogs.shown().size(), refusals);
+    for (const auto& shown : h.dialogs.shown()) {
+        QCOMPARE(shown.title, h.italian.texts.text(229));
+    }
 }
 
 void TestLinkWriter::groupText_data() {

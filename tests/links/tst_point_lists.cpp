@@ -40,7 +40,7 @@ private slots:
     void messageList();
     void commandList_data();
     void commandList();
-    void presenceNoticeGivesAMissingParameterTextTheEmptyText();
+    void loadingTheListsWritesNothing();
     void emptyProjectListsOnlyTheGroupEntry();
     void userKeys();
     void commandKeys_data();
@@ -171,12 +171,18 @@ void TestPointLists::commandList() {
     QCOMPARE(lines(commandPointList(p.db, italian.texts, {name, module}, level)), expected);
 }
 
-void TestPointLists::presenceNoticeGivesAMissingParameterTextTheEmptyText() {
+void TestPointLists::loadingTheListsWritesNothing() {
+    // A write-protected project lists the same entries; a module without parameters stays without.
     StoreProject p = pointsProject();
     test::ItalianTexts italian;
+    const QStringList commands = lines(commandPointList(p.db, italian.texts, {}, 3));
+    const QStringList users = lines(CARICA_PUNTI_UTILIZZATORI(p.db, "VUOTO", {}));
     QCOMPARE(p.rows("SELECT ID FROM nick WHERE riserva3 IS NULL"), QStringList{"72"});
-    commandPointList(p.db, italian.texts, {}, 1);
-    QCOMPARE(p.rows("SELECT ID FROM nick WHERE riserva3 IS NULL"), QStringList{});
+
+    ProjectDatabase readOnly;
+    readOnly.openReadOnly(p.db.path());
+    QCOMPARE(lines(commandPointList(readOnly, italian.texts, {}, 3)), commands);
+    QCOMPARE(lines(CARICA_PUNTI_UTILIZZATORI(readOnly, "VUOTO", {})), users);
 }
 
 void TestPointLists::emptyProjectListsOnlyTheGroupEntry() {

@@ -180,8 +180,8 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
         check3_->setChecked(false);
         services_.editor.state.bus.AUTOSELEZIONE = QStringLiteral("N0");
     };
-    hooks.showCommandPoint = [this](const QString& text) {
-        editor_.showCommandPoint(text);
+    hooks.showCommandPoint = [this](const QString& identity, const QString& caption) {
+        editor_.showCommandPoint(identity, caption);
         render();
     };
     hooks.openKnownModule = [this] { Label26_Click(1000); };
@@ -919,7 +919,7 @@ void Form9::Label26_Click(int index) {
         return;
     }
     const LinkEditor::ModuleEditorChoice choice =
-        editor_.preparePointModule(label26_[index == 1 ? 1 : 0]->text(), index == 1);
+        editor_.preparePointModule(index == 1);
     if (choice == LinkEditor::ModuleEditorChoice::None) {
         return;
     }

@@ -1,0 +1,90 @@
+#include "links/link_editor.h"
+
+#include "common/dialog_service.h"
+#include "common/state/program_state.h"
+#include "store/link_reader.h"
+#include "store/link_store.h"
+#include "texts/interface_texts.h"
+
+namespace quendel {
+
+void LinkEditor::MOSTRA_LINK_SELEZIONATO(qint64 id) {
+    clearModes();
+    view_.modeSentence.clear();
+    view_.managementShown = true;
+    view_.pending = false;
+    view_.timesShown = false;
+    view_.blinkShown = false;
+    s_.state.link.DESCRIZIONE_LINK.clear();
+    LinkReader(s_.database, s_.state).CERCA_LINK_PER_ID(id);
+    view_.linkDescription = s_.state.link.DESCRIZIONE_LINK;
+    view_.shownLinkId = id;
+    view_.instructions = text(309);
+}
+
+void LinkEditor::doubleClickUserLinkLine(int row) {
+    if (row < 0 || row >= view_.userLinks.size()) {
+        return;
+    }
+    MOSTRA_LINK_SELEZIONATO(view_.userLinks.at(row).id);
+    dropCommandChoice();
+}
+
+void LinkEditor::doubleClickCommandLinkLine(int row) {
+    if (row < 0 || row >= view_.commandLinks.size()) {
+        return;
+    }
+    MOSTRA_LINK_SELEZIONATO(view_.commandLinks.at(row).id);
+    dropUserChoice();
+}
+
+void LinkEditor::clickUserLinkLine(int row) {
+    if (row < 0 || row >= view_.userLinks.size()) {
+        return;
+    }
+    const QString wanted = view_.userLinks.at(row).text;
+    for (int i = 0; i < view_.commandEntries.size(); ++i) {
+        const QString& entry = view_.commandEntries.at(i).text;
+        if (!entry.trimmed().isEmpty() && entry == wanted) {
+            chooseCommand(i);
+            return;
+        }
+    }
+    dropCommandChoice();
+    clearModes();
+}
+
+void LinkEditor::clickCommandLinkLine(int row) {
+    if (row < 0 || row >= view_.commandLinks.size()) {
+        return;
+    }
+    const QString wanted = view_.commandLinks.at(row).text;
+    for (int i = 0; i < view_.userEntries.size(); ++i) {
+        if (view_.userEntries.at(i).text == wanted) {
+            chooseUser(i);
+            return;
+        }
+    }
+    view_.userIndex = -1;
+    TESTO_UTILIZZATORE_.clear();
+    view_.modeSentence.clear();
+}
+
+void LinkEditor::deleteShownLink() {
+    if (s_.dialogs.message(text(305), QString(), DialogService::Buttons::YesNo) == DialogService::Answer::Yes) {
+        s_.state.link.ID_LINK = view_.shownLinkId;
+        LinkStore(s_.database, s_.state).CANCELLA_LINK();
+        view_.commandLinks.clear();
+        view_.userLinks.clear();
+        TIPO_COMANDO_.clear();
+    }
+    view_.managementShown = false;
+    reload(Reload::LinkDependent);
+}
+
+void LinkEditor::closeShownLink() {
+    view_.managementShown = false;
+    view_.instructions = text(208);
+}
+
+} // namespace quendel

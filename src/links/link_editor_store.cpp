@@ -1,0 +1,97 @@
+#include "links/link_editor.h"
+
+#include "common/state/program_state.h"
+#include "links/link_writer.h"
+#include "links/point_list_keys.h"
+#include "texts/interface_texts.h"
+
+namespace quendel {
+
+void LinkEditor::store() {
+    if (!view_.pending) {
+        return;
+    }
+    StoreRequest request;
+    request.TIPO_COMANDO = TIPO_COMANDO_;
+    request.CODICE_COMANDO = CODICE_COMANDO_;
+    request.COMANDO_DI_RGB = COMANDO_DI_RGB_;
+    request.retriggerable = view_.retriggerable;
+    if (view_.blinkShown) {
+        request.blink = view_.blink;
+    }
+    request.gruppo = view_.userIndex >= 0 && view_.userEntries.at(view_.userIndex).text == user_key::usaGruppo;
+    request.STRINGA_GRUPPO = STRINGA_GRUPPO;
+    request.messaggi = TESTO_UTILIZZATORE_ == user_key::messaggi;
+    request.selectedMessages = selectedMessages_;
+    const StoreOutcome outcome = MEMORIZZA_COLLEGAMENTO(s_.state, s_.database, s_.dialogs, s_.texts, request);
+    if (outcome == StoreOutcome::NoMessageSelected) {
+        return;
+    }
+    const Reload what = outcome == StoreOutcome::DoneNamingPoint ? Reload::Everything : Reload::LinkDependent;
+    PendingLinkState& o = s_.state.pendingLink;
+    o.CONDIZIONE_USCITE_ATTIVE = false;
+    o.EVENTO_A_CAMBIO_STATO = false;
+    s_.state.link.LINK_CORRENTE.LINK_AND = QStringLiteral("00000000");
+    if (request.messaggi) {
+        // The messages choice is not taken again: the user side starts afresh.
+        userKey_ = 0;
+        reload(what);
+        view_.messagesShown = false;
+        view_.messages.clear();
+        ++view_.messagesRevision;
+        TESTO_UTILIZZATORE_.clear();
+        return;
+    }
+    reload(what);
+}
+
+void LinkEditor::RICARICO_OGGETTI() {
+    reload(Reload::Everything);
+}
+
+void LinkEditor::reload(Reload what) {
+    view_.instructions = text(208);
+    view_.pending = false;
+    view_.retriggerable = true;
+    view_.retriggerShown = true;
+    view_.timesShown = false;
+    view_.blinkShown = false;
+    view_.modeSentence.clear();
+    fillCommandLinks();
+
+    // The chosen points are chosen again by their keys: two points of the same name never swap.
+    const qint64 userKey = userKey_;
+    const QString userText = TESTO_UTILIZZATORE_;
+    if (what == Reload::Everything) {
+        fillUserList();
+    }
+    view_.userIndex = -1;
+    if (!userText.isEmpty()) {
+        for (int i = 0; i < view_.userEntries.size(); ++i) {
+            const PointListEntry& entry = view_.userEntries.at(i);
+            const bool same = userKey != 0 ? entry.key == userKey : entry.text == userText && entry.text == user_key::usaGruppo;
+            if (same) {
+                chooseUser(i);
+                break;
+            }
+        }
+    }
+    const qint64 commandKey = commandKey_;
+    const QString commandText = TESTO_COMANDO_;
+    fillCommandList(what);
+    if (!commandText.isEmpty()) {
+        for (int i = 0; i < view_.commandEntries.size(); ++i) {
+            if (view_.commandEntries.at(i).key == commandKey) {
+                chooseCommand(i);
+                break;
+            }
+        }
+    }
+    clearModes();
+    view_.modeSentence.clear();
+    view_.pending = false;
+    view_.timesShown = false;
+    view_.blinkShown = false;
+}
+
+} // namespace quendel
