@@ -71,8 +71,9 @@ public:
     bool hasColumn(const QString& table, const QString& column) const;
     bool hasTable(const QString& table) const;
 
-    // Runs `work` in one transaction: all of it is written or, when it throws, none of it.
-    // Nested calls join the outer transaction.
+    // Runs `work` in one transaction: all of it is written or, when it throws, none of it; the error
+    // that stopped it is the one that reaches the caller. Returns normally exactly when the change is
+    // saved. Nested calls join the outer transaction.
     template <typename Work> void transaction(Work&& work) {
         begin();
         try {
@@ -84,17 +85,25 @@ public:
         commit();
     }
 
+    // Folds the saved changes of the write-ahead log into the project file when an earlier attempt
+    // could not (commit() retries at each save, the program when it is idle, close() at the end).
+    // Returns true when nothing is left to fold. Never throws: the changes are already saved.
+    bool retryCheckpoint() noexcept;
+    bool checkpointPending() const { return checkpointPending_; }
+
 private:
     void connect(const QString& path, bool readOnly);
     void begin();
     void commit();
-    void rollback();
+    void rollback() noexcept;
+    void undoOpenTransaction() noexcept;
 
     QString connectionName_;
     QString path_;
     int transactionDepth_ = 0;
     bool rollbackPending_ = false;
     bool writeAheadLog_ = false;
+    bool checkpointPending_ = false;
 };
 
 } // namespace quendel
