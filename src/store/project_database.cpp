@@ -80,6 +80,15 @@ void ProjectDatabase::openReadOnly(const QString& path) {
     connect(path, true);
 }
 
+void ProjectDatabase::openWithoutLog(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        throw DatabaseError(QStringLiteral("Il file %1 non esiste.").arg(path));
+    }
+    connect(path, false);
+    keepsNoLog_ = true;
+    execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+}
+
 void ProjectDatabase::connect(const QString& path, bool readOnly) {
     const QString name = QStringLiteral("project-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
@@ -119,6 +128,7 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(transactionDepth_, other.transactionDepth_);
     std::swap(rollbackPending_, other.rollbackPending_);
     std::swap(writeAheadLog_, other.writeAheadLog_);
+    std::swap(keepsNoLog_, other.keepsNoLog_);
     std::swap(checkpointPending_, other.checkpointPending_);
 }
 
@@ -142,6 +152,7 @@ void ProjectDatabase::close() {
     path_.clear();
     transactionDepth_ = 0;
     writeAheadLog_ = false;
+    keepsNoLog_ = false;
     checkpointPending_ = false;
 }
 
@@ -224,7 +235,7 @@ bool ProjectDatabase::hasColumn(const QString& table, const QString& column) con
 }
 
 void ProjectDatabase::begin() {
-    if (transactionDepth_ == 0 && !writeAheadLog_) {
+    if (transactionDepth_ == 0 && !writeAheadLog_ && !keepsNoLog_) {
         // From the first change on, changes go to a write-ahead log that is synchronised at checkpoints
         // rather than at every commit: a commit stays atomic, and the file together with its log holds
         // every saved change after a crash. close() folds the log back into the file. Where the log is

@@ -29,6 +29,10 @@ public:
     void open(const QString& path, bool createIfMissing = false);
     // Opens an existing file for reading only: every statement that would change it fails.
     void openReadOnly(const QString& path);
+    // Opens an existing file of the program's own making that is written once and thrown away when
+    // the writing fails (an export being written): no log is ever kept beside it, the journal of a
+    // transaction stays in memory.
+    void openWithoutLog(const QString& path);
     void close();
     // Exchanges the connections (and their transaction state) of the two.
     void swap(ProjectDatabase& other) noexcept;
@@ -103,6 +107,7 @@ private:
     int transactionDepth_ = 0;
     bool rollbackPending_ = false;
     bool writeAheadLog_ = false;
+    bool keepsNoLog_ = false;
     bool checkpointPending_ = false;
 };
 
