@@ -117,9 +117,13 @@ void ProjectDatabase::connect(const QString& path, bool readOnly) {
         // without copying every page into the connection's cache first. The file is not changed.
         probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     }
+    const QFileInfo file(path);
+    const bool cannotWrite = readOnly || !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable() ||
+                          sqlite3_db_readonly(nativeHandle(name), "main") == 1;
     close();
     connectionName_ = name;
     path_ = path;
+    readOnly_ = cannotWrite;
 }
 
 void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
@@ -127,6 +131,7 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(path_, other.path_);
     std::swap(transactionDepth_, other.transactionDepth_);
     std::swap(rollbackPending_, other.rollbackPending_);
+    std::swap(readOnly_, other.readOnly_);
     std::swap(writeAheadLog_, other.writeAheadLog_);
     std::swap(keepsNoLog_, other.keepsNoLog_);
     std::swap(checkpointPending_, other.checkpointPending_);
@@ -151,6 +156,7 @@ void ProjectDatabase::close() {
     connectionName_.clear();
     path_.clear();
     transactionDepth_ = 0;
+    readOnly_ = false;
     writeAheadLog_ = false;
     keepsNoLog_ = false;
     checkpointPending_ = false;

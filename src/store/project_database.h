@@ -37,6 +37,9 @@ public:
     // Exchanges the connections (and their transaction state) of the two.
     void swap(ProjectDatabase& other) noexcept;
     bool isOpen() const { return !connectionName_.isEmpty(); }
+    // True when changes cannot be saved: the connection was opened for reading, or the file or the
+    // folder it is in (where the log of the changes goes) cannot be written. Known from the open on.
+    bool isReadOnly() const { return readOnly_; }
     const QString& path() const { return path_; }
 
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
@@ -106,6 +109,7 @@ private:
     QString path_;
     int transactionDepth_ = 0;
     bool rollbackPending_ = false;
+    bool readOnly_ = false;
     bool writeAheadLog_ = false;
     bool keepsNoLog_ = false;
     bool checkpointPending_ = false;
