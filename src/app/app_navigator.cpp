@@ -18,7 +18,7 @@
 #include "shell/ui/project_window.h"
 #include "shell/ui/start_window.h"
 #include "common/dialog_service.h"
-#include "store/database_error.h"
+#include "store/database_guard.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -238,14 +238,13 @@ void AppNavigator::showByteGraph() {
 
 void AppNavigator::tuneRegulator() {
     Application& app = application_;
-    try {
+    // The window reads the regulator's module as it opens.
+    showingDatabaseErrors(app.dialogs(), [&] {
         AVANZATE2 window(RegulatorWindowServices{app.state(), app.database(), app.busLink(), app.clock(), *this,
                                                  app.dialogs()},
                          programmingWindow_);
         window.exec();
-    } catch (const DatabaseError& error) {
-        app.dialogs().message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-    }
+    });
 }
 
 void AppNavigator::closeReportWindow() {

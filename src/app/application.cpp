@@ -15,6 +15,9 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
       navigator_(*this),
       mainFrame_(std::make_unique<MDIForm1>(state_.session)) {
     texts_.setLanguageObserver([this](Language language) { qtTranslations_.use(language); });
+    checkpointRetry_.setInterval(std::chrono::seconds(5));
+    checkpointRetry_.callOnTimeout([this] { database_.retryCheckpoint(); });
+    checkpointRetry_.start();
 }
 
 bool Application::start() {

@@ -23,6 +23,8 @@
 #include "store/project_database.h"
 #include "texts/interface_texts.h"
 
+#include <QTimer>
+
 #include <memory>
 
 namespace quendel {
@@ -63,6 +65,8 @@ private:
     ProgramState state_;
     SystemClock clock_;
     ProjectDatabase database_;
+    // Folds saved changes into the project file when a checkpoint after a save could not run.
+    QTimer checkpointRetry_;
     // Qt's own texts follow the language of the interface texts.
     QtTranslations qtTranslations_;
     InterfaceTexts texts_{state_.interface};

@@ -1,9 +1,8 @@
 #include "app/application.h"
-
-#include <QApplication>
+#include "app/guarded_application.h"
 
 int main(int argc, char** argv) {
-    QApplication qtApplication(argc, argv);
+    quendel::GuardedApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quendel"));
     QApplication::setOrganizationName(QStringLiteral("Quendel"));
@@ -11,10 +10,13 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     quendel::WidgetDialogService dialogs;
+    qtApplication.setDialogs(&dialogs);
     quendel::Application application(quendel::ProgramFolder::fromEnvironment(), dialogs,
                                      &quendel::createSystemSpeechVoice);
     if (!application.start()) {
         return 0;
     }
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    qtApplication.setDialogs(nullptr);
+    return exitCode;
 }

@@ -10,6 +10,7 @@ namespace quendel {
 LineMonitor::LineMonitor(Services services, QObject* parent)
     : QObject(parent), services_(services), points_(services.database), decoder_(points_, services.texts),
       analysis_(services.state.lineMonitor, services.state.bus, services.link, services.clock, points_) {
+    points_.setFailureListener([this](const QString& why) { emit projectUnreadable(why); });
     // The receiver forgets the call when the monitor goes away.
     services_.link.receiver().setListener(FrameListener::LineMonitor, this,
                                           [this] { MOSTRA_MESSAGGIO_LINEA(); });

@@ -75,6 +75,8 @@ signals:
     void historyChanged();
     // Speech was asked for, but the machine has no voice.
     void speechUnavailable();
+    // The project's names could not be read, and why; said once until they can be read again.
+    void projectUnreadable(const QString& why);
 
 private:
     bool passesFilters(const QByteArray& frame) const;

@@ -26,10 +26,16 @@ QList<MonitorPoint> LineMonitorPoints::pointsAt(const QString& address) const {
         rows = database_.query(QStringLiteral("SELECT campo, nick, note, modo, riserva FROM nick WHERE ") +
                                    onAddress.condition + QStringLiteral(" ORDER BY ID"),
                                onAddress.parameters);
-    } catch (const DatabaseError&) {
-        // The monitor runs inside the receive handler: a project it cannot read describes nothing.
+    } catch (const DatabaseError& error) {
+        // The monitor runs inside the receive handler: a project it cannot read describes nothing,
+        // and whoever listens learns why.
+        if (!failureReported_ && failureListener_) {
+            failureReported_ = true;
+            failureListener_(error.text());
+        }
         return points;
     }
+    failureReported_ = false;
     points.reserve(rows.count());
     for (const ResultRow row : rows) {
         if (isDeletedRow(row.text(QStringLiteral("riserva")))) {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace quendel {
 
 class ProjectDatabase;
@@ -30,8 +32,14 @@ public:
     // Whether a text is a bus address the monitor may look up.
     static bool isBusAddress(const QString& address);
 
+    // Told why the project could not be read: once, and again only after a lookup has succeeded.
+    void setFailureListener(std::function<void(const QString&)> listener) { failureListener_ = std::move(listener); }
+
 private:
     const ProjectDatabase& database_;
+    std::function<void(const QString&)> failureListener_;
+    // Set once a failure was told, so that a project that stays unreadable is not reported at every frame.
+    mutable bool failureReported_ = false;
 };
 
 // Loads NOMI_PUNTI_MONITOR for the module at MODULO_IN_ANALISI: entry k is the name of its k-th live

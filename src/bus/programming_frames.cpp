@@ -58,6 +58,20 @@ QList<RegisterWrite> parameterRegisters(const ParametriProgrammazioneModulo& t, 
     return writes;
 }
 
+// The display takes Chr(22) as the start of a record, Chr(23) as its end and NUL as the end of the
+// wire text: a text holding any control character would cut or shift the record. Such characters
+// never come from the editor; whatever a project holds, they are left out of the text sent.
+QString withoutControlCharacters(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
 QByteArray textRecord(const QString& address, int pointAddress, const QString& data) {
     QByteArray body = "1" + address.toLatin1() + hexByte(pointAddress).toLatin1() + toWindows1252(data);
     body.append('\x17');
@@ -196,11 +210,12 @@ QList<QByteArray> displayTextRecords(const TestoSeriale& text) {
     const QString address = text.TESTI_CODICE.left(4);
     const int point = 2 * static_cast<int>(numericValue(text.TESTI_NUMERO_FILO)) - 1;
     const auto length = static_cast<int>(numericValue(text.TESTI_RISERVA2.left(2)));
-    const QString firstHalf = QChar(48 + length) + text.TESTI_RISERVA2.mid(2);
+    const QString firstHalf = QChar(48 + length) + withoutControlCharacters(text.TESTI_RISERVA2.mid(2));
+    const QString secondHalf = withoutControlCharacters(text.TESTI_RISERVA3);
     QList<QByteArray> records;
     records.append(textRecord(address, point, firstHalf));
-    if (!text.TESTI_RISERVA3.isEmpty()) {
-        records.append(textRecord(address, point + 1, text.TESTI_RISERVA3));
+    if (!secondHalf.isEmpty()) {
+        records.append(textRecord(address, point + 1, secondHalf));
     }
     return records;
 }

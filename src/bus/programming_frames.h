@@ -57,7 +57,8 @@ QList<RegisterWrite> transmitterCountRegisters(const ParametriProgrammazioneModu
 QList<RegisterWrite> powerStripRegisters(const ParametriProgrammazioneModulo& tables);
 
 // The display-text records of one serial-output point, each ready for the wire: Chr(22), checksum,
-// "1", address, point address, data, Chr(23), NUL. A half whose data is empty sends nothing.
+// "1", address, point address, data, Chr(23), NUL. A half whose data is empty sends nothing. Control
+// characters in a text (the record's own Chr(22), Chr(23) and NUL among them) are never sent.
 QList<QByteArray> displayTextRecords(const TestoSeriale& text);
 
 } // namespace quendel

@@ -6,6 +6,7 @@
 #include "common/clock.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
+#include "store/database_error.h"
 #include "store/module_store.h"
 
 #include <QPointer>
@@ -188,8 +189,9 @@ void RegulatorTuning::accept() {
     if (sending_ || !open_) {
         return;
     }
-    stopPolling();
     if (moduleFound_ && parameterFieldValue(desired_)) {
+        // The tuning goes on, as if OK had not been pressed, when the project refuses the change.
+        const ModuleState before = state_.module;
         PointTable& table = state_.module.TABELLA_PUNTI_MODULO;
         QString parameters = table.PUNTO_RISERVA3.at(1);
         if (parameters.size() < parametersEnd) {
@@ -198,8 +200,14 @@ void RegulatorTuning::accept() {
         parameters.replace(desiredAt, 3, desired_);
         table.PUNTO_RISERVA3[1] = parameters;
         state_.module.CODICE_MODULO = state_.programmingRun.INDIRIZZO_REGOLATORE;
-        ModuleStore(database_, state_).MODIFICA_MODULO();
+        try {
+            ModuleStore(database_, state_).MODIFICA_MODULO();
+        } catch (const DatabaseError&) {
+            state_.module = before;
+            throw;
+        }
     }
+    stopPolling();
     close();
     if (state_.bus.onLine()) {
         sendRegister(modeRegister, tuningOver, true);

@@ -63,8 +63,8 @@ public:
     void sliderReleased(int position);
 
     // OK: the desired brightness goes into the module's parameters in the project (one transaction;
-    // DatabaseError when it fails, with the project unchanged) and the module is told the tuning
-    // is over.
+    // DatabaseError when it fails, with the project unchanged and the tuning still going on) and the
+    // module is told the tuning is over.
     void accept();
     // Cancel: the project keeps its brightness; a module that was given another one gets the
     // stored one back, and is told the tuning is over.

@@ -5,6 +5,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace quendel {
 namespace {
 
@@ -30,32 +33,128 @@ QString selectList(const ProjectDatabase& database, const QString& table, const 
     return select.join(QStringLiteral(", "));
 }
 
-[[noreturn]] void refuse(const QString& what, const QString& value) {
-    throw DatabaseError(QStringLiteral("Il progetto campione contiene %1 non valido: \"%2\".").arg(what, value));
+// Where a refused value sits: a module and its row, or a link.
+QString pointPlace(const PuntoModulo& point) {
+    return QStringLiteral("nel modulo %1, riga %2").arg(point.codice.left(6)).arg(point.ID);
+}
+QString linkPlace(const RecordAssociazione& link) {
+    return QStringLiteral("nel collegamento %1").arg(link.ID);
 }
 
-void checkName(const QString& name) {
+// A value as the message quotes it: a long one is cut short, a control character shows as "?".
+QString shown(const QString& value) {
+    constexpr qsizetype longest = 40;
+    QString text = value.size() <= longest ? value : value.left(longest) + QStringLiteral("...");
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) {
+            c = u'?';
+        }
+    }
+    return text;
+}
+
+[[noreturn]] void refuse(const QString& what, const QString& place, const QString& value) {
+    throw DatabaseError(
+        QStringLiteral("Il progetto campione contiene %1 non valido %2: \"%3\".").arg(what, place, shown(value)));
+}
+
+// The longest value the program itself writes in a column; a longer one is refused.
+struct FieldLimit {
+    const char* column;
+    const QString* value;
+    qsizetype longest;
+};
+
+// Names are typed into boxes of at most a few dozen characters and cloning adds its tags.
+constexpr qsizetype longestName = 120;
+// Every column of a link row other than its names and ends is a short code or number.
+constexpr qsizetype longestLinkValue = 32;
+
+void checkLengths(std::initializer_list<FieldLimit> fields, const QString& place) {
+    for (const FieldLimit& field : fields) {
+        if (field.value->size() > field.longest) {
+            throw DatabaseError(
+                QStringLiteral("Il progetto campione contiene un valore troppo lungo %1: colonna %2, %3 caratteri.")
+                    .arg(place, QLatin1String(field.column))
+                    .arg(field.value->size()));
+        }
+    }
+}
+
+void checkName(const QString& name, const QString& place) {
     if (!isStoredName(name) && !isLinkMarkerWord(name)) {
-        refuse(QStringLiteral("un nome"), name);
+        refuse(QStringLiteral("un nome"), place, name);
+    }
+}
+
+// The text of a display message: two digits of length, then name characters, as its editor writes it.
+void checkDisplayText(const PuntoModulo& point, const QString& place) {
+    const QString length = point.riserva2.left(2);
+    const bool lengthDigits =
+        std::all_of(length.cbegin(), length.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!lengthDigits || !isStoredName(point.riserva2.mid(2)) || !isStoredName(point.riserva3)) {
+        refuse(QStringLiteral("un testo di display"), place, point.riserva2 + point.riserva3);
     }
 }
 
 void checkPoint(const PuntoModulo& point) {
+    const QString place = pointPlace(point);
+    checkLengths({{"codice", &point.codice, 6},
+                  {"campo", &point.campo, 2},
+                  {"numero_filo", &point.numero_filo, 3},
+                  {"nick", &point.nick, longestName},
+                  {"note", &point.note, longestName},
+                  {"modo", &point.modo, 24},
+                  {"tipologia", &point.tipologia, 11},
+                  {"connesso", &point.connesso, 8},
+                  {"riserva", &point.riserva, 8},
+                  {"riserva2", &point.riserva2, 50},
+                  {"riserva3", &point.riserva3, 50},
+                  {"riserva4", &point.riserva4, 50},
+                  {"dati_aggiuntivi1", &point.dati_aggiuntivi1, 240}},
+                 place);
     if (!isModuleCode(point.codice)) {
-        refuse(QStringLiteral("un codice di modulo"), point.codice);
+        refuse(QStringLiteral("un codice di modulo"), place, point.codice);
     }
-    checkName(point.nick);
-    checkName(point.note);
+    checkName(point.nick, place);
+    checkName(point.note, place);
+    if (point.tipologia.compare(QStringLiteral("OUT_SERIALE"), Qt::CaseInsensitive) == 0) {
+        checkDisplayText(point, place);
+    }
 }
 
 void checkLink(const RecordAssociazione& link) {
+    const QString place = linkPlace(link);
+    checkLengths({{"identificativoRX", &link.identificativoRX, longestLinkValue},
+                  {"numero_uscita", &link.numero_uscita, longestLinkValue},
+                  {"nick_ricevente", &link.nick_ricevente, longestName},
+                  {"identificativoTX", &link.identificativoTX, longestLinkValue},
+                  {"numero_ingresso", &link.numero_ingresso, longestLinkValue},
+                  {"nick_trasmittente", &link.nick_trasmittente, longestName},
+                  {"opzione", &link.opzione, longestLinkValue},
+                  {"tempo_on1", &link.tempo_on1, longestLinkValue},
+                  {"tempo_on2", &link.tempo_on2, longestLinkValue},
+                  {"modo_", &link.modo_, longestLinkValue},
+                  {"on_", &link.on_, longestLinkValue},
+                  {"off_", &link.off_, longestLinkValue},
+                  {"note", &link.note, longestLinkValue},
+                  {"tempo_off1", &link.tempo_off1, longestLinkValue},
+                  {"tempo_off2", &link.tempo_off2, longestLinkValue},
+                  {"and", &link.and_, longestLinkValue},
+                  {"minuto", &link.minuto, longestLinkValue},
+                  {"ora", &link.ora, longestLinkValue},
+                  {"giorno", &link.giorno, longestLinkValue},
+                  {"settimana", &link.settimana, longestLinkValue},
+                  {"dato13", &link.dato13, longestLinkValue},
+                  {"dato14", &link.dato14, longestLinkValue}},
+                 place);
     for (const QString* end : {&link.identificativoRX, &link.identificativoTX}) {
         if (!isPointIdentifier(*end)) {
-            refuse(QStringLiteral("un collegamento"), *end);
+            refuse(QStringLiteral("un collegamento"), place, *end);
         }
     }
-    checkName(link.nick_ricevente);
-    checkName(link.nick_trasmittente);
+    checkName(link.nick_ricevente, place);
+    checkName(link.nick_trasmittente, place);
 }
 
 } // namespace
@@ -151,6 +250,14 @@ QList<PuntoModulo> CloneSample::moduleRows(const QString& codice) const {
 }
 
 QList<RecordAssociazione> CloneSample::linkRows() const {
+    // Counted first, so that a sample with an absurd number of links is refused before it is read.
+    const qint64 count =
+        database_.query(QStringLiteral("SELECT count(*) AS n FROM associazioni")).first().integer(QStringLiteral("n"));
+    if (count > maximumLinks) {
+        throw DatabaseError(QStringLiteral("Il progetto campione contiene troppi collegamenti: %1, al massimo %2.")
+                                .arg(count)
+                                .arg(maximumLinks));
+    }
     const QueryResult rows =
         database_.query(QStringLiteral("SELECT ") + linkColumns_ + QStringLiteral(" FROM associazioni ORDER BY ID"));
     QList<RecordAssociazione> links;

@@ -31,11 +31,16 @@ struct SampleListing {
 
 // The sample project ("progetto campione") that modules are cloned from: any project file the user
 // picks, opened for reading only on a connection of its own. Everything read from it is checked
-// against the character sets of codes and names before it is offered.
+// before it is offered: codes and names against their character sets, every value against the
+// longest the program writes in its column, display texts against the characters their editor lets
+// through, and the number of links against a bound; a refusal names the module and row, or the link.
 class CloneSample {
 public:
     // The most modules (deleted ones included) a sample may hold.
     static constexpr int maximumModules = 30;
+    // The most link rows a sample may hold: far more than 30 modules ever need, far fewer than would
+    // hold up the program.
+    static constexpr qint64 maximumLinks = 30000;
 
     // APRI_DATABASE_IMPORTA: opens `path` and checks that it holds the tables and columns a clone
     // reads. Returns "" when it is open, otherwise the message for the user (the sample held before

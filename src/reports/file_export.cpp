@@ -1,15 +1,24 @@
 #include "reports/file_export.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
 
 namespace quendel {
+namespace {
 
-FileExport::FileExport(const QString& target)
-    : target_(target), file_(target + QStringLiteral(".XXXXXX")) {
+// The suffix QTemporaryFile puts in place of "XXXXXX", and the files SQLite may keep beside a database.
+const QString newFileSuffix = QStringLiteral(".XXXXXX");
+const QStringList sideFileSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
+} // namespace
+
+FileExport::FileExport(const QString& target) : target_(target), file_(target + newFileSuffix) {
+    removeLeftovers();
     if (!file_.open()) {
         throw DatabaseError(QStringLiteral("Impossibile creare un file in %1: %2")
                                 .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), file_.errorString()));
@@ -19,12 +28,41 @@ FileExport::FileExport(const QString& target)
                          QFileDevice::ReadOther);
     // The empty file is a valid empty database; the connection opens it by its name.
     file_.close();
-    database_.open(file_.fileName());
+    try {
+        database_.openWithoutLog(file_.fileName());
+    } catch (const DatabaseError&) {
+        removeNewFile();
+        throw;
+    }
 }
 
 FileExport::~FileExport() {
-    // A file that never replaced the target is removed with the temporary file.
+    // A file that never replaced the target is removed, with anything the database kept beside it.
+    removeNewFile();
+}
+
+void FileExport::removeNewFile() {
     database_.close();
+    const QString name = file_.fileName();
+    if (file_.autoRemove()) {
+        file_.remove();
+    }
+    for (const QString& suffix : sideFileSuffixes) {
+        QFile::remove(name + suffix);
+    }
+}
+
+void FileExport::removeLeftovers() const {
+    const QFileInfo target(target_);
+    const QRegularExpression leftover(u'^' + QRegularExpression::escape(target.fileName()) +
+                                      QStringLiteral("\\.[A-Za-z0-9]{6}(-wal|-shm|-journal)?$"));
+    const QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (leftover.match(name).hasMatch()) {
+            QFile::remove(folder.filePath(name));
+        }
+    }
 }
 
 void FileExport::replaceTarget() {

@@ -7,9 +7,11 @@
 
 namespace quendel {
 
-// An SQLite file written by an export: the rows go into a new file beside the target, in one
-// transaction, and only a complete file replaces the target. Whatever fails, the previous export
-// stays as it was. Failures throw DatabaseError.
+// An SQLite file written by an export: the rows go into a new file beside the target
+// ("<target>.XXXXXX", without a log beside it), in one transaction, and only a complete file replaces
+// the target. Whatever fails, the previous export stays as it was and the new file is removed; the
+// new files of an earlier export that was killed on the way are removed when the next one starts.
+// Failures throw DatabaseError.
 class FileExport {
 public:
     // Prepares the new file in the target's folder, which must exist.
@@ -25,6 +27,10 @@ public:
     void replaceTarget();
 
 private:
+    // Removes the files that an export to the same target left behind when it was killed.
+    void removeLeftovers() const;
+    void removeNewFile();
+
     QString target_;
     QTemporaryFile file_;
     ProjectDatabase database_;

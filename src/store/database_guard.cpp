@@ -2,6 +2,9 @@
 
 #include "common/dialog_service.h"
 #include "store/database_error.h"
+#include "store/project_database.h"
+
+#include <QDir>
 
 namespace quendel {
 
@@ -13,6 +16,21 @@ bool showingDatabaseErrors(DialogService& dialogs, const std::function<void()>& 
         dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
         return false;
     }
+}
+
+QString readOnlyProjectMessage(const QString& path) {
+    return QStringLiteral("Il progetto %1 è in sola lettura: il file o la sua cartella non possono essere scritti. "
+                          "Il progetto si può consultare, ma nessuna modifica può essere salvata.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool refusingReadOnlyEdit(DialogService& dialogs, const ProjectDatabase& database) {
+    if (!database.isReadOnly()) {
+        return false;
+    }
+    dialogs.message(readOnlyProjectMessage(database.path()), {}, DialogService::Buttons::Ok,
+                    DialogService::Icon::Warning);
+    return true;
 }
 
 } // namespace quendel

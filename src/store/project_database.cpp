@@ -20,6 +20,11 @@ QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
 }
 
+sqlite3* nativeHandle(const QString& connectionName) {
+    const QVariant handle = connection(connectionName).driver()->handle();
+    return handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+}
+
 QSqlQuery preparedOnly(const QString& connectionName, const QString& sql) {
     if (connectionName.isEmpty()) {
         throw DatabaseError(QStringLiteral("Nessun progetto aperto."));
@@ -75,6 +80,15 @@ void ProjectDatabase::openReadOnly(const QString& path) {
     connect(path, true);
 }
 
+void ProjectDatabase::openWithoutLog(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        throw DatabaseError(QStringLiteral("Il file %1 non esiste.").arg(path));
+    }
+    connect(path, false);
+    keepsNoLog_ = true;
+    execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+}
+
 void ProjectDatabase::connect(const QString& path, bool readOnly) {
     const QString name = QStringLiteral("project-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
@@ -103,9 +117,13 @@ void ProjectDatabase::connect(const QString& path, bool readOnly) {
         // without copying every page into the connection's cache first. The file is not changed.
         probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     }
+    const QFileInfo file(path);
+    const bool cannotWrite = readOnly || !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable() ||
+                          sqlite3_db_readonly(nativeHandle(name), "main") == 1;
     close();
     connectionName_ = name;
     path_ = path;
+    readOnly_ = cannotWrite;
 }
 
 void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
@@ -113,7 +131,10 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(path_, other.path_);
     std::swap(transactionDepth_, other.transactionDepth_);
     std::swap(rollbackPending_, other.rollbackPending_);
+    std::swap(readOnly_, other.readOnly_);
     std::swap(writeAheadLog_, other.writeAheadLog_);
+    std::swap(keepsNoLog_, other.keepsNoLog_);
+    std::swap(checkpointPending_, other.checkpointPending_);
 }
 
 void ProjectDatabase::close() {
@@ -123,7 +144,10 @@ void ProjectDatabase::close() {
     {
         QSqlDatabase db = connection(connectionName_);
         if (writeAheadLog_) {
-            // Back to the classic journal, so that the closed file stands alone, without a log beside it.
+            // Back to the classic journal, so that the closed file stands alone, without a log beside it:
+            // the switch first folds the whole log into the file, which also makes up for a checkpoint
+            // that could not run before. When even this fails the log stays beside the file, and the
+            // next open reads the saved changes from it.
             QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         }
         db.close();
@@ -132,7 +156,10 @@ void ProjectDatabase::close() {
     connectionName_.clear();
     path_.clear();
     transactionDepth_ = 0;
+    readOnly_ = false;
     writeAheadLog_ = false;
+    keepsNoLog_ = false;
+    checkpointPending_ = false;
 }
 
 QueryResult ProjectDatabase::query(const QString& sql, const QVariantList& parameters) const {
@@ -165,8 +192,7 @@ void ProjectDatabase::forEachRow(const QString& sql, const std::function<void(co
     if (connectionName_.isEmpty()) {
         throw DatabaseError(QStringLiteral("Nessun progetto aperto."));
     }
-    const QVariant handle = connection(connectionName_).driver()->handle();
-    sqlite3* db = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    sqlite3* db = nativeHandle(connectionName_);
     if (!db) {
         throw DatabaseError(QStringLiteral("Connessione al progetto non disponibile."));
     }
@@ -215,11 +241,12 @@ bool ProjectDatabase::hasColumn(const QString& table, const QString& column) con
 }
 
 void ProjectDatabase::begin() {
-    if (transactionDepth_ == 0 && !writeAheadLog_) {
+    if (transactionDepth_ == 0 && !writeAheadLog_ && !keepsNoLog_) {
         // From the first change on, changes go to a write-ahead log that is synchronised at checkpoints
-        // rather than at every commit: a commit stays atomic and the file consistent after a crash.
-        // close() folds the log back into the file. Where the log is refused the file keeps its own
-        // journal, and then every commit must still reach the disk before it returns.
+        // rather than at every commit: a commit stays atomic, and the file together with its log holds
+        // every saved change after a crash. close() folds the log back into the file. Where the log is
+        // refused the file keeps its own journal, and then every commit reaches the disk before it
+        // returns.
         writeAheadLog_ = true;
         try {
             const QueryResult mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -229,33 +256,74 @@ void ProjectDatabase::begin() {
         } catch (const DatabaseError&) {
         }
     }
-    if (transactionDepth_++ == 0) {
+    if (transactionDepth_ == 0) {
         rollbackPending_ = false;
+        // A transaction that cannot start (the file is locked or read only) leaves the depth as it was.
         execute(QStringLiteral("BEGIN IMMEDIATE"));
     }
+    ++transactionDepth_;
 }
 
 void ProjectDatabase::commit() {
-    if (--transactionDepth_ == 0) {
-        if (rollbackPending_) {
-            execute(QStringLiteral("ROLLBACK"));
-            throw DatabaseError(QStringLiteral("La modifica è stata annullata."));
-        }
+    if (--transactionDepth_ != 0) {
+        return;
+    }
+    if (rollbackPending_) {
+        undoOpenTransaction();
+        throw DatabaseError(QStringLiteral("La modifica è stata annullata."));
+    }
+    try {
         execute(QStringLiteral("COMMIT"));
-        if (writeAheadLog_) {
-            // The project file itself takes every saved change at once: a copy of the file made while
-            // the project is open, or a file found after a crash without its log, misses none of them.
-            query(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-        }
+    } catch (const DatabaseError&) {
+        // A COMMIT refused while the file is busy leaves the transaction open: it is undone, and the
+        // COMMIT's own error is the one reported.
+        undoOpenTransaction();
+        throw;
+    }
+    // From here the change is saved, whatever follows.
+    if (writeAheadLog_) {
+        checkpointPending_ = true;
+        retryCheckpoint();
     }
 }
 
-void ProjectDatabase::rollback() {
+bool ProjectDatabase::retryCheckpoint() noexcept {
+    if (!checkpointPending_ || transactionDepth_ != 0 || connectionName_.isEmpty()) {
+        return !checkpointPending_;
+    }
+    // The checkpoint copies the saved changes from the log into the project file, so that the log stays
+    // short and a copy of the file taken between saves holds them. A saved change is safe in the file
+    // together with its log whether or not this runs; a copy of the file alone taken while a checkpoint
+    // is writing it is not a consistent project. A checkpoint that cannot run now (a full disk, another
+    // reader) is tried again at the next commit, when the program is idle, and at close.
+    sqlite3* db = nativeHandle(connectionName_);
+    int logFrames = -1;
+    int copiedFrames = -1;
+    if (db && sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames) ==
+                  SQLITE_OK &&
+        copiedFrames == logFrames) {
+        checkpointPending_ = false;
+    }
+    return !checkpointPending_;
+}
+
+void ProjectDatabase::rollback() noexcept {
     if (--transactionDepth_ == 0) {
-        execute(QStringLiteral("ROLLBACK"));
+        undoOpenTransaction();
     } else {
         // An inner failure undoes the whole outer transaction when it ends.
         rollbackPending_ = true;
+    }
+}
+
+void ProjectDatabase::undoOpenTransaction() noexcept {
+    // Called while another error is on its way to the caller: that error is the one to report. The
+    // database may have ended the transaction itself (a full disk rolls it back), so there is not
+    // always one left to undo, and a ROLLBACK that fails cannot leave more than the failure being
+    // reported already did.
+    sqlite3* db = connectionName_.isEmpty() ? nullptr : nativeHandle(connectionName_);
+    if (db && sqlite3_get_autocommit(db) == 0) {
+        QSqlQuery(connection(connectionName_)).exec(QStringLiteral("ROLLBACK"));
     }
 }
 

@@ -29,10 +29,17 @@ public:
     void open(const QString& path, bool createIfMissing = false);
     // Opens an existing file for reading only: every statement that would change it fails.
     void openReadOnly(const QString& path);
+    // Opens an existing file of the program's own making that is written once and thrown away when
+    // the writing fails (an export being written): no log is ever kept beside it, the journal of a
+    // transaction stays in memory.
+    void openWithoutLog(const QString& path);
     void close();
     // Exchanges the connections (and their transaction state) of the two.
     void swap(ProjectDatabase& other) noexcept;
     bool isOpen() const { return !connectionName_.isEmpty(); }
+    // True when changes cannot be saved: the connection was opened for reading, or the file or the
+    // folder it is in (where the log of the changes goes) cannot be written. Known from the open on.
+    bool isReadOnly() const { return readOnly_; }
     const QString& path() const { return path_; }
 
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
@@ -71,8 +78,9 @@ public:
     bool hasColumn(const QString& table, const QString& column) const;
     bool hasTable(const QString& table) const;
 
-    // Runs `work` in one transaction: all of it is written or, when it throws, none of it.
-    // Nested calls join the outer transaction.
+    // Runs `work` in one transaction: all of it is written or, when it throws, none of it; the error
+    // that stopped it is the one that reaches the caller. Returns normally exactly when the change is
+    // saved. Nested calls join the outer transaction.
     template <typename Work> void transaction(Work&& work) {
         begin();
         try {
@@ -84,17 +92,27 @@ public:
         commit();
     }
 
+    // Folds the saved changes of the write-ahead log into the project file when an earlier attempt
+    // could not (commit() retries at each save, the program when it is idle, close() at the end).
+    // Returns true when nothing is left to fold. Never throws: the changes are already saved.
+    bool retryCheckpoint() noexcept;
+    bool checkpointPending() const { return checkpointPending_; }
+
 private:
     void connect(const QString& path, bool readOnly);
     void begin();
     void commit();
-    void rollback();
+    void rollback() noexcept;
+    void undoOpenTransaction() noexcept;
 
     QString connectionName_;
     QString path_;
     int transactionDepth_ = 0;
     bool rollbackPending_ = false;
+    bool readOnly_ = false;
     bool writeAheadLog_ = false;
+    bool keepsNoLog_ = false;
+    bool checkpointPending_ = false;
 };
 
 } // namespace quendel

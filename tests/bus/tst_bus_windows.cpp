@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace quendel;
@@ -57,6 +59,8 @@ class TestBusWindows : public QObject {
 private slots:
     void regulatorWindowShowsTheReportsAndStoresAtOk();
     void regulatorWindowCancelStoresNothing();
+    void regulatorOkRefusedByTheProject_data();
+    void regulatorOkRefusedByTheProject();
     void graphRedrawsTheBufferAndPlacesDots();
     void graphIsUsedByKeyboard();
 };
@@ -106,6 +110,59 @@ void TestBusWindows::regulatorWindowCancelStoresNothing() {
     QVERIFY(!rig.state.bus.REGOLATORE_APERTO);
     QVERIFY(rig.transport.writtenTo(test::BusFixture::port(1)).endsWith(
         wrapFrame(withChecksum("(30A1B6581]"), WireWrapping::Full)));
+}
+
+void TestBusWindows::regulatorOkRefusedByTheProject_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused by the database") << "trigger" << "modifica rifiutata";
+    QTest::newRow("locked by another program") << "lock" << "locked";
+    QTest::newRow("read only") << "read only" << "è in sola lettura";
+}
+
+void TestBusWindows::regulatorOkRefusedByTheProject() {
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    RegulatorRig rig;
+    const QString path = rig.database.path();
+    if (failure == u"trigger") {
+        rig.database.execute("CREATE TRIGGER refuse BEFORE UPDATE ON nick BEGIN "
+                             "SELECT RAISE(ABORT, 'modifica rifiutata'); END");
+    } else if (failure == u"read only") {
+        rig.database.openReadOnly(path);
+    }
+    const QByteArray before = test::projectRowHash(path);
+    AVANZATE2 window(rig.services());
+    window.show();
+    auto* slider = child<QSlider>(window, "Slider1");
+    slider->setValue(10);
+    emit slider->sliderReleased();
+
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    if (failure == u"lock") {
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    QTest::mouseClick(child(window, "Label1"), Qt::LeftButton);
+    if (failure == u"lock") {
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+    QCOMPARE(rig.dialogs.shown().size(), 1);
+    QVERIFY2(rig.dialogs.shownTexts().first().contains(message), qPrintable(rig.dialogs.shownTexts().first()));
+    QCOMPARE(test::projectRowHash(path), before);
+    // The tuning goes on: the window stays, the module still reports, Escape ends it as usual.
+    QVERIFY(window.isVisible());
+    QVERIFY(rig.state.bus.REGOLATORE_APERTO);
+    rig.transport.receive(withChecksum("(C0A1B64100000000000000]"));
+    QCOMPARE(child<QLabel>(window, "Label6")->text(), QStringLiteral("100"));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!rig.state.bus.REGOLATORE_APERTO);
 }
 
 void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {

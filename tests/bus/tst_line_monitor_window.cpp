@@ -80,6 +80,7 @@ private slots:
     void analysisPaintsLedsBordersBarsAndKinds();
     void hoveringShowsThePointsName();
     void speechWithoutAVoiceIsRefusedOnce();
+    void anUnreadableProjectIsReportedOnceAndTrafficGoesOn();
     void closingSwitchesTheMonitorAndTheHelpOff();
     void millionRandomBytesLeaveEverythingBounded();
 };
@@ -291,6 +292,34 @@ void TestLineMonitorWindow::speechWithoutAVoiceIsRefusedOnce() {
     QCOMPARE(w.f.bus.dialogs.shown().first().title, QString("TTSApp"));
     w.f.receive("(80A1203FB]");
     QCOMPARE(w.text("Label1_4"), QString("PULSANTE Luce tavolo. "));
+}
+
+void TestLineMonitorWindow::anUnreadableProjectIsReportedOnceAndTrafficGoesOn() {
+    WindowFixture w;
+    const auto renameTable = [&](const char* from, const char* to) {
+        ProjectDatabase other;
+        other.open(w.f.database.path());
+        other.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to));
+    };
+    renameTable("nick", "altro");
+    w.f.receive("(80A120475]");
+    w.f.receive("(80A120476]");
+    QTRY_COMPARE(w.f.bus.dialogs.shown().size(), 1);
+    QVERIFY2(w.f.bus.dialogs.shownTexts().first().contains("nick"), qPrintable(w.f.bus.dialogs.shownTexts().first()));
+    // The frames are still shown, without names.
+    QCOMPARE(w.text("Label1_1"), QString("0A12"));
+    QCOMPARE(w.child<QProgressBar>("ProgressBar8_1")->value(), 0x76);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.f.bus.dialogs.shown().size(), 1);
+
+    // Readable again: the names come back; a later failure is told anew.
+    renameTable("altro", "nick");
+    w.f.receive("(80A120475]");
+    QCOMPARE(w.text("Label1_0"), QString("Cucina. "));
+    renameTable("nick", "altro");
+    w.f.receive("(80A120475]");
+    QTRY_COMPARE(w.f.bus.dialogs.shown().size(), 2);
+    QVERIFY(w.window->isVisible());
 }
 
 void TestLineMonitorWindow::closingSwitchesTheMonitorAndTheHelpOff() {

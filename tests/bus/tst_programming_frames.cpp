@@ -85,6 +85,10 @@ void TestProgrammingFrames::displayTextRecords_data() {
         << "12" << "12ABC" << "XY" << QList<QByteArray>{"1010217<ABC\x17", "1010218XY\x17"};
     QTest::newRow("length not a number, degree sign")
         << "2" << "xx20°C" << "" << QList<QByteArray>{QByteArray("101020302") + "0\xB0" "C\x17"};
+    // A project holding the record's own framing bytes inside a text, as a hostile sample could bring.
+    QTest::newRow("framing bytes inside the text")
+        << "1" << QString("04BAB") + QChar(23) + QChar(0) + "CD](" << QString(QChar(22)) + QChar(0) + QChar(23)
+        << QList<QByteArray>{QByteArray("10102014BABCD](\x17", 16)};
 }
 
 void TestProgrammingFrames::displayTextRecords() {
@@ -99,6 +103,10 @@ void TestProgrammingFrames::displayTextRecords() {
         const QByteArray body = bodies[i] + '\0';
         QCOMPARE(records[i], withChecksum("\x16" + body));
         QCOMPARE(records[i].size(), body.size() + 3);
+        // The record's framing bytes occur only where the record puts them.
+        QCOMPARE(records[i].count('\x16'), 1);
+        QCOMPARE(records[i].count('\x17'), 1);
+        QCOMPARE(records[i].count('\0'), 1);
     }
 }
 

@@ -86,16 +86,34 @@ void TestCloneSample::refusedSamples_data() {
     QTest::newRow("undeclared deleted reader")
         << "UPDATE nick SET connesso = '', riserva = 'K' WHERE codice = '00031A'" << 2 << QString();
     QTest::newRow("name with a line break") << "UPDATE nick SET nick = 'Luce' || char(10) WHERE ID = 3" << 0
-                                            << "Il progetto campione contiene un nome non valido: \"Luce\n\".";
+                                            << "Il progetto campione contiene un nome non valido nel modulo 000111, riga 3: \"Luce?\".";
     QTest::newRow("lower-case code") << "UPDATE nick SET codice = '000a11' WHERE codice = '000211'" << 0
-                                     << "Il progetto campione contiene un codice di modulo non valido: \"000a11\".";
+                                     << "Il progetto campione contiene un codice di modulo non valido nel modulo 000a11, riga 4: "
+                                        "\"000a11\".";
     QTest::newRow("link end that is no point") << "UPDATE associazioni SET identificativoTX = '000111;1' WHERE ID = 3"
                                                << 0
-                                               << "Il progetto campione contiene un collegamento non valido: "
-                                                  "\"000111;1\".";
+                                               << "Il progetto campione contiene un collegamento non valido nel "
+                                                  "collegamento 3: \"000111;1\".";
     QTest::newRow("name of a point in a link") << "UPDATE associazioni SET nick_ricevente = 'a''b' WHERE ID = 1" << 0
-                                               << "Il progetto campione contiene un nome non valido: \"a'b\".";
+                                               << "Il progetto campione contiene un nome non valido nel collegamento 1: \"a'b\".";
     QTest::newRow("sample without modules") << "DELETE FROM nick" << 0 << QString();
+    // What the program never writes: a huge name, display texts holding the display record's own bytes,
+    // and more links than any 30 modules need.
+    QTest::newRow("name of a million characters")
+        << "UPDATE nick SET nick = replace(hex(zeroblob(500000)), '0', 'a') WHERE ID = 5" << 0
+        << "Il progetto campione contiene un valore troppo lungo nel modulo 000211, riga 5: colonna nick, 1000000 "
+           "caratteri.";
+    QTest::newRow("display text as its editor writes it")
+        << "UPDATE nick SET tipologia = 'OUT_SERIALE', riserva2 = '05CIAO', riserva3 = 'A TUTTI' WHERE ID = 5" << 3
+        << QString();
+    QTest::newRow("display text holding the record's end and a NUL")
+        << "UPDATE nick SET tipologia = 'OUT_SERIALE', riserva2 = '04BAB' || char(23) || char(0) || 'CD' WHERE ID = 5"
+        << 0
+        << "Il progetto campione contiene un testo di display non valido nel modulo 000211, riga 5: \"04BAB??CD\".";
+    QTest::newRow("too many links")
+        << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 29994) "
+           "INSERT INTO associazioni (ID, identificativoRX, identificativoTX) SELECT 100 + i, '', '' FROM n"
+        << 0 << "Il progetto campione contiene troppi collegamenti: 30001, al massimo 30000.";
 }
 
 void TestCloneSample::refusedSamples() {

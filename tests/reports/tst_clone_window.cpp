@@ -1,5 +1,6 @@
 #include "clone_fixture.h"
 #include "reports/ui/clone_window.h"
+#include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace quendel;
@@ -22,6 +25,9 @@ private slots:
     void cloneNumberIsCheckedFirst_data();
     void cloneNumberIsCheckedFirst();
     void refusedSampleListsNothing();
+    void aReadOnlyProjectIsSaidSoBeforeASampleIsChosen();
+    void aProjectThatFailsKeepsTheWindowAndTheProject_data();
+    void aProjectThatFailsKeepsTheWindowAndTheProject();
     void longListingScrolls();
     void screenshot();
     void groupNameTakenByEnterAndNumberByPaste();
@@ -216,6 +222,87 @@ void TestCloneWindow::refusedSampleListsNothing() {
     w.dialogs.queueFile(w.f.target.folder.filePath("Manca.MRB"));
     w.click("Image1_1");
     QCOMPARE(w.dialogs.shown().last().text, QString(" Questo progetto non esiste"));
+}
+
+void TestCloneWindow::aReadOnlyProjectIsSaidSoBeforeASampleIsChosen() {
+    WindowFixture w;
+    w.f.target.db.openReadOnly(w.f.target.db.path());
+    w.window.show();
+    w.dialogs.queueFile(w.f.samplePath);
+    w.click("Image1_1");
+    QVERIFY(w.dialogs.fileRequests().isEmpty());
+    QCOMPARE(w.dialogs.shown().size(), 1);
+    QVERIFY(w.dialogs.shownTexts().first().contains("è in sola lettura"));
+    QVERIFY(!w.child<QLabel>("Image1_3")->isVisible());
+    w.click("Image1_8");
+    QVERIFY(!w.window.isVisible());
+}
+
+void TestCloneWindow::aProjectThatFailsKeepsTheWindowAndTheProject_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("insert refused by the database") << "trigger" << "inserimento rifiutato";
+    QTest::newRow("locked by another program") << "lock" << "locked";
+    QTest::newRow("module list unreadable while typing") << "no table" << "nick";
+}
+
+void TestCloneWindow::aProjectThatFailsKeepsTheWindowAndTheProject() {
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    WindowFixture w;
+    const QString path = w.f.target.db.path();
+    w.window.show();
+    w.importAndName();
+    const QStringList codes{serial("0D0111"), serial("0E0011"), serial("00051A")};
+    if (failure == u"no table") {
+        w.f.target.db.execute("ALTER TABLE nick RENAME TO altro");
+    } else if (failure == u"trigger") {
+        w.f.target.db.execute("CREATE TRIGGER refuse BEFORE INSERT ON nick BEGIN "
+                              "SELECT RAISE(ABORT, 'inserimento rifiutato'); END");
+    }
+    const QByteArray before = test::projectRowHash(path);
+    for (int k = 0; k < codes.size(); ++k) {
+        QTest::keyClicks(w.code(k), codes.at(k));
+    }
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    if (failure == u"lock") {
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    if (failure != u"no table") {
+        QTest::keyClicks(w.child<QLineEdit>("Text3"), "03");
+        w.click("Image1_2");
+    }
+    if (failure == u"lock") {
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+    QVERIFY(!w.dialogs.shown().isEmpty());
+    QVERIFY2(w.dialogs.shownTexts().last().contains(message), qPrintable(w.dialogs.shownTexts().join(u'|')));
+    QCOMPARE(test::projectRowHash(path), before);
+    QVERIFY(!w.window.projectChanged());
+    QVERIFY(w.window.isVisible());
+    QVERIFY(!w.child<QFrame>("Frame7")->isVisible());
+
+    // Once the project is sound again the same window clones.
+    if (failure == u"no table") {
+        w.f.target.db.execute("ALTER TABLE altro RENAME TO nick");
+        for (int k = 0; k < codes.size(); ++k) {
+            w.code(k)->clear();
+            QTest::keyClicks(w.code(k), codes.at(k));
+        }
+        QTest::keyClicks(w.child<QLineEdit>("Text3"), "03");
+    } else if (failure == u"trigger") {
+        w.f.target.db.execute("DROP TRIGGER refuse");
+    }
+    w.dialogs.clear();
+    w.click("Image1_2");
+    QVERIFY2(w.dialogs.shown().isEmpty(), qPrintable(w.dialogs.shownTexts().join(u'|')));
+    QVERIFY(w.window.projectChanged());
 }
 
 void TestCloneWindow::longListingScrolls() {

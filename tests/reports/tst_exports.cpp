@@ -21,6 +21,9 @@ private slots:
     void nickExportThatCannotReplaceTheTargetSaysSo();
     void badgeReadersGroupedByRoom();
     void failedBadgeReaderExportLeavesThePreviousFile();
+    void theNewFileKeepsNoLogBesideIt();
+    void leftoversOfAKilledExportAreRemoved_data();
+    void leftoversOfAKilledExportAreRemoved();
 };
 
 namespace {
@@ -192,6 +195,67 @@ void TestExports::failedBadgeReaderExportLeavesThePreviousFile() {
     QVERIFY(failed.error.contains("nick"));
     QCOMPARE(readTable(file, "dati_transponder").rows, before.rows);
     QCOMPARE(QDir(folder + "/ESP_Prova").entryList(QDir::Files), QStringList({"DATI_HARDWARE.db"}));
+}
+
+void TestExports::theNewFileKeepsNoLogBesideIt() {
+    test::StoreProject project({"store_modules.sql"});
+    const QString target = nickExportPath(project.db.path());
+    QStringList seen;
+    const NickExportResult result = CONVERTI_NICK_SQLITE(project.db, target, [&](qint64 row, qint64) {
+        if (row == 5) {
+            seen = QDir(project.folder.path()).entryList(QDir::Files);
+        }
+        return true;
+    });
+    QVERIFY2(result.done, qPrintable(result.error));
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen.at(0).startsWith("Prova.DB.") && seen.at(0).size() == QString("Prova.DB.XXXXXX").size(),
+             qPrintable(seen.join(u',')));
+    QCOMPARE(seen.at(1), QString("Prova.MRB"));
+}
+
+void TestExports::leftoversOfAKilledExportAreRemoved_data() {
+    QTest::addColumn<bool>("badgeReaders");
+    QTest::addColumn<bool>("completes");
+    QTest::newRow("module table, finished") << false << true;
+    QTest::newRow("module table, stopped") << false << false;
+    QTest::newRow("badge readers, finished") << true << true;
+    QTest::newRow("badge readers, failed") << true << false;
+}
+
+void TestExports::leftoversOfAKilledExportAreRemoved() {
+    QFETCH(bool, badgeReaders);
+    QFETCH(bool, completes);
+    test::StoreProject project({"badge_readers.sql"});
+    const QString programFolder = project.folder.path();
+    const QString target =
+        badgeReaders ? badgeReaderExportPaths(programFolder, "Prova").file : nickExportPath(project.db.path());
+    const auto runExport = [&](bool complete) {
+        if (badgeReaders) {
+            return ESPORTA_LETTORE_1A(project.db, programFolder, "Prova").done;
+        }
+        return CONVERTI_NICK_SQLITE(project.db, target, [&](qint64 row, qint64) { return complete || row < 3; }).done;
+    };
+    QVERIFY(runExport(true));
+    const QDir folder = QFileInfo(target).absoluteDir();
+    const QStringList finished = folder.entryList(QDir::Files);
+
+    // What an export killed while writing leaves: its new file and the log files beside it; and a file
+    // of the user's whose name only looks alike.
+    const QString name = QFileInfo(target).fileName();
+    const QStringList leftovers{name + ".a1B2c3", name + ".a1B2c3-wal", name + ".a1B2c3-shm", name + ".Zz9Yy8-journal"};
+    for (const QString& file : leftovers + QStringList{name + ".copia"}) {
+        QFile written(folder.filePath(file));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write("SQLite format 3");
+    }
+    if (!completes && badgeReaders) {
+        project.db.execute("ALTER TABLE nick RENAME TO nick_rotto");
+    }
+    QCOMPARE(runExport(completes), completes);
+    QStringList expected = finished + QStringList{name + ".copia"};
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files), expected);
 }
 
 QTEST_GUILESS_MAIN(TestExports)

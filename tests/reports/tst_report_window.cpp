@@ -83,6 +83,8 @@ private slots:
     void printingThatCannotStartIsReported();
     void cancelledPrintChangesNothing();
     void exitClosesTheReport();
+    void anUnreadableProjectShowsWhyAndAnEmptyReport_data();
+    void anUnreadableProjectShowsWhyAndAnEmptyReport();
 };
 
 void TestReportWindow::initTestCase() {
@@ -189,6 +191,34 @@ void TestReportWindow::exitClosesTheReport() {
     h.window->STAMPA_5();
     h.click("Command4");
     QCOMPARE(h.navigator.calls, QStringList({"closeReportWindow"}));
+}
+
+void TestReportWindow::anUnreadableProjectShowsWhyAndAnEmptyReport_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("report");
+    QTest::newRow("links, by command point") << "associazioni" << 1;
+    QTest::newRow("modules") << "nick" << 5;
+}
+
+void TestReportWindow::anUnreadableProjectShowsWhyAndAnEmptyReport() {
+    QFETCH(QString, table);
+    QFETCH(int, report);
+    Harness h(30);
+    const auto show = [&] { report == 1 ? h.window->STAMPA_1() : h.window->STAMPA_5(); };
+    h.db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO altro").arg(table));
+    show();
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QVERIFY2(h.dialogs.shownTexts().first().contains(table), qPrintable(h.dialogs.shownTexts().first()));
+    QVERIFY(h.window->isVisible());
+    QVERIFY(!h.button("Command1")->isEnabled());
+    QVERIFY(!h.button("Command2")->isEnabled());
+    QVERIFY(h.button("Command3")->isEnabled());
+
+    // Readable again, the same window shows the report.
+    h.db.execute(QStringLiteral("ALTER TABLE altro RENAME TO %1").arg(table));
+    show();
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(h.label("Label2"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestReportWindow)

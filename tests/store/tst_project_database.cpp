@@ -7,9 +7,15 @@
 #include "support/test_folder.h"
 
 #include <QCryptographicHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QDateTime>
 #include <QFile>
 #include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 using namespace quendel;
 
@@ -33,6 +39,33 @@ ProjectState projectAt(const QString& path) {
     return state;
 }
 
+// While it lives, no file of this process may grow beyond `bytes`: writes past it fail as on a full
+// disk (and raise no signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+void insertNamedPoint(const ProjectDatabase& db, const QString& name) {
+    db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0A1B12', ?)"), {name});
+}
+
+qint64 pointCount(const ProjectDatabase& db) {
+    return db.query(QStringLiteral("SELECT count(*) AS n FROM nick")).first().integer(QStringLiteral("n"));
+}
+
 } // namespace
 
 class TestProjectDatabase : public QObject {
@@ -53,6 +86,9 @@ private slots:
     void namesCompareWithoutRegardToCase();
     void templateIsNeverOverwritten();
     void aCopyTakenWhileOpenHoldsEverySavedChange();
+    void aSaveWhoseCheckpointCannotRunIsStillSaved();
+    void aFailedSaveReportsItsOwnCause();
+    void aLockedProjectRefusesTheSaveAndStaysUsable();
 };
 
 void TestProjectDatabase::emptyProjectHasBothTablesAndTheExtraColumn() {
@@ -334,6 +370,104 @@ void TestProjectDatabase::aCopyTakenWhileOpenHoldsEverySavedChange() {
     copied.open(copy);
     QCOMPARE(copied.query("PRAGMA integrity_check").first().text("integrity_check"), QString("ok"));
     QCOMPARE(copied.query("SELECT count(*) AS n FROM nick WHERE codice = '0A1B12'").first().integer("n"), qint64(1));
+}
+
+void TestProjectDatabase::aSaveWhoseCheckpointCannotRunIsStillSaved() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    db.transaction([&] {
+        for (int i = 0; i < 40; ++i) {
+            insertNamedPoint(db, QString(1000, QChar(u'a' + i % 26)));
+        }
+    });
+    QVERIFY(!db.checkpointPending());
+    const qint64 fileSize = QFileInfo(path).size();
+    QVERIFY(fileSize > 64 * 1024);
+    {
+        // The log still has room for the change, but the project file cannot grow: the commit succeeds
+        // and the checkpoint after it fails.
+        FileSizeLimit full(fileSize);
+        db.transaction([&] { insertNamedPoint(db, QString(6000, u'z')); });
+        QVERIFY(db.checkpointPending());
+        QVERIFY(!db.retryCheckpoint());
+        QCOMPARE(pointCount(db), qint64(41));
+    }
+    // The next save folds in the earlier change as well.
+    db.transaction([&] { insertNamedPoint(db, QStringLiteral("dopo")); });
+    QVERIFY(!db.checkpointPending());
+    db.close();
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    ProjectDatabase reopened;
+    reopened.open(path);
+    QCOMPARE(pointCount(reopened), qint64(42));
+}
+
+void TestProjectDatabase::aFailedSaveReportsItsOwnCause() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    db.transaction([&] { insertNamedPoint(db, QStringLiteral("prima")); });
+
+    // The database ended the transaction on its own before the error reached the rollback.
+    try {
+        db.transaction([&] {
+            insertNamedPoint(db, QStringLiteral("persa"));
+            db.execute(QStringLiteral("ROLLBACK"));
+            throw DatabaseError(QStringLiteral("disco pieno"));
+        });
+        QFAIL("the failed change was reported as saved");
+    } catch (const DatabaseError& error) {
+        QCOMPARE(error.text(), QStringLiteral("disco pieno"));
+    }
+
+    // Nothing more can be written: the write fails, and its cause is the one reported.
+    try {
+        FileSizeLimit full(QFileInfo(path).size());
+        db.transaction([&] {
+            for (int i = 0; i < 200; ++i) {
+                insertNamedPoint(db, QString(1000, u'x'));
+            }
+        });
+        QFAIL("the failed change was reported as saved");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.text().contains(QStringLiteral("disk")) && !error.text().contains(QStringLiteral("rollback")),
+                 qPrintable(error.text()));
+    }
+
+    QCOMPARE(pointCount(db), qint64(1));
+    db.transaction([&] { insertNamedPoint(db, QStringLiteral("dopo")); });
+    QCOMPARE(pointCount(db), qint64(2));
+}
+
+void TestProjectDatabase::aLockedProjectRefusesTheSaveAndStaysUsable() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path);
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.transaction([&] { insertNamedPoint(db, QStringLiteral("x")); }));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock = QSqlQuery();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    // Once the other program lets go, the next save is a transaction of its own, saved at once.
+    db.transaction([&] { insertNamedPoint(db, QStringLiteral("y")); });
+    ProjectDatabase second;
+    second.open(path);
+    QCOMPARE(pointCount(second), qint64(1));
 }
 
 QTEST_GUILESS_MAIN(TestProjectDatabase)

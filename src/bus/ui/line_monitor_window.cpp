@@ -118,6 +118,13 @@ Form8::Form8(ProgramState& state, std::unique_ptr<LineMonitor> monitor, DialogSe
     connect(monitor_.get(), &LineMonitor::speechUnavailable, this, [this] {
         dialogs_.message(QStringLiteral("SINTESI VOCALE NON DISPONIBILE: "), QStringLiteral("TTSApp"));
     });
+    // Shown once the frame that met the failure has been handled, never inside the receive handler.
+    connect(
+        monitor_.get(), &LineMonitor::projectUnreadable, this,
+        [this](const QString& why) {
+            dialogs_.message(why, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        },
+        Qt::QueuedConnection);
     connect(&monitor_->analysis(), &ModuleAnalysis::panelChanged, this, &Form8::paintAnalysis);
     Form_Load();
 }

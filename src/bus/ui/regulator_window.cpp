@@ -6,7 +6,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
-#include "store/database_error.h"
+#include "store/database_guard.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -204,10 +204,9 @@ void AVANZATE2::Label1_Click() {
     if (tuning_.sending()) {
         return;
     }
-    try {
-        tuning_.accept();
-    } catch (const DatabaseError& error) {
-        services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+    // A project that cannot take the brightness says why, and the tuning goes on.
+    if (refusingReadOnlyEdit(services_.dialogs, services_.database) ||
+        !showingDatabaseErrors(services_.dialogs, [this] { tuning_.accept(); })) {
         return;
     }
     accept();

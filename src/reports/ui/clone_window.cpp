@@ -15,6 +15,7 @@
 #include "common/ui/window_style.h"
 #include "reports/clone_rules.h"
 #include "reports/clone_run.h"
+#include "store/database_guard.h"
 #include "store/project_database.h"
 #include "texts/interface_texts.h"
 
@@ -393,6 +394,10 @@ void MACRO::Image1_Click(int index) {
 }
 
 void MACRO::IMPORTA_PROGETTO() {
+    // Said before a sample is chosen and codes are typed: a project that cannot be written takes no clone.
+    if (refusingReadOnlyEdit(services_.dialogs, services_.database)) {
+        return;
+    }
     ProjectState& project = services_.state.project;
     const QString path =
         services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/', openProjectFilter);
@@ -524,7 +529,12 @@ void MACRO::ANIMA_PULSANTI() {
 bool MACRO::VERIFICA_NUMERO_CLONE() {
     ERRORE_NUMERO_CLONE = false;
     services_.state.moduleEntry.CONFRONTO_IN_CORSO = true;
-    const CloneNumberCheck check = checkCloneNumber(text3_->text(), liveProjectModules(services_.database));
+    QList<ProjectModule> modules;
+    if (!showingDatabaseErrors(services_.dialogs, [&] { modules = liveProjectModules(services_.database); })) {
+        ERRORE_NUMERO_CLONE = true;
+        return false;
+    }
+    const CloneNumberCheck check = checkCloneNumber(text3_->text(), modules);
     if (check != CloneNumberCheck::Free) {
         services_.dialogs.message(services_.texts.text(messageEntry(check)), services_.texts.text(warningTitle));
         ERRORE_NUMERO_CLONE = true;
@@ -617,9 +627,13 @@ void MACRO::Text1_Change(int k) {
             otherRows.append(rows_.at(other).code->text());
         }
     }
-    const NewCodeCheck check =
-        checkNewCode(text, cloneRows_.at(k).type(), state.serviceMode.CONTROLLO_CODICE != u"NO",
-                     liveProjectModules(services_.database), otherRows);
+    QList<ProjectModule> modules;
+    if (!showingDatabaseErrors(services_.dialogs, [&] { modules = liveProjectModules(services_.database); })) {
+        // The code could not be checked: it stays in its box, not accepted, for another try.
+        return;
+    }
+    const NewCodeCheck check = checkNewCode(text, cloneRows_.at(k).type(),
+                                            state.serviceMode.CONTROLLO_CODICE != u"NO", modules, otherRows);
     if (check != NewCodeCheck::Accepted) {
         services_.dialogs.message(services_.texts.text(messageEntry(check)), services_.texts.text(warningTitle));
         box->clear();

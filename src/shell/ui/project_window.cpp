@@ -19,6 +19,7 @@
 #include "common/ui/screen_background.h"
 #include "common/ui/window_style.h"
 #include "store/database_guard.h"
+#include "store/project_database.h"
 #include "store/module_lookups.h"
 #include "store/powerline.h"
 #include "texts/interface_texts.h"
@@ -232,11 +233,17 @@ void Form3::load() {
     if (!openProjectDatabase()) {
         return;
     }
-    showingDatabaseErrors(services_.dialogs, [this] { Powerline(services_.database, services_.state).POWERLINE(); });
+    // Keeping the mains-modulator links in step writes to the project: a project that cannot be
+    // written is only shown.
+    if (!services_.database.isReadOnly()) {
+        showingDatabaseErrors(services_.dialogs,
+                              [this] { Powerline(services_.database, services_.state).POWERLINE(); });
+    }
     CERCA_MODULI();
 }
 
 bool Form3::openProjectDatabase() {
+    const bool alreadyOpen = services_.state.project.DATABASE_APERTO == u"SI";
     const QString refusal = openProjectOnce(services_.database, services_.state.project);
     if (!refusal.isEmpty()) {
         // Without its database the window has nothing to show: the user is back at the start.
@@ -246,6 +253,11 @@ bool Form3::openProjectDatabase() {
             unload();
         });
         return false;
+    }
+    if (!alreadyOpen && services_.database.isReadOnly()) {
+        // Said as the project opens: the user may look, but nothing will be saved.
+        services_.dialogs.message(readOnlyProjectMessage(services_.database.path()), {}, DialogService::Buttons::Ok,
+                                  DialogService::Icon::Warning);
     }
     return true;
 }
@@ -286,13 +298,13 @@ void Form3::PREPARA_FINESTRA() {
     showPictures();
 }
 
-void Form3::CERCA_MODULI() {
+bool Form3::CERCA_MODULI() {
     const InterfaceTexts& texts = services_.texts;
     ModuleListing listing;
     if (!showingDatabaseErrors(services_.dialogs, [&] {
             listing = ModuleLookups(services_.database, services_.state).ELENCO_MODULI(texts);
         })) {
-        return;
+        return false;
     }
     moduleList_->clear();
     moduleList_->addItems(listing.moduleEntries);
@@ -311,6 +323,7 @@ void Form3::CERCA_MODULI() {
     const ProgramState& state = services_.state;
     setWindowTitle(QStringLiteral("WINDOW 3  ") + texts.text(windowCaptionText) + state.project.NOME_PROGETTO +
                    QStringLiteral("    moduli presenti  ") + QString::number(state.modules.NUMERO_MODULI));
+    return true;
 }
 
 void Form3::listPoints() {

@@ -38,11 +38,13 @@ public:
     Form3(ShellServices& services, ServiceMode& serviceMode, BusScan& scan, BusTestRequests& busTests,
           QWidget* parent = nullptr);
 
-    // Lists the project's modules again and refreshes the caption.
-    void CERCA_MODULI();
+    // Lists the project's modules again and refreshes the caption; false when the project could not
+    // be read (the user has been told why).
+    bool CERCA_MODULI();
     // Opens the module editor on the module of CODICE_MODULO (type TIPO_CODICE_MODULO), which is
-    // not yet in the project, and returns once the editor has closed.
-    void APRI_FORM();
+    // not yet in the project, and returns once the editor has closed; false when the project failed
+    // on the way (the user has been told why).
+    bool APRI_FORM();
     // The scan menu entry: starts the installation scan, or stops the one running.
     void AVVIA_SCANSIONE();
     // Shows the line status of the moment (STATO_LINEA).

@@ -149,14 +149,18 @@ void Form3::pointListChosen(int index) {
     startEditorTimer();
 }
 
-void Form3::APRI_FORM() {
+bool Form3::APRI_FORM() {
     services_.state.module.ESITO_MODULO = QStringLiteral("NUOVO_MODULO");
-    CERCA_MODULI();
+    if (!CERCA_MODULI()) {
+        return false;
+    }
     bool refused = false;
-    showingDatabaseErrors(services_.dialogs, [&] { refused = moduleEntry_.openNewModuleAndWait(); });
+    const bool done =
+        showingDatabaseErrors(services_.dialogs, [&] { refused = moduleEntry_.openNewModuleAndWait(); });
     if (refused) {
         serialBox_->clear();
     }
+    return done;
 }
 
 } // namespace quendel

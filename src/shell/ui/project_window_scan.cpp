@@ -8,6 +8,7 @@
 #include "common/ui/window_style.h"
 #include "shell/shell_services.h"
 #include "shell/ui/project_window.h"
+#include "store/database_guard.h"
 #include "texts/interface_texts.h"
 
 #include <QComboBox>
@@ -144,7 +145,8 @@ void Form3::CONFRONTA_MODULI_RILEVATI() {
     entry.CONFRONTO_IN_CORSO = false;
 
     comparing_ = true;
-    if (missingList_->count() > 0 &&
+    // A project that cannot be written takes no module: the user is told so rather than asked.
+    if (missingList_->count() > 0 && !refusingReadOnlyEdit(services_.dialogs, services_.database) &&
         services_.dialogs.message(insertQuestion, insertTitle, DialogService::Buttons::YesNo,
                                   DialogService::Icon::Question) == DialogService::Answer::Yes) {
         insertMissingModules();
@@ -160,7 +162,10 @@ void Form3::insertMissingModules() {
         moduleList_->addItem(code);
         state.module.CODICE_MODULO = code;
         state.moduleEntry.TIPO_CODICE_MODULO = code.mid(4, 2);
-        APRI_FORM();
+        if (!APRI_FORM()) {
+            // The project failed (the user has been told why): the next modules would fail alike.
+            return;
+        }
         if (i + 1 < missingList_->count() &&
             services_.dialogs.message(stopInsertingQuestion, stopInsertingTitle, DialogService::Buttons::YesNo,
                                       DialogService::Icon::Question,

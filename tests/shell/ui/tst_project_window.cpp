@@ -23,6 +23,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QDir>
+#include <QScopeGuard>
+
+#include <unistd.h>
 
 using namespace quendel;
 
@@ -30,13 +34,18 @@ namespace {
 
 // A project window on a project built from a fixture, opened the way the start window opens it.
 struct ProjectWindow : test::ShellHarness {
-    explicit ProjectWindow(const QString& fixture = QStringLiteral("every_module_type.sql")) {
+    // `readOnly`: the project is already open, on a connection that cannot write it.
+    explicit ProjectWindow(const QString& fixture = QStringLiteral("every_module_type.sql"), bool readOnly = false) {
         state.project.NOME_PROGETTO = QStringLiteral("Casa");
         state.project.PERCORSO_PROGETTO = folder.filePath("Casa.MRB");
         state.interface.LIVELLO_PROGRAMMAZIONE = 3;
         state.interface.AIUTO_ATTIVO = 1;
         state.bus.STATO_LINEA = QStringLiteral("OFF_LINE ");
         test::buildProjectFromFixture(state.project.PERCORSO_PROGETTO, fixture);
+        if (readOnly) {
+            database.openReadOnly(state.project.PERCORSO_PROGETTO);
+            state.project.DATABASE_APERTO = QStringLiteral("SI");
+        }
         window = new Form3(services, serviceMode, scan, busTests);
         window->show();
     }
@@ -65,6 +74,26 @@ struct ProjectWindow : test::ShellHarness {
     BusScan scan{state.bus, state.programmingRun, link, clock};
     BusTestRequests busTests{state.bus, link, clock};
     QPointer<Form3> window;
+
+    // Runs a whole scan on line in which modules 0001 (in the project), 0020 and 0022 (not in it)
+    // answer.
+    void scanFindingTwoNewModules() {
+        state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
+        state.bus.PORTA_COM = 1;
+        catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+        link.setPortNumber(1);
+        const QMap<QByteArray, QByteArray> bus{{"0001", "05"}, {"0020", "15"}, {"0022", "12"}};
+        transport.onWrite = [this, bus](const QString&, const QByteArray& bytes) {
+            const QByteArray address = bytes.mid(4, 4);
+            if (bytes.startsWith('[') && bus.contains(address)) {
+                transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
+            }
+        };
+        scan.setLastAddress(0x22);
+        test::click(control("Image1_3"));
+        test::click(control("Image1_12"));
+        clock.runUntilIdle();
+    }
 };
 
 QStringList listTexts(const QListWidget& list) {
@@ -100,6 +129,9 @@ private slots:
     void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
     void scanStoppedByTheUserAndRefusedProgramming();
     void optoCodeToggleFollowsWhatWasSent();
+    void aProjectThatCannotBeWrittenOpensWithANotice();
+    void scanInsertionOnAFailingProject_data();
+    void scanInsertionOnAFailingProject();
 };
 
 void TestProjectWindow::loadListsEveryModuleOfAProjectWrittenElsewhere() {
@@ -547,6 +579,75 @@ void TestProjectWindow::scanStoppedByTheUserAndRefusedProgramming() {
     QVERIFY(!w.control("Frame5")->isVisible());
     test::click(w.control("Image1_4"));
     QVERIFY(w.navigator.calls.contains(QStringLiteral("showProgrammingWindow")));
+}
+
+void TestProjectWindow::aProjectThatCannotBeWrittenOpensWithANotice() {
+    if (geteuid() == 0) {
+        QSKIP("file permissions do not stop the superuser from writing");
+    }
+    test::ShellHarness shell;
+    const QString folder = shell.folder.filePath("sola_lettura");
+    QVERIFY(QDir().mkpath(folder));
+    shell.state.project.NOME_PROGETTO = QStringLiteral("Casa");
+    shell.state.project.PERCORSO_PROGETTO = folder + "/Casa.MRB";
+    test::buildProjectFromFixture(shell.state.project.PERCORSO_PROGETTO, "every_module_type.sql");
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    ServiceMode serviceMode{shell.state.serviceMode, shell.clock};
+    test::FakeTransport transport;
+    PortCatalogue catalogue{shell.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    BusLink link{shell.state.bus, shell.state.session, transport, catalogue};
+    BusScan scan{shell.state.bus, shell.state.programmingRun, link, shell.clock};
+    Form3 window(shell.services, serviceMode, scan);
+    window.show();
+    QVERIFY(shell.database.isReadOnly());
+    QCOMPARE(shell.dialogs.shownTexts().size(), 1);
+    QVERIFY2(shell.dialogs.shownTexts().first().contains("è in sola lettura"), qPrintable(shell.dialogs.shownTexts().first()));
+    QVERIFY(window.findChild<QComboBox*>("Combo1")->count() > 0);
+}
+
+void TestProjectWindow::scanInsertionOnAFailingProject_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    // A project that cannot be written is said to be so instead of the question to insert.
+    QTest::newRow("read-only project") << true << QString() << "è in sola lettura";
+    // The first insertion fails: its reason is shown and the next modules are not tried.
+    QTest::newRow("module table gone") << false << "ALTER TABLE nick RENAME TO altro" << "nick";
+}
+
+void TestProjectWindow::scanInsertionOnAFailingProject() {
+    QFETCH(bool, readOnly);
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    ProjectWindow w(QStringLiteral("every_module_type.sql"), readOnly);
+    QVERIFY2(w.dialogs.shown().isEmpty(), qPrintable(w.dialogs.shownTexts().join(u'|')));
+    const QString path = w.state.project.PERCORSO_PROGETTO;
+    if (!failure.isEmpty()) {
+        ProjectDatabase other;
+        other.open(path);
+        other.execute(failure);
+    }
+    const QByteArray before = test::projectRowHash(path);
+    QStringList editorCodes;
+    w.navigator.onModuleEditor = [&] { editorCodes.append(w.state.module.CODICE_MODULO); };
+    w.dialogs.queueAnswer(DialogService::Answer::Yes); // insert them, when asked
+    w.scanFindingTwoNewModules();
+
+    QCOMPARE(listTexts(*w.control<QListWidget>("List2")), (QStringList{"002015", "002212"}));
+    const QStringList shown = w.dialogs.shownTexts();
+    QVERIFY2(editorCodes.isEmpty(), qPrintable(shown.join(u'|')));
+    QVERIFY2(!shown.contains("VUOI SOSPENDERE L'INSERIMENTO ?"), qPrintable(shown.join(u'|')));
+    QVERIFY2(shown.last().contains(message), qPrintable(shown.join(u'|')));
+    QCOMPARE(test::projectRowHash(path), before);
+    // The window is still there and answers: the scan panel went, the menu opens the code entry.
+    QVERIFY(w.window->isVisible());
+    QVERIFY(!w.control("Frame5")->isVisible());
+    QCOMPARE(w.text("Label33"), QStringLiteral("SCANSIONE IMPIANTO"));
+    test::click(w.control("Image1_0"));
+    QVERIFY(w.control("Text3")->isVisible());
 }
 
 QTEST_MAIN(TestProjectWindow)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QApplication>
+
+namespace quendel {
+
+class DialogService;
+
+// The program's QApplication. An exception that a window's handler let through would otherwise end the
+// program the moment it leaves the event: here it is shown to the user as a message, and the event loop
+// goes on. This is the last line only: every action that can fail handles its failure itself and
+// leaves its window as it was.
+class GuardedApplication final : public QApplication {
+public:
+    GuardedApplication(int& argc, char** argv);
+
+    // Where the message goes; until it is set the failure is only written to the log.
+    void setDialogs(DialogService* dialogs) { dialogs_ = dialogs; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void report(const QString& why);
+
+    DialogService* dialogs_ = nullptr;
+    bool reporting_ = false;
+};
+
+} // namespace quendel
