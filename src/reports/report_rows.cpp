@@ -22,7 +22,7 @@ qint64 wholeNumber(const QString& text) {
 }
 
 QString twoDigits(qint64 value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
+    return value >= 0 && value < 10 ? u'0' + QString::number(value) : QString::number(value);
 }
 
 // One blank after an identifier shorter than 9 characters (a code, "/" and one digit makes 9).
