@@ -34,7 +34,7 @@ constexpr int linkCount = 300;
 class SilentDialogs final : public DialogService {
 public:
     Answer message(const QString&, const QString&, Buttons, Icon) override { return Answer::No; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&, const QStringList&) override { return {}; }
 };
 
 double lineMs(qint64 bytes) {

@@ -21,13 +21,15 @@ public:
         QString title;
         QString folder;
         QString filter;
+        QStringList hiddenFiles;
     };
 
     void queueAnswer(Answer answer) { answers_.enqueue(answer); }
     void queueFile(const QString& path) { files_.enqueue(path); }
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
-    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter,
+                         const QStringList& hiddenFiles = {}) override;
 
     const QList<Shown>& shown() const { return shown_; }
     QStringList shownTexts() const;

@@ -10,7 +10,8 @@ namespace quendel {
 class WidgetDialogService final : public DialogService {
 public:
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
-    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter,
+                         const QStringList& hiddenFiles = {}) override;
 };
 
 // "desc|patterns|desc|patterns" as a QFileDialog filter ("desc (patterns);;desc (patterns)").
