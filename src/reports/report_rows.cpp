@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 
 namespace quendel {
 namespace {
@@ -30,13 +31,58 @@ QString identifierColumn(const QString& identifier) {
     return identifier.size() < 9 ? identifier + u' ' : identifier;
 }
 
-QString linkDataLine(const QString& commandIdentifier, const QString& userIdentifier, const QString& tipo,
-                     const QString& modo, const QString& onOff, const QString& tempoOn, const QString& tempoOff,
-                     const QString& tempoSpegnimento, const QString& soloSe) {
+// A data line put together from its columns and the texts between them; where each column stands
+// is noted on the way. The last column runs to the end of the line.
+class DataLine {
+public:
+    DataLine& text(QStringView between) {
+        line_ += between;
+        return *this;
+    }
+    DataLine& column(QStringView value) {
+        columns_.at(count_++) = {static_cast<int>(line_.size()), static_cast<int>(value.size())};
+        line_ += value;
+        return *this;
+    }
+    const QString& line() const { return line_; }
+    ColonnaDati placeOf(int index) const {
+        return index + 1 < count_ ? columns_.at(index) : ColonnaDati{columns_.at(index).start, -1};
+    }
+
+private:
+    QString line_;
+    std::array<ColonnaDati, 10> columns_{};
+    int count_ = 0;
+};
+
+struct LinkDataPieces {
+    QString commandIdentifier;
+    QString userIdentifier;
+    QString tipo;
+    QString modo;
+    QString onOff;
+    QString tempoOn;
+    QString tempoOff;
+    QString tempoSpegnimento;
+    QString soloSe;
+};
+
+// The data line of a link, its columns in the order of ColonnaLink.
+DataLine linkDataLine(const LinkDataPieces& p) {
     const QString calendario; // never filled
-    return QStringLiteral("    ") + commandIdentifier + QStringLiteral("-> ") + userIdentifier + QStringLiteral(" :") +
-           tipo + QStringLiteral(": ") + modo + QStringLiteral(" :") + onOff + QStringLiteral(": ") + tempoOn +
-           u' ' + tempoOff + u' ' + tempoSpegnimento + u' ' + soloSe + QStringLiteral("  ") + calendario;
+    DataLine line;
+    line.text(u"    ").column(p.commandIdentifier).text(u"-> ").column(p.userIdentifier).text(u" :").column(p.tipo);
+    line.text(u": ").column(p.modo).text(u" :").column(p.onOff).text(u": ").column(p.tempoOn).text(u" ");
+    line.column(p.tempoOff).text(u" ").column(p.tempoSpegnimento).text(u" ").column(p.soloSe).text(u"  ");
+    line.column(calendario);
+    return line;
+}
+
+// The line of a named point, its columns in the order of ColonnaModulo.
+DataLine moduleDataLine(const QString& tipo, const QString& kind, const QString& numero, const QString& nick) {
+    DataLine line;
+    line.text(u"      ").column(tipo).column(kind).text(u"         ").column(numero).text(u"       ").column(nick);
+    return line;
 }
 
 // `dato13` of every "SECONDA PAGINA" row by its ID: the switch-off time of the link just before it.
@@ -96,11 +142,12 @@ RigaStampa linkRow(const ProjectDatabase::TextRow& link, const QHash<qint64, QSt
     const QString andMask = text(and_);
     const QString soloSe = numericValue(andMask) == 0 ? nonImpostato : andMask;
 
-    row.LISTA_STAMPA_DATI = linkDataLine(commandIdentifier, row.LISTA_STAMPA_ID_RX, text(opzione), text(modo_).left(8),
-                                         onValue + u'/' + offValue,
-                                         reportTimeText(storedTime(text(tempo_on1), text(tempo_on2))),
-                                         reportTimeText(storedTime(text(tempo_off1), text(tempo_off2))),
-                                         tempoSpegnimento, soloSe);
+    row.LISTA_STAMPA_DATI = linkDataLine({commandIdentifier, row.LISTA_STAMPA_ID_RX, text(opzione), text(modo_).left(8),
+                                          onValue + u'/' + offValue,
+                                          reportTimeText(storedTime(text(tempo_on1), text(tempo_on2))),
+                                          reportTimeText(storedTime(text(tempo_off1), text(tempo_off2))),
+                                          tempoSpegnimento, soloSe})
+                                .line();
     return row;
 }
 
@@ -125,6 +172,18 @@ qint64 campoValue(const QString& codice, const QString& campo) {
 }
 
 } // namespace
+
+ColonnaDati linkDataColumn(ColonnaLink column) {
+    const auto blanks = [](int width) { return QString(width, u' '); };
+    static const DataLine typical =
+        linkDataLine({blanks(9), blanks(9), blanks(1), blanks(8), blanks(7), blanks(9), blanks(9), blanks(9), blanks(9)});
+    return typical.placeOf(static_cast<int>(column));
+}
+
+ColonnaDati moduleDataColumn(ColonnaModulo column) {
+    static const DataLine typical = moduleDataLine(QString(16, u' '), QStringLiteral(" "), QString(3, u' '), QString());
+    return typical.placeOf(static_cast<int>(column));
+}
 
 OreStampa CONVERTI_SECONDI_IN_ORE(qint64 seconds) {
     const qint64 hours = seconds / 3600;
@@ -190,7 +249,7 @@ RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
 
             RigaStampa row;
             row.LISTA_STAMPA_TX = code + QStringLiteral("    ") + text(note);
-            row.LISTA_STAMPA_DATI = QString(6, u' ') + tipo + kind + QString(9, u' ') + numero + QString(7, u' ') + text(nick);
+            row.LISTA_STAMPA_DATI = moduleDataLine(tipo, kind, numero, text(nick)).line();
             row.LISTA_STAMPA_NUMERI = text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
             named.append({code.toUpper(), index, std::move(row)});
         });
