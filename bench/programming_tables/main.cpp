@@ -92,8 +92,9 @@ int main(int argc, char** argv) {
     const double atSmall = measure(small, out);
     const double atLarge = measure(large, out);
 
-    out << "whole set at " << small.modules << " modules  " << atSmall << " ms  (goal: under 120)\n";
-    out << "whole set at " << large.modules << " modules  " << atLarge << " ms  (goal: at most 4.2 times the "
-        << small.modules << "-module figure, " << 4.2 * atSmall << ")\n";
+    out << "goals: under 120 ms at " << small.modules << " modules, at most 4.2 times that at " << large.modules
+        << " modules (" << 4.2 * atSmall << " ms)\n";
+    out << "whole set at " << small.modules << " modules  " << atSmall << " ms\n";
+    out << "whole set at " << large.modules << " modules  " << atLarge << " ms\n";
     return 0;
 }

@@ -67,15 +67,12 @@ int main(int argc, char** argv) {
     {
         ProjectDatabase largeDb;
         const double atLarge = fiveReports(dir.filePath(QStringLiteral("Grandissimo.MRB")), largeDb, large, out);
-        out << QStringLiteral("five reports paginated at %1 modules  %2 ms  (goal: under 150)\n")
+        out << QStringLiteral("goals: under 150 ms at %1 modules, at most 4.2 times that at %2 modules (%3 ms)\n")
                    .arg(small.modules)
-                   .arg(atSmall, 0, 'f', 1);
-        out << QStringLiteral("five reports paginated at %1 modules  %2 ms  (goal: at most 4.2 times the %3-module "
-                              "figure, %4)\n")
                    .arg(large.modules)
-                   .arg(atLarge, 0, 'f', 1)
-                   .arg(small.modules)
                    .arg(4.2 * atSmall, 0, 'f', 1);
+        out << QStringLiteral("five reports paginated at %1 modules  %2 ms\n").arg(small.modules).arg(atSmall, 0, 'f', 1);
+        out << QStringLiteral("five reports paginated at %1 modules  %2 ms\n").arg(large.modules).arg(atLarge, 0, 'f', 1);
         out.flush();
     }
 

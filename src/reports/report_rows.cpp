@@ -26,6 +26,30 @@ QString twoDigits(qint64 value) {
     return value >= 0 && value < 10 ? u'0' + QString::number(value) : QString::number(value);
 }
 
+// A time of whole seconds as hours "h" minutes "'" seconds and a double quote, written at once: the
+// link reports write three on every line.
+QString hoursMinutesSeconds(qint64 seconds) {
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds % 3600 / 60;
+    const auto appendTwoDigits = [](QString& text, qint64 value) {
+        if (value >= 0 && value < 100) {
+            text += QChar(static_cast<char16_t>(u'0' + value / 10));
+            text += QChar(static_cast<char16_t>(u'0' + value % 10));
+        } else {
+            text += QString::number(value);
+        }
+    };
+    QString text;
+    text.reserve(9);
+    appendTwoDigits(text, hours);
+    text += u'h';
+    appendTwoDigits(text, minutes);
+    text += u'\'';
+    appendTwoDigits(text, seconds % 60);
+    text += u'"';
+    return text;
+}
+
 // One blank after an identifier shorter than 9 characters (a code, "/" and one digit makes 9).
 QString identifierColumn(const QString& identifier) {
     return identifier.size() < 9 ? identifier + u' ' : identifier;
@@ -35,6 +59,9 @@ QString identifierColumn(const QString& identifier) {
 // is noted on the way. The last column runs to the end of the line.
 class DataLine {
 public:
+    // Room for a link's line of the usual widths, which is put together piece by piece.
+    DataLine() { line_.reserve(112); }
+
     DataLine& text(QStringView between) {
         line_ += between;
         return *this;
@@ -199,8 +226,7 @@ QString reportTimeText(const TempoCollegamento& time) {
         return nonImpostato;
     }
     if (!time.tenths) {
-        const OreStampa t = CONVERTI_SECONDI_IN_ORE(value);
-        return t.ORE_STAMPA + u'h' + t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'"';
+        return hoursMinutesSeconds(value);
     }
     const OreStampa t = CONVERTI_SECONDI_IN_ORE(value / 10);
     const QString secondsAndTenth = t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'.' + QString::number(value % 10) + u'"';
