@@ -36,7 +36,7 @@ public:
     Answer message(const QString&, const QString&, Buttons, Icon, std::optional<Answer>) override {
         return Answer::No;
     }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&, const QStringList&) override { return {}; }
 };
 
 double lineMs(qint64 bytes) {

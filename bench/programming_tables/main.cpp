@@ -1,6 +1,7 @@
 // Prepares everything the programming run of a large project reads: the programming tables of every
 // module and the programming record of every link. Prints the median of several rounds, for the
-// whole-project readers the run uses and, for comparison, for one query per module or link.
+// whole-project readers the run uses and, for comparison, for one query per module, at 500 and at
+// 2000 modules.
 
 #include "large_project.h"
 #include "median_time.h"
@@ -20,15 +21,12 @@ namespace {
 
 constexpr int rounds = 9;
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+// Reads everything a programming run reads from a project of `size`, prints the figures and returns
+// the whole set's median.
+double measure(const LargeProjectSize& size, QTextStream& out) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Grande.MRB"));
     ProjectDatabase db;
-    const LargeProjectSize size;
     const qint64 rows = createLargeProject(path, db, size);
 
     QStringList modules;
@@ -70,21 +68,33 @@ int main(int argc, char** argv) {
             LEGGI_INGRESSI_MODULO(db, code);
         }
     });
-    const double recordsPerLink = medianMs(rounds, [&](int) {
-        ElencoRegolatori regulators;
-        for (const RecordAssociazione& row : LEGGI_LINK(db)) {
-            LEGGIprossimoLINK(db, row.ID, regulators);
-        }
-    });
 
-    out << Qt::fixed;
-    out.setRealNumberPrecision(1);
     out << "median of " << rounds << " rounds, milliseconds\n";
     out << "  tables of " << tablesRead << " modules, one reading:                " << tables << "\n";
     out << "  list and records of " << recordsMade << " links, one reading:      " << records << "\n";
-    out << "  whole set:                                           " << whole << "  (goal: under 200)\n";
-    out << "for comparison, one query per module or link:\n";
+    out << "  whole set:                                           " << whole << "\n";
+    out << "for comparison, one query per module:\n";
     out << "  LEGGI_INGRESSI_MODULO for each module:               " << tablesPerModule << "\n";
-    out << "  LEGGI_LINK, then LEGGIprossimoLINK for each link:    " << recordsPerLink << "\n";
+    out.flush();
+    return whole;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << Qt::fixed;
+    out.setRealNumberPrecision(1);
+
+    const LargeProjectSize small{500, 5000};
+    const LargeProjectSize large{2000, 20000};
+    const double atSmall = measure(small, out);
+    const double atLarge = measure(large, out);
+
+    out << "goals: under 120 ms at " << small.modules << " modules, at most 4.2 times that at " << large.modules
+        << " modules (" << 4.2 * atSmall << " ms)\n";
+    out << "whole set at " << small.modules << " modules  " << atSmall << " ms\n";
+    out << "whole set at " << large.modules << " modules  " << atLarge << " ms\n";
     return 0;
 }

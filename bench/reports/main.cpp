@@ -1,7 +1,7 @@
-// Times the five reports on the large project (500 modules, 5000 links): building the rows of each
-// report and drawing every one of its pages, then printing the report of links by command point to
-// a PDF file. Prints both figures and the page count of the PDF. With a folder as argument the PDF
-// is kept there, to look at.
+// Times the five reports on large projects (500 modules and 5000 links, then 2000 modules and 20000
+// links): building the rows of each report and drawing every one of its pages, then printing the
+// report of links by command point of the smaller project to a PDF file. Prints the figures and the
+// page count of the PDF. With a folder as argument the PDF is kept there, to look at.
 
 #include "large_project.h"
 #include "median_time.h"
@@ -34,6 +34,23 @@ int pageThrough(const ProjectDatabase& db, Report report) {
     return paging.NUMERO_PAGINA;
 }
 
+// Builds the project of `size` in `path`, then pages through the five reports; prints the rows and
+// pages of each and returns the median time of the five, in milliseconds.
+double fiveReports(const QString& path, ProjectDatabase& db, const LargeProjectSize& size, QTextStream& out) {
+    const qint64 nickRows = createLargeProject(path, db, size);
+    out << size.modules << " modules, " << nickRows << " points, " << size.links << " links\n";
+    for (const Report report : reports) {
+        out << "report " << static_cast<int>(report) << ": " << reportRows(db, report).size() << " rows, "
+            << pageThrough(db, report) << " pages\n";
+    }
+    out.flush();
+    return medianMs(rounds, [&](int) {
+        for (const Report report : reports) {
+            pageThrough(db, report);
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -43,23 +60,21 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString keep = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.path();
 
-    const QString path = dir.filePath(QStringLiteral("Grande.MRB"));
+    const LargeProjectSize small{500, 5000};
+    const LargeProjectSize large{2000, 20000};
     ProjectDatabase db;
-    const LargeProjectSize size;
-    const qint64 nickRows = createLargeProject(path, db, size);
-    out << size.modules << " modules, " << nickRows << " points, " << size.links << " links\n";
-
-    for (const Report report : reports) {
-        out << "report " << static_cast<int>(report) << ": " << reportRows(db, report).size() << " rows, "
-            << pageThrough(db, report) << " pages\n";
+    const double atSmall = fiveReports(dir.filePath(QStringLiteral("Grande.MRB")), db, small, out);
+    {
+        ProjectDatabase largeDb;
+        const double atLarge = fiveReports(dir.filePath(QStringLiteral("Grandissimo.MRB")), largeDb, large, out);
+        out << QStringLiteral("goals: under 150 ms at %1 modules, at most 4.2 times that at %2 modules (%3 ms)\n")
+                   .arg(small.modules)
+                   .arg(large.modules)
+                   .arg(4.2 * atSmall, 0, 'f', 1);
+        out << QStringLiteral("five reports paginated at %1 modules  %2 ms\n").arg(small.modules).arg(atSmall, 0, 'f', 1);
+        out << QStringLiteral("five reports paginated at %1 modules  %2 ms\n").arg(large.modules).arg(atLarge, 0, 'f', 1);
+        out.flush();
     }
-    const double paginated = medianMs(rounds, [&](int) {
-        for (const Report report : reports) {
-            pageThrough(db, report);
-        }
-    });
-    out << QStringLiteral("five reports paginated  %1 ms (median of %2)\n").arg(paginated, 0, 'f', 1).arg(rounds);
-    out.flush();
 
     ReportPaging paging;
     paging.start(Report::ComandiCompatto, reportRows(db, Report::ComandiCompatto));

@@ -26,7 +26,7 @@ public:
     Answer message(const QString&, const QString&, Buttons buttons, Icon, std::optional<Answer>) override {
         return buttons == Buttons::Ok ? Answer::Ok : answer_;
     }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&, const QStringList&) override { return {}; }
 
 private:
     Answer answer_;

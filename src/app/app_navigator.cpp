@@ -186,9 +186,12 @@ void AppNavigator::showReport(int report) {
     MDIForm1& frame = application_.mainFrame();
     if (!reportWindow_) {
         Application& app = application_;
-        reportWindow_ = new Form18(ReportWindowServices{app.database(), app.dialogs(), app.texts(), *this});
+        reportWindow_ =
+            new Form18(ReportWindowServices{app.database(), app.dialogs(), app.texts(), *this, app.folder()});
         QMdiSubWindow* child = frame.childArea().addSubWindow(reportWindow_);
         child->setAttribute(Qt::WA_DeleteOnClose);
+        // The frame is titled after the report it shows.
+        QObject::connect(reportWindow_, &QWidget::windowTitleChanged, &frame, &QWidget::setWindowTitle);
         // The frame is only the report's frame: closing the report in any way hides it again.
         QObject::connect(reportWindow_, &Form18::closed, &frame, &QWidget::hide);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
 #include <optional>
 
 namespace quendel {
@@ -56,8 +58,10 @@ public:
     }
 
     // The file-open dialog. `filter` uses the classic "description|patterns|description|patterns"
-    // form. Returns the chosen path, or "" when the user cancels.
-    virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    // form; the files of `hiddenFiles` (absolute paths) are never listed. Returns the chosen path, or
+    // "" when the user cancels.
+    virtual QString openFileName(const QString& title, const QString& folder, const QString& filter,
+                                 const QStringList& hiddenFiles = {}) = 0;
 };
 
 } // namespace quendel

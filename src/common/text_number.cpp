@@ -1,7 +1,8 @@
 #include "common/text_number.h"
 
-#include <cmath>
 #include <cfenv>
+#include <cmath>
+#include <optional>
 
 namespace quendel {
 namespace {
@@ -45,9 +46,38 @@ double hexadecimalValue(const QString& digits) {
     return value;
 }
 
+// The value of a text that is a plain whole number (decimal digits, then nothing or a character that
+// can neither continue nor follow a number), read without building a copy: most stored numbers are
+// such texts. Empty when the text needs the full reading.
+std::optional<double> plainWholeNumber(const QString& text) {
+    constexpr qsizetype exactDigits = 15; // every whole number of this many digits is exact as a double
+    qint64 value = 0;
+    qsizetype i = 0;
+    for (; i < text.size() && i <= exactDigits; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') {
+            break;
+        }
+        value = value * 10 + (c - u'0');
+    }
+    if (i == 0 || i > exactDigits) {
+        return std::nullopt;
+    }
+    if (i < text.size()) {
+        const QChar next = text[i];
+        if (isSkippedBlank(next) || next == u'.' || next == u'E' || next == u'e' || next == u'D' || next == u'd') {
+            return std::nullopt;
+        }
+    }
+    return static_cast<double>(value);
+}
+
 } // namespace
 
 double numericValue(const QString& text) {
+    if (const std::optional<double> plain = plainWholeNumber(text)) {
+        return *plain;
+    }
     const QString s = withoutBlanks(text);
     if (s.startsWith(u"&H", Qt::CaseInsensitive)) {
         return hexadecimalValue(s.mid(2));

@@ -1,5 +1,6 @@
 #include "reports/report_pages.h"
 
+#include <cmath>
 #include <optional>
 
 namespace quendel {
@@ -47,6 +48,39 @@ QString headingOf(DisegnoReport drawer, bool extended) {
     return {};
 }
 
+// A heading over a column of the data lines: at the column's start, or centred on the column when
+// the heading is the wider of the two.
+IntestazioneColonna headingOver(const QString& text, int left, ColonnaDati column) {
+    const int size = static_cast<int>(text.size());
+    if (column.width < 0 || size <= column.width) {
+        return {text, left, column.start};
+    }
+    return {text, left, column.start + static_cast<int>(std::floor((column.width - size) / 2.0))};
+}
+
+QList<IntestazioneColonna> headingsOf(DisegnoReport drawer, bool extended) {
+    using namespace report_page;
+    if (drawer == DisegnoReport::Moduli) {
+        return {{QStringLiteral("Modulo"), captionTextLeft, 0},
+                headingOver(QStringLiteral("Tipo"), textLeft, moduleDataColumn(ColonnaModulo::Tipo)),
+                headingOver(QStringLiteral("Configurazione"), textLeft, moduleDataColumn(ColonnaModulo::Configurazione)),
+                headingOver(QStringLiteral("Numero"), textLeft, moduleDataColumn(ColonnaModulo::Numero)),
+                headingOver(QStringLiteral("Nome"), textLeft, moduleDataColumn(ColonnaModulo::Nome)),
+                {QStringLiteral("Codice"), numbersLeft, 0}};
+    }
+    if (!extended) {
+        return {}; // the compact link reports have no data lines to head
+    }
+    const auto over = [](const char* text, ColonnaLink column) {
+        return headingOver(QString::fromLatin1(text), textLeft, linkDataColumn(column));
+    };
+    return {over("Codice", ColonnaLink::Comando),      over("Codice", ColonnaLink::Utilizzatore),
+            over("Tipo", ColonnaLink::Tipo),           over("Modo", ColonnaLink::Modo),
+            over("ON/OFF", ColonnaLink::OnOff),        over("t ON", ColonnaLink::TempoOn),
+            over("t OFF", ColonnaLink::TempoOff),      over("t SPE", ColonnaLink::TempoSpegnimento),
+            over("Solo se", ColonnaLink::SoloSe),      over("Calendario", ColonnaLink::Calendario)};
+}
+
 int lineLimit(DisegnoReport drawer) {
     return drawer == DisegnoReport::Comandi ? 65 : 55;
 }
@@ -85,6 +119,7 @@ PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool 
     PaginaReport page;
     page.title = titleOf(drawer);
     page.heading = headingOf(drawer, extended);
+    page.headings = headingsOf(drawer, extended);
     page.PRIMA_RIGA_PAGINA = firstRow;
     // Past the last row there is nothing left to draw: the report is over, also when it is empty.
     page.endsReport = firstRow > NUMERO_RIGHE;

@@ -26,10 +26,23 @@ struct GruppoReport {
     int textHeight = 0;  // height of the text box (and of the number column)
 };
 
+// A column heading and where it stands: `column` characters of the page's fixed-width text right
+// of `left`, a place inside the group frames in twips from a frame's left edge (where the text box,
+// the number column or the caption begins).
+struct IntestazioneColonna {
+    QString text;
+    int left = 0;
+    int column = 0;
+
+    bool operator==(const IntestazioneColonna&) const = default;
+};
+
 // One page as the drawer leaves it.
 struct PaginaReport {
     QString title;   // Label1
-    QString heading; // Label5: the column headings
+    QString heading; // Label5: the column headings as one text
+    // The same headings, each placed over its column of the data lines.
+    QList<IntestazioneColonna> headings;
     int PRIMA_RIGA_PAGINA = 1;
     int lastRow = 0; // Label3: the last row the page consumed
     // RIGHE_PAGINA: rows consumed, drawn or skipped; the next page starts right after them.
@@ -56,6 +69,8 @@ inline constexpr int numbersWidth = 615;
 inline constexpr int lineStep = 210; // one counted line of the page
 inline constexpr int linkRowStep = 205; // the rows of a link group once it holds more than its first
 inline constexpr int firstLineTop = 1000;
+inline constexpr int captionIndent = 120;   // the caption's box, inside the frame
+inline constexpr int captionTextLeft = 150; // the caption's text, inside the frame
 } // namespace report_page
 
 // Draws the page that begins at row `firstRow` (counted from 1) of `rows`. A page takes rows while

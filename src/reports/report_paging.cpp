@@ -31,6 +31,22 @@ RigheStampa reportRows(const ProjectDatabase& database, Report report) {
     return {};
 }
 
+QString reportName(Report report) {
+    switch (report) {
+    case Report::ComandiCompatto:
+        return QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO");
+    case Report::ComandiEsteso:
+        return QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO (ESTESO)");
+    case Report::UtilizzatoriCompatto:
+        return QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER UTILIZZATORE");
+    case Report::UtilizzatoriEsteso:
+        return QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER UTILIZZATORE (ESTESO)");
+    case Report::Moduli:
+        return QStringLiteral("REPORT DEI MODULI CON NOMI ASSEGNATI");
+    }
+    return {};
+}
+
 void ReportPaging::start(Report report, RigheStampa rows) {
     RIGA_STAMPA = std::move(rows);
     INIZIO_PAGINE.clear();

@@ -16,6 +16,10 @@ enum class Report { ComandiCompatto = 1, ComandiEsteso, UtilizzatoriCompatto, Ut
 // Builds the rows of a report from the open project.
 RigheStampa reportRows(const ProjectDatabase& database, Report report);
 
+// The name of a report, as its window's title and the file a print to PDF proposes; the extended
+// link reports are told apart from the compact ones.
+QString reportName(Report report);
+
 // The pages of the report shown in the report window: which report, which page, where each page
 // drawn so far began, and whether the page-turning buttons can be used.
 class ReportPaging {

@@ -20,7 +20,6 @@ constexpr int pageLabelSize = 9 * 20;
 constexpr QRectF titleArea(frameLeft, 120, frameWidth, 860);
 constexpr QRectF headingArea(frameLeft, 1120, frameWidth, 260);
 constexpr QRectF pageLabelArea(frameLeft, 15780, frameWidth, 300);
-constexpr int captionIndent = 120;
 
 const QColor ink(0, 0, 0);
 const QColor frameLine(128, 128, 128);
@@ -62,16 +61,15 @@ void drawLines(QPainter& painter, const QStringList& lines, const QRectF& area, 
     painter.restore();
 }
 
-// One line of text in `area`, narrowed to the area's width when it is wider.
-void drawFitted(QPainter& painter, const QString& text, const QRectF& area) {
-    const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
-    painter.save();
-    painter.translate(area.topLeft());
-    if (width > area.width()) {
-        painter.scale(area.width() / width, 1);
+// The column headings in the font of the data lines, each over the character its column begins at.
+void drawHeadings(QPainter& painter, const QList<IntestazioneColonna>& headings, const QFont& textFont) {
+    painter.setFont(textFont);
+    const QFontMetricsF metrics(textFont);
+    const qreal advance = metrics.horizontalAdvance(u' ');
+    const qreal baseline = headingArea.top() + (headingArea.height() - metrics.height()) / 2 + metrics.ascent();
+    for (const IntestazioneColonna& heading : headings) {
+        painter.drawText(QPointF(frameLeft + heading.left + heading.column * advance, baseline), heading.text);
     }
-    drawLines(painter, {text}, QRectF(0, 0, std::max(width, area.width()), area.height()), area.height());
-    painter.restore();
 }
 
 void drawGroup(QPainter& painter, const GruppoReport& group, const QFont& textFont, const QFont& captionFont) {
@@ -84,10 +82,12 @@ void drawGroup(QPainter& painter, const GruppoReport& group, const QFont& textFo
     painter.drawRect(QRectF(frame.left(), lineY, frame.width(), frame.bottom() - lineY));
     // The caption interrupts the frame's top line.
     const QRectF captionBox(frame.left() + captionIndent, frame.top(),
-                            captionMetrics.horizontalAdvance(group.caption) + 60, captionMetrics.height());
+                            captionMetrics.horizontalAdvance(group.caption) + 2 * (captionTextLeft - captionIndent),
+                            captionMetrics.height());
     painter.fillRect(captionBox, Qt::white);
     painter.setPen(ink);
-    painter.drawText(captionBox.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, group.caption);
+    painter.drawText(captionBox.adjusted(captionTextLeft - captionIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     group.caption);
 
     painter.setFont(textFont);
     const qreal step = group.lines.isEmpty() ? textHeight : qreal(group.textHeight) / group.lines.size();
@@ -137,14 +137,13 @@ void paintReportPage(QPainter& painter, const PaginaReport& page, const QString&
     const int columns = static_cast<int>(titleArea.width() / titleMetrics.horizontalAdvance(u' '));
     drawLines(painter, wrapFixedWidth(page.title, columns), titleArea, titleMetrics.lineSpacing());
 
-    const QFont captionFont = labelFont(textSize);
-    painter.setFont(captionFont);
-    drawFitted(painter, page.heading, headingArea);
+    const QFont textFont = fixedFont(textSize);
+    drawHeadings(painter, page.headings, textFont);
 
     painter.setFont(labelFont(pageLabelSize));
     drawLines(painter, {pageLabel}, pageLabelArea, pageLabelArea.height());
 
-    const QFont textFont = fixedFont(textSize);
+    const QFont captionFont = labelFont(textSize);
     for (const GruppoReport& group : page.groups) {
         drawGroup(painter, group, textFont, captionFont);
     }

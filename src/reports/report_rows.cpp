@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 
 namespace quendel {
 namespace {
@@ -22,7 +23,31 @@ qint64 wholeNumber(const QString& text) {
 }
 
 QString twoDigits(qint64 value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
+    return value >= 0 && value < 10 ? u'0' + QString::number(value) : QString::number(value);
+}
+
+// A time of whole seconds as hours "h" minutes "'" seconds and a double quote, written at once: the
+// link reports write three on every line.
+QString hoursMinutesSeconds(qint64 seconds) {
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds % 3600 / 60;
+    const auto appendTwoDigits = [](QString& text, qint64 value) {
+        if (value >= 0 && value < 100) {
+            text += QChar(static_cast<char16_t>(u'0' + value / 10));
+            text += QChar(static_cast<char16_t>(u'0' + value % 10));
+        } else {
+            text += QString::number(value);
+        }
+    };
+    QString text;
+    text.reserve(9);
+    appendTwoDigits(text, hours);
+    text += u'h';
+    appendTwoDigits(text, minutes);
+    text += u'\'';
+    appendTwoDigits(text, seconds % 60);
+    text += u'"';
+    return text;
 }
 
 // One blank after an identifier shorter than 9 characters (a code, "/" and one digit makes 9).
@@ -30,13 +55,61 @@ QString identifierColumn(const QString& identifier) {
     return identifier.size() < 9 ? identifier + u' ' : identifier;
 }
 
-QString linkDataLine(const QString& commandIdentifier, const QString& userIdentifier, const QString& tipo,
-                     const QString& modo, const QString& onOff, const QString& tempoOn, const QString& tempoOff,
-                     const QString& tempoSpegnimento, const QString& soloSe) {
+// A data line put together from its columns and the texts between them; where each column stands
+// is noted on the way. The last column runs to the end of the line.
+class DataLine {
+public:
+    // Room for a link's line of the usual widths, which is put together piece by piece.
+    DataLine() { line_.reserve(112); }
+
+    DataLine& text(QStringView between) {
+        line_ += between;
+        return *this;
+    }
+    DataLine& column(QStringView value) {
+        columns_.at(count_++) = {static_cast<int>(line_.size()), static_cast<int>(value.size())};
+        line_ += value;
+        return *this;
+    }
+    const QString& line() const { return line_; }
+    ColonnaDati placeOf(int index) const {
+        return index + 1 < count_ ? columns_.at(index) : ColonnaDati{columns_.at(index).start, -1};
+    }
+
+private:
+    QString line_;
+    std::array<ColonnaDati, 10> columns_{};
+    int count_ = 0;
+};
+
+struct LinkDataPieces {
+    QString commandIdentifier;
+    QString userIdentifier;
+    QString tipo;
+    QString modo;
+    QString onOff;
+    QString tempoOn;
+    QString tempoOff;
+    QString tempoSpegnimento;
+    QString soloSe;
+};
+
+// The data line of a link, its columns in the order of ColonnaLink.
+DataLine linkDataLine(const LinkDataPieces& p) {
     const QString calendario; // never filled
-    return QStringLiteral("    ") + commandIdentifier + QStringLiteral("-> ") + userIdentifier + QStringLiteral(" :") +
-           tipo + QStringLiteral(": ") + modo + QStringLiteral(" :") + onOff + QStringLiteral(": ") + tempoOn +
-           u' ' + tempoOff + u' ' + tempoSpegnimento + u' ' + soloSe + QStringLiteral("  ") + calendario;
+    DataLine line;
+    line.text(u"    ").column(p.commandIdentifier).text(u"-> ").column(p.userIdentifier).text(u" :").column(p.tipo);
+    line.text(u": ").column(p.modo).text(u" :").column(p.onOff).text(u": ").column(p.tempoOn).text(u" ");
+    line.column(p.tempoOff).text(u" ").column(p.tempoSpegnimento).text(u" ").column(p.soloSe).text(u"  ");
+    line.column(calendario);
+    return line;
+}
+
+// The line of a named point, its columns in the order of ColonnaModulo.
+DataLine moduleDataLine(const QString& tipo, const QString& kind, const QString& numero, const QString& nick) {
+    DataLine line;
+    line.text(u"      ").column(tipo).column(kind).text(u"         ").column(numero).text(u"       ").column(nick);
+    return line;
 }
 
 // `dato13` of every "SECONDA PAGINA" row by its ID: the switch-off time of the link just before it.
@@ -96,11 +169,12 @@ RigaStampa linkRow(const ProjectDatabase::TextRow& link, const QHash<qint64, QSt
     const QString andMask = text(and_);
     const QString soloSe = numericValue(andMask) == 0 ? nonImpostato : andMask;
 
-    row.LISTA_STAMPA_DATI = linkDataLine(commandIdentifier, row.LISTA_STAMPA_ID_RX, text(opzione), text(modo_).left(8),
-                                         onValue + u'/' + offValue,
-                                         reportTimeText(storedTime(text(tempo_on1), text(tempo_on2))),
-                                         reportTimeText(storedTime(text(tempo_off1), text(tempo_off2))),
-                                         tempoSpegnimento, soloSe);
+    row.LISTA_STAMPA_DATI = linkDataLine({commandIdentifier, row.LISTA_STAMPA_ID_RX, text(opzione), text(modo_).left(8),
+                                          onValue + u'/' + offValue,
+                                          reportTimeText(storedTime(text(tempo_on1), text(tempo_on2))),
+                                          reportTimeText(storedTime(text(tempo_off1), text(tempo_off2))),
+                                          tempoSpegnimento, soloSe})
+                                .line();
     return row;
 }
 
@@ -126,6 +200,18 @@ qint64 campoValue(const QString& codice, const QString& campo) {
 
 } // namespace
 
+ColonnaDati linkDataColumn(ColonnaLink column) {
+    const auto blanks = [](int width) { return QString(width, u' '); };
+    static const DataLine typical =
+        linkDataLine({blanks(9), blanks(9), blanks(1), blanks(8), blanks(7), blanks(9), blanks(9), blanks(9), blanks(9)});
+    return typical.placeOf(static_cast<int>(column));
+}
+
+ColonnaDati moduleDataColumn(ColonnaModulo column) {
+    static const DataLine typical = moduleDataLine(QString(16, u' '), QStringLiteral(" "), QString(3, u' '), QString());
+    return typical.placeOf(static_cast<int>(column));
+}
+
 OreStampa CONVERTI_SECONDI_IN_ORE(qint64 seconds) {
     const qint64 hours = seconds / 3600;
     seconds -= hours * 3600;
@@ -140,8 +226,7 @@ QString reportTimeText(const TempoCollegamento& time) {
         return nonImpostato;
     }
     if (!time.tenths) {
-        const OreStampa t = CONVERTI_SECONDI_IN_ORE(value);
-        return t.ORE_STAMPA + u'h' + t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'"';
+        return hoursMinutesSeconds(value);
     }
     const OreStampa t = CONVERTI_SECONDI_IN_ORE(value / 10);
     const QString secondsAndTenth = t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'.' + QString::number(value % 10) + u'"';
@@ -190,7 +275,7 @@ RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
 
             RigaStampa row;
             row.LISTA_STAMPA_TX = code + QStringLiteral("    ") + text(note);
-            row.LISTA_STAMPA_DATI = QString(6, u' ') + tipo + kind + QString(9, u' ') + numero + QString(7, u' ') + text(nick);
+            row.LISTA_STAMPA_DATI = moduleDataLine(tipo, kind, numero, text(nick)).line();
             row.LISTA_STAMPA_NUMERI = text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
             named.append({code.toUpper(), index, std::move(row)});
         });

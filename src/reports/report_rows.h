@@ -35,6 +35,21 @@ RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RI
 // within a module, by point: inputs first, then outputs (web-bridge channels by channel number).
 RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database);
 
+// The columns of a link's data line, in their order.
+enum class ColonnaLink { Comando, Utilizzatore, Tipo, Modo, OnOff, TempoOn, TempoOff, TempoSpegnimento, SoloSe, Calendario };
+// The columns of a named point's line in the modules report, in their order.
+enum class ColonnaModulo { Tipo, Configurazione, Numero, Nome };
+
+// Where a column of a data line begins and how wide it is, in characters of the line. A column
+// whose width varies is given the width nearly every row has: identifiers of 9 characters, a type
+// of 1, levels of 3 and 3, a "Solo se" of 9. The last column of a line runs to its end (width -1).
+struct ColonnaDati {
+    int start = 0;
+    int width = 0;
+};
+ColonnaDati linkDataColumn(ColonnaLink column);
+ColonnaDati moduleDataColumn(ColonnaModulo column);
+
 // A number of seconds as hours (two digits at least), minutes and seconds (two digits each).
 struct OreStampa {
     QString ORE_STAMPA;

@@ -2,12 +2,16 @@
 
 #include "common/state/project_state.h"
 #include "store/project_opener.h"
+#include "store/project_template.h"
 
 namespace quendel {
 
-QString openProjectOnce(ProjectDatabase& database, ProjectState& project) {
+QString openProjectOnce(ProjectDatabase& database, ProjectState& project, const ProgramFolder& folder) {
     if (project.DATABASE_APERTO == u"SI") {
         return {};
+    }
+    if (isProjectTemplate(folder, project.PERCORSO_PROGETTO)) {
+        return templateRefusalMessage(project.PERCORSO_PROGETTO);
     }
     QString refusal = APRI_DATABASE_NICK(database, project, project.NOME_PROGETTO);
     if (refusal.isEmpty()) {

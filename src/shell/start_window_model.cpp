@@ -9,6 +9,7 @@
 #include "common/state/program_state.h"
 #include "shell/help_switch.h"
 #include "shell/start_rules.h"
+#include "store/project_template.h"
 #include "texts/interface_texts.h"
 
 #include <QFileInfo>
@@ -163,9 +164,14 @@ void StartWindowModel::lineStatusChanged() {
 }
 
 void StartWindowModel::openProject() {
-    const QString path =
-        services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/', openProjectFilter);
+    const QString path = services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/',
+                                                        openProjectFilter, projectTemplatePaths(services_.folder));
     if (QFileInfo(path).fileName().isEmpty()) {
+        return;
+    }
+    if (isProjectTemplate(services_.folder, path)) {
+        services_.dialogs.message(templateRefusalMessage(path), QString(), DialogService::Buttons::Ok,
+                                  DialogService::Icon::Warning);
         return;
     }
     ProjectState& project = services_.state.project;

@@ -31,7 +31,14 @@ std::optional<RecordAssociazione> linkRowWithId(const ProjectDatabase& database,
 }
 
 QList<RecordAssociazione> linkRowsWithReceiver(const ProjectDatabase& database) {
-    return linkRows(database, QStringLiteral("identificativoRX <> '' ORDER BY ID"));
+    // The programming run reads every link: the rows are walked rather than read into memory first.
+    QList<RecordAssociazione> links;
+    database.forEachRow(QStringLiteral("SELECT ") + RecordAssociazione::columnList() +
+                            QStringLiteral(" FROM associazioni WHERE identificativoRX <> '' ORDER BY ID"),
+                        [&links](const ProjectDatabase::TextRow& row) {
+                            links.append(RecordAssociazione::fromTextRow(row));
+                        });
+    return links;
 }
 
 QList<RecordAssociazione> normalisedLinkList(QList<RecordAssociazione> links) {

@@ -52,18 +52,14 @@ QString FORMATO_PROGRAMMAZIONE_LINK(const RecordAssociazione& link) {
 }
 
 bool ElencoRegolatori::contains(const QString& nick) const {
-    for (const RegolatoreLuce& entry : entries_) {
-        if (entry.nick == nick) {
-            return true;
-        }
-    }
-    return false;
+    return names_.contains(nick);
 }
 
 bool ElencoRegolatori::add(const RegolatoreLuce& regulator) {
     if (contains(regulator.nick)) {
         return false;
     }
+    names_.insert(regulator.nick);
     entries_.append(regulator);
     return true;
 }

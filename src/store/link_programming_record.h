@@ -3,6 +3,7 @@
 #include "store/record_associazione.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -33,7 +34,10 @@ struct RegolatoreLuce {
 // when it starts; the programming window shows its entries in Combo_REGOLATORI.
 class ElencoRegolatori {
 public:
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        names_.clear();
+    }
     bool contains(const QString& nick) const;
     // Adds the regulator unless one of that exact name is listed already; true when added.
     bool add(const RegolatoreLuce& regulator);
@@ -43,6 +47,7 @@ public:
 
 private:
     QList<RegolatoreLuce> entries_;
+    QSet<QString> names_; // the names of entries_, for the test made at every link
 };
 
 // What LEGGIprossimoLINK leaves for one link row.

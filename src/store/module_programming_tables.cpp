@@ -295,16 +295,40 @@ LetturaTabelleModulo LEGGI_INGRESSI_MODULO(const ProjectDatabase& database, cons
 }
 
 ProjectProgrammingTables ProjectProgrammingTables::read(const ProjectDatabase& database) {
-    QHash<QString, QList<PuntoModulo>> byModule;
-    for (const ResultRow row : readPoints(database, QString(), {})) {
-        PuntoModulo point = PuntoModulo::fromRow(row);
-        byModule[point.codice.toUpper()].append(std::move(point));
-    }
+    // Only the columns the tables use, walked module by module: codes compare without regard to
+    // case, so the rows of one module come together, each module's in ascending ID order.
+    enum Column { codice, numero_filo, note, modo, tipologia, riserva, riserva2, riserva3 };
     ProjectProgrammingTables tables;
-    tables.modules_.reserve(byModule.size());
-    for (auto it = byModule.cbegin(); it != byModule.cend(); ++it) {
-        tables.modules_.insert(it.key(), readingOf(it.key(), it.value()));
-    }
+    QString module;
+    QList<PuntoModulo> points;
+    const auto finishModule = [&] {
+        if (!points.isEmpty()) {
+            tables.modules_.emplace(module, readingOf(module, points));
+            points.clear();
+        }
+    };
+    database.forEachRow(
+        QStringLiteral("SELECT codice, numero_filo, note, modo, tipologia, riserva, riserva2, riserva3 FROM nick "
+                       "ORDER BY codice, ID"),
+        [&](const ProjectDatabase::TextRow& row) {
+            const auto text = [&row](Column column) { return QString::fromUtf8(row.utf8(column)); };
+            PuntoModulo point;
+            point.codice = text(codice);
+            const QString code = point.codice.toUpper();
+            if (code != module) {
+                finishModule();
+                module = code;
+            }
+            point.numero_filo = text(numero_filo);
+            point.note = text(note);
+            point.modo = text(modo);
+            point.tipologia = text(tipologia);
+            point.riserva = text(riserva);
+            point.riserva2 = text(riserva2);
+            point.riserva3 = text(riserva3);
+            points.append(std::move(point));
+        });
+    finishModule();
     return tables;
 }
 

@@ -1,10 +1,14 @@
 #include "store/project_template.h"
 
+#include "common/program_folder.h"
 #include "store/project_database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace quendel {
 namespace {
@@ -32,6 +36,29 @@ constexpr ProjectIndex projectIndexes[] = {
 };
 
 } // namespace
+
+QStringList projectTemplatePaths(const ProgramFolder& folder) {
+    return {folder.filePath(templateFileName), folder.filePath(pristineTemplateFileName)};
+}
+
+bool isProjectTemplate(const ProgramFolder& folder, const QString& path) {
+    // Links and "..", or a missing file: the canonical path where there is one, the cleaned one else.
+    const auto identity = [](const QString& file) {
+        const QFileInfo info(file);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    const QString chosen = identity(path);
+    const QStringList templates = projectTemplatePaths(folder);
+    return std::any_of(templates.cbegin(), templates.cend(),
+                       [&](const QString& templatePath) { return identity(templatePath) == chosen; });
+}
+
+QString templateRefusalMessage(const QString& path) {
+    return QStringLiteral("Il file %1 è il modello dei nuovi progetti e non può essere aperto come progetto. "
+                          "Il file non è stato modificato.")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 void addProjectIndexes(ProjectDatabase& database) {
     QStringList present;

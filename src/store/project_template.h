@@ -1,12 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quendel {
 
 // The empty project template and its pristine copy, as they ship beside the program.
 inline const QString templateFileName = QStringLiteral("DATIBASE.BAW");
 inline const QString pristineTemplateFileName = QStringLiteral("domotica_base.MDB");
+
+class ProgramFolder;
+
+// The program's templates in `folder`, both of them, whether they exist or not.
+QStringList projectTemplatePaths(const ProgramFolder& folder);
+
+// Whether `path` names one of the program's templates in `folder`: the same file, however the path
+// reaches it. A template is never opened as a project, since every new project begins as its copy.
+bool isProjectTemplate(const ProgramFolder& folder, const QString& path);
+
+// Why a template is not opened as a project.
+QString templateRefusalMessage(const QString& path);
 
 // Writes an empty project (tables `nick` and `associazioni`) to `path`, which must not exist yet.
 // Throws DatabaseError.

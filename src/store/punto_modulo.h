@@ -47,3 +47,6 @@ bool isDeletedRow(QByteArrayView riserva);
 qint64 lastNickId(const ProjectDatabase& database);
 
 } // namespace quendel
+
+// Made of texts and numbers: lists of thousands of points grow by moving their memory.
+Q_DECLARE_TYPEINFO(quendel::PuntoModulo, Q_RELOCATABLE_TYPE);

@@ -44,6 +44,36 @@ RecordAssociazione RecordAssociazione::fromRow(const ResultRow& row) {
     return r;
 }
 
+RecordAssociazione RecordAssociazione::fromTextRow(const ProjectDatabase::TextRow& row) {
+    // Positions in columnList().
+    const auto text = [&row](int column) { return QString::fromUtf8(row.utf8(column)); };
+    RecordAssociazione r;
+    r.ID = row.utf8(0).toLongLong();
+    r.identificativoRX = text(1);
+    r.numero_uscita = text(2);
+    r.nick_ricevente = text(3);
+    r.identificativoTX = text(4);
+    r.numero_ingresso = text(5);
+    r.nick_trasmittente = text(6);
+    r.opzione = text(7);
+    r.tempo_on1 = text(8);
+    r.tempo_on2 = text(9);
+    r.modo_ = text(10);
+    r.on_ = text(11);
+    r.off_ = text(12);
+    r.note = text(13);
+    r.tempo_off1 = text(14);
+    r.tempo_off2 = text(15);
+    r.and_ = text(16);
+    r.minuto = text(17);
+    r.ora = text(18);
+    r.giorno = text(19);
+    r.settimana = text(20);
+    r.dato13 = text(21);
+    r.dato14 = text(22);
+    return r;
+}
+
 QVariantList RecordAssociazione::values() const {
     return {ID,         identificativoRX, numero_uscita, nick_ricevente, identificativoTX, numero_ingresso,
             nick_trasmittente, opzione, tempo_on1,     tempo_on2,      modo_,            on_,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/project_database.h"
 #include "store/query_result.h"
 
 #include <QString>
@@ -39,7 +40,12 @@ struct RecordAssociazione {
     static const QString& insertStatement();
 
     static RecordAssociazione fromRow(const ResultRow& row);
+    // A row of a forEachRow() walk whose select list is columnList().
+    static RecordAssociazione fromTextRow(const ProjectDatabase::TextRow& row);
     QVariantList values() const;
 };
 
 } // namespace quendel
+
+// Made of texts and a number: lists of thousands of links grow by moving their memory.
+Q_DECLARE_TYPEINFO(quendel::RecordAssociazione, Q_RELOCATABLE_TYPE);

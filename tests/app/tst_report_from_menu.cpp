@@ -33,6 +33,7 @@ void TestReportFromMenu::reportsFromTheProjectWindow() {
     QVERIFY(report->isVisible());
     QCOMPARE(report->paging().report(), Report::Moduli);
     QCOMPARE(report->paging().pageLabel(), QStringLiteral("Pagina   1"));
+    QCOMPARE(test::visibleWindow("MDIForm1")->windowTitle(), QStringLiteral("REPORT DEI MODULI CON NOMI ASSEGNATI"));
     test::saveScreenshot(*test::visibleWindow("MDIForm1"), QStringLiteral("report-in-main-frame"));
 
     test::clickControl(report, "Command4");
@@ -45,6 +46,8 @@ void TestReportFromMenu::reportsFromTheProjectWindow() {
     report = test::visibleWindow("MDIForm1")->findChild<Form18*>("Form18");
     QVERIFY(report);
     QCOMPARE(report->paging().report(), Report::ComandiCompatto);
+    QCOMPARE(test::visibleWindow("MDIForm1")->windowTitle(),
+             QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO"));
     test::clickControl(project, "Image1_5");
     QTRY_VERIFY(test::visibleWindow("Form1"));
     QVERIFY(!test::visibleWindow("MDIForm1"));

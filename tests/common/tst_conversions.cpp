@@ -33,6 +33,12 @@ void TestConversions::numericValueOfText_data() {
     QTest::newRow("hexadecimal lower case") << "&hff" << 255.0;
     QTest::newRow("bare hex prefix") << "&H" << 0.0;
     QTest::newRow("hex prefix without digit") << "&HZ1" << 0.0;
+    // Whole numbers are read on a short path; what may follow their digits sends them the long way.
+    QTest::newRow("leading zeros") << "007" << 7.0;
+    QTest::newRow("blank after digits") << "12 3" << 123.0;
+    QTest::newRow("exponent letter D") << "4D2" << 400.0;
+    QTest::newRow("tenths marker D alone") << "45D" << 45.0;
+    QTest::newRow("sixteen digits") << "1234567890123457" << 1234567890123457.0;
 }
 
 void TestConversions::numericValueOfText() {

@@ -1,5 +1,6 @@
 #include "clone_fixture.h"
 #include "reports/ui/clone_window.h"
+#include "store/project_template.h"
 #include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
 
@@ -171,15 +172,17 @@ void TestCloneWindow::cloneNumberIsCheckedFirst_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("numberLeft");
-    QTest::newRow("none") << "" << "Inserire il N° clone" << "";
-    QTest::newRow("in use") << "7" << "Questo numero clone esiste già " << "";
-    QTest::newRow("four digits at most") << "123456" << "Questo numero clone esiste già " << "";
+    QTest::addColumn<bool>("firstCodeEmptied");
+    QTest::newRow("none") << "" << "Inserire il N° clone" << "" << false;
+    QTest::newRow("in use") << "7" << "Questo numero clone esiste già " << "7" << true;
+    QTest::newRow("four digits at most") << "123456" << "Questo numero clone esiste già " << "1234" << true;
 }
 
 void TestCloneWindow::cloneNumberIsCheckedFirst() {
     QFETCH(QString, number);
     QFETCH(QString, message);
     QFETCH(QString, numberLeft);
+    QFETCH(bool, firstCodeEmptied);
     WindowFixture w;
     if (number.size() > 4) {
         // Four digits at most: "1234" is free.
@@ -196,7 +199,10 @@ void TestCloneWindow::cloneNumberIsCheckedFirst() {
     QCOMPARE(w.dialogs.shownTexts(), QStringList({message}));
     QCOMPARE(w.child<QLineEdit>("Text3")->text(), numberLeft);
     QCOMPARE(test::everyRow(w.f.target), before);
-    QCOMPARE(w.code(0)->text(), serial("0D0111"));
+    QCOMPARE(w.code(0)->text(), firstCodeEmptied ? QString() : serial("0D0111"));
+    QCOMPARE(w.code(1)->text(), serial("0E0011"));
+    // "CLONA" is offered only while every row holds an accepted code.
+    QCOMPARE(w.child<QLabel>("Image1_2")->isVisible(), !firstCodeEmptied);
 }
 
 void TestCloneWindow::refusedSampleListsNothing() {
@@ -222,6 +228,17 @@ void TestCloneWindow::refusedSampleListsNothing() {
     w.dialogs.queueFile(w.f.target.folder.filePath("Manca.MRB"));
     w.click("Image1_1");
     QCOMPARE(w.dialogs.shown().last().text, QString(" Questo progetto non esiste"));
+
+    // The templates of new projects are not offered, and one typed in by name is not a sample.
+    const QStringList templates{w.f.target.folder.filePath("DATIBASE.BAW"),
+                                w.f.target.folder.filePath("domotica_base.MDB")};
+    createEmptyProject(templates.first());
+    QCOMPARE(w.dialogs.fileRequests().last().hiddenFiles, templates);
+    w.dialogs.queueFile(templates.first());
+    w.click("Image1_1");
+    QVERIFY(w.dialogs.shown().last().text.contains("modello dei nuovi progetti"));
+    QCOMPARE(w.child<QListWidget>("List1")->count(), 0);
+    QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
 }
 
 void TestCloneWindow::aReadOnlyProjectIsSaidSoBeforeASampleIsChosen() {

@@ -45,6 +45,7 @@ private slots:
     void groupCutByThePageStartsAgain();
     void emptyReport();
     void titlesAndHeadings();
+    void headingsStandOverTheirColumns();
     void pagingForwardAndBack();
     void previousOnFirstPageStays();
     void startingAnotherReportStartsOver();
@@ -201,6 +202,46 @@ void TestReportPages::titlesAndHeadings() {
     QCOMPARE(modules.title, QStringLiteral("           REPORT  DEI MODULI CON                              NOMI ASSEGNATI"));
     QCOMPARE(modules.heading, QStringLiteral("       Modulo       Tipo       Configurazione        Numero          Nome") +
                                   QString(124, u' ') + QStringLiteral("Codice "));
+}
+
+void TestReportPages::headingsStandOverTheirColumns() {
+    using namespace report_page;
+    const auto texts = [](const QList<IntestazioneColonna>& headings) {
+        QStringList list;
+        for (const IntestazioneColonna& heading : headings) {
+            list.append(heading.text);
+        }
+        return list;
+    };
+    const auto at = [](const QString& text, int left, int column) { return IntestazioneColonna{text, left, column}; };
+
+    // Over the extended data lines: at the column's first character; a heading wider than its
+    // column (the one-character type, the input kind) centred on it.
+    const QList<IntestazioneColonna> links = drawReportPage({}, DisegnoReport::Comandi, true, 1).headings;
+    QCOMPARE(texts(links), QStringList({"Codice", "Codice", "Tipo", "Modo", "ON/OFF", "t ON", "t OFF", "t SPE",
+                                        "Solo se", "Calendario"}));
+    QCOMPARE(links.at(0), at("Codice", textLeft, 4));
+    QCOMPARE(links.at(2), at("Tipo", textLeft, 25));
+    QCOMPARE(links.at(5), at("t ON", textLeft, 49));
+    QCOMPARE(links.at(8), at("Solo se", textLeft, 79));
+    QCOMPARE(drawReportPage({}, DisegnoReport::Utilizzatori, true, 1).headings, links);
+    QVERIFY(drawReportPage({}, DisegnoReport::Comandi, false, 1).headings.isEmpty());
+    QVERIFY(drawReportPage({}, DisegnoReport::Utilizzatori, false, 1).headings.isEmpty());
+
+    const QList<IntestazioneColonna> modules = drawReportPage({}, DisegnoReport::Moduli, false, 1).headings;
+    QCOMPARE(modules, QList<IntestazioneColonna>({at("Modulo", captionTextLeft, 0), at("Tipo", textLeft, 6),
+                                                  at("Configurazione", textLeft, 15), at("Numero", textLeft, 30),
+                                                  at("Nome", textLeft, 42), at("Codice", numbersLeft, 0)}));
+
+    // No heading runs into the next one over the same text.
+    for (const QList<IntestazioneColonna>& headings : {links, modules}) {
+        for (qsizetype i = 1; i < headings.size(); ++i) {
+            const IntestazioneColonna& before = headings.at(i - 1);
+            if (before.left == headings.at(i).left) {
+                QVERIFY2(before.column + before.text.size() < headings.at(i).column, qPrintable(before.text));
+            }
+        }
+    }
 }
 
 void TestReportPages::pagingForwardAndBack() {

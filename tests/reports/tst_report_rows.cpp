@@ -53,6 +53,7 @@ private slots:
     void linksByUserPoint();
     void namedPoints();
     void emptyProjectGivesNoRows();
+    void headedColumnsAreWhereTheLinesPutThem();
     void timeText_data();
     void timeText();
     void levelText_data();
@@ -91,6 +92,28 @@ void TestReportRows::namedPoints() {
         QStringLiteral("FFFEFF    ||||      SPECIALE        .         26        CANALE  26|40 / 26"),
     };
     QCOMPARE(joined(LISTA_PER_STAMPA_NICK(db_)), expected);
+}
+
+void TestReportRows::headedColumnsAreWhereTheLinesPutThem() {
+    // A link of the usual widths: every column stands where the headings place it.
+    const RigheStampa links = LISTA_PER_STAMPA(db_, OrdineLink::PerComando);
+    const QString line = links.at(1).LISTA_STAMPA_DATI;
+    const QStringList pieces{"0102A1/1 ", "0A0B12/9 ", "P",         "00011001",   "251/9  ",
+                             "00h00'45\"", "01h02'04\"", "01h02'05\"", "---------"};
+    for (int c = 0; c < pieces.size(); ++c) {
+        const ColonnaDati column = linkDataColumn(static_cast<ColonnaLink>(c));
+        QCOMPARE(line.mid(column.start, column.width), pieces.at(c));
+    }
+    QCOMPARE(linkDataColumn(ColonnaLink::Calendario).start, line.size());
+    QCOMPARE(linkDataColumn(ColonnaLink::Calendario).width, -1);
+
+    const QString point = LISTA_PER_STAMPA_NICK(db_).at(0).LISTA_STAMPA_DATI;
+    const QStringList pointPieces{"INPUT           ", "P", "1  "};
+    for (int c = 0; c < pointPieces.size(); ++c) {
+        const ColonnaDati column = moduleDataColumn(static_cast<ColonnaModulo>(c));
+        QCOMPARE(point.mid(column.start, column.width), pointPieces.at(c));
+    }
+    QCOMPARE(point.mid(moduleDataColumn(ColonnaModulo::Nome).start), QStringLiteral("PULSANTE 1"));
 }
 
 void TestReportRows::emptyProjectGivesNoRows() {

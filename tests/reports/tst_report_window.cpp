@@ -1,3 +1,4 @@
+#include "common/program_folder.h"
 #include "common/state/interface_state.h"
 #include "pdf_text.h"
 #include "reports/ui/report_window.h"
@@ -10,7 +11,11 @@
 #include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
@@ -44,11 +49,11 @@ public:
         test::buildProjectFromFixture(path, QStringLiteral("empty.sql"));
         db.open(path);
         addLinks(db, links);
-        window = std::make_unique<Form18>(ReportWindowServices{db, dialogs, texts, navigator, [this](QWidget*) {
-                                                                   return std::unique_ptr<QPagedPaintDevice>(
-                                                                       printTo.isEmpty() ? nullptr
-                                                                                         : new QPdfWriter(printTo));
-                                                               }});
+        window = std::make_unique<Form18>(ReportWindowServices{
+            db, dialogs, texts, navigator, programFolder, [this](QWidget*, const QString& proposedPdf) {
+                proposedPdfs.append(proposedPdf);
+                return std::unique_ptr<QPagedPaintDevice>(printTo.isEmpty() ? nullptr : new QPdfWriter(printTo));
+            }});
         window->show();
     }
 
@@ -60,8 +65,11 @@ public:
     }
     // Where the next print goes; empty: the user cancels the print dialog.
     QString printTo;
+    // The PDF file proposed to each print dialog.
+    QStringList proposedPdfs;
 
     test::TestFolder folder;
+    ProgramFolder programFolder = folder.folder();
     InterfaceState interface;
     InterfaceTexts texts;
     ProjectDatabase db;
@@ -85,6 +93,7 @@ private slots:
     void exitClosesTheReport();
     void anUnreadableProjectShowsWhyAndAnEmptyReport_data();
     void anUnreadableProjectShowsWhyAndAnEmptyReport();
+    void printDialogProposesThePdfFile();
 };
 
 void TestReportWindow::initTestCase() {
@@ -98,7 +107,8 @@ void TestReportWindow::turningPages() {
     QVERIFY(h.button("Command2")->isEnabled());
     QCOMPARE(h.label("Label2"), QStringLiteral("1"));
     QCOMPARE(h.label("Label3"), QStringLiteral("22"));
-    QCOMPARE(h.window->paging().pageLabel(), QStringLiteral("Pagina   1"));
+    QCOMPARE(h.label("Label4"), QStringLiteral("Pagina   1"));
+    QCOMPARE(h.window->windowTitle(), QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO"));
     test::saveScreenshot(*h.window, QStringLiteral("report-1"));
 
     h.click("Command2");
@@ -110,9 +120,10 @@ void TestReportWindow::turningPages() {
     QCOMPARE(h.label("Label3"), QStringLiteral("50"));
     QVERIFY(!h.button("Command2")->isEnabled());
 
+    QCOMPARE(h.label("Label4"), QStringLiteral("Pagina  3"));
     h.click("Command1");
     QCOMPARE(h.label("Label2"), QStringLiteral("23"));
-    QCOMPARE(h.window->paging().pageLabel(), QStringLiteral("Pagina  2"));
+    QCOMPARE(h.label("Label4"), QStringLiteral("Pagina  2"));
     QVERIFY(h.button("Command2")->isEnabled());
 
     // Another report starts over on its page 1: the extended one holds 17 links a page.
@@ -120,12 +131,15 @@ void TestReportWindow::turningPages() {
     QCOMPARE(h.label("Label2"), QStringLiteral("1"));
     QCOMPARE(h.label("Label3"), QStringLiteral("17"));
     QVERIFY(!h.button("Command1")->isEnabled());
+    QCOMPARE(h.label("Label4"), QStringLiteral("Pagina   1"));
+    QCOMPARE(h.window->windowTitle(), QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO (ESTESO)"));
     test::saveScreenshot(*h.window, QStringLiteral("report-2"));
     h.window->STAMPA_3();
     test::saveScreenshot(*h.window, QStringLiteral("report-3"));
     h.window->STAMPA_4();
     test::saveScreenshot(*h.window, QStringLiteral("report-4"));
     h.window->STAMPA_5();
+    QCOMPARE(h.window->windowTitle(), QStringLiteral("REPORT DEI MODULI CON NOMI ASSEGNATI"));
     test::saveScreenshot(*h.window, QStringLiteral("report-5"));
 }
 
@@ -144,6 +158,8 @@ void TestReportWindow::printingEveryPage() {
     h.printTo = h.folder.filePath(QStringLiteral("report.pdf"));
     h.click("Command3");
     QVERIFY(h.dialogs.shown().isEmpty());
+    QCOMPARE(h.proposedPdfs,
+             QStringList{h.folder.filePath(QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO.pdf"))});
     QCOMPARE(test::pdfPageCount(h.printTo), 3);
     QVERIFY(test::pdfPageText(h.printTo, 3).contains(QStringLiteral("PULSANTE 050")));
     // The last page stays shown, and the way back is open.
@@ -219,6 +235,24 @@ void TestReportWindow::anUnreadableProjectShowsWhyAndAnEmptyReport() {
     show();
     QCOMPARE(h.dialogs.shown().size(), 1);
     QCOMPARE(h.label("Label2"), QStringLiteral("1"));
+}
+
+void TestReportWindow::printDialogProposesThePdfFile() {
+    test::TestFolder folder;
+    const QString proposed = folder.filePath(QStringLiteral("REPORT DEI MODULI CON NOMI ASSEGNATI.pdf"));
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<QPrintDialog*>(dialog));
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(fileName);
+        offered = fileName->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QWidget parent;
+    parent.show();
+    QVERIFY(!choosePrinterInDialog(&parent, proposed));
+    QCOMPARE(offered, proposed);
 }
 
 QTEST_MAIN(TestReportWindow)

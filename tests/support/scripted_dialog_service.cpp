@@ -11,8 +11,9 @@ DialogService::Answer ScriptedDialogService::message(const QString& text, const 
     return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
 }
 
-QString ScriptedDialogService::openFileName(const QString& title, const QString& folder, const QString& filter) {
-    fileRequests_.append({title, folder, filter});
+QString ScriptedDialogService::openFileName(const QString& title, const QString& folder, const QString& filter,
+                                            const QStringList& hiddenFiles) {
+    fileRequests_.append({title, folder, filter, hiddenFiles});
     return files_.isEmpty() ? QString() : files_.dequeue();
 }
 

@@ -23,6 +23,7 @@ public:
         QString title;
         QString folder;
         QString filter;
+        QStringList hiddenFiles;
     };
 
     void queueAnswer(Answer answer) { answers_.enqueue(answer); }
@@ -30,7 +31,8 @@ public:
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
                    std::optional<Answer> safeAnswer) override;
-    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter,
+                         const QStringList& hiddenFiles = {}) override;
 
     const QList<Shown>& shown() const { return shown_; }
     QStringList shownTexts() const;

@@ -1,12 +1,40 @@
 #include "common/ui/widget_dialog_service.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSet>
+#include <QSortFilterProxyModel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace quendel {
 namespace {
+
+// The file dialog's list without the files it must not offer.
+class HiddenFilesFilter final : public QSortFilterProxyModel {
+public:
+    HiddenFilesFilter(const QStringList& hiddenFiles, QObject* parent) : QSortFilterProxyModel(parent) {
+        for (const QString& file : hiddenFiles) {
+            hidden_.insert(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
+        }
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files) {
+            return true;
+        }
+        const QString path = QDir::cleanPath(files->filePath(files->index(row, 0, parent)));
+        return !hidden_.contains(path);
+    }
+
+private:
+    QSet<QString> hidden_;
+};
 
 QMessageBox::StandardButtons standardButtons(DialogService::Buttons buttons) {
     switch (buttons) {
@@ -79,8 +107,21 @@ DialogService::Answer WidgetDialogService::message(const QString& text, const QS
     return clicked ? toAnswer(box.standardButton(clicked)) : safeAnswerOf(buttons, safeAnswer);
 }
 
-QString WidgetDialogService::openFileName(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, toFileDialogFilter(filter));
+QString WidgetDialogService::openFileName(const QString& title, const QString& folder, const QString& filter,
+                                          const QStringList& hiddenFiles) {
+    if (hiddenFiles.isEmpty()) {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, toFileDialogFilter(filter));
+    }
+    // Hiding files takes the dialog's own file list, which a desktop's dialog does not offer.
+    QFileDialog dialog(QApplication::activeWindow(), title, folder, toFileDialogFilter(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setProxyModel(new HiddenFilesFilter(hiddenFiles, &dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 QString toFileDialogFilter(const QString& classicFilter) {

@@ -12,7 +12,8 @@ class WidgetDialogService final : public DialogService {
 public:
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
                    std::optional<Answer> safeAnswer) override;
-    QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString openFileName(const QString& title, const QString& folder, const QString& filter,
+                         const QStringList& hiddenFiles = {}) override;
 };
 
 // "desc|patterns|desc|patterns" as a QFileDialog filter ("desc (patterns);;desc (patterns)").

@@ -17,6 +17,7 @@
 #include "reports/clone_run.h"
 #include "store/database_guard.h"
 #include "store/project_database.h"
+#include "store/project_template.h"
 #include "texts/interface_texts.h"
 
 #include <QFileInfo>
@@ -399,8 +400,8 @@ void MACRO::IMPORTA_PROGETTO() {
         return;
     }
     ProjectState& project = services_.state.project;
-    const QString path =
-        services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/', openProjectFilter);
+    const QString path = services_.dialogs.openFileName(openProjectTitle, services_.folder.path() + u'/',
+                                                        openProjectFilter, projectTemplatePaths(services_.folder));
     if (path.isEmpty()) {
         return;
     }
@@ -417,6 +418,13 @@ void MACRO::IMPORTA_PROGETTO() {
     project.PERCORSO_PROGETTO_IMPORTA = path;
     if (!file.exists()) {
         services_.dialogs.message(services_.texts.text(missingProjectText), QString());
+        AGGIORNA_PULSANTE_ACCETTA();
+        return;
+    }
+    if (isProjectTemplate(services_.folder, path)) {
+        // The template holds no module to clone; it is not a sample.
+        services_.dialogs.message(templateRefusalMessage(path), QString(), DialogService::Buttons::Ok,
+                                  DialogService::Icon::Warning);
         AGGIORNA_PULSANTE_ACCETTA();
         return;
     }
@@ -538,9 +546,10 @@ bool MACRO::VERIFICA_NUMERO_CLONE() {
     if (check != CloneNumberCheck::Free) {
         services_.dialogs.message(services_.texts.text(messageEntry(check)), services_.texts.text(warningTitle));
         ERRORE_NUMERO_CLONE = true;
-        // The number is what was refused: the box is emptied for another one.
-        if (check == CloneNumberCheck::InUse) {
-            text3_->clear();
+        // A number already used empties the first row's code: that row is no longer accepted, so
+        // "CLONA" stays hidden until the row is accepted again, and the number stays to be changed.
+        if (check == CloneNumberCheck::InUse && !rows_.isEmpty()) {
+            rows_.at(0).code->clear();
         }
     }
     return !ERRORE_NUMERO_CLONE;

@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/navigator.h"
+#include "common/program_folder.h"
 #include "reports/report_printing.h"
 #include "reports/ui/report_page_view.h"
 #include "store/database_error.h"
@@ -47,10 +48,13 @@ Form18::Form18(ReportWindowServices services, QWidget* parent)
       command3_(button("Command3", QStringLiteral("STAMPA"), this)),
       command4_(button("Command4", QStringLiteral("EXIT"), this)),
       label2_(rowLabel("Label2", QStringLiteral("Prima riga della pagina"), this)),
-      label3_(rowLabel("Label3", QStringLiteral("Ultima riga della pagina"), this)),
+      label3_(rowLabel("Label3", QStringLiteral("Ultima riga della pagina"), this)), label4_(new QLabel(this)),
       page_(new ReportPageView(paging_, this)) {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("REPORT"));
+    // The page number stands in the bar as well as at the foot of the page, which may be out of view.
+    label4_->setObjectName(QStringLiteral("Label4"));
+    label4_->setMinimumWidth(96);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(command1_);
@@ -58,6 +62,8 @@ Form18::Form18(ReportWindowServices services, QWidget* parent)
     buttons->addSpacing(12);
     buttons->addWidget(label2_);
     buttons->addWidget(label3_);
+    buttons->addSpacing(12);
+    buttons->addWidget(label4_);
     buttons->addStretch();
     buttons->addWidget(command3_);
     buttons->addWidget(command4_);
@@ -115,6 +121,7 @@ void Form18::startReport(Report report) {
                                   DialogService::Icon::Warning);
     }
     paging_.start(report, std::move(rows));
+    setWindowTitle(reportName(report));
     showPage();
 }
 
@@ -132,7 +139,8 @@ void Form18::printAllPages() {
     if (!paging_.hasReport()) {
         return;
     }
-    const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(this);
+    const QString proposedPdf = services_.folder.filePath(reportName(paging_.report()) + QStringLiteral(".pdf"));
+    const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(this, proposedPdf);
     if (!printer) {
         return; // the user closed the print dialog
     }
@@ -164,6 +172,7 @@ void Form18::showPage() {
     command3_->setEnabled(shown);
     label2_->setText(shown ? QString::number(paging_.page().PRIMA_RIGA_PAGINA) : QString());
     label3_->setText(shown ? QString::number(paging_.page().lastRow) : QString());
+    label4_->setText(shown ? paging_.pageLabel() : QString());
     page_->update();
 }
 

@@ -13,16 +13,19 @@ namespace quendel {
 class DialogService;
 class InterfaceTexts;
 class Navigator;
+class ProgramFolder;
 class ProjectDatabase;
 class ReportPageView;
 
 // What the report window uses: the open project, the message boxes, the interface texts, the
-// navigator that closes it, and where a print run goes (the print dialog; tests print to a file).
+// navigator that closes it, the program folder (where a print to PDF is proposed), and where a print
+// run goes (the print dialog; tests print to a file).
 struct ReportWindowServices {
     const ProjectDatabase& database;
     DialogService& dialogs;
     const InterfaceTexts& texts;
     Navigator& navigator;
+    const ProgramFolder& folder;
     PrinterChoice choosePrinter = choosePrinterInDialog;
 };
 
@@ -66,6 +69,7 @@ private:
     QPushButton* command4_; // close
     QLabel* label2_;        // first row of the page
     QLabel* label3_;        // last row of the page
+    QLabel* label4_;        // the page number
     ReportPageView* page_;
 };
 

@@ -244,7 +244,7 @@ void Form3::load() {
 
 bool Form3::openProjectDatabase() {
     const bool alreadyOpen = services_.state.project.DATABASE_APERTO == u"SI";
-    const QString refusal = openProjectOnce(services_.database, services_.state.project);
+    const QString refusal = openProjectOnce(services_.database, services_.state.project, services_.folder);
     if (!refusal.isEmpty()) {
         // Without its database the window has nothing to show: the user is back at the start.
         services_.dialogs.message(refusal, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);

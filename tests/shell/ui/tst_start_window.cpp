@@ -127,6 +127,7 @@ private slots:
     void openProject_data();
     void openProject();
     void openDialogCancelledChangesNothing();
+    void templatesAreNeitherOfferedNorOpened();
     void newProjectHandsOver();
     void connectAndDisconnect();
     void connectionThatFindsNoPort();
@@ -393,6 +394,32 @@ void TestStartWindow::openProject() {
     QCOMPARE(h.navigator.calls, QStringList{"showProjectWindow"});
     settle();
     QVERIFY(!window);
+}
+
+void TestStartWindow::templatesAreNeitherOfferedNorOpened() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    const QStringList templates{h.folder.filePath("DATIBASE.BAW"), h.folder.filePath("domotica_base.MDB")};
+    for (const QString& path : templates) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    // The dialog leaves both out of its list; one typed in by name is refused and the window stays.
+    for (const QString& path : templates) {
+        h.dialogs.clear();
+        h.dialogs.queueFile(path);
+        click(window, "Image4_0");
+        QCOMPARE(h.dialogs.fileRequests().size(), 1);
+        QCOMPARE(h.dialogs.fileRequests().first().hiddenFiles, templates);
+        QCOMPARE(h.dialogs.shown().size(), 1);
+        QVERIFY(h.dialogs.shown().first().text.contains("modello dei nuovi progetti"));
+        QCOMPARE(h.state.project.PERCORSO_PROGETTO, QString());
+        settle();
+        QVERIFY(window);
+        QVERIFY(h.navigator.calls.isEmpty());
+    }
+    delete window;
 }
 
 void TestStartWindow::openDialogCancelledChangesNothing() {
