@@ -78,9 +78,13 @@ private:
     void buildTimes();
     void buildBlink();
     void buildManagement();
+    void buildLearnMode();
     void render();
+    void renderPoints();
+    void renderModes();
     void renderTimes();
     void renderBlink();
+    void renderReview();
     // Option2_Click: the frame of the chosen pattern highlighted, its lamp shown, its preview run.
     void applyBlinkLook(bool shown, BlinkPattern::Kind kind);
     void timeEdited(int row);
