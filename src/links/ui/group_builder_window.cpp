@@ -4,6 +4,7 @@
 #include "common/ui/window_style.h"
 #include "common/ui/screen_background.h"
 #include "links/link_editor.h"
+#include "store/database_guard.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -47,8 +48,9 @@ QLabel* newCaption(QWidget* parent, const QString& name, const QString& text, co
 
 } // namespace
 
-Form17::Form17(LinkEditor& editor, const InterfaceTexts& texts, const DisplayState& display, QWidget* parent)
-    : QWidget(parent), editor_(editor), texts_(texts), display_(display) {
+Form17::Form17(LinkEditor& editor, DialogService& dialogs, const InterfaceTexts& texts, const DisplayState& display,
+               QWidget* parent)
+    : QWidget(parent), editor_(editor), dialogs_(dialogs), texts_(texts), display_(display) {
     setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QStringLiteral("GRUPPO"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -195,17 +197,21 @@ void Form17::clearAll() {
 }
 
 void Form17::confirm() {
-    if (!editor_.STRINGA_GRUPPO.isEmpty()) {
-        editor_.STATO_GRUPPO = QStringLiteral("CREATO");
-        editor_.reloadUserList();
-        hide();
-        emit groupChanged();
+    // The group is taken into the user list, which is read from the project: when that fails the
+    // reason is shown and the group stays as it was, the window open.
+    const QString before = editor_.STATO_GRUPPO;
+    const bool built = !editor_.STRINGA_GRUPPO.isEmpty();
+    editor_.STATO_GRUPPO = built ? QStringLiteral("CREATO") : QStringLiteral("VUOTO");
+    if (!showingDatabaseErrors(dialogs_, [this] { editor_.reloadUserList(); })) {
+        editor_.STATO_GRUPPO = before;
         return;
     }
-    editor_.STATO_GRUPPO = QStringLiteral("VUOTO");
-    editor_.reloadUserList();
     emit groupChanged();
-    Chiudi();
+    if (built) {
+        hide();
+    } else {
+        Chiudi();
+    }
 }
 
 void Form17::Chiudi() {

@@ -11,6 +11,7 @@
 #include "links/ui/advanced_options_dialog.h"
 #include "links/ui/group_builder_window.h"
 #include "links/ui/link_editor_window_kit.h"
+#include "store/database_guard.h"
 #include "texts/interface_texts.h"
 
 #include <QCloseEvent>
@@ -39,7 +40,7 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
     ProgramState& state = services_.editor.state;
     setWindowTitle(QStringLiteral("WINDOW 4  ") + services_.editor.texts.text(306) + state.project.NOME_PROGETTO +
                    QStringLiteral("    moduli presenti  ") + QString::number(state.modules.NUMERO_MODULI));
-    editor_.load();
+    showingDatabaseErrors(services_.editor.dialogs, [this] { editor_.load(); });
     editor_.showGroupBuilder = [this] { openGroupBuilder(); };
     editor_.runAdvancedOptions = [this] { return showAdvancedOptionsDialog(); };
     buildControls();
@@ -54,6 +55,11 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
 
 Form9::~Form9() {
     delete groupBuilder_.data();
+}
+
+void Form9::act(const std::function<void()>& work) {
+    showingDatabaseErrors(services_.editor.dialogs, work);
+    render();
 }
 
 void Form9::buildControls() {
@@ -144,8 +150,7 @@ void Form9::showHelpPanel(bool shown) {
 
 void Form9::Image4_Click(int index) {
     if (index == 1) {
-        editor_.store();
-        render();
+        act([this] { editor_.store(); });
         return;
     }
     if (index == 2) {
@@ -211,14 +216,14 @@ void Form9::changeEvent(QEvent* event) {
 }
 
 void Form9::CARICA_COMBO() {
-    editor_.CARICA_COMBO();
-    render();
+    act([this] { editor_.CARICA_COMBO(); });
 }
 
 void Form9::returnFromModuleEditor() {
-    editor_.CARICA_COMBO();
-    editor_.RICARICO_OGGETTI();
-    render();
+    act([this] {
+        editor_.CARICA_COMBO();
+        editor_.RICARICO_OGGETTI();
+    });
 }
 
 bool Form9::showAdvancedOptionsDialog() {
@@ -229,10 +234,14 @@ bool Form9::showAdvancedOptionsDialog() {
                     editor_.advancedOptionsContext(), this);
     // The dialog lies over the link editor, so that its panels look like the editor's own.
     dialog.move(mapToGlobal(QPoint(0, 0)));
-    const AdvancedCommit commit = dialog.run();
+    const AdvancedCommit commit =
+        dialog.run(optionsButtonClicked_ ? AVANZATE::Opening::ForOptionsButton : AVANZATE::Opening::ForMode);
     frame2_->show();
     label25_->show();
     const QString& outcome = s.state.advancedOptions.ESITO_AVANZATE;
+    if (!dialog.confirmed()) {
+        return false; // left without confirming: the pending link is as it was
+    }
     if (outcome.isEmpty()) {
         editor_.advancedOptionsConfirmed(commit);
     }
@@ -241,13 +250,23 @@ bool Form9::showAdvancedOptionsDialog() {
 
 void Form9::openGroupBuilder() {
     if (!groupBuilder_) {
-        groupBuilder_ = new Form17(editor_, services_.editor.texts, services_.editor.state.display);
+        groupBuilder_ = new Form17(editor_, services_.editor.dialogs, services_.editor.texts,
+                                   services_.editor.state.display);
         connect(groupBuilder_, &Form17::groupChanged, this, [this] { render(); });
     }
     groupBuilder_->showFor(editor_.MODO_GRUPPO);
 }
 
 void Form9::closeEvent(QCloseEvent* event) {
+    if (!closing_ && editor_.view().pending) {
+        // Leaving with a link not yet stored asks the question a point list asks before it opens.
+        bool leave = false;
+        act([&] { leave = editor_.openingList(false); });
+        if (!leave) {
+            event->ignore();
+            return;
+        }
+    }
     if (!closing_) {
         closing_ = true;
         if (groupBuilder_) {

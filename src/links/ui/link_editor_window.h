@@ -70,6 +70,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Runs what a user asked of the editor: a database failure on the way is shown with its reason
+    // and leaves the window usable; then the window shows the editor's view.
+    void act(const std::function<void()>& work);
     void buildControls();
     void buildMenu();
     void buildCommandSide();
@@ -120,6 +123,8 @@ private:
     int ULTIMA_ETICHETTA_EVIDENZIATA = -1;
     bool rendering_ = false;
     bool storeLit_ = false;
+    // Set while the OPZIONI button opens the advanced options (never confirmed without showing).
+    bool optionsButtonClicked_ = false;
     bool closing_ = false;
 
     QLabel* image1_ = nullptr;

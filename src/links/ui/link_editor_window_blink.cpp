@@ -114,10 +114,12 @@ void Form9::buildBlink() {
     newLabel(frame12_, QStringLiteral("Label_Toff"), QRect(90, 130, 60, 18), 9)->setText(QStringLiteral("T off"));
     text22_ = newBox(frame12_, QStringLiteral("Text22"), QRect(20, 150, 56, 22));
     text23_ = newBox(frame12_, QStringLiteral("Text23"), QRect(90, 150, 56, 22));
+    // Each change of a time is taken at once, settled between 1 and 255 and shown so: the value
+    // typed counts when COLLEGA is clicked next, without leaving the box first.
     for (QLineEdit* box : {text22_, text23_}) {
         box->setMaxLength(4);
         installKeyFilter(*box, KeyFilter::Digits);
-        connect(box, &QLineEdit::editingFinished, this, [this] { blinkEdited(); });
+        connect(box, &QLineEdit::textEdited, this, [this] { blinkEdited(); });
     }
 
     const auto newTimer = [this](const char* name, int intervalMs) {

@@ -30,10 +30,8 @@ void Form9::buildModes() {
         option->setAutoExclusive(false);
         option->setGeometry(14, 30 + i * 26, 540, 24);
         option->hide();
-        connect(option, &QRadioButton::clicked, this, [this, i] {
-            editor_.clickMode(i);
-            render();
-        });
+        connect(option, &QRadioButton::clicked, this,
+                [this, i] { act([this, i] { editor_.clickMode(i); }); });
         option1_[static_cast<std::size_t>(i)] = option;
     }
     for (int i = 0; i < 2; ++i) {
@@ -41,8 +39,9 @@ void Form9::buildModes() {
             newTextButton(i == 0 ? static_cast<QWidget*>(frame4_) : this, controlArrayName("Label29", i),
                           QStringLiteral("OPZIONI"), i == 0 ? QRect(450, 8, 110, 30) : QRect(350, 14, 100, 40), 11);
         connect(label29_[static_cast<std::size_t>(i)], &PictureButton::clicked, this, [this] {
-            editor_.openAdvancedOptions();
-            render();
+            optionsButtonClicked_ = true;
+            act([this] { editor_.openAdvancedOptions(); });
+            optionsButtonClicked_ = false;
         });
     }
 }

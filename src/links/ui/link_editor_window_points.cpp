@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace quendel {
@@ -56,14 +57,16 @@ void Form9::buildCommandSide() {
     installKeyFilter(*text18_, KeyFilter::Hexadecimal);
     text14->setVisible(filters);
     text8_->setVisible(filters);
-    const auto commandFilters = [this] { editor_.setCommandFilters(text8_->text(), text18_->text()); render(); };
+    const auto commandFilters = [this] {
+        act([this] { editor_.setCommandFilters(text8_->text(), text18_->text()); });
+    };
     connect(text8_, &QLineEdit::textEdited, this, commandFilters);
     connect(text18_, &QLineEdit::textEdited, this, commandFilters);
 
     auto* combo = new GuardedCombo(frame3_);
     combo->beforePopup = [this] {
-        const bool open = editor_.openingList(false);
-        render();
+        bool open = false;
+        act([&] { open = editor_.openingList(false); });
         return open;
     };
     comboComandi_ = combo;
@@ -72,10 +75,8 @@ void Form9::buildCommandSide() {
     comboComandi_->setStyleSheet(listStyle);
     comboComandi_->setMaxVisibleItems(25);
     // A choice of the user, also of the entry already chosen.
-    connect(comboComandi_, &QComboBox::activated, this, [this](int index) {
-        editor_.chooseCommand(index);
-        render();
-    });
+    connect(comboComandi_, &QComboBox::activated, this,
+            [this](int index) { act([&] { editor_.chooseCommand(index); }); });
     check3_ = new QCheckBox(QStringLiteral("AUTOSELECT"), frame3_);
     check3_->setObjectName(QStringLiteral("Check3"));
     check3_->setGeometry(418, 64, 110, 24);
@@ -91,12 +92,10 @@ void Form9::buildCommandSide() {
     label6_ = newLabel(frame3_, QStringLiteral("Label6"), QRect(10, 120, 510, 22), 10, true);
     listaComandati_ = newListBox(frame3_, QStringLiteral("LISTA_COMANDATI"), QRect(10, 146, 510, 194));
     connect(listaComandati_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        editor_.clickCommandLinkLine(listaComandati_->row(item));
-        render();
+        act([&] { editor_.clickCommandLinkLine(listaComandati_->row(item)); });
     });
     connect(listaComandati_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        editor_.doubleClickCommandLinkLine(listaComandati_->row(item));
-        render();
+        act([&] { editor_.doubleClickCommandLinkLine(listaComandati_->row(item)); });
     });
     label25_ = newLabel(this, QStringLiteral("Label25"), QRect(10, 656, 530, 26), 11, true);
     label25_->setStyleSheet(QStringLiteral("color: #7dff7d; background: #000000;"));
@@ -117,14 +116,16 @@ void Form9::buildUserSide() {
     installKeyFilter(*text17_, KeyFilter::Hexadecimal);
     text15->setVisible(filters);
     text16_->setVisible(filters);
-    const auto userFilters = [this] { editor_.setUserFilters(text16_->text(), text17_->text()); render(); };
+    const auto userFilters = [this] {
+        act([this] { editor_.setUserFilters(text16_->text(), text17_->text()); });
+    };
     connect(text16_, &QLineEdit::textEdited, this, userFilters);
     connect(text17_, &QLineEdit::textEdited, this, userFilters);
 
     auto* combo = new GuardedCombo(frame2_);
     combo->beforePopup = [this] {
-        const bool open = editor_.openingList(true);
-        render();
+        bool open = false;
+        act([&] { open = editor_.openingList(true); });
         return open;
     };
     comboUtilizzatori_ = combo;
@@ -132,10 +133,8 @@ void Form9::buildUserSide() {
     comboUtilizzatori_->setGeometry(10, 62, 420, 28);
     comboUtilizzatori_->setStyleSheet(listStyle);
     comboUtilizzatori_->setMaxVisibleItems(25);
-    connect(comboUtilizzatori_, &QComboBox::activated, this, [this](int index) {
-        editor_.chooseUser(index);
-        render();
-    });
+    connect(comboUtilizzatori_, &QComboBox::activated, this,
+            [this](int index) { act([&] { editor_.chooseUser(index); }); });
     check2_ = new QCheckBox(QStringLiteral("USA MODALITA' EMERGENZA"), frame2_);
     check2_->setObjectName(QStringLiteral("Check2"));
     check2_->setGeometry(300, 96, 220, 22);
@@ -151,12 +150,10 @@ void Form9::buildUserSide() {
     label5_ = newLabel(frame2_, QStringLiteral("Label5"), QRect(10, 120, 510, 22), 10, true);
     listaComandanti_ = newListBox(frame2_, QStringLiteral("LISTA_COMANDANTI"), QRect(10, 146, 510, 194));
     connect(listaComandanti_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        editor_.clickUserLinkLine(listaComandanti_->row(item));
-        render();
+        act([&] { editor_.clickUserLinkLine(listaComandanti_->row(item)); });
     });
     connect(listaComandanti_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        editor_.doubleClickUserLinkLine(listaComandanti_->row(item));
-        render();
+        act([&] { editor_.doubleClickUserLinkLine(listaComandanti_->row(item)); });
     });
 
     // The messages of a display module, over the lists below the user list.
@@ -203,7 +200,18 @@ void Form9::renderPoints() {
     label26_[1]->setText(v.pointIds[1]);
     check2_->setVisible(v.emergencyShown);
 
+    // A list is filled anew only when its lines changed: a click on a line chooses that line's point,
+    // and the line must stay under the pointer for the second click of a double-click to reach it.
     const auto fillLinks = [](QListWidget& list, const QList<StoredLinkLine>& lines) {
+        const bool same =
+            list.count() == lines.size() &&
+            std::ranges::all_of(lines, [&, row = 0](const StoredLinkLine& line) mutable {
+                const QListWidgetItem* item = list.item(row++);
+                return item->text() == line.text && item->data(Qt::UserRole).toLongLong() == line.id;
+            });
+        if (same) {
+            return;
+        }
         list.clear();
         for (const StoredLinkLine& line : lines) {
             auto* item = new QListWidgetItem(line.text, &list);

@@ -2,6 +2,7 @@
 // with the link's description and the buttons that delete it or close the panel.
 #include "links/ui/link_editor_window.h"
 
+#include "common/state/program_state.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/window_style.h"
 #include "links/ui/link_editor_window_kit.h"
@@ -20,6 +21,11 @@ void Form9::buildManagement() {
     label23_ = newLabel(frame6_, QStringLiteral("Label23"), QRect(10, 6, 200, 20), 10, true);
     text10_ = newBox(frame6_, QStringLiteral("Text10"), QRect(220, 4, 90, 22));
     text10_->setReadOnly(true);
+    // The ID box is black; its number shows, in yellow, to the service technician only.
+    const bool service = services_.editor.state.serviceMode.MODO_ASSISTENZA == u"SI";
+    text10_->setStyleSheet(
+        QStringLiteral("QLineEdit { background: #000000; color: %1; border: 1px solid #4f9fe0; }")
+            .arg(service ? QStringLiteral("#ffff00") : QStringLiteral("#000000")));
     label21_ = newLabel(frame6_, QStringLiteral("Label21"), QRect(10, 32, 420, 240), 9);
     label21_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QFont mono = label21_->font();
@@ -30,9 +36,10 @@ void Form9::buildManagement() {
     label24_[1] = newTextButton(frame6_, controlArrayName("Label24", 1), QStringLiteral("Chiudi"),
                                 QRect(440, 84, 120, 34), 11);
     connect(label24_[0], &PictureButton::clicked, this, [this] {
-        editor_.deleteShownLink();
-        frame5_->hide();
-        render();
+        act([this] {
+            editor_.deleteShownLink();
+            frame5_->hide();
+        });
     });
     connect(label24_[1], &PictureButton::clicked, this, [this] {
         editor_.closeShownLink();
