@@ -21,6 +21,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    // A button the window lets the keyboard reach: Enter or Space clicks it, and a dotted frame
+    // shows that it holds the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A caption that reacts to a click ("CHIUDE", "OK", a menu word): `text` centred in `place` of

@@ -24,7 +24,9 @@ const QString frameStyle = QStringLiteral("QFrame#%1 { background: #000000; bord
 const QString plainText = QStringLiteral(
     "QCheckBox, QRadioButton, QLabel { color: #e8eef7; background: transparent; }"
     " QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid #9fd8ff;"
-    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }");
+    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }"
+    // Choices that exclude each other are round, boxes that can be ticked together square.
+    " QRadioButton::indicator { border-radius: 7px; }");
 
 QFrame* newFrame(QWidget* parent, const QString& name, const QRect& place) {
     auto* frame = new QFrame(parent);

@@ -14,11 +14,15 @@
 #include "store/database_guard.h"
 #include "texts/interface_texts.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace quendel {
@@ -37,9 +41,7 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
     : QWidget(parent), services_(services), editor_(services.editor) {
     setObjectName(QStringLiteral("Form9"));
     setAttribute(Qt::WA_DeleteOnClose);
-    ProgramState& state = services_.editor.state;
-    setWindowTitle(QStringLiteral("WINDOW 4  ") + services_.editor.texts.text(306) + state.project.NOME_PROGETTO +
-                   QStringLiteral("    moduli presenti  ") + QString::number(state.modules.NUMERO_MODULI));
+    showTitle();
     showingDatabaseErrors(services_.editor.dialogs, [this] { editor_.load(); });
     editor_.showGroupBuilder = [this] { openGroupBuilder(); };
     editor_.runAdvancedOptions = [this] { return showAdvancedOptionsDialog(); };
@@ -55,6 +57,12 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
 
 Form9::~Form9() {
     delete groupBuilder_.data();
+}
+
+void Form9::showTitle() {
+    const ProgramState& state = services_.editor.state;
+    setWindowTitle(QStringLiteral("WINDOW 4  ") + services_.editor.texts.text(306) + state.project.NOME_PROGETTO +
+                   QStringLiteral("    moduli presenti  ") + QString::number(state.modules.NUMERO_MODULI));
 }
 
 void Form9::act(const std::function<void()>& work) {
@@ -77,6 +85,37 @@ void Form9::buildControls() {
     buildTimes();
     buildBlink();
     buildManagement();
+    setKeyboardOrder();
+}
+
+void Form9::setKeyboardOrder() {
+    // Tab goes through the controls in reading order: the menu, the panel shown at the upper right,
+    // the command side, the user side. Hidden controls are passed over.
+    QList<QWidget*> order{image4_[1], image4_[2]};
+    for (std::size_t i = 1; i <= 9; ++i) {
+        order.append(option1_[i]);
+    }
+    for (std::size_t row = 0; row < 3; ++row) {
+        order.append({timeBoxes_[row].begin(), timeBoxes_[row].end()});
+        if (row == 0) {
+            order.append(check1_);
+        }
+    }
+    order.append(label29_[0]);
+    order.append(option2_[0]);
+    order.append({image6_.begin(), image6_.end()});
+    order.append({option2_[1], text22_, text23_, option2_[2], label29_[1]});
+    order.append({label24_[0], label24_[1]});
+    order.append({text8_, text18_, comboComandi_, check3_, label26_[0], listaComandati_});
+    order.append({text16_, text17_, comboUtilizzatori_, label26_[1], check2_, list1_, listaComandanti_});
+    for (QWidget* control : order) {
+        if (qobject_cast<PictureButton*>(control)) {
+            control->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order.at(i - 1), order.at(i));
+    }
 }
 
 void Form9::buildMenu() {
@@ -220,6 +259,7 @@ void Form9::CARICA_COMBO() {
 }
 
 void Form9::returnFromModuleEditor() {
+    showTitle(); // the module editor may have added a module
     act([this] {
         editor_.CARICA_COMBO();
         editor_.RICARICO_OGGETTI();

@@ -74,6 +74,9 @@ private:
     // and leaves the window usable; then the window shows the editor's view.
     void act(const std::function<void()>& work);
     void buildControls();
+    void setKeyboardOrder();
+    // The caption: the project's name and how many modules it holds.
+    void showTitle();
     void buildMenu();
     void buildCommandSide();
     void buildUserSide();

@@ -112,6 +112,9 @@ void Form9::buildBlink() {
     }
     newLabel(frame12_, QStringLiteral("Label_Ton"), QRect(20, 130, 60, 18), 9)->setText(QStringLiteral("T on"));
     newLabel(frame12_, QStringLiteral("Label_Toff"), QRect(90, 130, 60, 18), 9)->setText(QStringLiteral("T off"));
+    // The blink panel's own OPZIONI, beside the steady light's frame.
+    label29_[1]->setParent(frame12_);
+    label29_[1]->setGeometry(360, shapes[2].top() + 18, 110, 30);
     text22_ = newBox(frame12_, QStringLiteral("Text22"), QRect(20, 150, 56, 22));
     text23_ = newBox(frame12_, QStringLiteral("Text23"), QRect(90, 150, 56, 22));
     // Each change of a time is taken at once, settled between 1 and 255 and shown so: the value

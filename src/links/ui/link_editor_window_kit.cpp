@@ -23,7 +23,9 @@ const QString plainText = QStringLiteral("color: #e8eef7; background: transparen
 const QString buttonText = QStringLiteral(
     "QCheckBox, QRadioButton { color: #e8eef7; background: transparent; }"
     " QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid #9fd8ff;"
-    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }");
+    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }"
+    // Choices that exclude each other are round, boxes that can be ticked together square.
+    " QRadioButton::indicator { border-radius: 7px; }");
 const QString listStyle = QStringLiteral("QComboBox { background: #e0e0e0; color: #101418; border: 1px solid #4f9fe0;"
                                          " border-radius: 4px; padding: 1px 4px; }");
 

@@ -37,7 +37,7 @@ void Form9::buildModes() {
     for (int i = 0; i < 2; ++i) {
         label29_[static_cast<std::size_t>(i)] =
             newTextButton(i == 0 ? static_cast<QWidget*>(frame4_) : this, controlArrayName("Label29", i),
-                          QStringLiteral("OPZIONI"), i == 0 ? QRect(450, 8, 110, 30) : QRect(350, 14, 100, 40), 11);
+                          QStringLiteral("OPZIONI"), QRect(450, 8, 110, 30), 11);
         connect(label29_[static_cast<std::size_t>(i)], &PictureButton::clicked, this, [this] {
             optionsButtonClicked_ = true;
             act([this] { editor_.openAdvancedOptions(); });
@@ -95,7 +95,7 @@ void Form9::buildTimes() {
             render();
         }
     });
-    label1_ = newLabel(timeFrames_[0], QStringLiteral("Label1"), QRect(300, 34, 100, 20), 10, true);
+    label1_ = newLabel(timeFrames_[0], QStringLiteral("Label1"), QRect(250, 34, 140, 20), 10, true);
     label1_->setText(texts.text(304));
     frame11_ = newFrame(frame9_, QStringLiteral("Frame11"), QRect(10, 48, 550, 40), greyPanelStyle);
     newLabel(frame11_, QStringLiteral("Label36"), QRect(8, 8, 530, 24), 11, true)
@@ -128,7 +128,7 @@ void Form9::renderTimes() {
     label19_->setText(v.optionsNote);
     label29_[0]->setVisible(v.optionsButtonShown);
     // The menu's OPZIONI belongs to a chosen mode: without one there are no options to set.
-    label29_[1]->setVisible(v.timesShown || v.pending);
+    label29_[1]->setVisible(v.optionsButtonShown);
     timeFrames_[0]->setVisible(v.activationShown && !v.flagNoteShown);
     timeFrames_[1]->setVisible(v.delayShown && !v.flagNoteShown);
     timeFrames_[2]->setVisible(v.switchOffShown && !v.flagNoteShown);
