@@ -128,6 +128,7 @@ void Form9::buildMenu() {
     }
     label8_ = newLabel(this, QStringLiteral("Label8"), QRect(300, 22, 40, 24), 11, true);
     styleLevelBadge(*label8_);
+    label8_->setWordWrap(false); // one figure
     label8_->setText(QString::number(services_.editor.state.interface.LIVELLO_PROGRAMMAZIONE));
     helpMarker_ = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("Label35"), QStringLiteral("Shape3"), this);
     helpMarker_->setObjectName(QStringLiteral("Frame13"));

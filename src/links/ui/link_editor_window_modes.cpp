@@ -67,9 +67,9 @@ void Form9::buildTimes() {
         QFrame* frame = newFrame(frame9_, QString::fromLatin1(frameNames[row]),
                                  QRect(10, 48 + static_cast<int>(row) * 68, 550, 62), greyPanelStyle);
         timeFrames_[row] = frame;
-        QLabel* caption = newLabel(frame, QString::fromLatin1(captionNames[row]), QRect(8, 4, 260, 20), 10, true);
+        QLabel* caption = newLabel(frame, QString::fromLatin1(captionNames[row]), QRect(8, 2, 260, 18), 10, true);
         caption->setText(texts.text(captions[row]));
-        newLabel(frame, QStringLiteral("Label_hms%1").arg(row), QRect(8, 22, 200, 14), 8)
+        newLabel(frame, QStringLiteral("Label_hms%1").arg(row), QRect(8, 21, 200, 14), 8)
             ->setText(QStringLiteral("h       m       s"));
         for (std::size_t b = 0; b < 4; ++b) {
             QLineEdit* box = newBox(frame, QString::fromLatin1(boxNames[row][b]),
@@ -83,7 +83,7 @@ void Form9::buildTimes() {
             });
             timeBoxes_[row][b] = box;
         }
-        tenthsLabels_[row] = newLabel(frame, QString::fromLatin1(tenthsNames[row]), QRect(152, 22, 40, 14), 8);
+        tenthsLabels_[row] = newLabel(frame, QString::fromLatin1(tenthsNames[row]), QRect(152, 21, 40, 14), 8);
         tenthsLabels_[row]->setText(QStringLiteral("1/10"));
     }
     check1_ = new QCheckBox(timeFrames_[0]);
