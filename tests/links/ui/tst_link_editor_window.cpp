@@ -409,6 +409,13 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
     QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
     test::saveScreenshot(*builder, QStringLiteral("group_builder"));
+    // The point list cannot be read: the reason is shown and the builder stays, its group kept.
+    h.database.execute(QStringLiteral("ALTER TABLE nick RENAME TO nick_away"));
+    QTest::mouseClick(builder->findChild<QWidget*>(QStringLiteral("Label29")), Qt::LeftButton);
+    QVERIFY(h.dialogs.shown().last().text.contains(QStringLiteral("nick")));
+    QVERIFY(builder->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
+    h.database.execute(QStringLiteral("ALTER TABLE nick_away RENAME TO nick"));
     QTest::mouseClick(builder->findChild<QWidget*>(QStringLiteral("Label29")), Qt::LeftButton);
     QVERIFY(!builder->isVisible());
     QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
