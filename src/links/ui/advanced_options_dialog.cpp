@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,7 +78,9 @@ void correctBox(QLineEdit* box, const QString& corrected) {
 } // namespace
 
 AVANZATE::AVANZATE(AdvancedOptionsServices services, const AdvancedOptionsContext& context, QWidget* parent)
-    : QDialog(parent), services_(services), context_(context) {
+    : QDialog(parent), services_(services), opened_{services.state.link, services.state.pendingLink,
+                                                    services.state.advancedOptions},
+      context_(context) {
     setObjectName(QStringLiteral("AVANZATE"));
     setWindowTitle(QStringLiteral("OPZIONI AVANZATE"));
     setModal(true);
@@ -411,8 +414,8 @@ void AVANZATE::Label29_Click(int index) {
     }
 }
 
-AdvancedCommit AVANZATE::run() {
-    if (services_.state.pendingLink.CONFERMA_AUTOMATICA) {
+AdvancedCommit AVANZATE::run(Opening opening) {
+    if (opening == Opening::ForMode && services_.state.pendingLink.CONFERMA_AUTOMATICA) {
         Label29_Click(1);
     }
     if (!committed_) {
@@ -422,7 +425,24 @@ AdvancedCommit AVANZATE::run() {
     return outcome_;
 }
 
-void AVANZATE::reject() {}
+void AVANZATE::reject() {
+    if (committed_) {
+        return;
+    }
+    ProgramState& state = services_.state;
+    state.link = opened_.link;
+    state.pendingLink = opened_.pendingLink;
+    state.advancedOptions = opened_.advancedOptions;
+    QDialog::reject();
+}
+
+void AVANZATE::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Label29_Click(frame1_->isVisible() ? 0 : 1);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void AVANZATE::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/state/advanced_options_state.h"
+#include "common/state/link_state.h"
+#include "common/state/pending_link_state.h"
 #include "common/ui/full_screen.h"
 #include "links/advanced_options.h"
 #include "links/light_effect_session.h"
@@ -49,10 +52,15 @@ public:
     AVANZATE(AdvancedOptionsServices services, const AdvancedOptionsContext& context, QWidget* parent = nullptr);
     ~AVANZATE() override;
 
-    // Runs the dialog: with CONFERMA_AUTOMATICA it confirms itself at once without showing (and shows
-    // only when that confirmation is refused); otherwise it is shown modal until a confirmation
-    // closes it. Returns the outcome of the confirmation that closed it.
-    AdvancedCommit run();
+    // How the dialog was asked for: by a mode (which may confirm itself) or by the OPZIONI button.
+    enum class Opening { ForMode, ForOptionsButton };
+    // Runs the dialog: opened for a mode with CONFERMA_AUTOMATICA it confirms itself at once without
+    // showing (and shows only when that confirmation is refused); otherwise it is shown modal until a
+    // confirmation, or the user leaving it, closes it. Returns the outcome of the confirmation.
+    AdvancedCommit run(Opening opening = Opening::ForMode);
+    // Whether a confirmation closed the dialog; false when the user left it with Escape or the close
+    // box, which brings the pending link and its options back to what they were at the opening.
+    bool confirmed() const { return committed_; }
 
     // The OK of the options panel (0) and of the effect panel (1).
     void Label29_Click(int index);
@@ -60,10 +68,13 @@ public:
     const AdvancedCommit& outcome() const { return outcome_; }
     LightEffectSession& effectSession() { return *session_; }
 
-    void reject() override; // the dialog closes only through its confirmation
+    // Escape and the close box: the dialog closes and what it changed is taken back.
+    void reject() override;
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Enter confirms the panel shown, as its OK does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PREPARA_PAGINA_AVANZATE();
@@ -79,7 +90,15 @@ private:
     void forceColour(Rgb colour);
     AdvancedControls readControls() const;
 
+    // What the dialog may change, as it stood when the dialog opened.
+    struct Opened {
+        LinkState link;
+        PendingLinkState pendingLink;
+        AdvancedOptionsState advancedOptions;
+    };
+
     AdvancedOptionsServices services_;
+    const Opened opened_;
     AdvancedOptionsContext context_;
     AdvancedPanels panels_;
     AdvancedControls loaded_;

@@ -4,6 +4,7 @@
 #include "common/ui/window_style.h"
 #include "common/ui/screen_background.h"
 #include "links/link_editor.h"
+#include "store/database_guard.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -23,7 +24,9 @@ const QString frameStyle = QStringLiteral("QFrame#%1 { background: #000000; bord
 const QString plainText = QStringLiteral(
     "QCheckBox, QRadioButton, QLabel { color: #e8eef7; background: transparent; }"
     " QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid #9fd8ff;"
-    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }");
+    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }"
+    // Choices that exclude each other are round, boxes that can be ticked together square.
+    " QRadioButton::indicator { border-radius: 7px; }");
 
 QFrame* newFrame(QWidget* parent, const QString& name, const QRect& place) {
     auto* frame = new QFrame(parent);
@@ -47,8 +50,9 @@ QLabel* newCaption(QWidget* parent, const QString& name, const QString& text, co
 
 } // namespace
 
-Form17::Form17(LinkEditor& editor, const InterfaceTexts& texts, const DisplayState& display, QWidget* parent)
-    : QWidget(parent), editor_(editor), texts_(texts), display_(display) {
+Form17::Form17(LinkEditor& editor, DialogService& dialogs, const InterfaceTexts& texts, const DisplayState& display,
+               QWidget* parent)
+    : QWidget(parent), editor_(editor), dialogs_(dialogs), texts_(texts), display_(display) {
     setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QStringLiteral("GRUPPO"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -195,17 +199,21 @@ void Form17::clearAll() {
 }
 
 void Form17::confirm() {
-    if (!editor_.STRINGA_GRUPPO.isEmpty()) {
-        editor_.STATO_GRUPPO = QStringLiteral("CREATO");
-        editor_.reloadUserList();
-        hide();
-        emit groupChanged();
+    // The group is taken into the user list, which is read from the project: when that fails the
+    // reason is shown and the group stays as it was, the window open.
+    const QString before = editor_.STATO_GRUPPO;
+    const bool built = !editor_.STRINGA_GRUPPO.isEmpty();
+    editor_.STATO_GRUPPO = built ? QStringLiteral("CREATO") : QStringLiteral("VUOTO");
+    if (!showingDatabaseErrors(dialogs_, [this] { editor_.reloadUserList(); })) {
+        editor_.STATO_GRUPPO = before;
         return;
     }
-    editor_.STATO_GRUPPO = QStringLiteral("VUOTO");
-    editor_.reloadUserList();
     emit groupChanged();
-    Chiudi();
+    if (built) {
+        hide();
+    } else {
+        Chiudi();
+    }
 }
 
 void Form17::Chiudi() {

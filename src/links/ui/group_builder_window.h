@@ -16,6 +16,7 @@ class QRadioButton;
 
 namespace quendel {
 
+class DialogService;
 class InterfaceTexts;
 class LinkEditor;
 class PictureButton;
@@ -28,7 +29,8 @@ class Form17 final : public QWidget {
     Q_OBJECT
 
 public:
-    Form17(LinkEditor& editor, const InterfaceTexts& texts, const DisplayState& display, QWidget* parent = nullptr);
+    Form17(LinkEditor& editor, DialogService& dialogs, const InterfaceTexts& texts, const DisplayState& display,
+           QWidget* parent = nullptr);
 
     // Shown for MODO_GRUPPO: "ON_OFF" starts with the choice of kind, "MODIFICA" shows the group again
     // (as it was hidden, or listed anew for the kind kept when the window had been closed).
@@ -54,6 +56,7 @@ private:
     void clearAll();
 
     LinkEditor& editor_;
+    DialogService& dialogs_;
     const InterfaceTexts& texts_;
     const DisplayState& display_;
     FullScreenOnce fullScreen_;

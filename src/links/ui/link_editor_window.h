@@ -70,7 +70,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Runs what a user asked of the editor: a database failure on the way is shown with its reason
+    // and leaves the window usable; then the window shows the editor's view.
+    void act(const std::function<void()>& work);
     void buildControls();
+    void setKeyboardOrder();
+    // The caption: the project's name and how many modules it holds.
+    void showTitle();
     void buildMenu();
     void buildCommandSide();
     void buildUserSide();
@@ -78,9 +84,13 @@ private:
     void buildTimes();
     void buildBlink();
     void buildManagement();
+    void buildLearnMode();
     void render();
+    void renderPoints();
+    void renderModes();
     void renderTimes();
     void renderBlink();
+    void renderReview();
     // Option2_Click: the frame of the chosen pattern highlighted, its lamp shown, its preview run.
     void applyBlinkLook(bool shown, BlinkPattern::Kind kind);
     void timeEdited(int row);
@@ -116,6 +126,8 @@ private:
     int ULTIMA_ETICHETTA_EVIDENZIATA = -1;
     bool rendering_ = false;
     bool storeLit_ = false;
+    // Set while the OPZIONI button opens the advanced options (never confirmed without showing).
+    bool optionsButtonClicked_ = false;
     bool closing_ = false;
 
     QLabel* image1_ = nullptr;

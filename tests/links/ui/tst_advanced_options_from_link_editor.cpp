@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace quendel;
 using test::LinkEditorHarness;
@@ -26,6 +29,7 @@ class TestAdvancedOptionsFromLinkEditor : public QObject {
 private slots:
     void rgbPresetReachesTheParameterRows();
     void optionsButtonStoresTheAndMask();
+    void optionsLeftWithoutConfirmingAreTakenBack();
 };
 
 void TestAdvancedOptionsFromLinkEditor::rgbPresetReachesTheParameterRows() {
@@ -88,6 +92,48 @@ void TestAdvancedOptionsFromLinkEditor::optionsButtonStoresTheAndMask() {
     QTRY_COMPARE(captions, (QStringList{"Luce sala ", "Luce cucina ", "Flag nove "}));
     QCOMPARE(h.control<QLabel>(QStringLiteral("Label19"))->text(), QString("Ci sono opzioni selezionate"));
     QVERIFY(options->isVisible());
+    h.store();
+    const QStringList rows = h.linkRows();
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(column(rows.first(), And), QString("01000000"));
+}
+
+// Escape and the close box leave the dialog with the options as they were when it opened, the link
+// still pending; Enter confirms as OK does.
+void TestAdvancedOptionsFromLinkEditor::optionsLeftWithoutConfirmingAreTakenBack() {
+    LinkEditorHarness h;
+    std::function<void(AVANZATE&)> leave;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        auto* second = dialog.findChild<QCheckBox*>(QStringLiteral("Check4_2"));
+        QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        QVERIFY(second->isChecked());
+        leave(dialog);
+    };
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QWidget* options = h.control(QStringLiteral("Label29_0"));
+    const QString noteBefore = h.control<QLabel>(QStringLiteral("Label19"))->text();
+
+    const std::function<void(AVANZATE&)> ways[] = {
+        [](AVANZATE& dialog) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Escape); },
+        [](AVANZATE& dialog) { dialog.close(); }, // the close box
+    };
+    for (const auto& way : ways) {
+        leave = way;
+        QTest::mouseClick(options, Qt::LeftButton, {}, options->rect().center());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(h.state.link.LINK_CORRENTE.LINK_AND, QString("00000000"));
+        QCOMPARE(h.control<QLabel>(QStringLiteral("Label19"))->text(), noteBefore);
+        QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    }
+
+    leave = [](AVANZATE& dialog) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Return);
+    };
+    QTest::mouseClick(options, Qt::LeftButton, {}, options->rect().center());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(h.control<QLabel>(QStringLiteral("Label19"))->text(), QString("Ci sono opzioni selezionate"));
     h.store();
     const QStringList rows = h.linkRows();
     QVERIFY(!rows.isEmpty());

@@ -24,6 +24,14 @@ QString row(qint64 id, const QString& rest) {
     return QString::number(id) + u'|' + rest;
 }
 
+// A person's double-click on a line: a click, then the double-click, at the line's place.
+void doubleClickLine(QListWidget* list, int row) {
+    QWidget* viewport = list->viewport();
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 class TestLinkEditorWindow : public QObject {
@@ -36,6 +44,8 @@ private slots:
     void forbiddenPairsAreRefusedAndTheOlderChoiceDropped_data();
     void forbiddenPairsAreRefusedAndTheOlderChoiceDropped();
     void storedLinkIsReviewedAndDeleted();
+    void databaseFailuresAreShownAndLeaveTheWindowUsable();
+    void leavingWithAPendingLinkAsksFirst();
     void rgbLinkIsSixRowsAskedAboutOnce();
     void messagesLinkNeedsAMessage();
     void pointsAreChosenAgainByTheirKey();
@@ -44,6 +54,8 @@ private slots:
     void pointIdentityOpensTheModuleEditor_data();
     void pointIdentityOpensTheModuleEditor();
     void blinkPanelHighlightsThePatternAndRunsItsPreview();
+    void typedBlinkTimesAreStoredByCollegaAndShownSettled();
+    void keyboardReachesTheControlsInReadingOrder();
 };
 
 void TestLinkEditorWindow::storesAPlainLinkWithItsRowsAndShowsIt() {
@@ -184,7 +196,8 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     h.store();
     auto* commanders = h.control<QListWidget>("LISTA_COMANDANTI");
     QCOMPARE(commanders->count(), 1);
-    emit commanders->itemDoubleClicked(commanders->item(0));
+    // The first click chooses the line's command point; the double-click still reaches the line.
+    doubleClickLine(commanders, 0);
     QVERIFY(h.control("Frame6")->isVisible());
     QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
     QVERIFY(h.control<QLabel>("Label21")->text().contains(QStringLiteral("Puls sala")));
@@ -211,13 +224,82 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     h.dialogs.queueAnswer(DialogService::Answer::No);
     h.clickControl(QStringLiteral("Label24_0"));
     QCOMPARE(h.linkRows().size(), 2);
-    emit commanders->itemDoubleClicked(commanders->item(0));
+
+    // From the command side: the stored link of the chosen command point, double-clicked.
+    h.pickCommand(QStringLiteral("Puls sala"));
+    auto* commanded = h.control<QListWidget>("LISTA_COMANDATI");
+    QCOMPARE(h.lines("LISTA_COMANDATI"), QStringList{"Luce sala "});
+    doubleClickLine(commanded, 0);
+    QVERIFY(h.control("Frame6")->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
+    QCOMPARE(h.users()->currentIndex(), -1);
     h.dialogs.queueAnswer(DialogService::Answer::Yes);
     h.clickControl(QStringLiteral("Label24_0"));
     QCOMPARE(h.dialogs.shown().last().text, QStringLiteral("Vuoi eliminare questo collegamento ?"));
     QVERIFY(h.linkRows().isEmpty());
     QVERIFY(!h.control("Frame6")->isVisible());
     QCOMPARE(h.lines("LISTA_COMANDANTI"), QStringList{});
+}
+
+// The project refusing a write: the reason is shown, nothing is written, and the window goes on as
+// before (the link still pending, the review panel still usable), so the same action succeeds once
+// the project takes it.
+void TestLinkEditorWindow::databaseFailuresAreShownAndLeaveTheWindowUsable() {
+    LinkEditorHarness h;
+    h.database.execute(QStringLiteral(
+        "CREATE TRIGGER refuse_insert BEFORE INSERT ON associazioni BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    QVERIFY(h.dialogs.shown().last().text.contains(QStringLiteral("refused")));
+    QVERIFY(h.linkRows().isEmpty());
+    QVERIFY(h.window->isVisible());
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+
+    h.database.execute(QStringLiteral("DROP TRIGGER refuse_insert"));
+    h.store();
+    QCOMPARE(h.linkRows().size(), 2);
+    QVERIFY(!h.control<QTimer>("Timer1")->isActive());
+
+    h.database.execute(QStringLiteral(
+        "CREATE TRIGGER refuse_delete BEFORE DELETE ON associazioni BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickControl(QStringLiteral("Label24_0"));
+    QVERIFY(h.dialogs.shown().last().text.contains(QStringLiteral("kept")));
+    QCOMPARE(h.linkRows().size(), 2);
+    QVERIFY(h.window->isVisible());
+    h.database.execute(QStringLiteral("DROP TRIGGER refuse_delete"));
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickControl(QStringLiteral("Label24_0"));
+    QVERIFY(h.linkRows().isEmpty());
+}
+
+// Leaving with a link not stored asks first; No keeps the window and the link.
+void TestLinkEditorWindow::leavingWithAPendingLinkAsksFirst() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.clickControl(QStringLiteral("Image4_2"));
+    QCOMPARE(h.dialogs.shown().last().text,
+             QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"));
+    QVERIFY(h.window->isVisible());
+    QVERIFY(!h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
+    h.store();
+    QCOMPARE(h.linkRows().size(), 2);
+
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    const qsizetype asked = h.dialogs.shown().size();
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickControl(QStringLiteral("Image4_2"));
+    QCOMPARE(h.dialogs.shown().size(), asked + 1);
+    QVERIFY(!h.window || !h.window->isVisible());
+    QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
 }
 
 void TestLinkEditorWindow::rgbLinkIsSixRowsAskedAboutOnce() {
@@ -327,6 +409,13 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
     QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
     test::saveScreenshot(*builder, QStringLiteral("group_builder"));
+    // The point list cannot be read: the reason is shown and the builder stays, its group kept.
+    h.database.execute(QStringLiteral("ALTER TABLE nick RENAME TO nick_away"));
+    QTest::mouseClick(builder->findChild<QWidget*>(QStringLiteral("Label29")), Qt::LeftButton);
+    QVERIFY(h.dialogs.shown().last().text.contains(QStringLiteral("nick")));
+    QVERIFY(builder->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
+    h.database.execute(QStringLiteral("ALTER TABLE nick_away RENAME TO nick"));
     QTest::mouseClick(builder->findChild<QWidget*>(QStringLiteral("Label29")), Qt::LeftButton);
     QVERIFY(!builder->isVisible());
     QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
@@ -466,6 +555,77 @@ void TestLinkEditorWindow::blinkPanelHighlightsThePatternAndRunsItsPreview() {
     h.pickCommand(QStringLiteral("Interruttore"));
     QVERIFY(!h.control("Frame12")->isVisible());
     QVERIFY(!timer9->isActive());
+}
+
+// T on and T off typed and COLLEGA clicked at once: the values typed are stored, above 255 settled
+// to 255 and shown so.
+void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Spia allarme"), 200040);
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
+    h.clickControl("Option2_1");
+    auto* on = h.control<QLineEdit>("Text22");
+    auto* off = h.control<QLineEdit>("Text23");
+    on->selectAll();
+    QTest::keyClicks(on, "1");
+    off->selectAll();
+    QTest::keyClicks(off, "300");
+    QCOMPARE(on->text(), QStringLiteral("1"));
+    QCOMPARE(off->text(), QStringLiteral("255"));
+    h.store();
+    const QStringList rows = h.linkRows();
+    QVERIFY(!rows.isEmpty());
+    const QStringList columns = rows.first().split(u'|');
+    QCOMPARE(columns.at(8), QStringLiteral("0"));   // tempo_on1
+    QCOMPARE(columns.at(9), QStringLiteral("1"));   // tempo_on2: T on
+    QCOMPARE(columns.at(15), QStringLiteral("255")); // tempo_off2: T off
+}
+
+namespace {
+
+// The names of the controls that Tab reaches, one after the other, from `from`.
+QStringList tabbedFrom(QWidget* from, int steps) {
+    from->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    return reached;
+}
+
+} // namespace
+
+// Tab goes from the menu to the modes and on to the command side; the point lists, AUTOSELECT and
+// the point identities are reached on the way; a mode and COLLEGA are chosen from the keyboard.
+void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QStringList modes;
+    for (int i = 1; i <= 9; ++i) {
+        if (h.option(i)->isVisible()) {
+            modes.append(h.option(i)->objectName());
+        }
+    }
+    QVERIFY(!modes.isEmpty());
+    QCOMPARE(tabbedFrom(h.control("Image4_1"), static_cast<int>(modes.size()) + 2),
+             QStringList{"Image4_2"} + modes + QStringList{"Text8"});
+    QCOMPARE(tabbedFrom(h.commands(), 5),
+             (QStringList{"Check3", "Label26_0", "LISTA_COMANDATI", "Text16", "Text17"}));
+    QCOMPARE(tabbedFrom(h.users(), 2), (QStringList{"Label26_1", "LISTA_COMANDANTI"}));
+
+    h.option(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(h.option(1), Qt::Key_Space);
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    h.control("Image4_2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image4_1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(h.linkRows().size(), 2);
 }
 
 QTEST_MAIN(TestLinkEditorWindow)

@@ -1,0 +1,77 @@
+// The link editor window's shared control kit.
+#include "links/ui/link_editor_window_kit.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace quendel::link_window {
+
+namespace {
+
+const QString listBoxStyle = QStringLiteral("QListWidget { background: #101820; color: #e8eef7; border: 1px solid "
+                                            "#4f9fe0; } QListWidget::item:selected { background: #2d6da3; }");
+
+} // namespace
+
+const QString panelStyle = QStringLiteral("QFrame#%1 { background: #000000; border: 1px solid #4f9fe0;"
+                                          " border-radius: 8px; }");
+const QString greyPanelStyle = QStringLiteral("QFrame#%1 { background: #404040; border-radius: 6px; }");
+const QString plainText = QStringLiteral("color: #e8eef7; background: transparent;");
+const QString buttonText = QStringLiteral(
+    "QCheckBox, QRadioButton { color: #e8eef7; background: transparent; }"
+    " QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid #9fd8ff;"
+    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }"
+    // Choices that exclude each other are round, boxes that can be ticked together square.
+    " QRadioButton::indicator { border-radius: 7px; }");
+const QString listStyle = QStringLiteral("QComboBox { background: #e0e0e0; color: #101418; border: 1px solid #4f9fe0;"
+                                         " border-radius: 4px; padding: 1px 4px; }");
+
+QFrame* newFrame(QWidget* parent, const QString& name, const QRect& place, const QString& style) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    frame->setStyleSheet(style.arg(name));
+    return frame;
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place, int pointSize, bool bold) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(plainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* newBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setStyleSheet(QStringLiteral("QLineEdit { color: #101418; background: #e0e0e0; border: 1px solid #4f9fe0;"
+                                      " border-radius: 3px; padding: 0 3px; }"));
+    return box;
+}
+
+QListWidget* newListBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(place);
+    list->setStyleSheet(listBoxStyle);
+    return list;
+}
+
+void setTextQuietly(QLineEdit& box, const QString& text) {
+    if (box.text() != text) {
+        const QSignalBlocker quiet(box);
+        box.setText(text);
+    }
+}
+
+} // namespace quendel::link_window

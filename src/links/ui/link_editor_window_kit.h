@@ -1,0 +1,33 @@
+// What the link editor window's panels share: their styles, the place they share, and how each
+// kind of control is made.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace quendel::link_window {
+
+// The upper-right place the modes, times, blink and management panels share.
+inline const QRect panelPlace(520, 10, 570, 280);
+
+extern const QString panelStyle;
+extern const QString greyPanelStyle;
+extern const QString plainText;
+// Check and option buttons on the black panels: light marks with a visible border.
+extern const QString buttonText;
+extern const QString listStyle;
+
+QFrame* newFrame(QWidget* parent, const QString& name, const QRect& place, const QString& style = panelStyle);
+QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place, int pointSize = 10, bool bold = false);
+QLineEdit* newBox(QWidget* parent, const QString& name, const QRect& place);
+QListWidget* newListBox(QWidget* parent, const QString& name, const QRect& place);
+// Sets a box's text without telling its listeners, and only when it differs.
+void setTextQuietly(QLineEdit& box, const QString& text);
+
+} // namespace quendel::link_window

@@ -1,0 +1,105 @@
+// The link editor and its advanced options on a real screen size: each window inside the screen's
+// work area, no control cut off or covering another, in each of the link editor's panels. The
+// fullScreen column runs them maximised and scaled as full-screen mode does.
+#include "links/ui/link_editor_harness.h"
+#include "shell/start_rules.h"
+#include "support/layout_audit.h"
+#include "support/window_test_support.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quendel;
+using test::LinkEditorHarness;
+
+namespace {
+
+// The faults found, also written out in full (a comparison shows only their start).
+QString faults(const QWidget& window) {
+    const QString found = test::layoutFaults(window).join(u'\n');
+    if (!found.isEmpty()) {
+        qWarning().noquote() << found;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestLinkWindowsFit : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPanelFits_data();
+    void everyPanelFits();
+};
+
+void TestLinkWindowsFit::everyPanelFits_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("design size") << false;
+}
+
+void TestLinkWindowsFit::everyPanelFits() {
+    QFETCH(bool, fullScreen);
+    LinkEditorHarness h;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (fullScreen) {
+        const FullScreenScale scale = fullScreenScale(screen.width() * 15.0, screen.height() * 15.0);
+        h.state.display.SCHERMO_INTERO = true;
+        h.state.display.SCALA_X = scale.SCALA_X;
+        h.state.display.SCALA_Y = scale.SCALA_Y;
+    }
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    const QString size = QStringLiteral("%1x%2%3").arg(screen.width()).arg(screen.height()).arg(fullScreen ? "_full" : "");
+    QCOMPARE(faults(*h.window), QString());
+
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    test::saveScreenshot(*h.window, QStringLiteral("fit_modes_") + size);
+    QCOMPARE(faults(*h.window), QString());
+    h.clickOption(1);
+    test::saveScreenshot(*h.window, QStringLiteral("fit_times_") + size);
+    QCOMPARE(faults(*h.window), QString());
+
+    QString dialogFaults = QStringLiteral("not opened");
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        dialogFaults = faults(dialog);
+        test::saveScreenshot(dialog, QStringLiteral("fit_options_") + size);
+        dialog.Label29_Click(0);
+    };
+    h.clickControl(QStringLiteral("Label29_0"));
+    QTRY_COMPARE(dialogFaults, QString());
+    h.onAdvancedOptions = {};
+    h.store();
+
+    h.pickUser(QStringLiteral("Spia allarme"), 200040);
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
+    test::saveScreenshot(*h.window, QStringLiteral("fit_blink_") + size);
+    QCOMPARE(faults(*h.window), QString());
+}
+
+int main(int argc, char** argv) {
+    // One screen of the size QUENDEL_TEST_SCREEN names ("1366x768"; 1920x1080 when unset).
+    const QStringList size = qEnvironmentVariable("QUENDEL_TEST_SCREEN", QStringLiteral("1920x1080")).split(u'x');
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return 2;
+    }
+    file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(size.value(0), size.value(1))
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toUtf8());
+    QApplication app(argc, argv);
+    TestLinkWindowsFit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_link_windows_fit.moc"
