@@ -600,7 +600,8 @@ void TestProjectWindow::aProjectThatCannotBeWrittenOpensWithANotice() {
     PortCatalogue catalogue{shell.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
     BusLink link{shell.state.bus, shell.state.session, transport, catalogue};
     BusScan scan{shell.state.bus, shell.state.programmingRun, link, shell.clock};
-    Form3 window(shell.services, serviceMode, scan);
+    BusTestRequests busTests{shell.state.bus, link, shell.clock};
+    Form3 window(shell.services, serviceMode, scan, busTests);
     window.show();
     QVERIFY(shell.database.isReadOnly());
     QCOMPARE(shell.dialogs.shownTexts().size(), 1);
