@@ -1,0 +1,129 @@
+// The layout audit finds what a person sees as wrong on a window (a cut caption, a control off the
+// window, two controls on top of each other) and keeps quiet about designed overlaps.
+#include "support/layout_audit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+using namespace quendel::test;
+
+class TestLayoutAudit : public QObject {
+    Q_OBJECT
+private slots:
+    void aTidyWindowHasNoFaults();
+    void findsEachFault_data();
+    void findsEachFault();
+    void theAllowListAcceptsANamedOverlap();
+};
+
+namespace {
+
+template <typename Control>
+Control* place(QWidget& parent, const char* name, const QRect& where, const QString& text = {}) {
+    auto* control = new Control(&parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(where);
+    if constexpr (!std::is_same_v<Control, QWidget> && !std::is_same_v<Control, QListWidget>) {
+        control->setText(text);
+    }
+    return control;
+}
+
+// A window holding a background picture, a frame with a caption on it, a button and a check box,
+// all of them fitting.
+std::unique_ptr<QWidget> tidyWindow() {
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(QStringLiteral("Tidy"));
+    window->resize(400, 300);
+    QPixmap picture(400, 300);
+    picture.fill(Qt::darkBlue);
+    place<QLabel>(*window, "Background", window->rect())->setPixmap(picture);
+    auto* frame = place<QWidget>(*window, "Frame1", QRect(10, 10, 200, 100));
+    place<QLabel>(*frame, "Caption", QRect(5, 5, 190, 20), QStringLiteral("Hi"));
+    place<QPushButton>(*window, "Ok", QRect(250, 20, 120, 30), QStringLiteral("OK"));
+    place<QCheckBox>(*window, "Check", QRect(250, 60, 120, 30), QStringLiteral("Si"));
+    auto* list = place<QListWidget>(*window, "List", QRect(10, 150, 300, 100));
+    list->addItem(QStringLiteral("one"));
+    return window;
+}
+
+} // namespace
+
+void TestLayoutAudit::aTidyWindowHasNoFaults() {
+    const auto window = tidyWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList faults = layoutFaults(*window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLayoutAudit::findsEachFault_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("control off the window") << "offWindow" << "Ok (350,20 120x30) leaves the window";
+    QTest::newRow("control off its frame") << "offFrame" << "Frame1/Caption (150,5 190x20) leaves Frame1";
+    QTest::newRow("label cut") << "labelCut" << "Frame1/Caption: caption needs";
+    QTest::newRow("check box cut") << "checkCut" << "Check: caption needs";
+    QTest::newRow("button cut") << "buttonCut" << "Ok: caption needs";
+    QTest::newRow("wrapped label cut") << "wrapCut" << "Frame1/Caption: wrapped caption needs";
+    QTest::newRow("list line cut") << "lineCut" << "List: line 1";
+    QTest::newRow("siblings overlap") << "overlap" << "Ok (250,20 120x30) and Check (250,40 120x30) overlap";
+    QTest::newRow("frame over a control it does not hold") << "frameOver"
+                                                           << "Frame1 (10,10 260x40) and Ok (250,20 120x30) overlap";
+    QTest::newRow("window off the screen") << "offScreen" << "window Tidy";
+}
+
+void TestLayoutAudit::findsEachFault() {
+    QFETCH(QString, fault);
+    QFETCH(QString, expected);
+    const auto window = tidyWindow();
+    auto* frame = window->findChild<QWidget*>(QStringLiteral("Frame1"));
+    auto* caption = window->findChild<QLabel*>(QStringLiteral("Caption"));
+    auto* ok = window->findChild<QPushButton*>(QStringLiteral("Ok"));
+    auto* check = window->findChild<QCheckBox*>(QStringLiteral("Check"));
+    const QString longText = QStringLiteral("A caption far too long for the room it was given, and more");
+    if (fault == QLatin1String("offWindow")) {
+        ok->move(350, 20);
+    } else if (fault == QLatin1String("offFrame")) {
+        caption->move(150, 5);
+    } else if (fault == QLatin1String("labelCut")) {
+        caption->setText(longText);
+    } else if (fault == QLatin1String("checkCut")) {
+        check->setText(longText);
+    } else if (fault == QLatin1String("buttonCut")) {
+        ok->setText(longText);
+    } else if (fault == QLatin1String("wrapCut")) {
+        caption->setWordWrap(true);
+        caption->setText(longText);
+    } else if (fault == QLatin1String("lineCut")) {
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("List"));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->addItem(longText + longText);
+    } else if (fault == QLatin1String("overlap")) {
+        check->move(250, 40);
+    } else if (fault == QLatin1String("frameOver")) {
+        frame->resize(260, 40);
+    } else if (fault == QLatin1String("offScreen")) {
+        window->move(window->screen()->availableGeometry().right() - 100, 0);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList faults = layoutFaults(*window);
+    QVERIFY2(faults.size() == 1 && faults.first().startsWith(expected), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLayoutAudit::theAllowListAcceptsANamedOverlap() {
+    const auto window = tidyWindow();
+    window->findChild<QCheckBox*>(QStringLiteral("Check"))->move(250, 40);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(layoutFaults(*window, {{{QStringLiteral("Check"), QStringLiteral("Ok")}}}).isEmpty());
+}
+
+QTEST_MAIN(TestLayoutAudit)
+#include "tst_layout_audit.moc"

@@ -1,0 +1,217 @@
+#include "support/layout_audit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace quendel::test {
+namespace {
+
+// How many pixels a text may run past its room before it counts as cut: rounding of scaled fonts.
+constexpr int textSlack = 1;
+
+QString nameOf(const QWidget& control) {
+    return control.objectName().isEmpty() ? QString::fromLatin1(control.metaObject()->className())
+                                          : control.objectName();
+}
+
+// "Frame1/Label3": where the control is within the window.
+QString pathOf(const QWidget& control, const QWidget& window) {
+    QStringList names;
+    for (const QWidget* at = &control; at != nullptr && at != &window; at = at->parentWidget()) {
+        names.prepend(nameOf(*at));
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+QString describe(const QRect& rect) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// Controls whose insides belong to Qt (scroll bars, viewports, the edit line of a spin box).
+bool composite(const QWidget& control) {
+    return qobject_cast<const QAbstractScrollArea*>(&control) || qobject_cast<const QComboBox*>(&control) ||
+           qobject_cast<const QAbstractSpinBox*>(&control);
+}
+
+bool audited(const QWidget& control, const QWidget& window) {
+    return !control.isWindow() && control.isVisibleTo(&window) && control.width() > 0 && control.height() > 0 &&
+           !control.objectName().startsWith(QLatin1String("qt_"));
+}
+
+// A control drawn beneath others as their ground: a picture, an empty label, a plain frame, a group
+// box, a bare widget or a painted shape.
+bool backdrop(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->text().isEmpty() || !label->pixmap().isNull();
+    }
+    const char* kind = control.metaObject()->className();
+    return qstrcmp(kind, "QFrame") == 0 || qstrcmp(kind, "QWidget") == 0 ||
+           qobject_cast<const QGroupBox*>(&control) || control.inherits("quendel::ShapeControl");
+}
+
+bool allowedPair(const QWidget& first, const QWidget& second, const LayoutAllowList& allowed) {
+    const auto matches = [](const QString& name, const QWidget& control) {
+        return name.isEmpty() || name == control.objectName();
+    };
+    for (const auto& [one, other] : allowed.overlaps) {
+        if ((matches(one, first) && matches(other, second)) || (matches(one, second) && matches(other, first))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString plainCaption(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// The room a caption needs and the room it has, or an empty string when it fits.
+QString captionFault(const QWidget& control) {
+    const auto wider = [](int needed, int room) {
+        return needed > room + textSlack
+                   ? QStringLiteral("caption needs %1 px, has %2 px").arg(needed).arg(room)
+                   : QString();
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull()) {
+            return {};
+        }
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            return needed > label->height() + textSlack
+                       ? QStringLiteral("wrapped caption needs %1 px of height, has %2 px")
+                             .arg(needed)
+                             .arg(label->height())
+                       : QString();
+        }
+        return wider(label->sizeHint().width(), label->width());
+    }
+    if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control)) {
+        return wider(control.sizeHint().width(), control.width());
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        if (button->text().isEmpty()) {
+            return {};
+        }
+        const int margin = control.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return wider(button->fontMetrics().horizontalAdvance(plainCaption(button->text())) + icon + margin,
+                     button->width());
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
+        return group->title().isEmpty()
+                   ? QString()
+                   : wider(group->fontMetrics().horizontalAdvance(plainCaption(group->title())) + 8, group->width());
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        if (combo->currentText().isEmpty()) {
+            return {};
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return wider(combo->fontMetrics().horizontalAdvance(combo->currentText()), field.width());
+    }
+    return {};
+}
+
+// Lines of a list wider than the list shows, when it cannot be scrolled sideways.
+void auditListLines(const QAbstractItemView& list, const QString& where, QStringList& faults) {
+    const QAbstractItemModel* model = list.model();
+    if (model == nullptr || list.horizontalScrollBar()->isVisible()) {
+        return;
+    }
+    const int room = list.viewport()->width();
+    const int rows = std::min(model->rowCount(list.rootIndex()), 1000);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0, list.rootIndex());
+        const QRect line = list.visualRect(index);
+        const int needed = list.sizeHintForIndex(index).width() + std::max(0, line.left());
+        if (needed > room + textSlack) {
+            faults << QStringLiteral("%1: line %2 \"%3\" needs %4 px, the list shows %5 px")
+                          .arg(where)
+                          .arg(row)
+                          .arg(index.data().toString())
+                          .arg(needed)
+                          .arg(room);
+        }
+    }
+}
+
+void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAllowList& allowed,
+                   QStringList& faults) {
+    QList<const QWidget*> siblings; // bottom to top, as they are painted
+    for (const QObject* object : parent.children()) {
+        const auto* control = qobject_cast<const QWidget*>(object);
+        if (control != nullptr && audited(*control, window)) {
+            siblings << control;
+        }
+    }
+    for (qsizetype lower = 0; lower < siblings.size(); ++lower) {
+        const QWidget& control = *siblings[lower];
+        const QString where = pathOf(control, window);
+        if (!parent.rect().contains(control.geometry())) {
+            faults << QStringLiteral("%1 %2 leaves %3 %4")
+                          .arg(where, describe(control.geometry()),
+                               &parent == &window ? QStringLiteral("the window") : pathOf(parent, window),
+                               describe(parent.rect()));
+        }
+        if (const QString fault = captionFault(control); !fault.isEmpty()) {
+            faults << QStringLiteral("%1: %2").arg(where, fault);
+        }
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(&control)) {
+            auditListLines(*list, where, faults);
+        }
+        for (qsizetype upper = lower + 1; upper < siblings.size(); ++upper) {
+            const QWidget& above = *siblings[upper];
+            if (!control.geometry().intersects(above.geometry())) {
+                continue;
+            }
+            // What leaves the parent is reported as such; the backdrop need only hold the rest.
+            const bool holds =
+                backdrop(control) && control.geometry().contains(above.geometry().intersected(parent.rect()));
+            if (!holds && !allowedPair(control, above, allowed)) {
+                faults << QStringLiteral("%1 %2 and %3 %4 overlap")
+                              .arg(where, describe(control.geometry()), pathOf(above, window),
+                                   describe(above.geometry()));
+            }
+        }
+        if (!composite(control)) {
+            auditChildren(control, window, allowed, faults);
+        }
+    }
+}
+
+} // namespace
+
+QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed) {
+    QStringList faults;
+    if (const QScreen* screen = window.screen(); screen != nullptr && window.isVisible()) {
+        const QRect available = screen->availableGeometry();
+        if (!available.contains(window.frameGeometry())) {
+            faults << QStringLiteral("window %1 %2 leaves the screen's available area %3")
+                          .arg(nameOf(window), describe(window.frameGeometry()), describe(available));
+        }
+    }
+    auditChildren(window, window, allowed, faults);
+    return faults;
+}
+
+} // namespace quendel::test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace quendel::test {
+
+// Overlaps a window was designed with, beyond the ones the audit always accepts, named by the
+// object names of the two siblings (in either order). An empty name stands for any control.
+struct LayoutAllowList {
+    QList<QPair<QString, QString>> overlaps;
+};
+
+// Looks at a shown window as a person would and describes every layout fault found, one line each,
+// naming the controls by their object names (or class names when unnamed):
+//  - the window not lying inside its screen's available area;
+//  - a visible control whose place leaves its parent, and so the window (it is cut off);
+//  - a visible caption (label, button, check box or option marker, picture-button text) or list line
+//    wider than its control, or a wrapped caption taller than it (the text is cut);
+//  - two visible sibling controls that overlap.
+// Always accepted overlaps: a backdrop under a control it wholly holds (a picture or empty label, a
+// plain frame, a group box or a bare widget lying beneath), and the pairs of `allowed`. The insides
+// of composite controls (lists, spin boxes, drop-down lists) are not audited.
+QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed = {});
+
+} // namespace quendel::test
