@@ -26,7 +26,7 @@ private slots:
     void factorsScaleHorizontalAndVerticalApart();
     void scaleFormMovesHandPlacedControlsAndDropDownLists();
     void scaleFormLeavesLayoutToItsLayout();
-    void scaleFormScalesIndicatorsPicturesAndInheritedFontsOnce();
+    void scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce();
     void fittedScale_data();
     void fittedScale();
     void fullScreenFitsTheWorkAreaAndLeavesAgain();
@@ -89,7 +89,7 @@ void TestScaling::scaleFormLeavesLayoutToItsLayout() {
     QCOMPARE(box->font().pointSizeF(), 20.0);
 }
 
-void TestScaling::scaleFormScalesIndicatorsPicturesAndInheritedFontsOnce() {
+void TestScaling::scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce() {
     QWidget window;
     auto* frame = new QFrame(&window);
     frame->setGeometry(0, 0, 300, 200);
@@ -105,6 +105,7 @@ void TestScaling::scaleFormScalesIndicatorsPicturesAndInheritedFontsOnce() {
     pixmap.fill(Qt::red);
     picture->setPixmap(pixmap);
     picture->setGeometry(0, 0, 40, 30);
+    caption->setContentsMargins(20, 2, 4, 0);
     const int indicator = check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check);
 
     SCALA_FORM(window, 200, 200);
@@ -113,6 +114,7 @@ void TestScaling::scaleFormScalesIndicatorsPicturesAndInheritedFontsOnce() {
     QCOMPARE(check->font().pointSizeF(), 20.0);
     QCOMPARE(check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check), 2 * indicator);
     QCOMPARE(picture->pixmap().size(), QSize(80, 60));
+    QCOMPARE(caption->contentsMargins(), QMargins(40, 4, 8, 0));
 }
 
 void TestScaling::fittedScale_data() {

@@ -20,7 +20,11 @@ void FullScreenOnce::rememberDesign(QWidget& window) {
         if (control->isWindow()) {
             continue;
         }
-        ControlDesign design{control, control->geometry(), control->font(), control->testAttribute(Qt::WA_SetFont),
+        ControlDesign design{control,
+                             control->geometry(),
+                             control->font(),
+                             control->contentsMargins(),
+                             control->testAttribute(Qt::WA_SetFont),
                              control->testAttribute(Qt::WA_SetStyle)};
         if (const auto* picture = qobject_cast<const QLabel*>(control); picture && !picture->hasScaledContents()) {
             design.picture = picture->pixmap();
@@ -71,6 +75,7 @@ void FullScreenOnce::leave(QWidget& window) {
             continue;
         }
         control->setGeometry(design.place);
+        control->setContentsMargins(design.margins);
         // A font taken from the parent is taken from it again.
         control->setFont(design.ownFont ? design.font : QFont());
         if (auto* combo = qobject_cast<QComboBox*>(control)) {

@@ -32,6 +32,7 @@ private:
         QPointer<QWidget> control;
         QRect place;
         QFont font;
+        QMargins margins;
         bool ownFont = false;
         bool ownStyle = false;
         QPixmap picture;

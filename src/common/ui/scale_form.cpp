@@ -59,6 +59,7 @@ struct ControlBefore {
     QWidget* control;
     QRect place;
     QFont font;
+    QMargins margins;
 };
 
 } // namespace
@@ -67,11 +68,11 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
     std::vector<ControlBefore> controls;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isWindow()) {
-            controls.push_back({control, control->geometry(), control->font()});
+            controls.push_back({control, control->geometry(), control->font(), control->contentsMargins()});
         }
     }
     ScaledIndicatorStyle* indicatorStyle = nullptr;
-    for (const auto& [control, place, font] : controls) {
+    for (const auto& [control, place, font, margins] : controls) {
         const ControlGeometry scaled = scaleControl(
             {place.x(), place.y(), place.width(), place.height(), font.pointSizeF()}, scaleX, scaleY);
         if (takesScaledFont(control) && font.pointSizeF() > 0 && scaled.fontSize > 0) {
@@ -89,6 +90,12 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
                 indicatorStyle = new ScaledIndicatorStyle(std::min(scaleX, scaleY), &window);
             }
             control->setStyle(indicatorStyle);
+        }
+        // Room kept around a caption (beside a picture drawn under it, say) grows with the caption.
+        if (!margins.isNull()) {
+            control->setContentsMargins(scaleCoordinate(margins.left(), scaleX), scaleCoordinate(margins.top(), scaleY),
+                                        scaleCoordinate(margins.right(), scaleX),
+                                        scaleCoordinate(margins.bottom(), scaleY));
         }
         if (auto* picture = qobject_cast<QLabel*>(control)) {
             scalePicture(*picture, scaleX, scaleY);
