@@ -243,8 +243,12 @@ void Form3::PREPARA_FINESTRA() {
     listsPanel_->hide();
     utilityPanel_->hide();
     scanPanel_->hide();
-    if (!services_.state.display.SCHERMO_INTERO) {
-        setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    // Full screen scales the window from its design size, and then sets the size itself.
+    const QSize designSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    if (services_.state.display.SCHERMO_INTERO) {
+        resize(designSize);
+    } else {
+        setFixedSize(designSize);
     }
 
     ProgramState& state = services_.state;
