@@ -106,6 +106,8 @@ void TestScaling::scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce(
     picture->setPixmap(pixmap);
     picture->setGeometry(0, 0, 40, 30);
     caption->setContentsMargins(20, 2, 4, 0);
+    window.setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 13px; height: 13.5px; } QPushButton { border: 1px solid red; }"));
+    window.show(); // a window scales itself once shown, with its style sheets in force
     const int indicator = check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check);
 
     SCALA_FORM(window, 200, 200);
@@ -115,6 +117,8 @@ void TestScaling::scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce(
     QCOMPARE(check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check), 2 * indicator);
     QCOMPARE(picture->pixmap().size(), QSize(80, 60));
     QCOMPARE(caption->contentsMargins(), QMargins(40, 4, 8, 0));
+    QCOMPARE(window.styleSheet(),
+             QStringLiteral("QCheckBox::indicator { width: 26px; height: 27px; } QPushButton { border: 2px solid red; }"));
 }
 
 void TestScaling::fittedScale_data() {

@@ -15,6 +15,7 @@ void FullScreenOnce::rememberDesign(QWidget& window) {
     designSize_ = window.size();
     designMinimum_ = window.minimumSize();
     designMaximum_ = window.maximumSize();
+    designStyleSheet_ = window.styleSheet();
     design_.clear();
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->isWindow()) {
@@ -24,6 +25,7 @@ void FullScreenOnce::rememberDesign(QWidget& window) {
                              control->geometry(),
                              control->font(),
                              control->contentsMargins(),
+                             control->styleSheet(),
                              control->testAttribute(Qt::WA_SetFont),
                              control->testAttribute(Qt::WA_SetStyle)};
         if (const auto* picture = qobject_cast<const QLabel*>(control); picture && !picture->hasScaledContents()) {
@@ -69,6 +71,9 @@ void FullScreenOnce::leave(QWidget& window) {
     window.setMinimumSize(designMinimum_);
     window.setMaximumSize(designMaximum_);
     window.resize(designSize_);
+    if (window.styleSheet() != designStyleSheet_) {
+        window.setStyleSheet(designStyleSheet_);
+    }
     for (const ControlDesign& design : design_) {
         QWidget* control = design.control.data();
         if (control == nullptr) {
@@ -76,6 +81,9 @@ void FullScreenOnce::leave(QWidget& window) {
         }
         control->setGeometry(design.place);
         control->setContentsMargins(design.margins);
+        if (control->styleSheet() != design.styleSheet) {
+            control->setStyleSheet(design.styleSheet);
+        }
         // A font taken from the parent is taken from it again.
         control->setFont(design.ownFont ? design.font : QFont());
         if (auto* combo = qobject_cast<QComboBox*>(control)) {

@@ -33,6 +33,7 @@ private:
         QRect place;
         QFont font;
         QMargins margins;
+        QString styleSheet;
         bool ownFont = false;
         bool ownStyle = false;
         QPixmap picture;
@@ -45,6 +46,7 @@ private:
     QSize designSize_;
     QSize designMinimum_;
     QSize designMaximum_;
+    QString designStyleSheet_;
     std::vector<ControlDesign> design_;
 };
 

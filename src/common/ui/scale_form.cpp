@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -53,6 +54,22 @@ void scalePicture(QLabel& picture, qint32 scaleX, qint32 scaleY) {
     }
 }
 
+// A style sheet with its pixel lengths (indicator sizes, borders, corners, padding) scaled by `scale`.
+QString scaledStyleSheet(const QString& sheet, qint32 scale) {
+    static const QRegularExpression pixels(QStringLiteral("(\\d+(?:\\.\\d+)?)px"));
+    QString scaled;
+    qsizetype done = 0;
+    for (auto match = pixels.globalMatch(sheet); match.hasNext();) {
+        const QRegularExpressionMatch length = match.next();
+        scaled += QStringView(sheet).mid(done, length.capturedStart() - done);
+        scaled += QString::number(std::max(1, scaleCoordinate(length.captured(1).toDouble(), scale))) +
+                  QStringLiteral("px");
+        done = length.capturedEnd();
+    }
+    scaled += QStringView(sheet).mid(done);
+    return scaled;
+}
+
 // What a control looked like before the scaling touched any of them: a control whose font comes
 // from its parent would otherwise be scaled twice.
 struct ControlBefore {
@@ -69,6 +86,15 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isWindow()) {
             controls.push_back({control, control->geometry(), control->font(), control->contentsMargins()});
+        }
+    }
+    // Lengths a style sheet gives in pixels grow like the controls they apply to.
+    const qint32 sheetScale = std::min(scaleX, scaleY);
+    QList<QWidget*> styledWidgets = window.findChildren<QWidget*>();
+    styledWidgets.append(&window);
+    for (QWidget* styled : std::as_const(styledWidgets)) {
+        if (!styled->styleSheet().isEmpty() && (styled == &window || !styled->isWindow())) {
+            styled->setStyleSheet(scaledStyleSheet(styled->styleSheet(), sheetScale));
         }
     }
     ScaledIndicatorStyle* indicatorStyle = nullptr;
