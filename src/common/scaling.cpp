@@ -2,10 +2,19 @@
 
 #include "common/text_number.h"
 
+#include <algorithm>
+
 namespace quendel {
 
 int scaleCoordinate(double value, qint32 scale) {
     return static_cast<int>(roundHalfEven(value * scale) / 100);
+}
+
+qint32 fittedScale(qint32 scale, int available, int design) {
+    if (design <= 0) {
+        return scale;
+    }
+    return std::min<qint32>(scale, static_cast<qint32>(qint64{available} * 100 / design));
 }
 
 ControlGeometry scaleControl(const ControlGeometry& control, qint32 scaleX, qint32 scaleY) {

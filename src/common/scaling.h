@@ -26,4 +26,8 @@ ControlGeometry scaleControl(const ControlGeometry& control, qint32 scaleX, qint
 // One coordinate scaled the same way.
 int scaleCoordinate(double value, qint32 scale);
 
+// The factor (percent) for a window `design` long whose maximised place is `available` long: the
+// run's factor `scale`, or less where the window would else reach past its place.
+qint32 fittedScale(qint32 scale, int available, int design);
+
 } // namespace quendel

@@ -57,7 +57,6 @@ qint32 StartWindowModel::level() const {
 
 void StartWindowModel::load() {
     ProgramState& state = services_.state;
-    fullScreenOffered_ = !state.display.SCHERMO_INTERO;
     if (state.display.SCALA_Y == 0) {
         state.display.SCALA_Y = 100;
     }
@@ -220,16 +219,30 @@ void StartWindowModel::helpMarkerClicked() {
 }
 
 void StartWindowModel::fullScreenChosen(double widthTwips, double heightTwips) {
-    if (!fullScreenOffered_) {
+    DisplayState& display = services_.state.display;
+    if (display.SCHERMO_INTERO) {
         return;
     }
-    fullScreenOffered_ = false;
-    DisplayState& display = services_.state.display;
     display.SCHERMO_INTERO = true;
     const FullScreenScale scale = fullScreenScale(widthTwips, heightTwips);
     display.SCALA_Y = scale.SCALA_Y;
     display.SCALA_X = scale.SCALA_X;
     emit changed();
+}
+
+void StartWindowModel::fullScreenLeft() {
+    DisplayState& display = services_.state.display;
+    if (!display.SCHERMO_INTERO) {
+        return;
+    }
+    display.SCHERMO_INTERO = false;
+    display.SCALA_X = 100;
+    display.SCALA_Y = 100;
+    emit changed();
+}
+
+bool StartWindowModel::fullScreenOn() const {
+    return services_.state.display.SCHERMO_INTERO;
 }
 
 void StartWindowModel::pointerOverMenu(int entry) {

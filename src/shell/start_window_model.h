@@ -48,8 +48,11 @@ public:
     void levelClicked(int index);
     void languageClicked(int index);
     void helpMarkerClicked();
-    // The full-screen choice, with the size of the maximised window in twips.
+    // The full-screen choice, with the size of the maximised window in twips: full screen goes on
+    // with the factors that size gives.
     void fullScreenChosen(double widthTwips, double heightTwips);
+    // The same entry once full screen is on: the program's windows take their design size again.
+    void fullScreenLeft();
 
     // The line went on or off line elsewhere (a device that went away): the status and the connect
     // entry follow the bus state.
@@ -70,7 +73,7 @@ public:
     const QString& statusText() const { return statusText_; }         // label22
     StatusColour statusColour() const { return statusColour_; }
     bool helpShown() const { return helpShown_; }                 // Frame1, Shape1 yellow
-    bool fullScreenOffered() const { return fullScreenOffered_; } // Label11, Image8
+    bool fullScreenOn() const; // Label11 switches it off rather than on
     // The menu entry whose highlighted picture shows, or noHighlight.
     int highlightedMenu() const { return highlightedMenu_; }
     qint32 level() const;
@@ -102,7 +105,6 @@ private:
     QString statusText_;
     StatusColour statusColour_ = StatusColour::Plain;
     bool helpShown_ = false;
-    bool fullScreenOffered_ = true;
     int highlightedMenu_ = noHighlight;
 };
 

@@ -1,7 +1,17 @@
 #include "common/scaling.h"
 #include "common/ui/scale_form.h"
 
+#include "common/state/display_state.h"
+#include "common/ui/full_screen.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -14,8 +24,12 @@ class TestScaling : public QObject {
 private slots:
     void unchangedFactorsMakeFontSizesWhole();
     void factorsScaleHorizontalAndVerticalApart();
-    void scaleFormMovesHandPlacedControlsAndKeepsComboHeight();
+    void scaleFormMovesHandPlacedControlsAndDropDownLists();
     void scaleFormLeavesLayoutToItsLayout();
+    void scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce();
+    void fittedScale_data();
+    void fittedScale();
+    void fullScreenFitsTheWorkAreaAndLeavesAgain();
 };
 
 void TestScaling::unchangedFactorsMakeFontSizesWhole() {
@@ -36,7 +50,7 @@ void TestScaling::factorsScaleHorizontalAndVerticalApart() {
     QCOMPARE(scaled.fontSize, 10.0);
 }
 
-void TestScaling::scaleFormMovesHandPlacedControlsAndKeepsComboHeight() {
+void TestScaling::scaleFormMovesHandPlacedControlsAndDropDownLists() {
     QWidget window;
     auto* box = new QLineEdit(&window);
     box->setGeometry(100, 50, 200, 21);
@@ -52,7 +66,9 @@ void TestScaling::scaleFormMovesHandPlacedControlsAndKeepsComboHeight() {
 
     QCOMPARE(box->geometry(), QRect(150, 100, 300, 42));
     QCOMPARE(box->font().pointSizeF(), 12.0);
-    QCOMPARE(combo->geometry(), QRect(15, 200, 150, 22));
+    // The list grows like the boxes beside it, and its popup (a window of its own) takes its font.
+    QCOMPARE(combo->geometry(), QRect(15, 200, 150, 44));
+    QCOMPARE(combo->view()->font().pointSizeF(), combo->font().pointSizeF());
 }
 
 void TestScaling::scaleFormLeavesLayoutToItsLayout() {
@@ -71,6 +87,90 @@ void TestScaling::scaleFormLeavesLayoutToItsLayout() {
 
     QCOMPARE(box->geometry(), before);
     QCOMPARE(box->font().pointSizeF(), 20.0);
+}
+
+void TestScaling::scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce() {
+    QWidget window;
+    auto* frame = new QFrame(&window);
+    frame->setGeometry(0, 0, 300, 200);
+    QFont frameFont = frame->font();
+    frameFont.setPointSize(10);
+    frame->setFont(frameFont);
+    auto* caption = new QLabel(QStringLiteral("Caption"), frame); // font taken from the frame
+    caption->setGeometry(10, 10, 100, 20);
+    auto* check = new QCheckBox(QStringLiteral("Tick"), frame);
+    check->setGeometry(10, 40, 100, 20);
+    auto* picture = new QLabel(&window);
+    QPixmap pixmap(40, 30);
+    pixmap.fill(Qt::red);
+    picture->setPixmap(pixmap);
+    picture->setGeometry(0, 0, 40, 30);
+    caption->setContentsMargins(20, 2, 4, 0);
+    window.setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 13px; height: 13.5px; } QPushButton { border: 1px solid red; }"));
+    window.show(); // a window scales itself once shown, with its style sheets in force
+    const int indicator = check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check);
+
+    SCALA_FORM(window, 200, 200);
+
+    QCOMPARE(caption->font().pointSizeF(), 20.0);
+    QCOMPARE(check->font().pointSizeF(), 20.0);
+    QCOMPARE(check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check), 2 * indicator);
+    QCOMPARE(picture->pixmap().size(), QSize(80, 60));
+    QCOMPARE(caption->contentsMargins(), QMargins(40, 4, 8, 0));
+    QCOMPARE(window.styleSheet(),
+             QStringLiteral("QCheckBox::indicator { width: 26px; height: 27px; } QPushButton { border: 2px solid red; }"));
+}
+
+void TestScaling::fittedScale_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<int>("design");
+    QTest::addColumn<int>("fitted");
+    QTest::newRow("fits at the run's factor") << 187 << 1920 << 1023 << 187;
+    QTest::newRow("larger window: less") << 187 << 1920 << 1100 << 174;
+    QTest::newRow("exact fit") << 200 << 1000 << 500 << 200;
+    QTest::newRow("no design size") << 150 << 1000 << 0 << 150;
+}
+
+void TestScaling::fittedScale() {
+    QFETCH(int, scale);
+    QFETCH(int, available);
+    QFETCH(int, design);
+    QFETCH(int, fitted);
+    QCOMPARE(quendel::fittedScale(scale, available, design), fitted);
+}
+
+void TestScaling::fullScreenFitsTheWorkAreaAndLeavesAgain() {
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    const QSize design(work.width() / 2 + 100, work.height() / 2);
+    window.setFixedSize(design);
+    auto* background = new QLabel(&window);
+    QPixmap pixmap(design);
+    pixmap.fill(Qt::darkBlue);
+    background->setPixmap(pixmap);
+    background->setGeometry(window.rect());
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(design.width() - 100, 10, 100, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    FullScreenOnce fullScreen;
+    const DisplayState display{true, 200, 200};
+    fullScreen.activated(window, display);
+
+    // Twice the design width would pass the screen: the window is scaled to fit.
+    QTRY_VERIFY(work.contains(window.frameGeometry()));
+    QVERIFY(window.rect().contains(box->geometry()));
+    QVERIFY(box->geometry().right() > window.width() * 9 / 10);
+    QCOMPARE(background->geometry(), window.rect());
+    QCOMPARE(background->pixmap().size(), window.size());
+
+    fullScreen.leave(window);
+    QTRY_COMPARE(window.size(), design);
+    QCOMPARE(box->geometry(), QRect(design.width() - 100, 10, 100, 20));
+    QCOMPARE(background->pixmap().size(), design);
+    QCOMPARE(window.minimumSize(), design);
 }
 
 QTEST_MAIN(TestScaling)

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 using namespace quendel;
 
 class TestWindowPlacement : public QObject {
@@ -15,6 +17,7 @@ private slots:
     void places_data();
     void places();
     void aReplacingWindowTakesThePlaceOfTheOneBefore();
+    void aWindowShownAgainComesBackWhereItWas();
 };
 
 void TestWindowPlacement::places_data() {
@@ -64,6 +67,29 @@ void TestWindowPlacement::aReplacingWindowTakesThePlaceOfTheOneBefore() {
     const QPoint kept = second.pos();
     placement.show(second);
     QCOMPARE(second.pos(), kept);
+}
+
+void TestWindowPlacement::aWindowShownAgainComesBackWhereItWas() {
+    WindowPlacement placement;
+    auto start = std::make_unique<QWidget>();
+    start->setObjectName(QStringLiteral("Start"));
+    start->resize(400, 300);
+    placement.show(*start);
+    start->move(start->pos() + QPoint(37, -21));
+    const QPoint where = start->pos();
+
+    // A larger window takes over, the user moves it, and the first window, loaded anew, comes back.
+    QWidget project;
+    project.setObjectName(QStringLiteral("Project"));
+    project.resize(500, 350);
+    placement.show(project);
+    start.reset();
+    project.move(project.pos() + QPoint(15, 40));
+    auto again = std::make_unique<QWidget>();
+    again->setObjectName(QStringLiteral("Start"));
+    again->resize(400, 300);
+    placement.show(*again);
+    QCOMPARE(again->pos(), where);
 }
 
 QTEST_MAIN(TestWindowPlacement)

@@ -64,9 +64,28 @@ bool backdrop(const QWidget& control) {
            qobject_cast<const QGroupBox*>(&control) || control.inherits("quendel::ShapeControl");
 }
 
+// An area that paints nothing: a label with neither caption nor picture, laid over the controls it
+// takes clicks for.
+bool emptyArea(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label != nullptr && label->text().isEmpty() && label->pixmap().isNull() && !label->autoFillBackground();
+}
+
+// Overlaps by design: a backdrop beneath a control it holds, or an empty area holding a control
+// above or below it. What leaves the parent is reported as such: only the rest need be held.
+bool designedOverlap(const QWidget& lower, const QWidget& upper, const QWidget& parent) {
+    const auto holds = [&parent](const QWidget& outer, const QWidget& inner) {
+        return outer.geometry().contains(inner.geometry().intersected(parent.rect()));
+    };
+    return (backdrop(lower) && holds(lower, upper)) || (emptyArea(upper) && holds(upper, lower)) ||
+           (emptyArea(lower) && holds(lower, upper));
+}
+
 bool allowedPair(const QWidget& first, const QWidget& second, const LayoutAllowList& allowed) {
-    const auto matches = [](const QString& name, const QWidget& control) {
-        return name.isEmpty() || name == control.objectName();
+    const auto matches = [](const QString& pattern, const QWidget& control) {
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+            .match(control.objectName())
+            .hasMatch();
     };
     for (const auto& [one, other] : allowed.overlaps) {
         if ((matches(one, first) && matches(other, second)) || (matches(one, second) && matches(other, first))) {
@@ -184,10 +203,7 @@ void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAll
             if (!control.geometry().intersects(above.geometry())) {
                 continue;
             }
-            // What leaves the parent is reported as such; the backdrop need only hold the rest.
-            const bool holds =
-                backdrop(control) && control.geometry().contains(above.geometry().intersected(parent.rect()));
-            if (!holds && !allowedPair(control, above, allowed)) {
+            if (!designedOverlap(control, above, parent) && !allowedPair(control, above, allowed)) {
                 faults << QStringLiteral("%1 %2 and %3 %4 overlap")
                               .arg(where, describe(control.geometry()), pathOf(above, window),
                                    describe(above.geometry()));

@@ -10,7 +10,7 @@ class QWidget;
 namespace quendel::test {
 
 // Overlaps a window was designed with, beyond the ones the audit always accepts, named by the
-// object names of the two siblings (in either order). An empty name stands for any control.
+// object names of the two siblings (in either order), as wildcard patterns ("Image1_*").
 struct LayoutAllowList {
     QList<QPair<QString, QString>> overlaps;
 };
@@ -23,7 +23,8 @@ struct LayoutAllowList {
 //    wider than its control, or a wrapped caption taller than it (the text is cut);
 //  - two visible sibling controls that overlap.
 // Always accepted overlaps: a backdrop under a control it wholly holds (a picture or empty label, a
-// plain frame, a group box or a bare widget lying beneath), and the pairs of `allowed`. The insides
+// plain frame, a group box or a bare widget lying beneath), an empty area (a label with neither
+// caption nor picture) laid over the controls it takes clicks for, and the pairs of `allowed`. The insides
 // of composite controls (lists, spin boxes, drop-down lists) are not audited.
 QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed = {});
 

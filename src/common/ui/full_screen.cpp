@@ -1,25 +1,102 @@
 #include "common/ui/full_screen.h"
 
+#include "common/scaling.h"
 #include "common/state/display_state.h"
 #include "common/ui/scale_form.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
 #include <QScreen>
-#include <QWidget>
 
 namespace quendel {
+
+void FullScreenOnce::rememberDesign(QWidget& window) {
+    designSize_ = window.size();
+    designMinimum_ = window.minimumSize();
+    designMaximum_ = window.maximumSize();
+    designStyleSheet_ = window.styleSheet();
+    design_.clear();
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isWindow()) {
+            continue;
+        }
+        ControlDesign design{control,
+                             control->geometry(),
+                             control->font(),
+                             control->contentsMargins(),
+                             control->styleSheet(),
+                             control->testAttribute(Qt::WA_SetFont),
+                             control->testAttribute(Qt::WA_SetStyle)};
+        if (const auto* picture = qobject_cast<const QLabel*>(control); picture && !picture->hasScaledContents()) {
+            design.picture = picture->pixmap();
+        }
+        design.background = control->parentWidget() == &window && control->geometry().contains(window.rect());
+        design_.push_back(design);
+    }
+}
 
 void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
     if (!display.SCHERMO_INTERO || scaled_) {
         return;
     }
     scaled_ = true;
+    rememberDesign(window);
     window.setMinimumSize(0, 0);
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // The maximised state alone leaves the size to the window manager; without one the window would
     // keep its size, so it is also given the place itself.
-    window.setGeometry(maximisedContents(window));
+    const QRect contents = maximisedContents(window);
+    window.setGeometry(contents);
     window.showMaximized();
-    SCALA_FORM(window, display.SCALA_X, display.SCALA_Y);
+    SCALA_FORM(window, fittedScale(display.SCALA_X, contents.width(), designSize_.width()),
+               fittedScale(display.SCALA_Y, contents.height(), designSize_.height()));
+    for (const ControlDesign& design : design_) {
+        if (!design.background || !design.control) {
+            continue;
+        }
+        design.control->setGeometry(QRect(QPoint(0, 0), contents.size()));
+        if (auto* picture = qobject_cast<QLabel*>(design.control.data()); picture && !design.picture.isNull()) {
+            picture->setPixmap(design.picture.scaled(contents.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+}
+
+void FullScreenOnce::leave(QWidget& window) {
+    if (!scaled_) {
+        return;
+    }
+    scaled_ = false;
+    window.showNormal();
+    window.setMinimumSize(designMinimum_);
+    window.setMaximumSize(designMaximum_);
+    window.resize(designSize_);
+    if (window.styleSheet() != designStyleSheet_) {
+        window.setStyleSheet(designStyleSheet_);
+    }
+    for (const ControlDesign& design : design_) {
+        QWidget* control = design.control.data();
+        if (control == nullptr) {
+            continue;
+        }
+        control->setGeometry(design.place);
+        control->setContentsMargins(design.margins);
+        if (control->styleSheet() != design.styleSheet) {
+            control->setStyleSheet(design.styleSheet);
+        }
+        // A font taken from the parent is taken from it again.
+        control->setFont(design.ownFont ? design.font : QFont());
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->view()->setFont(QFont());
+        }
+        if (!design.ownStyle) {
+            control->setStyle(nullptr);
+        }
+        if (auto* picture = qobject_cast<QLabel*>(control); picture && !design.picture.isNull()) {
+            picture->setPixmap(design.picture);
+        }
+    }
+    design_.clear();
 }
 
 QRect maximisedContents(const QWidget& window) {

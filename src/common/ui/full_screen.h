@@ -1,20 +1,53 @@
 #pragma once
 
-class QRect;
-class QWidget;
+#include <QFont>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <vector>
 
 namespace quendel {
 
 struct DisplayState;
 
 // Full-screen mode of a window: once full screen has been chosen, each window maximises itself and
-// scales its controls once per load, the first time it is activated.
+// scales its controls once per load, the first time it is activated. A window larger than the one
+// the run's factors were taken from is scaled less, so that it still fits the screen's work area;
+// controls that covered the whole window (its background) cover the whole maximised window.
 class FullScreenOnce {
 public:
     void activated(QWidget& window, const DisplayState& display);
+    // Full screen was switched off: the window takes its design size, place of controls, fonts and
+    // pictures again, and is scaled anew should full screen be chosen once more.
+    void leave(QWidget& window);
+
+    bool scaled() const { return scaled_; }
 
 private:
+    // A control as the window was designed, before any scaling.
+    struct ControlDesign {
+        QPointer<QWidget> control;
+        QRect place;
+        QFont font;
+        QMargins margins;
+        QString styleSheet;
+        bool ownFont = false;
+        bool ownStyle = false;
+        QPixmap picture;
+        bool background = false;
+    };
+
+    void rememberDesign(QWidget& window);
+
     bool scaled_ = false;
+    QSize designSize_;
+    QSize designMinimum_;
+    QSize designMaximum_;
+    QString designStyleSheet_;
+    std::vector<ControlDesign> design_;
 };
 
 // Where the window's contents go once it is maximised: the screen's work area less the window

@@ -18,24 +18,39 @@ QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workAre
             inside(centred.y(), workArea.y(), workArea.height(), size.height())};
 }
 
+void WindowPlacement::remember(const QWidget& window) {
+    if (!window.objectName().isEmpty() && !window.isMaximized() && !window.isFullScreen()) {
+        places_.insert(window.objectName(), window.pos());
+    }
+}
+
 void WindowPlacement::show(QWidget& window) {
     if (last_) {
         lastPlace_ = last_->frameGeometry();
         frameExtra_ = last_->frameGeometry().size() - last_->size();
+        remember(*last_);
     }
     if (!window.isVisible() && !window.isMaximized() && !window.isFullScreen()) {
-        QScreen* screen = lastPlace_.isValid() ? QGuiApplication::screenAt(lastPlace_.center()) : nullptr;
-        if (!screen) {
-            screen = QGuiApplication::primaryScreen();
-        }
-        if (screen) {
-            const QRect workArea = screen->availableGeometry();
-            // A window not shown yet has no frame: it will get one like the window before it.
-            QSize size = window.frameGeometry().size();
-            if (size == window.size()) {
-                size += frameExtra_;
+        // pos() and move() both count the window manager's frame: a window put back where it was
+        // read stands there exactly, framed or not yet.
+        const auto known = places_.constFind(window.objectName());
+        QScreen* screen = known != places_.cend() ? QGuiApplication::screenAt(*known) : nullptr;
+        if (screen != nullptr) {
+            window.move(*known);
+        } else {
+            screen = lastPlace_.isValid() ? QGuiApplication::screenAt(lastPlace_.center()) : nullptr;
+            if (!screen) {
+                screen = QGuiApplication::primaryScreen();
             }
-            window.move(centredPlace(size, lastPlace_.isValid() ? lastPlace_ : workArea, workArea));
+            if (screen) {
+                const QRect workArea = screen->availableGeometry();
+                // A window not shown yet has no frame: it will get one like the window before it.
+                QSize size = window.frameGeometry().size();
+                if (size == window.size()) {
+                    size += frameExtra_;
+                }
+                window.move(centredPlace(size, lastPlace_.isValid() ? lastPlace_ : workArea, workArea));
+            }
         }
     }
     window.show();

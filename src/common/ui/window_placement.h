@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -15,7 +16,9 @@ namespace quendel {
 QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workArea);
 
 // Places one window after another on the screen: each window about to show takes the place where the
-// one shown before it stands (or stood, if it is gone), the first one the middle of its screen.
+// one shown before it stands (or stood, if it is gone), the first one the middle of its screen. A
+// window shown again (by its object name, also when it was loaded anew) comes back exactly where it
+// stood when the next window took over, so that a click aimed at one of its controls still lands.
 class WindowPlacement {
 public:
     // Moves `window` to its place if it is not on screen yet, then remembers where it stands once
@@ -23,6 +26,10 @@ public:
     void show(QWidget& window);
 
 private:
+    // Where `window` stands now, kept under its object name unless it fills the screen.
+    void remember(const QWidget& window);
+
+    QHash<QString, QPoint> places_; // window position, frame included, by object name
     QPointer<QWidget> last_;
     QRect lastPlace_;
     QSize frameExtra_{0, 0}; // what the window manager's frame adds to a window's size

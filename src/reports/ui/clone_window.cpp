@@ -24,6 +24,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -525,9 +527,10 @@ void MACRO::ANIMA_PULSANTI() {
         const int top = twipsToPixels(place->entryTop);
         image1_[slot]->setGeometry(left, top, width, height);
         bottone_[slot]->setGeometry(left, top, width, height);
-        // The caption stands beside the picture, centred on the entry's caption line.
-        const int captionTop = twipsToPixels(place->captionTop) - twipsToPixels(210);
-        label2_[slot]->setGeometry(left + height + 4, captionTop, width - height - 4, height);
+        // The caption stands beside the picture, centred on the entry's caption line and kept
+        // within the entry's bar.
+        const int captionTop = std::clamp(twipsToPixels(place->captionTop) - twipsToPixels(210), top, top + height / 2);
+        label2_[slot]->setGeometry(left + height + 4, captionTop, width - height - 4, top + height - captionTop);
         bottone_[slot]->raise();
         image1_[slot]->raise();
         label2_[slot]->raise();

@@ -103,10 +103,11 @@ void Form3::buildMenu() {
 
     for (int entry = menu::addModule; entry <= menu::backToStart; ++entry) {
         const int top = mainMenuTop + entry * mainMenuStep;
-        auto* caption = newLabel(this, QStringLiteral("Label%1").arg(entry + 2), QRect(88, top + 8, 236, 34));
+        auto* caption = newLabel(this, QStringLiteral("Label%1").arg(entry + 2), QRect(84, top + 8, 240, 34));
         styleMenuCaption(*caption);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-        addEntry(this, entry, QRect(28, top, mainPictureSize, mainPictureSize), QRect(22, top - 4, 270, 58));
+        // The area that takes the clicks holds the picture and the whole caption.
+        addEntry(this, entry, QRect(28, top, mainPictureSize, mainPictureSize), QRect(22, top - 4, 302, 58));
     }
 
     utilityPanel_ = new QFrame(this);
@@ -120,7 +121,7 @@ void Form3::buildMenu() {
         if (entry < menu::unused) {
             auto* caption = newLabel(utilityPanel_, QString::fromLatin1(utilityCaptionNames.at(
                                                         static_cast<std::size_t>(entry - menu::firstReport))),
-                                     QRect(62, top, 146, utilityPictureSize));
+                                     QRect(62, top - 3, 146, utilityPictureSize + 6));
             caption->setWordWrap(true);
             caption->setAttribute(Qt::WA_TransparentForMouseEvents);
             caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
@@ -136,16 +137,21 @@ void Form3::buildMenu() {
             }
         }
         addEntry(utilityPanel_, entry, QRect(12, top, utilityPictureSize, utilityPictureSize),
-                 QRect(8, top - 3, 198, utilityPictureSize + 6));
+                 QRect(8, top - 3, 200, utilityPictureSize + 6));
     }
+    // The last entry has no caption and nothing behind it: it is not shown, so that it does not
+    // look like a button that fails to work.
+    pictures_[menu::unused]->hide();
+    menu_[menu::unused]->hide();
 
-    const int cloneTop = 478;
-    auto* wizard = newLabel(this, QStringLiteral("Label26"), QRect(88, cloneTop + 8, 236, 34));
+    // Below the service-mode area, clear of the bus drawn along the background's bottom edge.
+    const int cloneTop = 468;
+    auto* wizard = newLabel(this, QStringLiteral("Label26"), QRect(84, cloneTop + 8, 240, 34));
     wizard->setText(QStringLiteral("Wizard"));
     styleMenuCaption(*wizard);
     wizard->setAttribute(Qt::WA_TransparentForMouseEvents);
     addEntry(this, menu::cloneModules, QRect(28, cloneTop, mainPictureSize, mainPictureSize),
-             QRect(22, cloneTop - 4, 270, 58));
+             QRect(22, cloneTop - 4, 302, 58));
 
     // The invisible area of the service mode, below the main menu.
     serviceArea_ = new PictureButton(this);
@@ -269,8 +275,12 @@ void Form3::PREPARA_FINESTRA() {
     listsPanel_->hide();
     utilityPanel_->hide();
     scanPanel_->hide();
-    if (!services_.state.display.SCHERMO_INTERO) {
-        setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    // Full screen scales the window from its design size, and then sets the size itself.
+    const QSize designSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    if (services_.state.display.SCHERMO_INTERO) {
+        resize(designSize);
+    } else {
+        setFixedSize(designSize);
     }
 
     ProgramState& state = services_.state;

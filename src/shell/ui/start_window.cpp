@@ -3,6 +3,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_placement.h"
 #include "shell/start_rules.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
@@ -11,6 +12,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 
 namespace quendel {
 
@@ -191,7 +193,7 @@ void Form1::buildControls() {
     fullScreenFont.setBold(true);
     Label11->setFont(fullScreenFont);
     Label11->setStyleSheet(captionStyle);
-    connect(Label11, &PictureButton::clicked, this, &Form1::chooseFullScreen);
+    connect(Label11, &PictureButton::clicked, this, &Form1::switchFullScreen);
 
     const QRect markerPlace(fullScreenPlace.right() + 26, bottomBandTop + 1, 38, 38);
     Shape1 = new ShapeControl(ShapeControl::Kind::Circle, this);
@@ -239,8 +241,6 @@ void Form1::refresh() {
     Label10->setText(model_.helpText());
     Frame1->setVisible(model_.helpShown());
     Shape1->setFillColour(model_.helpShown() ? HelpMarker::helpOnColour() : HelpMarker::helpOffColour());
-    Label11->setVisible(model_.fullScreenOffered());
-    Image8->setVisible(model_.fullScreenOffered());
 
     for (int entry = 0; entry < 3; ++entry) {
         const bool highlighted = model_.highlightedMenu() == entry;
@@ -268,8 +268,12 @@ void Form1::refresh() {
     }
 }
 
-void Form1::chooseFullScreen() {
-    if (!model_.fullScreenOffered()) {
+void Form1::switchFullScreen() {
+    if (model_.fullScreenOn()) {
+        model_.fullScreenLeft();
+        fullScreen_.leave(*this);
+        const QRect workArea = screen()->availableGeometry();
+        move(centredPlace(frameGeometry().size(), workArea, workArea));
         return;
     }
     const QSize maximised = maximisedContents(*this).size();

@@ -33,7 +33,8 @@ protected:
 private:
     void buildControls();
     void refresh();
-    void chooseFullScreen();
+    // The Full Screen entry: switches full screen on, or off again once it is on.
+    void switchFullScreen();
 
     StartWindowServices services_;
     StartWindowModel model_;

@@ -1,3 +1,5 @@
+#include "common/scaling.h"
+#include "common/ui/full_screen.h"
 #include "../shell_harness.h"
 #include "bus/bus_link.h"
 #include "bus/bus_scan.h"
@@ -461,13 +463,21 @@ void TestProjectWindow::fullScreenScalesTheControlsOnce() {
     BusScan scan{h.state.bus, h.state.programmingRun, link, h.clock};
     BusTestRequests busTests{h.state.bus, link, h.clock};
     Form3 window(h.services, serviceMode, scan, busTests);
-    window.show();
     auto* serialPanel = window.findChild<QWidget*>("Frame2");
-    QCOMPARE(serialPanel->geometry(), QRect(410, 309, 537, 226));
+    const QRect design = serialPanel->geometry();
+    const QSize designSize = window.size();
+    window.show();
+    // The run's factors, or less where the window would reach past the screen's work area.
+    const QSize room = maximisedContents(window).size();
+    const qint32 scaleX = fittedScale(125, room.width(), designSize.width());
+    const qint32 scaleY = fittedScale(133, room.height(), designSize.height());
+    const ControlGeometry expected =
+        scaleControl({design.x(), design.y(), design.width(), design.height(), 0}, scaleX, scaleY);
+    const QRect scaled(expected.left, expected.top, expected.width, expected.height);
+    QCOMPARE(serialPanel->geometry(), scaled);
     window.hide();
     window.show();
-    QCOMPARE(serialPanel->geometry(), QRect(410, 309, 537, 226));
-    window.resize(1279, 798);
+    QCOMPARE(serialPanel->geometry(), scaled);
     test::click(window.findChild<QWidget*>("Image1_3"));
     test::saveScreenshot(window, QStringLiteral("project_window_full_screen"));
 }

@@ -135,7 +135,7 @@ private slots:
     void portSearchMarkerWarning_data();
     void portSearchMarkerWarning();
     void userCannotCloseTheWindow();
-    void fullScreenChoiceScalesAndStaysHidden();
+    void fullScreenScalesAndSwitchesOffAgain();
     void keyboardAloneReachesAndPressesEveryEntry();
     void busTestsAskARegisterAndSendTheTextRecords();
 };
@@ -534,14 +534,14 @@ void TestStartWindow::userCannotCloseTheWindow() {
     QVERIFY(!window);
 }
 
-void TestStartWindow::fullScreenChoiceScalesAndStaysHidden() {
+void TestStartWindow::fullScreenScalesAndSwitchesOffAgain() {
     Harness h;
     QPointer<Form1> window = h.load();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize design = window->size();
     const QSize before = control(window, "Label1")->size();
     click(window, "Label11");
     QVERIFY(h.state.display.SCHERMO_INTERO);
-    QVERIFY(!control(window, "Label11")->isVisible());
-    QVERIFY(!control(window, "Image8")->isVisible());
     // The factors follow the size of the maximised window: the screen's work area less the frame.
     const QSize maximised = window->screen()->availableGeometry().size() -
                             (window->frameGeometry().size() - window->geometry().size());
@@ -554,12 +554,25 @@ void TestStartWindow::fullScreenChoiceScalesAndStaysHidden() {
     QCOMPARE(after.height(), before.height() * expected.SCALA_Y / 100);
     delete window;
 
-    // The next load scales itself by the same factors and offers no full screen again.
+    // The next load scales itself by the same factors, and its entry switches full screen off again.
     QPointer<Form1> again = h.load();
-    QVERIFY(!control(again, "Label11")->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(again));
     QCOMPARE(control(again, "Label1")->size(), after);
-    QCOMPARE(h.state.display.SCALA_X, expected.SCALA_X);
+    QVERIFY(control(again, "Label11")->isVisible());
+    click(again, "Label11");
+    QVERIFY(!h.state.display.SCHERMO_INTERO);
+    QCOMPARE(h.state.display.SCALA_X, 100);
+    QCOMPARE(h.state.display.SCALA_Y, 100);
+    QTRY_COMPARE(again->size(), design);
+    QCOMPARE(control(again, "Label1")->size(), before);
+    QVERIFY(!again->isMaximized());
     delete again;
+
+    // Windows loaded from then on keep their design size.
+    QPointer<Form1> normal = h.load();
+    QCOMPARE(normal->size(), design);
+    QCOMPARE(control(normal, "Label1")->size(), before);
+    delete normal;
 }
 
 // Tab walks the menu, the levels, the flags, full screen and the help marker in reading order, and

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace quendel {
+
+// The program's style with the check-box and option-button indicators drawn larger or smaller, by a
+// percentage: a scaled window gives it to its check boxes and option buttons so that their ticks and
+// markers grow with their captions.
+class ScaledIndicatorStyle final : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit ScaledIndicatorStyle(qint32 scale, QObject* owner);
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+private:
+    qint32 scale_;
+};
+
+} // namespace quendel

@@ -1,0 +1,218 @@
+// Every window of the program, walked through as a person opens them, in each language, at design
+// size and in full screen, must fit the screen's work area with no control cut or covering another.
+// The screen's size is the platform's: the suite runs this program on screens of several sizes.
+#include "modules/serial_check.h"
+#include "support/application_run.h"
+#include "support/layout_audit.h"
+#include "support/visible_window.h"
+#include "support/window_test_support.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+using namespace quendel;
+
+namespace {
+
+// Windows whose own controls are being laid out anew on other branches: their overlaps and cut
+// captions are expected until those branches are merged, when the entries go. Whether they fit the
+// screen is checked all the same, since full-screen scaling is common to every window.
+const QStringList windowsWithPendingLayout{
+    QStringLiteral("Form9"),  // link editor
+    QStringLiteral("Form17"), // group builder
+    QStringLiteral("MODULI"), // module editor
+    QStringLiteral("Form11"), // display-module editor
+};
+
+bool fitsTheScreen(const QString& fault) {
+    return !fault.startsWith(QLatin1String("window "));
+}
+
+// The faults found in each window, by the window's object name and the moment it was audited.
+class LayoutWalk {
+public:
+    explicit LayoutWalk(QString row) : row_(std::move(row)) {}
+
+    void audit(const QString& moment, QWidget* window) {
+        QVERIFY2(window, qPrintable(moment));
+        // Windows scale themselves for full screen once activated, which a window manager does to a
+        // window that has just been shown.
+        if (!QTest::qWaitForWindowActive(window, 500)) {
+            window->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(window), qPrintable(moment));
+        }
+        QCoreApplication::processEvents();
+        test::saveScreenshot(*window, QStringLiteral("%1-%2").arg(row_, moment));
+        faults_[window->objectName()] << prefixed(moment, test::layoutFaults(*window));
+    }
+
+    // Audits the modal window `name` once it has shown and been activated, then closes it as from
+    // its title bar; the click that opens it follows this call.
+    void auditModalWhenShown(const QString& name) {
+        auto* poll = new QTimer(qApp);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal->objectName() != name || !modal->isActiveWindow()) {
+                return;
+            }
+            poll->deleteLater();
+            QTest::qWait(50);
+            test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, name));
+            faults_[name] << prefixed(name, test::layoutFaults(*modal));
+            modal->close();
+        });
+        poll->start();
+    }
+
+    const QMap<QString, QStringList>& faults() const { return faults_; }
+
+private:
+    static QStringList prefixed(const QString& moment, const QStringList& faults) {
+        QStringList lines;
+        for (const QString& fault : faults) {
+            lines << QStringLiteral("[%1] %2").arg(moment, fault);
+        }
+        return lines;
+    }
+
+    QString row_;
+    QMap<QString, QStringList> faults_;
+};
+
+QWidget* shown(const char* name) {
+    QWidget* window = nullptr;
+    [&] { QTRY_VERIFY((window = test::visibleWindow(name)) != nullptr); }();
+    return window;
+}
+
+void typeSerialCode(QWidget* project, const QString& code) {
+    test::clickControl(project, "Image1_0");
+    QTest::keyClicks(project->findChild<QLineEdit*>(QStringLiteral("Text3")), code + CALCOLA_CHECKSUM_CODICE(code));
+}
+
+} // namespace
+
+class TestWindowLayouts : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowFits_data();
+    void everyWindowFits();
+};
+
+void TestWindowLayouts::everyWindowFits_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("fullScreen");
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const std::array<const char*, 4> languages{"italiano", "espanol", "francais", "deutsch"};
+    for (int language = 0; language < 4; ++language) {
+        for (const bool full : {false, true}) {
+            const QString row = QStringLiteral("%1-%2x%3-%4")
+                                    .arg(QLatin1String(languages[static_cast<std::size_t>(language)]))
+                                    .arg(screen.width())
+                                    .arg(screen.height())
+                                    .arg(full ? QStringLiteral("full") : QStringLiteral("design"));
+            QTest::newRow(qPrintable(row)) << language << full;
+        }
+    }
+}
+
+void TestWindowLayouts::everyWindowFits() {
+    QFETCH(int, language);
+    QFETCH(bool, fullScreen);
+    LayoutWalk walk(QString::fromLatin1(QTest::currentDataTag()));
+    test::ApplicationRun run;
+    const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+
+    // The start window, in the chosen language and size; then the new-project window and back.
+    QWidget* start = shown("Form1");
+    test::clickControl(start, qPrintable(QStringLiteral("Image3_%1").arg(language)));
+    if (fullScreen) {
+        test::clickControl(start, "Label11");
+    }
+    walk.audit(QStringLiteral("start"), start);
+    test::clickControl(start, "Image4_1");
+    QWidget* newProject = shown("Form2");
+    walk.audit(QStringLiteral("new-project"), newProject);
+    test::clickControl(newProject, "Image4_2");
+    start = shown("Form1");
+    walk.audit(QStringLiteral("start-again"), start);
+
+    // The project window with each of its panels, and what its utility panel opens.
+    run.dialogs().queueFile(project);
+    test::clickControl(start, "Image4_0");
+    QWidget* projectWindow = shown("Form3");
+    walk.audit(QStringLiteral("project"), projectWindow);
+    test::clickControl(projectWindow, "Image1_1");
+    walk.audit(QStringLiteral("project-lists"), projectWindow);
+    test::clickControl(projectWindow, "Image1_3");
+    walk.audit(QStringLiteral("project-utility"), projectWindow);
+    test::clickControl(projectWindow, "Image1_6");
+    walk.audit(QStringLiteral("report"), shown("MDIForm1"));
+    test::clickControl(shown("MDIForm1")->findChild<QWidget*>(QStringLiteral("Form18")), "Command4");
+    QTRY_VERIFY(!test::visibleWindow("MDIForm1"));
+    test::clickControl(projectWindow, "Image1_3");
+    walk.auditModalWhenShown(QStringLiteral("SERIALE"));
+    test::clickControl(projectWindow, "Image1_11");
+    walk.auditModalWhenShown(QStringLiteral("FrmMain"));
+    test::clickControl(projectWindow, "Image1_13");
+    walk.auditModalWhenShown(QStringLiteral("MACRO"));
+    test::clickControl(projectWindow, "Image1_15");
+
+    // The link editor and its group builder.
+    test::clickControl(projectWindow, "Image1_2");
+    QWidget* linkEditor = shown("Form9");
+    walk.audit(QStringLiteral("link-editor"), linkEditor);
+    auto* users = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI"));
+    QVERIFY(users);
+    users->showPopup();
+    QAbstractItemView* popup = users->view();
+    const QModelIndex groupEntry = popup->model()->index(users->count() - 1, users->modelColumn());
+    QTRY_VERIFY(popup->isVisible());
+    popup->scrollTo(groupEntry);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(groupEntry).center());
+    walk.audit(QStringLiteral("group-builder"), shown("Form17"));
+    shown("Form17")->close();
+    linkEditor->close();
+
+    // The module editors, entered by serial code.
+    projectWindow = shown("Form3");
+    typeSerialCode(projectWindow, QStringLiteral("00A123"));
+    QWidget* moduleEditor = shown("MODULI");
+    walk.audit(QStringLiteral("module-editor"), moduleEditor);
+    run.dialogs().queueAnswer(DialogService::Answer::Yes);
+    test::clickControl(moduleEditor, "Image1_8");
+    projectWindow = shown("Form3");
+    typeSerialCode(projectWindow, QStringLiteral("03041E"));
+    QWidget* displayEditor = shown("Form11");
+    walk.audit(QStringLiteral("display-editor"), displayEditor);
+
+    QStringList strict;
+    QStringList pending;
+    for (auto window = walk.faults().cbegin(); window != walk.faults().cend(); ++window) {
+        for (const QString& fault : window.value()) {
+            (windowsWithPendingLayout.contains(window.key()) && fitsTheScreen(fault) ? pending : strict)
+                << window.key() + QLatin1Char(' ') + fault;
+        }
+    }
+    for (const QString& fault : std::as_const(strict) + pending) {
+        qInfo().noquote() << fault;
+    }
+    QVERIFY2(strict.isEmpty(), qPrintable(strict.join(QLatin1Char('\n'))));
+    if (!pending.isEmpty()) {
+        QEXPECT_FAIL("", "own layout of windows laid out anew on other branches", Continue);
+        QVERIFY2(pending.isEmpty(), qPrintable(pending.join(QLatin1Char('\n'))));
+    }
+}
+
+QTEST_MAIN(TestWindowLayouts)
+#include "tst_window_layouts.moc"
