@@ -221,6 +221,14 @@ void Form1::buildControls() {
     // The service tests, in the right column under the help panel.
     busTestPanel_ = new BusTestPanel(services_.busTests, this);
     busTestPanel_->setGeometry(rightColumnLeft, bottomBandTop - 36, rightColumnWidth, 28);
+    // Tab reaches them in reading order: after the levels above them, before the bottom band.
+    QWidget* previous = Label6.back();
+    for (const char* name : {"Text1", "registerTest", "textRecordTest1", "textRecordTest2"}) {
+        QWidget* control = busTestPanel_->findChild<QWidget*>(QString::fromLatin1(name));
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, Image3.front());
 
     // The areas that take the pointer lie over the pictures and captions they stand for.
     for (PictureButton* area : Image4) {

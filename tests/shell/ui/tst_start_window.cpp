@@ -582,6 +582,7 @@ void TestStartWindow::keyboardAloneReachesAndPressesEveryEntry() {
     QPointer<Form1> window = h.load();
     QVERIFY(QTest::qWaitForWindowActive(window));
     const QStringList order{"Image4_0", "Image4_1", "Image4_2", "Image4_3", "Label6_0", "Label6_1", "Label6_2",
+                            "Text1", "registerTest", "textRecordTest1", "textRecordTest2",
                             "Image3_0", "Image3_1", "Image3_2", "Image3_3", "Label11", "Label5"};
     QStringList walked{QApplication::focusWidget()->objectName()};
     for (qsizetype step = 1; step <= order.size(); ++step) {
