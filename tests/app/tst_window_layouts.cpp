@@ -22,20 +22,6 @@ using namespace quendel;
 
 namespace {
 
-// Windows whose own controls are being laid out anew on other branches: their overlaps and cut
-// captions are expected until those branches are merged, when the entries go. Whether they fit the
-// screen is checked all the same, since full-screen scaling is common to every window.
-const QStringList windowsWithPendingLayout{
-    QStringLiteral("Form9"),  // link editor
-    QStringLiteral("Form17"), // group builder
-    QStringLiteral("MODULI"), // module editor
-    QStringLiteral("Form11"), // display-module editor
-};
-
-bool fitsTheScreen(const QString& fault) {
-    return !fault.startsWith(QLatin1String("window "));
-}
-
 // The faults found in each window, by the window's object name and the moment it was audited.
 class LayoutWalk {
 public:
@@ -196,22 +182,13 @@ void TestWindowLayouts::everyWindowFits() {
     QWidget* displayEditor = shown("Form11");
     walk.audit(QStringLiteral("display-editor"), displayEditor);
 
-    QStringList strict;
-    QStringList pending;
+    QStringList faults;
     for (auto window = walk.faults().cbegin(); window != walk.faults().cend(); ++window) {
         for (const QString& fault : window.value()) {
-            (windowsWithPendingLayout.contains(window.key()) && fitsTheScreen(fault) ? pending : strict)
-                << window.key() + QLatin1Char(' ') + fault;
+            faults << window.key() + QLatin1Char(' ') + fault;
         }
     }
-    for (const QString& fault : std::as_const(strict) + pending) {
-        qInfo().noquote() << fault;
-    }
-    QVERIFY2(strict.isEmpty(), qPrintable(strict.join(QLatin1Char('\n'))));
-    if (!pending.isEmpty()) {
-        QEXPECT_FAIL("", "own layout of windows laid out anew on other branches", Continue);
-        QVERIFY2(pending.isEmpty(), qPrintable(pending.join(QLatin1Char('\n'))));
-    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestWindowLayouts)

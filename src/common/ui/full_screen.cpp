@@ -49,8 +49,9 @@ void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
     const QRect contents = maximisedContents(window);
     window.setGeometry(contents);
     window.showMaximized();
-    SCALA_FORM(window, fittedScale(display.SCALA_X, contents.width(), designSize_.width()),
-               fittedScale(display.SCALA_Y, contents.height(), designSize_.height()));
+    scaleX_ = fittedScale(display.SCALA_X, contents.width(), designSize_.width());
+    scaleY_ = fittedScale(display.SCALA_Y, contents.height(), designSize_.height());
+    SCALA_FORM(window, scaleX_, scaleY_);
     for (const ControlDesign& design : design_) {
         if (!design.background || !design.control) {
             continue;
@@ -60,6 +61,11 @@ void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
             picture->setPixmap(design.picture.scaled(contents.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
     }
+}
+
+QPoint FullScreenOnce::place(const QPoint& design) const {
+    const ControlGeometry placed = scaleControl({design.x(), design.y(), 0, 0, 0}, scaleX(), scaleY());
+    return {placed.left, placed.top};
 }
 
 void FullScreenOnce::leave(QWidget& window) {

@@ -25,6 +25,11 @@ public:
     void leave(QWidget& window);
 
     bool scaled() const { return scaled_; }
+    // The factors (percent) the window's controls were scaled by: 100 while it keeps its design size.
+    qint32 scaleX() const { return scaled_ ? scaleX_ : 100; }
+    qint32 scaleY() const { return scaled_ ? scaleY_ : 100; }
+    // Where a control that the window moves after loading goes, given its place at design size.
+    QPoint place(const QPoint& design) const;
 
 private:
     // A control as the window was designed, before any scaling.
@@ -43,6 +48,8 @@ private:
     void rememberDesign(QWidget& window);
 
     bool scaled_ = false;
+    qint32 scaleX_ = 100;
+    qint32 scaleY_ = 100;
     QSize designSize_;
     QSize designMinimum_;
     QSize designMaximum_;

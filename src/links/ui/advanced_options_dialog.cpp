@@ -247,7 +247,8 @@ void AVANZATE::PREPARA_PAGINA_AVANZATE() {
     }
     // An indicator or serial-output user shows its values on any page: above a page panel that
     // shares their place, in the room of the AND mask it never has.
-    frame4_->move(12, panels_.onOffValues && (panels_.source || panels_.thresholds) ? 44 : 318);
+    const bool abovePagePanel = panels_.onOffValues && (panels_.source || panels_.thresholds);
+    frame4_->move(fullScreen_.place(QPoint(12, abovePagePanel ? 44 : 318)));
     frame4_->setVisible(panels_.onOffValues);
     frame6_->setVisible(panels_.source);
     frame7_->setVisible(panels_.thresholds);
@@ -450,7 +451,7 @@ void AVANZATE::changeEvent(QEvent* event) {
         const DisplayState& display = services_.state.display;
         fullScreen_.activated(*this, display);
         if (display.SCHERMO_INTERO) {
-            frame8_->setScale(display.SCALA_X, display.SCALA_Y);
+            frame8_->setScale(fullScreen_.scaleX(), fullScreen_.scaleY());
         }
     }
 }

@@ -117,7 +117,7 @@ void Form9::renderModes() {
                                                                     : QStringLiteral("color: #ffffff;"));
         if (v.optionVisible[i]) {
             ++position;
-            option->move(14, 24 + position * 26);
+            option->move(fullScreen_.place(QPoint(14, 24 + position * 26)));
         }
     }
 }

@@ -39,6 +39,7 @@ private slots:
 void TestLinkWindowsFit::everyPanelFits_data() {
     QTest::addColumn<bool>("fullScreen");
     QTest::newRow("design size") << false;
+    QTest::newRow("full screen") << true;
 }
 
 void TestLinkWindowsFit::everyPanelFits() {
