@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -235,6 +236,9 @@ void Form9::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool Form9::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == listaComandanti_ || watched == listaComandati_)) {
+        return reviewFocusedLink(*static_cast<QListWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    }
     if (event->type() == QEvent::MouseMove) {
         if (watched == label15_) {
             backgroundHovered(false);

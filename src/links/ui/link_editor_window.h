@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -91,6 +92,9 @@ private:
     void renderTimes();
     void renderBlink();
     void renderReview();
+    // Enter on the focused line of a stored-link list opens its review, as a double-click does;
+    // returns whether the key was taken.
+    bool reviewFocusedLink(QListWidget& list, const QKeyEvent& key);
     // Option2_Click: the frame of the chosen pattern highlighted, its lamp shown, its preview run.
     void applyBlinkLook(bool shown, BlinkPattern::Kind kind);
     void timeEdited(int row);

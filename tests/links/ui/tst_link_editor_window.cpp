@@ -44,6 +44,7 @@ private slots:
     void forbiddenPairsAreRefusedAndTheOlderChoiceDropped_data();
     void forbiddenPairsAreRefusedAndTheOlderChoiceDropped();
     void storedLinkIsReviewedAndDeleted();
+    void enterOnAStoredLinkOpensItsReview();
     void databaseFailuresAreShownAndLeaveTheWindowUsable();
     void leavingWithAPendingLinkAsksFirst();
     void rgbLinkIsSixRowsAskedAboutOnce();
@@ -239,6 +240,42 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     QVERIFY(h.linkRows().isEmpty());
     QVERIFY(!h.control("Frame6")->isVisible());
     QCOMPARE(h.lines("LISTA_COMANDANTI"), QStringList{});
+}
+
+// Enter on the focused line of either stored-link list opens the review as the double-click does.
+void TestLinkEditorWindow::enterOnAStoredLinkOpensItsReview() {
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    h.users()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* commanders = h.control<QListWidget>("LISTA_COMANDANTI");
+    QCOMPARE(QApplication::focusWidget(), commanders);
+    QTest::keyClick(commanders, Qt::Key_Home);
+    QVERIFY(!h.control("Frame6")->isVisible());
+    QTest::keyClick(commanders, Qt::Key_Return);
+    QVERIFY(h.control("Frame6")->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
+    h.clickControl(QStringLiteral("Label24_1"));
+    QVERIFY(!h.control("Frame6")->isVisible());
+
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.commands()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    auto* commanded = h.control<QListWidget>("LISTA_COMANDATI");
+    QCOMPARE(QApplication::focusWidget(), commanded);
+    QTest::keyClick(commanded, Qt::Key_Home);
+    QTest::keyClick(commanded, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(h.control("Frame6")->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
+    QCOMPARE(h.users()->currentIndex(), -1);
 }
 
 // The project refusing a write: the reason is shown, nothing is written, and the window goes on as
