@@ -55,7 +55,7 @@ void Form9::buildManagement() {
             }
             ULTIMA_ETICHETTA_EVIDENZIATA = static_cast<int>(i);
             editor_.showInstructions(i == 0 ? 310 : 311);
-            label15_->setText(editor_.view().instructions);
+            showHelpText(editor_.view().instructions);
         });
     }
     // The panel itself, and the stored link's description, say what can be done here.
