@@ -382,6 +382,7 @@ void TestLinkEditorWindow::rgbLinkIsSixRowsAskedAboutOnce() {
 
 void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
     LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
     h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
     auto* messages = h.control<QListWidget>("List1");
@@ -393,16 +394,20 @@ void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
     QVERIFY(h.linkRows().isEmpty());
     QVERIFY(h.control<QTimer>("Timer1")->isActive());
 
-    for (int i = 0; i < messages->count(); ++i) {
-        if (messages->item(i)->text() == QStringLiteral("Benvenuto")) {
-            messages->item(i)->setSelected(true);
-        }
-    }
+    const QList<QListWidgetItem*> welcome = messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly);
+    QCOMPARE(welcome.size(), 1);
+    QTest::mouseClick(messages->viewport(), Qt::LeftButton, {}, messages->visualItemRect(welcome.first()).center());
     h.store();
     const QStringList rows = h.linkRows();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.first().section(u'|', 1, 2), QStringLiteral("0A0B1E/0|00"));
     QCOMPARE(rows.first().section(u'|', 20, 20), QStringLiteral("00000001"));
+    // The user side starts afresh: nothing chosen, and nothing that reads as a choice.
+    QVERIFY(!messages->isVisible());
+    QCOMPARE(h.users()->currentIndex(), -1);
+    QCOMPARE(h.control<QLabel>("Label5")->text(), QString());
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QString());
+    QCOMPARE(h.lines("LISTA_COMANDANTI"), QStringList{});
 }
 
 void TestLinkEditorWindow::pointsAreChosenAgainByTheirKey() {
