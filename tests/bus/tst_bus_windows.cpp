@@ -9,6 +9,7 @@
 #include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -190,10 +191,18 @@ void TestBusWindows::regulatorSliderIsUsedByKeyboard() {
         QCOMPARE(sent, wrapFrame(withChecksum("(30A1B6501]"), WireWrapping::Full) +
                            wrapFrame(withChecksum(step.setPoint), WireWrapping::NoPrefix));
     }
+    // A held key: the next press arrives while the set point is on its way, and is sent after it.
+    QCoreApplication::postEvent(slider, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(slider->value(), 98);
+    QCOMPARE(child<QLabel>(window, "Label7")->text(), QStringLiteral("250"));
+    QVERIFY(rig.transport.writtenTo(test::BusFixture::port(1))
+                .endsWith(wrapFrame(withChecksum("(30A1B13FA]"), WireWrapping::NoPrefix)));
+
     QTest::keyClick(slider, Qt::Key_Return);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    QCOMPARE(rig.storedDesired(), QStringLiteral("255"));
+    QCOMPARE(rig.storedDesired(), QStringLiteral("250"));
 }
 
 void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {

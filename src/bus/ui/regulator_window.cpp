@@ -196,8 +196,14 @@ void AVANZATE2::buildControls() {
 }
 
 void AVANZATE2::sliderSettled() {
-    slider1_->setToolTip(QString::number(slider1_->value()));
-    tuning_.sliderReleased(slider1_->value());
+    // A set point takes a while to go out; steps taken meanwhile (a held arrow key) are not lost:
+    // the position the slider reached is sent once the earlier one has gone.
+    int position = 0;
+    do {
+        position = slider1_->value();
+        slider1_->setToolTip(QString::number(position));
+        tuning_.sliderReleased(position);
+    } while (slider1_->value() != position && !slider1_->isSliderDown() && !tuning_.sending());
 }
 
 void AVANZATE2::keyPressEvent(QKeyEvent* event) {
