@@ -183,6 +183,7 @@ void LinkEditor::chooseUser(int index) {
         clearModes();
         view_.messagesShown = true;
         view_.userListCaption = messagesCaption;
+        view_.userCaption.clear(); // no point of its own is chosen
         if (std::optional<PointList> list = ELENCO_MESSAGGI(s_.database, decoded.moduleCode, link.MASCHERA_MESSAGGI)) {
             view_.messages = *list;
             ++view_.messagesRevision;

@@ -33,13 +33,11 @@ void LinkEditor::store() {
     o.EVENTO_A_CAMBIO_STATO = false;
     s_.state.link.LINK_CORRENTE.LINK_AND = QStringLiteral("00000000");
     if (request.messaggi) {
-        // The messages choice is not taken again: the user side starts afresh.
-        userKey_ = 0;
+        // The messages choice is not taken again: the user side starts afresh, with nothing chosen.
+        dropUserChoice();
         reload(what);
-        view_.messagesShown = false;
         view_.messages.clear();
         ++view_.messagesRevision;
-        TESTO_UTILIZZATORE_.clear();
         return;
     }
     reload(what);

@@ -9,6 +9,7 @@
 #include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -61,6 +62,7 @@ private slots:
     void regulatorWindowCancelStoresNothing();
     void regulatorOkRefusedByTheProject_data();
     void regulatorOkRefusedByTheProject();
+    void regulatorSliderIsUsedByKeyboard();
     void graphRedrawsTheBufferAndPlacesDots();
     void graphIsUsedByKeyboard();
 };
@@ -163,6 +165,44 @@ void TestBusWindows::regulatorOkRefusedByTheProject() {
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
     QVERIFY(!rig.state.bus.REGOLATORE_APERTO);
+}
+
+// Each key step is a whole press and release: the brightness is shown and sent at once. Enter is OK.
+void TestBusWindows::regulatorSliderIsUsedByKeyboard() {
+    RegulatorRig rig;
+    AVANZATE2 window(rig.services());
+    window.show();
+    auto* slider = child<QSlider>(window, "Slider1");
+    const struct {
+        Qt::Key key;
+        int position;
+        const char* shown;
+        const char* setPoint;
+    } steps[] = {{Qt::Key_Right, 50, "127", "(30A1B137F]"},
+                 {Qt::Key_PageUp, 60, "153", "(30A1B1399]"},
+                 {Qt::Key_Down, 59, "150", "(30A1B1396]"},
+                 {Qt::Key_End, 100, "255", "(30A1B13FF]"}};
+    for (const auto& step : steps) {
+        const qsizetype written = rig.transport.writtenTo(test::BusFixture::port(1)).size();
+        QTest::keyClick(slider, step.key);
+        QCOMPARE(slider->value(), step.position);
+        QCOMPARE(child<QLabel>(window, "Label7")->text(), QString::fromLatin1(step.shown));
+        const QByteArray sent = rig.transport.writtenTo(test::BusFixture::port(1)).mid(written);
+        QCOMPARE(sent, wrapFrame(withChecksum("(30A1B6501]"), WireWrapping::Full) +
+                           wrapFrame(withChecksum(step.setPoint), WireWrapping::NoPrefix));
+    }
+    // A held key: the next press arrives while the set point is on its way, and is sent after it.
+    QCoreApplication::postEvent(slider, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(slider->value(), 98);
+    QCOMPARE(child<QLabel>(window, "Label7")->text(), QStringLiteral("250"));
+    QVERIFY(rig.transport.writtenTo(test::BusFixture::port(1))
+                .endsWith(wrapFrame(withChecksum("(30A1B13FA]"), WireWrapping::NoPrefix)));
+
+    QTest::keyClick(slider, Qt::Key_Return);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(rig.storedDesired(), QStringLiteral("250"));
 }
 
 void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {

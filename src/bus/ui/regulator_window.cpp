@@ -8,12 +8,16 @@
 #include "common/ui/twips.h"
 #include "store/database_guard.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSlider>
+#include <QWheelEvent>
 #include <QStyle>
+
+#include <functional>
 
 namespace quendel {
 
@@ -62,12 +66,18 @@ ShapeControl* newShape(QWidget* parent, const char* name, const QColor& colour, 
     return shape;
 }
 
-// A slider that jumps to where it is pressed, as the original did on mouse down.
+// A slider that jumps to where it is pressed, as the original did on mouse down. A step made with
+// the keyboard or the wheel is a whole press and release: `stepped` is told the value it reached.
 class JumpSlider final : public QSlider {
 public:
     using QSlider::QSlider;
 
+    std::function<void()> stepped;
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override { reportingStep([&] { QSlider::keyPressEvent(event); }); }
+    void wheelEvent(QWheelEvent* event) override { reportingStep([&] { QSlider::wheelEvent(event); }); }
+
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
             const int span = width() - style()->pixelMetric(QStyle::PM_SliderLength, nullptr, this);
@@ -75,6 +85,15 @@ protected:
             setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), at, span));
         }
         QSlider::mousePressEvent(event);
+    }
+
+private:
+    template <typename Handle> void reportingStep(Handle handle) {
+        const int before = value();
+        handle();
+        if (value() != before && !isSliderDown() && stepped) {
+            stepped();
+        }
     }
 };
 
@@ -144,7 +163,8 @@ void AVANZATE2::buildControls() {
 
     newLabel(this, "Label2", QStringLiteral("IMPOSTA LUMINOSITA'  DESIDERATA"), twipsRect(commandBarLeft, 4900, 9000, 500),
              12, "#e8eef7");
-    slider1_ = new JumpSlider(Qt::Horizontal, this);
+    auto* slider = new JumpSlider(Qt::Horizontal, this);
+    slider1_ = slider;
     slider1_->setObjectName(QStringLiteral("Slider1"));
     slider1_->setRange(0, regulatorSliderMaximum);
     slider1_->setGeometry(twipsRect(commandBarLeft, 5500, 12912, 600));
@@ -154,10 +174,11 @@ void AVANZATE2::buildControls() {
         "QSlider::handle:horizontal { width: 26px; margin: -9px 0; border-radius: 13px;"
         " background: #fff6cf; border: 2px solid #c79a00; }"));
     connect(slider1_, &QSlider::sliderPressed, &tuning_, &RegulatorTuning::sliderPressed);
-    connect(slider1_, &QSlider::sliderReleased, this, [this] {
-        slider1_->setToolTip(QString::number(slider1_->value()));
-        tuning_.sliderReleased(slider1_->value());
-    });
+    connect(slider1_, &QSlider::sliderReleased, this, &AVANZATE2::sliderSettled);
+    slider->stepped = [this] {
+        tuning_.sliderPressed();
+        sliderSettled();
+    };
     label7_ = newLabel(this, "Label7", {}, twipsRect(commandBarLeft, 6200, 2400, 800), 22, "#ffd23a");
 
     // OK over its picture BOTTONE_C, and the way out without saving beside it.
@@ -172,6 +193,28 @@ void AVANZATE2::buildControls() {
     cancel_ = newButton(this, "Annulla", QStringLiteral("ANNULLA"), twipsRect(9900, 7300, 2100, 900),
                         "color: #f2f7ff; background: #3a2630; border: 2px solid #c06070; border-radius: 12px;");
     connect(cancel_, &PictureButton::clicked, this, &AVANZATE2::reject);
+}
+
+void AVANZATE2::sliderSettled() {
+    // A set point takes a while to go out; steps taken meanwhile (a held arrow key) are not lost:
+    // the position the slider reached is sent once the earlier one has gone.
+    int position = 0;
+    do {
+        position = slider1_->value();
+        slider1_->setToolTip(QString::number(position));
+        tuning_.sliderReleased(position);
+    } while (slider1_->value() != position && !slider1_->isSliderDown() && !tuning_.sending());
+}
+
+void AVANZATE2::keyPressEvent(QKeyEvent* event) {
+    // Enter is the OK of the window.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            Label1_Click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void AVANZATE2::showDesired(int brightness) {

@@ -32,7 +32,7 @@ struct RegulatorWindowServices {
 // AVANZATE2, the live tuning of the constant-light regulator INDIRIZZO_REGOLATORE, shown modal: a
 // slider sets the brightness the regulator must keep, two bars show what it reports (the command
 // value driven to its lamps and its sensor's working point). OK stores the brightness in the
-// project; Cancel (its button or Escape) stores nothing.
+// project; Cancel (its button or Escape) stores nothing. Enter is OK.
 //
 // A frameless dialog whose rounded panel is cut out with a mask, so that only the panel shows, with
 // or without a compositor. It can be dragged by its background.
@@ -54,9 +54,12 @@ protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
+    // The slider came to rest (released, or stepped with the keyboard or the wheel).
+    void sliderSettled();
     void showDesired(int brightness);
     void showSensor(int sensor);
     void showCommand(int command);

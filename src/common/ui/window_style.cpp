@@ -62,11 +62,25 @@ void setFontSize(QWidget& widget, int pointSize, bool bold) {
     widget.setFont(font);
 }
 
+void styleTextButton(QWidget& button, TextButtonLook look) {
+    switch (look) {
+    case TextButtonLook::Off:
+        button.setStyleSheet(QStringLiteral("color: #767676; background: rgba(0, 0, 0, 110); border: 1px solid #555555;"
+                                            " border-radius: 6px;"));
+        break;
+    case TextButtonLook::Ready:
+        button.setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
+                                            " border-radius: 6px;"));
+        break;
+    case TextButtonLook::Lit:
+        button.setStyleSheet(QStringLiteral("color: #000000; background: #ffb32e; border: 1px solid #ffb32e;"
+                                            " border-radius: 6px;"));
+        break;
+    }
+}
+
 void styleTextButton(QWidget& button, bool lit) {
-    button.setStyleSheet(lit ? QStringLiteral("color: #000000; background: #ffb32e; border: 1px solid #ffb32e;"
-                                              " border-radius: 6px;")
-                             : QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 110); border: 1px solid #ffb32e;"
-                                              " border-radius: 6px;"));
+    styleTextButton(button, lit ? TextButtonLook::Lit : TextButtonLook::Ready);
 }
 
 } // namespace quendel

@@ -18,8 +18,12 @@ void styleHelpText(QLabel& text);
 void styleLevelBadge(QLabel& badge);
 void styleInputPanel(QFrame& panel);
 void styleStatusLabel(QLabel& label);
-// A caption that acts as a button: amber text and outline on dark glass, or filled amber when lit.
-// The font is left as it is.
+// The looks of a caption that acts as a button: off (grey, nothing to do there yet), ready (amber
+// text and outline on dark glass) and lit (filled amber).
+enum class TextButtonLook { Off, Ready, Lit };
+// Gives a caption that acts as a button one of its looks. The font is left as it is.
+void styleTextButton(QWidget& button, TextButtonLook look);
+// The same, ready or lit.
 void styleTextButton(QWidget& button, bool lit = false);
 // Sets the widget's font to `pointSize` points, bold or not.
 void setFontSize(QWidget& widget, int pointSize, bool bold);

@@ -192,8 +192,8 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     text3_->setText(QStringLiteral("220"));
     connect(text3_, &QLineEdit::textEdited, this, [this](const QString& text) {
         correctBox(text3_, changeVoltage(text, services_.state.advancedOptions));
-        text7_->clear();
-        text8_->clear();
+        // The thresholds keep their watts at the new step, and show them.
+        showThresholds();
     });
 
     frame9_ = newPanel(frame, QStringLiteral("Frame9"), QRect(24, 16, 592, 110));

@@ -186,7 +186,10 @@ void LightEffectPanel::buildFields() {
         small.setPointSize(8);
         small.setBold(false);
         caption->setFont(small);
-        caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
+        // The connector bar of a selected swatch row passes behind its caption: the caption, as wide
+        // as its text, keeps the panel's black behind the text.
+        caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: #000000;"));
+        caption->resize(caption->sizeHint().width(), caption->height());
         label7_[static_cast<std::size_t>(j)] = caption;
     }
     const std::array<const char*, 3> channels{"CANALE ROSSO", "CANALE VERDE", "CANALE BLU"};
@@ -381,7 +384,7 @@ void LightEffectPanel::refresh() {
     }
     shape15_->setStyleSheet(background(session_.swatchBarColour()));
     shape15_->setVisible(session_.swatchBarShown());
-    shape15_->raise();
+    shape15_->stackUnder(label7_[0]);
     for (QFrame* marker : shape8_) {
         marker->setVisible(rgb && session_.markersShown());
     }

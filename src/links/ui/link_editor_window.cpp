@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,7 +50,7 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(storeBlinkMs);
-    connect(timer1_, &QTimer::timeout, this, [this] { lightStoreButton(!storeLit_); });
+    connect(timer1_, &QTimer::timeout, this, [this] { lightStoreButton(menuLooks_[1] != TextButtonLook::Lit); });
     refreshLineStatus();
     buildLearnMode();
     render();
@@ -126,6 +127,7 @@ void Form9::buildMenu() {
         connect(image4_[i], &PictureButton::clicked, this, [this, i] { Image4_Click(i); });
         connect(image4_[i], &PictureButton::pointerMoved, this, [this, i] { Image4_MouseMove(i); });
     }
+    showMenuLooks(0);
     label8_ = newLabel(this, QStringLiteral("Label8"), QRect(300, 22, 40, 24), 11, true);
     styleLevelBadge(*label8_);
     label8_->setWordWrap(false); // one figure
@@ -158,7 +160,7 @@ void Form9::buildMenu() {
 void Form9::render() {
     rendering_ = true;
     const LinkEditor::View& v = editor_.view();
-    label15_->setText(v.instructions);
+    showHelpText(v.instructions);
     text9_->setText(editor_.STRINGA_GRUPPO);
     renderPoints();
     renderModes();
@@ -179,13 +181,29 @@ void Form9::render() {
     rendering_ = false;
 }
 
+void Form9::setMenuLook(std::size_t index, TextButtonLook look) {
+    if (menuLooks_[index] != look) {
+        menuLooks_[index] = look;
+        styleTextButton(*image4_[index], look);
+    }
+}
+
 void Form9::lightStoreButton(bool lit) {
-    storeLit_ = lit;
-    styleTextButton(*image4_[1], lit);
+    setMenuLook(1, lit ? TextButtonLook::Lit : TextButtonLook::Off);
+}
+
+void Form9::showMenuLooks(int lit) {
+    // COLLEGA is off and Esci ready unless the pointer is over one of them.
+    setMenuLook(1, lit == 1 ? TextButtonLook::Lit : TextButtonLook::Off);
+    setMenuLook(2, lit == 2 ? TextButtonLook::Lit : TextButtonLook::Ready);
 }
 
 void Form9::showHelpPanel(bool shown) {
     frame5_->setVisible(shown);
+}
+
+void Form9::showHelpText(const QString& text) {
+    label15_->setText(keepArrowsWhole(text));
 }
 
 void Form9::Image4_Click(int index) {
@@ -203,24 +221,25 @@ void Form9::Image4_MouseMove(int index) {
         return;
     }
     ULTIMO_PULSANTE_EVIDENZIATO = index;
+    showMenuLooks(index);
     const bool help = services_.editor.state.interface.AIUTO_ATTIVO != 0;
     showHelpPanel(help);
     if (index == 1) {
         if (editor_.view().pending) {
-            label15_->setText(services_.editor.texts.text(292));
+            showHelpText(services_.editor.texts.text(292));
         } else {
             showHelpPanel(true);
-            label15_->setText(editor_.view().instructions);
+            showHelpText(editor_.view().instructions);
         }
     } else if (index == 2) {
-        label15_->setText(services_.editor.texts.text(296));
+        showHelpText(services_.editor.texts.text(296));
     }
 }
 
 void Form9::backgroundHovered(bool showInstructions) {
     ULTIMO_PULSANTE_EVIDENZIATO = 20;
     if (showInstructions) {
-        label15_->setText(editor_.view().instructions);
+        showHelpText(editor_.view().instructions);
     }
     showHelpPanel(services_.editor.state.interface.AIUTO_ATTIVO != 0);
 }
@@ -229,12 +248,16 @@ void Form9::mouseMoveEvent(QMouseEvent* event) {
     // Only the background: the panels and controls in front of it have hover texts of their own.
     QWidget* under = childAt(event->position().toPoint());
     if (under == nullptr || under == image1_) {
+        showMenuLooks(0);
         backgroundHovered(true);
     }
     QWidget::mouseMoveEvent(event);
 }
 
 bool Form9::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == listaComandanti_ || watched == listaComandati_)) {
+        return reviewFocusedLink(*static_cast<QListWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    }
     if (event->type() == QEvent::MouseMove) {
         if (watched == label15_) {
             backgroundHovered(false);
@@ -242,7 +265,7 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
             // Back over the panel: the next button hovered shows its text again.
             ULTIMA_ETICHETTA_EVIDENZIATA = -1;
             editor_.showInstructions(309);
-            label15_->setText(editor_.view().instructions);
+            showHelpText(editor_.view().instructions);
         }
     }
     return QWidget::eventFilter(watched, event);

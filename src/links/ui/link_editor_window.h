@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/full_screen.h"
+#include "common/ui/window_style.h"
 #include "links/link_editor.h"
 
 #include <QPointer>
@@ -13,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -91,6 +93,9 @@ private:
     void renderTimes();
     void renderBlink();
     void renderReview();
+    // Enter on the focused line of a stored-link list opens its review, as a double-click does;
+    // returns whether the key was taken.
+    bool reviewFocusedLink(QListWidget& list, const QKeyEvent& key);
     // Option2_Click: the frame of the chosen pattern highlighted, its lamp shown, its preview run.
     void applyBlinkLook(bool shown, BlinkPattern::Kind kind);
     void timeEdited(int row);
@@ -106,8 +111,14 @@ private:
     void openModuleEditor(LinkEditor::ModuleEditorChoice choice);
     // Lets events run until the module editor opened by this window has closed.
     void waitForModuleEditor();
+    // The store button COLLEGA lit or off (its blinking while a link waits).
     void lightStoreButton(bool lit);
+    // The menu buttons as the pointer leaves them: `lit` (1 or 2) lit, or none (0).
+    void showMenuLooks(int lit);
+    void setMenuLook(std::size_t index, TextButtonLook look);
     void showHelpPanel(bool shown);
+    // Label15 shows a help text.
+    void showHelpText(const QString& text);
 
     LinkEditorWindowServices services_;
     LinkEditor editor_;
@@ -125,7 +136,8 @@ private:
     int ULTIMO_PULSANTE_EVIDENZIATO = 20;
     int ULTIMA_ETICHETTA_EVIDENZIATA = -1;
     bool rendering_ = false;
-    bool storeLit_ = false;
+    // The looks the menu buttons Image4(1) and Image4(2) show.
+    std::array<TextButtonLook, 3> menuLooks_{TextButtonLook::Ready, TextButtonLook::Ready, TextButtonLook::Ready};
     // Set while the OPZIONI button opens the advanced options (never confirmed without showing).
     bool optionsButtonClicked_ = false;
     bool closing_ = false;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace quendel::link_window {
@@ -65,6 +66,28 @@ QListWidget* newListBox(QWidget* parent, const QString& name, const QRect& place
     list->setGeometry(place);
     list->setStyleSheet(listBoxStyle);
     return list;
+}
+
+QString keepArrowsWhole(const QString& text) {
+    static const QRegularExpression arrow(QStringLiteral("( *)(-+>+)"));
+    constexpr QChar noBreakSpace(0x00a0);
+    constexpr QChar wordJoiner(0x2060);
+    QString shown;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : arrow.globalMatch(text)) {
+        shown += QStringView(text).mid(from, match.capturedStart() - from);
+        shown += QString(match.capturedLength(1), noBreakSpace);
+        const QString dashes = match.captured(2);
+        for (qsizetype i = 0; i < dashes.size(); ++i) {
+            if (i > 0) {
+                shown += wordJoiner;
+            }
+            shown += dashes.at(i);
+        }
+        from = match.capturedEnd();
+    }
+    shown += QStringView(text).mid(from);
+    return shown;
 }
 
 void setTextQuietly(QLineEdit& box, const QString& text) {

@@ -27,6 +27,10 @@ QFrame* newFrame(QWidget* parent, const QString& name, const QRect& place, const
 QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place, int pointSize = 10, bool bold = false);
 QLineEdit* newBox(QWidget* parent, const QString& name, const QRect& place);
 QListWidget* newListBox(QWidget* parent, const QString& name, const QRect& place);
+// A help text as the help panel shows it: its arrows of dashes ending in ">>", which point at the
+// panel the text is about, are kept whole and on the line of the words before them, where a line
+// breaker would otherwise break after any dash and leave ">>" or the arrow on a line of its own.
+QString keepArrowsWhole(const QString& text);
 // Sets a box's text without telling its listeners, and only when it differs.
 void setTextQuietly(QLineEdit& box, const QString& text);
 

@@ -97,6 +97,7 @@ void Form9::buildCommandSide() {
     connect(listaComandati_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         act([&] { editor_.doubleClickCommandLinkLine(listaComandati_->row(item)); });
     });
+    listaComandati_->installEventFilter(this); // Enter reviews the focused line
     label25_ = newLabel(this, QStringLiteral("Label25"), QRect(10, 656, 530, 26), 11, true);
     label25_->setStyleSheet(QStringLiteral("color: #7dff7d; background: #000000;"));
 }
@@ -155,6 +156,7 @@ void Form9::buildUserSide() {
     connect(listaComandanti_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         act([&] { editor_.doubleClickUserLinkLine(listaComandanti_->row(item)); });
     });
+    listaComandanti_->installEventFilter(this); // Enter reviews the focused line
 
     // The messages of a display module, over the lists below the user list.
     list1_ = newListBox(frame2_, QStringLiteral("List1"), QRect(10, 96, 420, 244));

@@ -1,5 +1,5 @@
-// The link editor window's stored-link review: the panel a double-click on a stored link opens,
-// with the link's description and the buttons that delete it or close the panel.
+// The link editor window's stored-link review: the panel a double-click on a stored link (or Enter on
+// its line) opens, with the link's description and the buttons that delete it or close the panel.
 #include "links/ui/link_editor_window.h"
 
 #include "common/state/program_state.h"
@@ -8,8 +8,10 @@
 #include "links/ui/link_editor_window_kit.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace quendel {
 
@@ -53,7 +55,7 @@ void Form9::buildManagement() {
             }
             ULTIMA_ETICHETTA_EVIDENZIATA = static_cast<int>(i);
             editor_.showInstructions(i == 0 ? 310 : 311);
-            label15_->setText(editor_.view().instructions);
+            showHelpText(editor_.view().instructions);
         });
     }
     // The panel itself, and the stored link's description, say what can be done here.
@@ -61,6 +63,23 @@ void Form9::buildManagement() {
         area->setMouseTracking(true);
         area->installEventFilter(this);
     }
+}
+
+bool Form9::reviewFocusedLink(QListWidget& list, const QKeyEvent& key) {
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const int row = list.currentRow();
+    if (!enter || row < 0 || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    // The same review the double-click opens.
+    act([&] {
+        if (&list == listaComandanti_) {
+            editor_.doubleClickUserLinkLine(row);
+        } else {
+            editor_.doubleClickCommandLinkLine(row);
+        }
+    });
+    return true;
 }
 
 void Form9::renderReview() {

@@ -102,6 +102,7 @@ private slots:
     void valueRowsFollowTheMode();
     void temperatureStepsAndClamps();
     void powerThresholdsFromTheStoredLink();
+    void swatchBarLeavesTheRowCaptionsReadable();
     void everyPresetIsStoredExactly_data();
     void everyPresetIsStoredExactly();
     void dimmerPageKeepsTheFirstChannel();
@@ -235,11 +236,44 @@ void TestAdvancedOptionsDialog::powerThresholdsFromTheStoredLink() {
     QTest::keyClicks(voltage, "900");
     QCOMPARE(voltage->text(), QString("750"));
     QCOMPARE(rig.state.advancedOptions.PASSO_SOGLIA, 85.0);
-    QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString());
+    // The thresholds stay, and stay shown.
+    QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString("2000"));
+    QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("1000"));
     dialog.Label29_Click(0);
     // 2000 W at 85 W a step is not a whole step: the byte is rounded.
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("33"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("21"));
+}
+
+// A clicked swatch's connector bar runs past its row's caption: the caption's text stays in front.
+void TestAdvancedOptionsDialog::swatchBarLeavesTheRowCaptionsReadable() {
+    Rig rig;
+    rig.prepare(6, "RGB");
+    AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
+    const std::array<std::pair<const char*, const char*>, 3> rows{
+        {{"Picture2", "Label7_0"}, {"Picture3", "Label7_1"}, {"Picture4", "Label7_6"}}};
+    for (const auto& [swatch, captionName] : rows) {
+        click(dialog, swatch);
+        auto* bar = child<QWidget>(dialog, "Shape15");
+        QVERIFY(bar->isVisible());
+        auto* caption = child<QLabel>(dialog, captionName);
+        const QRect text(caption->mapTo(&dialog, QPoint(0, 0)),
+                         QSize(caption->fontMetrics().horizontalAdvance(caption->text()), caption->height()));
+        const QRect barPlace(bar->mapTo(&dialog, QPoint(0, 0)), bar->size());
+        const QRect overlap = text & barPlace;
+        QVERIFY2(!overlap.isEmpty(), captionName);
+        const QImage picture = dialog.grab().toImage();
+        const QColor barColour = picture.pixelColor(barPlace.right() - 1, barPlace.center().y());
+        int ofTheBar = 0;
+        for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
+            for (int x = overlap.left(); x <= overlap.right(); ++x) {
+                ofTheBar += picture.pixelColor(x, y) == barColour ? 1 : 0;
+            }
+        }
+        QVERIFY2(ofTheBar < overlap.width() * overlap.height() / 2, captionName);
+    }
+    test::saveScreenshot(dialog, QStringLiteral("AVANZATE_swatch_bar"));
 }
 
 void TestAdvancedOptionsDialog::everyPresetIsStoredExactly_data() {

@@ -1,4 +1,5 @@
 #include "links/ui/link_editor_harness.h"
+#include "links/ui/link_editor_window_kit.h"
 
 #include "common/dialog_service.h"
 #include "common/ui/picture_button.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace quendel;
@@ -44,6 +46,7 @@ private slots:
     void forbiddenPairsAreRefusedAndTheOlderChoiceDropped_data();
     void forbiddenPairsAreRefusedAndTheOlderChoiceDropped();
     void storedLinkIsReviewedAndDeleted();
+    void enterOnAStoredLinkOpensItsReview();
     void databaseFailuresAreShownAndLeaveTheWindowUsable();
     void leavingWithAPendingLinkAsksFirst();
     void rgbLinkIsSixRowsAskedAboutOnce();
@@ -56,6 +59,8 @@ private slots:
     void blinkPanelHighlightsThePatternAndRunsItsPreview();
     void typedBlinkTimesAreStoredByCollegaAndShownSettled();
     void keyboardReachesTheControlsInReadingOrder();
+    void menuButtonsShowTheirLooks();
+    void helpArrowsStayWithTheirWords();
 };
 
 void TestLinkEditorWindow::storesAPlainLinkWithItsRowsAndShowsIt() {
@@ -208,7 +213,7 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     QCOMPARE(help->text(), h.texts.text(310));
     // Over the description the panel's own text shows; the same button hovered again shows its text.
     test::hover(h.control("Label21"));
-    QCOMPARE(help->text(), h.texts.text(309));
+    QCOMPARE(help->text(), link_window::keepArrowsWhole(h.texts.text(309)));
     test::hover(h.control("Label24_0"));
     QCOMPARE(help->text(), h.texts.text(310));
     // Over the background the instructions come back and the menu buttons hover anew.
@@ -239,6 +244,42 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     QVERIFY(h.linkRows().isEmpty());
     QVERIFY(!h.control("Frame6")->isVisible());
     QCOMPARE(h.lines("LISTA_COMANDANTI"), QStringList{});
+}
+
+// Enter on the focused line of either stored-link list opens the review as the double-click does.
+void TestLinkEditorWindow::enterOnAStoredLinkOpensItsReview() {
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    h.users()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* commanders = h.control<QListWidget>("LISTA_COMANDANTI");
+    QCOMPARE(QApplication::focusWidget(), commanders);
+    QTest::keyClick(commanders, Qt::Key_Home);
+    QVERIFY(!h.control("Frame6")->isVisible());
+    QTest::keyClick(commanders, Qt::Key_Return);
+    QVERIFY(h.control("Frame6")->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
+    h.clickControl(QStringLiteral("Label24_1"));
+    QVERIFY(!h.control("Frame6")->isVisible());
+
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.commands()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    auto* commanded = h.control<QListWidget>("LISTA_COMANDATI");
+    QCOMPARE(QApplication::focusWidget(), commanded);
+    QTest::keyClick(commanded, Qt::Key_Home);
+    QTest::keyClick(commanded, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(h.control("Frame6")->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
+    QCOMPARE(h.users()->currentIndex(), -1);
 }
 
 // The project refusing a write: the reason is shown, nothing is written, and the window goes on as
@@ -341,6 +382,7 @@ void TestLinkEditorWindow::rgbLinkIsSixRowsAskedAboutOnce() {
 
 void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
     LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
     h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
     auto* messages = h.control<QListWidget>("List1");
@@ -352,16 +394,20 @@ void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
     QVERIFY(h.linkRows().isEmpty());
     QVERIFY(h.control<QTimer>("Timer1")->isActive());
 
-    for (int i = 0; i < messages->count(); ++i) {
-        if (messages->item(i)->text() == QStringLiteral("Benvenuto")) {
-            messages->item(i)->setSelected(true);
-        }
-    }
+    const QList<QListWidgetItem*> welcome = messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly);
+    QCOMPARE(welcome.size(), 1);
+    QTest::mouseClick(messages->viewport(), Qt::LeftButton, {}, messages->visualItemRect(welcome.first()).center());
     h.store();
     const QStringList rows = h.linkRows();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.first().section(u'|', 1, 2), QStringLiteral("0A0B1E/0|00"));
     QCOMPARE(rows.first().section(u'|', 20, 20), QStringLiteral("00000001"));
+    // The user side starts afresh: nothing chosen, and nothing that reads as a choice.
+    QVERIFY(!messages->isVisible());
+    QCOMPARE(h.users()->currentIndex(), -1);
+    QCOMPARE(h.control<QLabel>("Label5")->text(), QString());
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QString());
+    QCOMPARE(h.lines("LISTA_COMANDANTI"), QStringList{});
 }
 
 void TestLinkEditorWindow::pointsAreChosenAgainByTheirKey() {
@@ -595,6 +641,18 @@ QStringList tabbedFrom(QWidget* from, int steps) {
     return reached;
 }
 
+// The look a menu button shows, told from its picture: filled amber when lit, an amber outline when
+// ready, a grey one when off.
+QString lookOf(QWidget* button) {
+    const QImage picture = button->grab().toImage();
+    const QColor inside = picture.pixelColor(picture.width() / 2, 3);
+    const QColor outline = picture.pixelColor(picture.width() / 2, 0);
+    if (inside.red() > 200 && inside.blue() < 100) {
+        return QStringLiteral("lit");
+    }
+    return outline.red() - outline.blue() > 100 ? QStringLiteral("ready") : QStringLiteral("off");
+}
+
 } // namespace
 
 // Tab goes from the menu to the modes and on to the command side; the point lists, AUTOSELECT and
@@ -626,6 +684,72 @@ void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image4_1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(h.linkRows().size(), 2);
+}
+
+// COLLEGA is off and Esci ready; the one under the pointer is lit until the pointer is over the
+// background again; a pending link makes COLLEGA blink between lit and off until it is stored.
+void TestLinkEditorWindow::menuButtonsShowTheirLooks() {
+    LinkEditorHarness h;
+    QWidget* store = h.control("Image4_1");
+    QWidget* exit = h.control("Image4_2");
+    const auto looks = [&] { return QStringList{lookOf(store), lookOf(exit)}; };
+    QCOMPARE(looks(), (QStringList{"off", "ready"}));
+    test::hover(exit);
+    QCOMPARE(looks(), (QStringList{"off", "lit"}));
+    test::hover(store);
+    QCOMPARE(looks(), (QStringList{"lit", "ready"}));
+    QMouseEvent overBackground(QEvent::MouseMove, QPointF(515, 150), h.window->mapToGlobal(QPointF(515, 150)),
+                               Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h.window, &overBackground);
+    QCOMPARE(looks(), (QStringList{"off", "ready"}));
+
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QTRY_COMPARE(lookOf(store), QStringLiteral("lit"));
+    QTRY_COMPARE(lookOf(store), QStringLiteral("off"));
+    QTRY_COMPARE(lookOf(store), QStringLiteral("lit"));
+    h.store();
+    QCOMPARE(h.linkRows().size(), 2);
+    QCOMPARE(looks(), (QStringList{"off", "ready"}));
+    QTest::qWait(900);
+    QCOMPARE(lookOf(store), QStringLiteral("off"));
+
+}
+
+// The help texts' arrows point at the panel on the right from the end of their words: with help on,
+// each stays whole on the line of the words before it.
+void TestLinkEditorWindow::helpArrowsStayWithTheirWords() {
+    LinkEditorHarness h;
+    h.clickControl(QStringLiteral("Image13"));
+    auto* help = h.control<QLabel>("Label15");
+    QVERIFY(help->isVisible());
+    // The line of the shown text that holds the arrow, as the label lays its paragraphs out.
+    const auto arrowLine = [help] {
+        QString found;
+        for (const QString& paragraph : help->text().split(u'\n')) {
+            QTextLayout layout(paragraph, help->font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(help->contentsRect().width());
+                const QString text = paragraph.mid(line.textStart(), line.textLength());
+                if (text.contains(u'>')) {
+                    found = text;
+                }
+            }
+            layout.endLayout();
+        }
+        return found.remove(QChar(0x2060)).replace(QChar(0x00a0), u' ').trimmed();
+    };
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QVERIFY(arrowLine().endsWith(QStringLiteral("destra     ---------------->>")));
+    test::saveScreenshot(*h.window, QStringLiteral("link_editor_help_arrow"));
+    h.clickOption(1);
+    h.store();
+    doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
+    test::hover(h.control("Label21"));
+    QCOMPARE(arrowLine(), QStringLiteral("----------->>"));
 }
 
 QTEST_MAIN(TestLinkEditorWindow)
