@@ -27,10 +27,16 @@ QVariant PickerEntriesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= entries_.size()) {
         return {};
     }
+    const bool header = entries_.key(index.row()) == 0;
     switch (role) {
     case Qt::DisplayRole:
+        // A group header is centred by its leading blanks, wider than the list: the list centres
+        // it instead, so that it is seen whole.
+        return header ? entries_.text(index.row()).trimmed() : entries_.text(index.row());
     case Qt::EditRole:
         return entries_.text(index.row());
+    case Qt::TextAlignmentRole:
+        return header ? QVariant(Qt::AlignCenter) : QVariant();
     case Qt::UserRole:
         return entries_.key(index.row());
     default:

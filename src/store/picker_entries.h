@@ -27,8 +27,8 @@ private:
     QList<qint64> keys_;
 };
 
-// A list model over picker entries, for a combo box: the text as the display role, the key as
-// Qt::UserRole. Each text is made when the view asks for it.
+// A list model over picker entries, for a combo box: the text as the display role (a group
+// header, key 0, without its centring blanks and centred), the key as Qt::UserRole. Each text is made when the view asks for it.
 class PickerEntriesModel final : public QAbstractListModel {
     Q_OBJECT
 public:

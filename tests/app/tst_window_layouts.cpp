@@ -59,6 +59,21 @@ public:
         poll->start();
     }
 
+    // Audits the lines of the drop-down list `name` of `window` as a person sees them, in its open
+    // popup, then closes the popup with Escape.
+    void auditListPopup(const QString& moment, QWidget* window, const QString& name) {
+        auto* list = window->findChild<QComboBox*>(name);
+        QVERIFY2(list, qPrintable(name));
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 10, list->height() / 2));
+        QAbstractItemView* popup = list->view();
+        QTRY_VERIFY2(popup->isVisible(), qPrintable(name));
+        QCoreApplication::processEvents();
+        test::saveScreenshot(*popup->window(), QStringLiteral("%1-%2").arg(row_, moment));
+        faults_[window->objectName()] << prefixed(moment, test::layoutFaults(*popup->window()));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY2(!popup->isVisible(), qPrintable(name));
+    }
+
     const QMap<QString, QStringList>& faults() const { return faults_; }
 
 private:
@@ -78,6 +93,26 @@ QWidget* shown(const char* name) {
     QWidget* window = nullptr;
     [&] { QTRY_VERIFY((window = test::visibleWindow(name)) != nullptr); }();
     return window;
+}
+
+// Chooses the entry `text` (with the item data `key`, when given) of a drop-down list by clicking it
+// in the list's popup.
+void chooseFromList(QComboBox* list, const QString& text, qint64 key = -1) {
+    QVERIFY(list);
+    int row = -1;
+    for (int i = 0; i < list->count() && row < 0; ++i) {
+        if (list->itemText(i) == text && (key < 0 || list->itemData(i).toLongLong() == key)) {
+            row = i;
+        }
+    }
+    QVERIFY2(row >= 0, qPrintable(text));
+    list->showPopup();
+    QAbstractItemView* popup = list->view();
+    const QModelIndex entry = popup->model()->index(row, list->modelColumn());
+    QTRY_VERIFY(popup->isVisible());
+    popup->scrollTo(entry);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(entry).center());
+    QTRY_VERIFY(!popup->isVisible());
 }
 
 void typeSerialCode(QWidget* project, const QString& code) {
@@ -140,6 +175,8 @@ void TestWindowLayouts::everyWindowFits() {
     walk.audit(QStringLiteral("project"), projectWindow);
     test::clickControl(projectWindow, "Image1_1");
     walk.audit(QStringLiteral("project-lists"), projectWindow);
+    walk.auditListPopup(QStringLiteral("module-list"), projectWindow, QStringLiteral("Combo1"));
+    walk.auditListPopup(QStringLiteral("point-list"), projectWindow, QStringLiteral("Combo2"));
     test::clickControl(projectWindow, "Image1_3");
     walk.audit(QStringLiteral("project-utility"), projectWindow);
     test::clickControl(projectWindow, "Image1_6");
@@ -168,6 +205,19 @@ void TestWindowLayouts::everyWindowFits() {
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(groupEntry).center());
     walk.audit(QStringLiteral("group-builder"), shown("Form17"));
     shown("Form17")->close();
+    // A pair and a mode, then the advanced options.
+    linkEditor = shown("Form9");
+    chooseFromList(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce sala "), 9);
+    chooseFromList(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
+    auto* firstMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_1"));
+    QVERIFY(firstMode);
+    QTRY_VERIFY(firstMode->isVisible());
+    QTest::mouseClick(firstMode, Qt::LeftButton, {}, QPoint(8, firstMode->height() / 2));
+    walk.audit(QStringLiteral("link-editor-times"), linkEditor);
+    walk.auditModalWhenShown(QStringLiteral("AVANZATE"));
+    test::clickControl(linkEditor, "Label29_0");
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(walk.faults().contains(QStringLiteral("AVANZATE")));
     linkEditor->close();
 
     // The module editors, entered by serial code.
@@ -175,6 +225,17 @@ void TestWindowLayouts::everyWindowFits() {
     typeSerialCode(projectWindow, QStringLiteral("00A123"));
     QWidget* moduleEditor = shown("MODULI");
     walk.audit(QStringLiteral("module-editor"), moduleEditor);
+    run.dialogs().queueAnswer(DialogService::Answer::Yes);
+    test::clickControl(moduleEditor, "Image1_8");
+    // A relay module of the project, with its group events.
+    projectWindow = shown("Form3");
+    typeSerialCode(projectWindow, QStringLiteral("0A0111"));
+    moduleEditor = shown("MODULI");
+    walk.audit(QStringLiteral("relay-module-editor"), moduleEditor);
+    walk.auditModalWhenShown(QStringLiteral("ASSOCIA"));
+    test::clickControl(moduleEditor, "Image1_5");
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(walk.faults().contains(QStringLiteral("ASSOCIA")));
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
     projectWindow = shown("Form3");

@@ -45,6 +45,8 @@ constexpr int pointPanelsGap = 12;
 // Output panels with names only.
 constexpr int outputNamesWidth = 230;
 constexpr int nameWidth = 196;
+// The narrowest a name box gets to leave its kind list room for a long kind.
+constexpr int narrowNameWidth = 150;
 constexpr int kindListWidth = 130;
 constexpr int cardRowNameWidth = 150;
 constexpr int cardBoxWidth = 84;
@@ -442,9 +444,9 @@ void MODULI::placePointPanels() {
     }
     const int outputsWidth = !outputs ? 0 : outputLists ? pointPanelsWidth : outputNamesWidth;
     const int widest = outputs ? pointPanelsRight - outputsWidth - pointPanelsGap - inputsLeft : pointPanelsRight - inputsLeft;
-    const QFontMetrics metrics(QApplication::font(combo1_[1]));
     int rowWidth = pointPanelsWidth - 16;
     std::array<int, 9> listWidths{};
+    std::array<int, 9> nameWidths{};
     for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
         const InputPanelLayout* panel = editor_.inputPanel(k);
         if (panel == nullptr) {
@@ -452,13 +454,28 @@ void MODULI::placePointPanels() {
         }
         int needed = 0;
         for (int i = 0; panel->kindListShown && i < combo1_[k]->count(); ++i) {
-            needed = std::max(needed, metrics.horizontalAdvance(combo1_[k]->itemText(i).trimmed()) + listTextMargin);
+            needed = std::max(needed, combo1_[k]->fontMetrics().horizontalAdvance(combo1_[k]->itemText(i).trimmed()) +
+                                          listTextMargin);
         }
         const int others = panel->cardBoxShown ? cardRowNameWidth + cardBoxWidth + 16 : nameWidth + pointPictureSize + 24;
         const int room = widest - 16 - others;
-        const int list = std::clamp(needed, panel->cardBoxShown ? cardListWidth : kindListWidth, std::max(room, kindListWidth));
+        // A kind longer than the room takes it from the name box, down to the narrow name box.
+        const int name = panel->cardBoxShown ? cardRowNameWidth
+                                             : std::clamp(nameWidth - (needed - std::max(room, kindListWidth)),
+                                                          narrowNameWidth, nameWidth);
+        const int list = std::clamp(needed, panel->cardBoxShown ? cardListWidth : kindListWidth,
+                                    std::max(room, kindListWidth) + (panel->cardBoxShown ? 0 : nameWidth - name));
         listWidths.at(static_cast<std::size_t>(k)) = list;
-        rowWidth = std::max(rowWidth, others + list);
+        nameWidths.at(static_cast<std::size_t>(k)) = name;
+        rowWidth = std::max(rowWidth, others - (panel->cardBoxShown ? 0 : nameWidth - name) + list);
+    }
+    // The name boxes stay in one column: all are as narrow as the narrowest, their lists wider.
+    int sharedName = nameWidth;
+    for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
+        const InputPanelLayout* panel = editor_.inputPanel(k);
+        if (panel != nullptr && !panel->cardBoxShown) {
+            sharedName = std::min(sharedName, nameWidths.at(static_cast<std::size_t>(k)));
+        }
     }
     const int inputsWidth = rowWidth + 16;
     placeAt(*frame1_, QRect(inputsLeft, pointPanelsTop, inputsWidth, frame1_->height()));
@@ -471,16 +488,18 @@ void MODULI::placePointPanels() {
         if (panel == nullptr) {
             continue;
         }
-        const int list = listWidths.at(static_cast<std::size_t>(k));
+        int list = listWidths.at(static_cast<std::size_t>(k));
         if (panel->cardBoxShown) {
             // Name, card box and card list share the row.
             placeAt(*text2_[k], QRect(4, 20, cardRowNameWidth, 28));
             placeAt(*text9_[k], QRect(8 + cardRowNameWidth, 20, cardBoxWidth, 28));
             placeAt(*combo1_[k], QRect(12 + cardRowNameWidth + cardBoxWidth, 20, list, 28));
         } else {
-            placeAt(*text2_[k], QRect(4, 20, nameWidth, 28));
-            placeAt(*combo1_[k], QRect(10 + nameWidth, 20, list, 28));
-            placeAt(*image5_[k], QRect(16 + nameWidth + list, 22, pointPictureSize, pointPictureSize));
+            const int name = sharedName;
+            list += nameWidths.at(static_cast<std::size_t>(k)) - sharedName;
+            placeAt(*text2_[k], QRect(4, 20, name, 28));
+            placeAt(*combo1_[k], QRect(10 + name, 20, list, 28));
+            placeAt(*image5_[k], QRect(16 + name + list, 22, pointPictureSize, pointPictureSize));
         }
     }
     fitToShownPanels(*frame1_, frameIngressi_);

@@ -444,7 +444,7 @@ void Form3::applyHelp(const HelpPanelUpdate& update) {
     case HelpPanelUpdate::Text::Unchanged:
         break;
     }
-    if (update.panel == HelpPanelUpdate::Panel::Show) {
+    if (update.panel == HelpPanelUpdate::Panel::Show && !scanPanel_->isVisible()) {
         helpPanel_->show();
         helpPanel_->raise();
     } else if (update.panel == HelpPanelUpdate::Panel::Hide) {
@@ -455,7 +455,7 @@ void Form3::applyHelp(const HelpPanelUpdate& update) {
 void Form3::toggleHelp() {
     const bool helpOn = switchHelp(services_.state.interface);
     helpMarker_->showHelpOn(helpOn);
-    helpPanel_->setVisible(helpOn);
+    helpPanel_->setVisible(helpOn && !scanPanel_->isVisible());
 }
 
 void Form3::lineMonitorClicked() {

@@ -67,6 +67,8 @@ private:
     void CONFRONTA_MODULI_RILEVATI();
     void insertMissingModules();
     void finishComparison();
+    // The scan panel lies over the help panel's place: while it shows, the help panel stays hidden.
+    void showScanPanel(bool shown);
     void load();
     void PREPARA_FINESTRA();
     bool openProjectDatabase();

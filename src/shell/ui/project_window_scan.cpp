@@ -4,7 +4,6 @@
 #include "common/dialog_service.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
-#include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 #include "shell/shell_services.h"
 #include "shell/ui/project_window.h"
@@ -67,21 +66,28 @@ QStringList itemTexts(const QListWidget& list) {
 void Form3::buildScanPanel() {
     scanPanel_ = new QFrame(this);
     scanPanel_->setObjectName(QStringLiteral("Frame5"));
-    scanPanel_->setGeometry(twipsToPixels(3360), twipsToPixels(600), 560, 400);
+    // Between the main menu's captions and the utility panel, below the help marker: the menu stays
+    // readable while the scan runs.
+    const int width = 464;
+    const int margin = 12;
+    const int listWidth = (width - 3 * margin) / 2;
+    scanPanel_->setGeometry(330, 46, width, 400);
     styleInputPanel(*scanPanel_);
     scanStatus_ = new QLabel(scanPanel_);
     scanStatus_->setObjectName(QStringLiteral("Label9"));
-    scanStatus_->setGeometry(16, 8, 528, 28);
+    scanStatus_->setGeometry(margin, 8, width - 2 * margin, 28);
     styleMenuCaption(*scanStatus_);
-    newListCaption(scanPanel_, QStringLiteral("MODULI RILEVATI"), QRect(16, 40, 256, 22));
-    newListCaption(scanPanel_, QStringLiteral("NON PRESENTI NEL PROGETTO"), QRect(288, 40, 256, 22));
+    const int rightColumn = 2 * margin + listWidth;
+    newListCaption(scanPanel_, QStringLiteral("MODULI RILEVATI"), QRect(margin, 40, listWidth, 22));
+    newListCaption(scanPanel_, QStringLiteral("NON PRESENTI NEL PROGETTO"), QRect(rightColumn, 40, listWidth, 22));
     foundList_ = newCodeList(scanPanel_, QStringLiteral("List1"), QStringLiteral("MODULI RILEVATI"),
-                             QRect(16, 64, 256, 284));
+                             QRect(margin, 64, listWidth, 284));
     missingList_ = newCodeList(scanPanel_, QStringLiteral("List2"),
-                               QStringLiteral("MODULI RILEVATI MA NON PRESENTI NEL PROGETTO"), QRect(288, 64, 256, 284));
+                               QStringLiteral("MODULI RILEVATI MA NON PRESENTI NEL PROGETTO"),
+                               QRect(rightColumn, 64, listWidth, 284));
     scanProgress_ = new QProgressBar(scanPanel_);
     scanProgress_->setObjectName(QStringLiteral("ProgressBar7"));
-    scanProgress_->setGeometry(16, 362, 528, 22);
+    scanProgress_->setGeometry(margin, 362, width - 2 * margin, 22);
     scanProgress_->setRange(0, BusScan::lastSweepAddress);
     scanProgress_->setTextVisible(false);
     scanProgress_->hide();
@@ -106,14 +112,13 @@ void Form3::AVVIA_SCANSIONE() {
             return;
         }
     }
-    scanPanel_->show();
-    scanPanel_->raise();
+    showScanPanel(true);
     if (scan_.active()) {
         scan_.stop();
         return;
     }
     if (scan_.start() == BusScan::Start::RefusedDuringProgramming) {
-        scanPanel_->hide();
+        showScanPanel(false);
         services_.dialogs.message(QString::fromLatin1(scanRefusedDuringProgrammingText), {},
                                   DialogService::Buttons::Ok, DialogService::Icon::Warning);
         return;
@@ -178,7 +183,18 @@ void Form3::insertMissingModules() {
 void Form3::finishComparison() {
     comparing_ = false;
     load();
+    showScanPanel(false);
+}
+
+void Form3::showScanPanel(bool shown) {
+    if (shown) {
+        helpPanel_->hide();
+        scanPanel_->show();
+        scanPanel_->raise();
+        return;
+    }
     scanPanel_->hide();
+    helpPanel_->setVisible(services_.state.interface.AIUTO_ATTIVO != 0);
 }
 
 } // namespace quendel

@@ -14,6 +14,7 @@
 #include "store/project_database.h"
 #include "texts/language.h"
 #include "support/fixtures.h"
+#include "support/layout_audit.h"
 #include "support/window_test_support.h"
 
 #include <QComboBox>
@@ -130,6 +131,7 @@ private slots:
     void fullScreenScalesTheControlsOnce();
     void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
     void scanStoppedByTheUserAndRefusedProgramming();
+    void scanPanelKeepsTheHelpAway();
     void optoCodeToggleFollowsWhatWasSent();
     void aProjectThatCannotBeWrittenOpensWithANotice();
     void scanInsertionOnAFailingProject_data();
@@ -589,6 +591,57 @@ void TestProjectWindow::scanStoppedByTheUserAndRefusedProgramming() {
     QVERIFY(!w.control("Frame5")->isVisible());
     test::click(w.control("Image1_4"));
     QVERIFY(w.navigator.calls.contains(QStringLiteral("showProgrammingWindow")));
+}
+
+// The scan panel lies where the help panel shows: while the scan runs and its result is asked
+// about, no help shows through it, whatever the pointer passes over; the panel's lists fit.
+void TestProjectWindow::scanPanelKeepsTheHelpAway() {
+    ProjectWindow w;
+    auto* help = w.control("Frame1");
+    test::click(w.control("Image13"));
+    test::hover(w.control("Image1_0"));
+    QVERIFY(help->isVisible());
+
+    bool helpHiddenAtTheQuestion = false;
+    QStringList faultsAtTheQuestion;
+    w.navigator.onModuleEditor = [&] {
+        if (w.text("Label9") == QStringLiteral("SCANSIONE  TERMINATA") && w.control("Frame5")->isVisible()) {
+            test::hover(w.control("Image1_0"));
+            helpHiddenAtTheQuestion = !help->isVisible();
+            // The panel's own faults and the controls it would cover.
+            faultsAtTheQuestion = test::layoutFaults(*w.window).filter(QStringLiteral("Frame5"));
+            test::saveScreenshot(*w.window, QStringLiteral("scan-panel-over-help"));
+        }
+    };
+    w.dialogs.queueAnswer(DialogService::Answer::Yes); // insert them
+    w.dialogs.queueAnswer(DialogService::Answer::Yes); // and stop after the first
+    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
+    w.state.bus.PORTA_COM = 1;
+    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+    w.link.setPortNumber(1);
+    const QMap<QByteArray, QByteArray> bus{{"0020", "15"}};
+    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
+        const QByteArray address = bytes.mid(4, 4);
+        if (bytes.startsWith('[') && bus.contains(address)) {
+            w.transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
+        }
+    };
+    w.scan.setLastAddress(0x22);
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_12"));
+    QVERIFY(w.control("Frame5")->isVisible());
+    QVERIFY(!help->isVisible());
+    const QStringList faultsDuringTheSweep = test::layoutFaults(*w.window).filter(QStringLiteral("Frame5"));
+    QVERIFY2(faultsDuringTheSweep.isEmpty(), qPrintable(faultsDuringTheSweep.join(u'\n')));
+    // The utility entries explain themselves even with help off: not over the scan.
+    for (const char* entry : {"Image1_12", "Image1_0"}) {
+        test::hover(w.control(entry));
+        QVERIFY2(!help->isVisible(), entry);
+    }
+    w.clock.runUntilIdle();
+    QVERIFY(helpHiddenAtTheQuestion);
+    QVERIFY2(faultsAtTheQuestion.isEmpty(), qPrintable(faultsAtTheQuestion.join(u'\n')));
+    QVERIFY(!w.control("Frame5")->isVisible());
 }
 
 void TestProjectWindow::aProjectThatCannotBeWrittenOpensWithANotice() {
