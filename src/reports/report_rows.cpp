@@ -1,6 +1,7 @@
 #include "reports/report_rows.h"
 
 #include "common/text_number.h"
+#include "store/column_texts.h"
 #include "store/link_encoding.h"
 #include "store/project_database.h"
 
@@ -125,7 +126,7 @@ QHash<qint64, QString> secondPageTimes(const ProjectDatabase& database) {
 // The columns of a link that its row reads, in this order.
 enum LinkColumn {
     ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, opzione, tempo_on1, tempo_on2,
-    modo_, on_, off_, tempo_off1, tempo_off2, and_
+    modo_, on_, off_, tempo_off1, tempo_off2, and_, linkColumnCount
 };
 const QString linkColumns = QStringLiteral("ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, "
                                            "opzione, tempo_on1, tempo_on2, modo_, on_, off_, tempo_off1, tempo_off2, "
@@ -136,8 +137,9 @@ TempoCollegamento storedTime(const QString& high, const QString& low) {
     return {high, low, low.endsWith(u'D')};
 }
 
-RigaStampa linkRow(const ProjectDatabase::TextRow& link, const QHash<qint64, QString>& switchOffTimes) {
-    const auto text = [&link](LinkColumn column) { return QString::fromUtf8(link.utf8(column)); };
+RigaStampa linkRow(const ProjectDatabase::TextRow& link, const QHash<qint64, QString>& switchOffTimes,
+                   ColumnTexts& texts) {
+    const auto text = [&](LinkColumn column) { return texts.text(link, column); };
     RigaStampa row;
     const QString nick = text(nick_trasmittente);
     if (nick == nickSecondaRiga) {
@@ -198,7 +200,21 @@ qint64 campoValue(const QString& codice, const QString& campo) {
     return wholeNumber(campo);
 }
 
+// A row of the modules report with what it is sorted by: the upper-case module code, then the
+// point's order within its module.
+struct NamedPoint {
+    QString codice;
+    qint64 order;
+    RigaStampa row;
+};
+
 } // namespace
+} // namespace quendel
+
+// Made of texts and a number: the thousands of rows of a report grow by moving their memory.
+Q_DECLARE_TYPEINFO(quendel::NamedPoint, Q_RELOCATABLE_TYPE);
+
+namespace quendel {
 
 ColonnaDati linkDataColumn(ColonnaLink column) {
     const auto blanks = [](int width) { return QString(width, u' '); };
@@ -244,27 +260,26 @@ RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RI
                                                               : QStringLiteral("nick_ricevente, identificativoRX");
     const QHash<qint64, QString> switchOffTimes = secondPageTimes(database);
     RigheStampa rows;
+    ColumnTexts texts(linkColumnCount);
     // The follow-on rows without a user point are left out; ties keep the order the links were made.
     database.forEachRow(QStringLiteral("SELECT ") + linkColumns +
                             QStringLiteral(" FROM associazioni WHERE identificativoRX <> '' ORDER BY ") + order +
                             QStringLiteral(", ID"),
-                        [&](const ProjectDatabase::TextRow& link) { rows.append(linkRow(link, switchOffTimes)); });
+                        [&](const ProjectDatabase::TextRow& link) { rows.append(linkRow(link, switchOffTimes, texts)); });
     return rows;
 }
 
 RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
-    struct NamedPoint {
-        QString codice;
-        qint64 order;
-        RigaStampa row;
-    };
-    enum Column { codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia };
+    enum Column { codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia, columnCount };
     QList<NamedPoint> named;
+    ColumnTexts texts(columnCount);
+    QString spelling;  // the code of the last point
+    QString upperCode; // and its upper-case form
     database.forEachRow(
         QStringLiteral("SELECT codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia FROM nick "
                        "WHERE nick <> '' ORDER BY ID"),
         [&](const ProjectDatabase::TextRow& point) {
-            const auto text = [&point](Column column) { return QString::fromUtf8(point.utf8(column)); };
+            const auto text = [&](Column column) { return texts.text(point, column); };
             const QString code = text(codice);
             const QString kindOfPoint = text(tipologia);
             const qint64 index = campoValue(code, text(campo));
@@ -277,12 +292,21 @@ RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
             row.LISTA_STAMPA_TX = code + QStringLiteral("    ") + text(note);
             row.LISTA_STAMPA_DATI = moduleDataLine(tipo, kind, numero, text(nick)).line();
             row.LISTA_STAMPA_NUMERI = text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
-            named.append({code.toUpper(), index, std::move(row)});
+            // The rows of a module mostly come together: its upper-case code is made once.
+            if (named.isEmpty() || code != spelling) {
+                spelling = code;
+                upperCode = code.toUpper();
+            }
+            named.append({upperCode, index, std::move(row)});
         });
-    // Module codes compare without regard to case, as everywhere in the project.
-    std::stable_sort(named.begin(), named.end(), [](const NamedPoint& a, const NamedPoint& b) {
+    // Module codes compare without regard to case, as everywhere in the project. Points are mostly
+    // made in this order already, and then need no sorting.
+    const auto before = [](const NamedPoint& a, const NamedPoint& b) {
         return a.codice != b.codice ? a.codice < b.codice : a.order < b.order;
-    });
+    };
+    if (!std::is_sorted(named.cbegin(), named.cend(), before)) {
+        std::stable_sort(named.begin(), named.end(), before);
+    }
     RigheStampa rows;
     rows.reserve(named.size());
     for (NamedPoint& point : named) {

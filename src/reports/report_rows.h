@@ -68,3 +68,6 @@ QString reportTimeText(const TempoCollegamento& time);
 QString reportLevelText(const QString& value);
 
 } // namespace quendel
+
+// Made of texts: the thousands of rows of a report grow by moving their memory.
+Q_DECLARE_TYPEINFO(quendel::RigaStampa, Q_RELOCATABLE_TYPE);

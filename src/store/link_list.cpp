@@ -33,10 +33,11 @@ std::optional<RecordAssociazione> linkRowWithId(const ProjectDatabase& database,
 QList<RecordAssociazione> linkRowsWithReceiver(const ProjectDatabase& database) {
     // The programming run reads every link: the rows are walked rather than read into memory first.
     QList<RecordAssociazione> links;
+    ColumnTexts texts(RecordAssociazione::columnCount);
     database.forEachRow(QStringLiteral("SELECT ") + RecordAssociazione::columnList() +
                             QStringLiteral(" FROM associazioni WHERE identificativoRX <> '' ORDER BY ID"),
-                        [&links](const ProjectDatabase::TextRow& row) {
-                            links.append(RecordAssociazione::fromTextRow(row));
+                        [&](const ProjectDatabase::TextRow& row) {
+                            links.append(RecordAssociazione::fromTextRow(row, texts));
                         });
     return links;
 }

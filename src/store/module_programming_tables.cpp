@@ -1,6 +1,7 @@
 #include "store/module_programming_tables.h"
 
 #include "common/text_number.h"
+#include "store/column_texts.h"
 #include "store/input_values.h"
 #include "store/module_parameters.h"
 #include "store/output_values.h"
@@ -297,27 +298,33 @@ LetturaTabelleModulo LEGGI_INGRESSI_MODULO(const ProjectDatabase& database, cons
 ProjectProgrammingTables ProjectProgrammingTables::read(const ProjectDatabase& database) {
     // Only the columns the tables use, walked module by module: codes compare without regard to
     // case, so the rows of one module come together, each module's in ascending ID order.
-    enum Column { codice, numero_filo, note, modo, tipologia, riserva, riserva2, riserva3 };
+    enum Column { codice, numero_filo, note, modo, tipologia, riserva, riserva2, riserva3, columnCount };
     ProjectProgrammingTables tables;
-    QString module;
-    QList<PuntoModulo> points;
+    QString module;   // upper case
+    QString spelling; // of the code in the last row
+    QList<PuntoModulo> points; // of one module; its room serves the next
     const auto finishModule = [&] {
         if (!points.isEmpty()) {
-            tables.modules_.emplace(module, readingOf(module, points));
+            tables.modules_.insert_or_assign(module, readingOf(module, points));
             points.clear();
         }
     };
+    ColumnTexts texts(columnCount);
     database.forEachRow(
         QStringLiteral("SELECT codice, numero_filo, note, modo, tipologia, riserva, riserva2, riserva3 FROM nick "
                        "ORDER BY codice, ID"),
         [&](const ProjectDatabase::TextRow& row) {
-            const auto text = [&row](Column column) { return QString::fromUtf8(row.utf8(column)); };
+            const auto text = [&](Column column) { return texts.text(row, column); };
             PuntoModulo point;
             point.codice = text(codice);
-            const QString code = point.codice.toUpper();
-            if (code != module) {
-                finishModule();
-                module = code;
+            // The rows of one module mostly spell its code alike: only a new spelling is compared.
+            if (point.codice != spelling) {
+                spelling = point.codice;
+                const QString code = spelling.toUpper();
+                if (code != module) {
+                    finishModule();
+                    module = code;
+                }
             }
             point.numero_filo = text(numero_filo);
             point.note = text(note);
@@ -335,8 +342,8 @@ ProjectProgrammingTables ProjectProgrammingTables::read(const ProjectDatabase& d
 const LetturaTabelleModulo& ProjectProgrammingTables::module(const QString& codiceModulo) const {
     // A code without rows reads the same whatever its type: nothing to send.
     static const LetturaTabelleModulo withoutRows = readingOf(QString(), {});
-    const auto found = modules_.constFind(codiceModulo.toUpper());
-    return found != modules_.constEnd() ? *found : withoutRows;
+    const auto found = modules_.find(codiceModulo.toUpper());
+    return found != modules_.end() ? found->second : withoutRows;
 }
 
 } // namespace quendel

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <unordered_map>
 
 namespace quendel {
 
@@ -96,10 +97,12 @@ public:
     // The tables of one module, as LEGGI_INGRESSI_MODULO would read them now; codes compare without
     // regard to case.
     const LetturaTabelleModulo& module(const QString& codiceModulo) const;
-    qsizetype moduleCount() const { return modules_.size(); }
+    qsizetype moduleCount() const { return static_cast<qsizetype>(modules_.size()); }
 
 private:
-    QHash<QString, LetturaTabelleModulo> modules_; // by upper-case code
+    // By upper-case code. Each module's tables keep their place once read: the tables are large, and
+    // a table that grows moving them costs more than the reading.
+    std::unordered_map<QString, LetturaTabelleModulo> modules_;
 };
 
 } // namespace quendel

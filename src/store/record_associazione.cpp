@@ -44,9 +44,9 @@ RecordAssociazione RecordAssociazione::fromRow(const ResultRow& row) {
     return r;
 }
 
-RecordAssociazione RecordAssociazione::fromTextRow(const ProjectDatabase::TextRow& row) {
+RecordAssociazione RecordAssociazione::fromTextRow(const ProjectDatabase::TextRow& row, ColumnTexts& texts) {
     // Positions in columnList().
-    const auto text = [&row](int column) { return QString::fromUtf8(row.utf8(column)); };
+    const auto text = [&](int column) { return texts.text(row, column); };
     RecordAssociazione r;
     r.ID = row.utf8(0).toLongLong();
     r.identificativoRX = text(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/column_texts.h"
 #include "store/project_database.h"
 #include "store/query_result.h"
 
@@ -34,14 +35,15 @@ struct RecordAssociazione {
     QString dato13;
     QString dato14;
 
-    // The columns in table order, as a select list; "and" is quoted.
+    // The number of columns, and the columns in table order, as a select list; "and" is quoted.
+    static constexpr int columnCount = 23;
     static const QString& columnList();
     // An INSERT of every column with bound parameters, in the order of values().
     static const QString& insertStatement();
 
     static RecordAssociazione fromRow(const ResultRow& row);
-    // A row of a forEachRow() walk whose select list is columnList().
-    static RecordAssociazione fromTextRow(const ProjectDatabase::TextRow& row);
+    // A row of a forEachRow() walk whose select list is columnList(); `texts` serves the whole walk.
+    static RecordAssociazione fromTextRow(const ProjectDatabase::TextRow& row, ColumnTexts& texts);
     QVariantList values() const;
 };
 
