@@ -256,8 +256,11 @@ QString reportLevelText(const QString& value) {
 }
 
 RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RICH) {
-    const QString order = TIPO_RICH == OrdineLink::PerComando ? QStringLiteral("nick_trasmittente, identificativoTX")
-                                                              : QStringLiteral("nick_ricevente, identificativoRX");
+    // The "+" keeps the names' own collation but leaves their index unused: walking the index would
+    // look up every row of the table in name order, while one sort of the table read in its own order
+    // costs less once the table outgrows the database's page cache.
+    const QString order = TIPO_RICH == OrdineLink::PerComando ? QStringLiteral("+nick_trasmittente, identificativoTX")
+                                                              : QStringLiteral("+nick_ricevente, identificativoRX");
     const QHash<qint64, QString> switchOffTimes = secondPageTimes(database);
     RigheStampa rows;
     ColumnTexts texts(linkColumnCount);
