@@ -189,7 +189,8 @@ void TestProgrammingWindow::runStoppedByTheOperatorSaysSoAndItsReportIsReadFromT
 void TestProgrammingWindow::shortMessageOptionAndRegulatorList() {
     Rig rig(3);
     const QString record = QStringLiteral("0102") + QString(31, QLatin1Char('0'));
-    rig.source.links = {{record, QStringLiteral("01"), QStringLiteral("SENS"), RegolatoreLuce{"SENS", 0x1070819}}};
+    rig.source.links = {
+        {record, QStringLiteral("01"), QStringLiteral("SENS"), RegolatoreLuce{"SENS", 0x1070819}, QString()}};
     Form4 window(rig.services());
     child<QCheckBox>(window, "Check1")->setChecked(true);
     QCOMPARE(rig.state.programmingRun.MESSAGGIO_BREVE_ATTIVO, 0);

@@ -99,7 +99,9 @@ void TestLinkWriter::referenceValueSources() {
     o.TIPO_PAGINA_AVANZATE = 3;
     o.SORGENTE_ANALOGICA = source;
     o.CANALE_LIBERO = 5;
-    h.store({.retriggerable = true});
+    StoreRequest request;
+    request.retriggerable = true;
+    h.store(request);
     QCOMPARE(h.rows(), rows);
     if (rows.isEmpty()) {
         QCOMPARE(h.dialogs.shown().size(), 1);

@@ -21,13 +21,14 @@ void FullScreenOnce::rememberDesign(QWidget& window) {
         if (control->isWindow()) {
             continue;
         }
-        ControlDesign design{control,
-                             control->geometry(),
-                             control->font(),
-                             control->contentsMargins(),
-                             control->styleSheet(),
-                             control->testAttribute(Qt::WA_SetFont),
-                             control->testAttribute(Qt::WA_SetStyle)};
+        ControlDesign design;
+        design.control = control;
+        design.place = control->geometry();
+        design.font = control->font();
+        design.margins = control->contentsMargins();
+        design.styleSheet = control->styleSheet();
+        design.ownFont = control->testAttribute(Qt::WA_SetFont);
+        design.ownStyle = control->testAttribute(Qt::WA_SetStyle);
         if (const auto* picture = qobject_cast<const QLabel*>(control); picture && !picture->hasScaledContents()) {
             design.picture = picture->pixmap();
         }
