@@ -8,12 +8,12 @@
 
 namespace quendel {
 
-bool showingDatabaseErrors(DialogService& dialogs, const std::function<void()>& work) {
+bool showingDatabaseErrors(DialogService& dialogs, const std::function<void()>& work, const QString& title) {
     try {
         work();
         return true;
     } catch (const DatabaseError& error) {
-        dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        dialogs.message(error.text(), title, DialogService::Buttons::Ok, DialogService::Icon::Warning);
         return false;
     }
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QValidator>
+
 #include <algorithm>
 #include <memory>
 

@@ -5,10 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QSet>
-#include <QSortFilterProxyModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QSortFilterProxyModel>
 
 namespace quendel {
 namespace {

@@ -24,11 +24,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-
-#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace quendel {
 

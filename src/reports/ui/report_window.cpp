@@ -5,7 +5,7 @@
 #include "common/program_folder.h"
 #include "reports/report_printing.h"
 #include "reports/ui/report_page_view.h"
-#include "store/database_error.h"
+#include "store/database_guard.h"
 #include "texts/interface_texts.h"
 
 #include <QCloseEvent>
@@ -112,14 +112,10 @@ void Form18::STAMPA_5() {
 }
 
 void Form18::startReport(Report report) {
+    // A project that cannot be read shows an empty report, and the user learns why.
     RigheStampa rows;
-    try {
-        rows = reportRows(services_.database, report);
-    } catch (const DatabaseError& error) {
-        // The report shows what could be read: nothing. The user learns why.
-        services_.dialogs.message(error.text(), QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok,
-                                  DialogService::Icon::Warning);
-    }
+    showingDatabaseErrors(
+        services_.dialogs, [&] { rows = reportRows(services_.database, report); }, QStringLiteral("ATTENZIONE"));
     paging_.start(report, std::move(rows));
     setWindowTitle(reportName(report));
     showPage();

@@ -1,12 +1,12 @@
 #include "shell/ui/bus_test_panel.h"
 
 #include "bus/bus_test_requests.h"
+#include "common/ui/key_filter_installer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace quendel {
 
@@ -36,12 +36,7 @@ BusTestPanel::BusTestPanel(BusTestRequests& requests, QWidget* parent) : QWidget
     Text1->setPlaceholderText(QStringLiteral("0000"));
     Text1->setToolTip(QStringLiteral("Indirizzo del modulo da provare (4 cifre esadecimali)"));
     // Bus addresses are upper-case hexadecimal: the box takes nothing else.
-    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,4}")), Text1));
-    connect(Text1, &QLineEdit::textEdited, Text1, [this](const QString& text) {
-        const int cursor = Text1->cursorPosition();
-        Text1->setText(text.toUpper());
-        Text1->setCursorPosition(cursor);
-    });
+    installKeyFilter(*Text1, KeyFilter::Hexadecimal);
 
     registerTest_ = testButton(QStringLiteral("LEGGI"), QStringLiteral("registerTest"),
                                QStringLiteral("Chiede al modulo il valore del registro 69"), this);
