@@ -90,6 +90,10 @@ void ProjectDatabase::openWithoutLog(const QString& path) {
 }
 
 void ProjectDatabase::connect(const QString& path, bool readOnly) {
+    // Held before SQLite opens the file, and claimed for writing unless another copy has the claim.
+    ProjectFileHold hold(path);
+    const bool openElsewhere = !readOnly && hold.isHeld() && !hold.claimForWriting();
+    readOnly = readOnly || openElsewhere;
     const QString name = QStringLiteral("project-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -123,7 +127,9 @@ void ProjectDatabase::connect(const QString& path, bool readOnly) {
     close();
     connectionName_ = name;
     path_ = path;
+    hold_ = std::move(hold);
     readOnly_ = cannotWrite;
+    openElsewhere_ = openElsewhere;
 }
 
 void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
@@ -131,7 +137,9 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(path_, other.path_);
     std::swap(transactionDepth_, other.transactionDepth_);
     std::swap(rollbackPending_, other.rollbackPending_);
+    std::swap(hold_, other.hold_);
     std::swap(readOnly_, other.readOnly_);
+    std::swap(openElsewhere_, other.openElsewhere_);
     std::swap(writeAheadLog_, other.writeAheadLog_);
     std::swap(keepsNoLog_, other.keepsNoLog_);
     std::swap(checkpointPending_, other.checkpointPending_);
@@ -153,10 +161,13 @@ void ProjectDatabase::close() {
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName_);
+    // Only now that SQLite has let go of the file may its descriptor close.
+    hold_.release();
     connectionName_.clear();
     path_.clear();
     transactionDepth_ = 0;
     readOnly_ = false;
+    openElsewhere_ = false;
     writeAheadLog_ = false;
     keepsNoLog_ = false;
     checkpointPending_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/database_error.h"
+#include "store/project_file_hold.h"
 #include "store/query_result.h"
 
 #include <QByteArrayView>
@@ -25,7 +26,8 @@ public:
 
     // Opens an existing SQLite file (or creates it when `createIfMissing`), replacing the connection
     // held so far only when the new one opens. Throws DatabaseError and keeps the old connection
-    // otherwise.
+    // otherwise. A file that another copy of the program has open for writing is opened for reading
+    // only (isOpenElsewhere()).
     void open(const QString& path, bool createIfMissing = false);
     // Opens an existing file for reading only: every statement that would change it fails.
     void openReadOnly(const QString& path);
@@ -40,6 +42,9 @@ public:
     // True when changes cannot be saved: the connection was opened for reading, or the file or the
     // folder it is in (where the log of the changes goes) cannot be written. Known from the open on.
     bool isReadOnly() const { return readOnly_; }
+    // True when the file was asked for writing but another copy of the program has it open for writing:
+    // it is then open for reading only.
+    bool isOpenElsewhere() const { return openElsewhere_; }
     const QString& path() const { return path_; }
 
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
@@ -107,9 +112,12 @@ private:
 
     QString connectionName_;
     QString path_;
+    // Keeps the file's locks for as long as the connection is open; released after it closes.
+    ProjectFileHold hold_;
     int transactionDepth_ = 0;
     bool rollbackPending_ = false;
     bool readOnly_ = false;
+    bool openElsewhere_ = false;
     bool writeAheadLog_ = false;
     bool keepsNoLog_ = false;
     bool checkpointPending_ = false;

@@ -1,7 +1,8 @@
 #include "store/project_file.h"
 
+#include "store/project_file_hold.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -36,14 +37,15 @@ bool sizeMatchesPages(const QByteArray& header, qint64 fileSize, bool logBeside)
 } // namespace
 
 ProjectFileKind classifyProjectFile(const QString& path) {
-    QFile file(path);
+    const QFileInfo file(path);
     if (!file.exists()) {
         return ProjectFileKind::Missing;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read without opening the file anew when a connection has it open (the project in use).
+    const QByteArray head = readFileStart(path, headerSize);
+    if (head.isEmpty() && (!file.isReadable() || file.isDir())) {
         return ProjectFileKind::NotADatabase;
     }
-    const QByteArray head = file.read(headerSize);
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
         const bool logBeside = QFileInfo(path + QStringLiteral("-wal")).size() > 0 ||
                                QFileInfo(path + QStringLiteral("-journal")).size() > 0;

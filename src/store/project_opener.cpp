@@ -3,12 +3,12 @@
 #include "common/state/project_state.h"
 #include "store/project_database.h"
 #include "store/project_file.h"
+#include "store/project_file_hold.h"
 #include "store/project_template.h"
 #include "store/punto_modulo.h"
 #include "store/record_associazione.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -67,12 +67,7 @@ struct FileState {
 
 FileState fileState(const QString& path) {
     const QFileInfo info(path);
-    QFile file(path);
-    QByteArray header;
-    if (file.open(QIODevice::ReadOnly)) {
-        header = file.read(100);
-    }
-    return {info.absoluteFilePath(), info.size(), info.lastModified(), header};
+    return {info.absoluteFilePath(), info.size(), info.lastModified(), readFileStart(path, 100)};
 }
 
 // Longer than the coarsest step of a file system's modification times (two seconds).

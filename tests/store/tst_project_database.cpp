@@ -1,9 +1,11 @@
 #include "common/state/project_state.h"
 #include "store/project_database.h"
+#include "store/project_file.h"
 #include "store/project_opener.h"
 #include "store/project_template.h"
 #include "store/punto_modulo.h"
 #include "support/fixtures.h"
+#include "support/second_process.h"
 #include "support/test_folder.h"
 
 #include <QCryptographicHash>
@@ -89,6 +91,9 @@ private slots:
     void aSaveWhoseCheckpointCannotRunIsStillSaved();
     void aFailedSaveReportsItsOwnCause();
     void aLockedProjectRefusesTheSaveAndStaysUsable();
+    void anotherProcessCannotTakeTheOpenProject_data();
+    void anotherProcessCannotTakeTheOpenProject();
+    void aSecondCopyOpensTheProjectForReadingOnly();
 };
 
 void TestProjectDatabase::emptyProjectHasBothTablesAndTheExtraColumn() {
@@ -468,6 +473,80 @@ void TestProjectDatabase::aLockedProjectRefusesTheSaveAndStaysUsable() {
     ProjectDatabase second;
     second.open(path);
     QCOMPARE(pointCount(second), qint64(1));
+}
+
+// What the program does with a project file besides its own connection's reads and writes.
+enum class FileAction { Classify, OpenAgain, OpenAgainAndClose, LookReadOnly };
+Q_DECLARE_METATYPE(FileAction)
+
+void TestProjectDatabase::anotherProcessCannotTakeTheOpenProject_data() {
+    QTest::addColumn<FileAction>("action");
+    QTest::newRow("classify") << FileAction::Classify;
+    QTest::newRow("open again, keep the new connection") << FileAction::OpenAgain;
+    QTest::newRow("open again, close the new connection") << FileAction::OpenAgainAndClose;
+    QTest::newRow("read-only look") << FileAction::LookReadOnly;
+}
+
+// A project in use keeps its write-ahead log; another process that could lock the file alone would fold
+// the log into the file and delete it under the connection that still writes there.
+void TestProjectDatabase::anotherProcessCannotTakeTheOpenProject() {
+    QFETCH(FileAction, action);
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    QCOMPARE(APRI_DATABASE_NICK(db, projectAt(path)), QString());
+    db.transaction([&] { insertNamedPoint(db, QStringLiteral("prima")); });
+    QVERIFY(test::switchJournalFromAnotherProcess(path).contains(QStringLiteral("locked")));
+
+    ProjectDatabase other;
+    switch (action) {
+    case FileAction::Classify:
+        QCOMPARE(classifyProjectFile(path), ProjectFileKind::Project);
+        break;
+    case FileAction::OpenAgain:
+        QCOMPARE(APRI_DATABASE_NICK(other, projectAt(path)), QString());
+        // The window's database now is the new connection; the old one closes.
+        db.swap(other);
+        other.close();
+        break;
+    case FileAction::OpenAgainAndClose:
+        QCOMPARE(APRI_DATABASE_NICK(other, projectAt(path)), QString());
+        other.close();
+        break;
+    case FileAction::LookReadOnly:
+        other.openReadOnly(path);
+        QCOMPARE(pointCount(other), qint64(1));
+        other.close();
+        break;
+    }
+    QVERIFY(test::switchJournalFromAnotherProcess(path).contains(QStringLiteral("locked")));
+    db.transaction([&] { insertNamedPoint(db, QStringLiteral("dopo")); });
+    QVERIFY(QFileInfo::exists(path + "-wal"));
+    QCOMPARE(pointCount(db), qint64(2));
+    db.close();
+    QCOMPARE(test::switchJournalFromAnotherProcess(path), QStringLiteral("delete"));
+}
+
+void TestProjectDatabase::aSecondCopyOpensTheProjectForReadingOnly() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    {
+        // Opened but not yet changed: no lock of SQLite's is held yet, the program's own claim is.
+        ProjectDatabase db;
+        db.open(path);
+        QVERIFY(!db.isOpenElsewhere());
+        QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("open elsewhere"));
+        db.transaction([&] { insertNamedPoint(db, QStringLiteral("x")); });
+        QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("open elsewhere"));
+        // A look at the file from within the same process does not give the claim up.
+        ProjectDatabase look;
+        look.openReadOnly(path);
+        look.close();
+        QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("open elsewhere"));
+    }
+    QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("writable"));
 }
 
 QTEST_GUILESS_MAIN(TestProjectDatabase)

@@ -1,11 +1,13 @@
 #include "common/ui/widget_dialog_service.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QSet>
 #include <QSortFilterProxyModel>
@@ -34,6 +36,22 @@ protected:
 
 private:
     QSet<QString> hidden_;
+};
+
+// Icons and type names judged from a file's name alone. The toolkit's own provider reads the start of
+// every file it lists whose name it does not know, a project among them; opening and closing a
+// descriptor of a project in use would drop the locks its connection holds on it.
+class NameOnlyIconProvider final : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) {
+            return QAbstractFileIconProvider::type(info);
+        }
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
 };
 
 QMessageBox::StandardButtons standardButtons(DialogService::Buttons buttons) {
@@ -109,15 +127,18 @@ DialogService::Answer WidgetDialogService::message(const QString& text, const QS
 
 QString WidgetDialogService::openFileName(const QString& title, const QString& folder, const QString& filter,
                                           const QStringList& hiddenFiles) {
-    if (hiddenFiles.isEmpty()) {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, toFileDialogFilter(filter));
-    }
-    // Hiding files takes the dialog's own file list, which a desktop's dialog does not offer.
+    // Always the toolkit's own dialog: its file list can hide files and never reads the files it
+    // lists, which a desktop's dialog running in this process may do.
+    // The provider outlives the dialog, whose file list asks it from a thread of its own.
+    NameOnlyIconProvider icons;
     QFileDialog dialog(QApplication::activeWindow(), title, folder, toFileDialogFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setProxyModel(new HiddenFilesFilter(hiddenFiles, &dialog));
+    if (!hiddenFiles.isEmpty()) {
+        dialog.setProxyModel(new HiddenFilesFilter(hiddenFiles, &dialog));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

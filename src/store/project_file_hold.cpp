@@ -1,0 +1,181 @@
+#include "store/project_file_hold.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace quendel {
+
+// One open file of the process, shared by every hold of it.
+struct ProjectFileHold::HeldFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int descriptor = -1;
+    int holds = 0;
+    int claims = 0;
+};
+
+namespace {
+
+// SQLite locks the bytes from 0x40000000 to 0x400001FF of a database file; the claim lies well past
+// them, so that it never meets a lock of SQLite, of this process or of another.
+constexpr off_t claimByte = 0x40000000 + 0x10000;
+
+// The files held by this process. Record locks are a property of the process, so this is too.
+struct HeldFiles {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<ProjectFileHold::HeldFile>> files;
+
+    ProjectFileHold::HeldFile* find(dev_t device, ino_t inode) {
+        const auto held = std::find_if(files.cbegin(), files.cend(), [&](const auto& file) {
+            return file->device == device && file->inode == inode;
+        });
+        return held == files.cend() ? nullptr : held->get();
+    }
+};
+
+HeldFiles& heldFiles() {
+    static HeldFiles files;
+    return files;
+}
+
+bool setClaim(int descriptor, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = claimByte;
+    lock.l_len = 1;
+    if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0) {
+        return true;
+    }
+    // Only a claim held elsewhere refuses; a file system without these locks cannot tell.
+    return errno != EAGAIN && errno != EACCES;
+}
+
+QByteArray readAt(int descriptor, qint64 size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(descriptor, bytes.data() + done, size_t(size - done), off_t(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+} // namespace
+
+ProjectFileHold::ProjectFileHold(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    HeldFiles& held = heldFiles();
+    const std::lock_guard guard(held.mutex);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0) {
+        file_ = held.find(status.st_dev, status.st_ino);
+    }
+    if (!file_) {
+        // Opened only when no hold of the file exists yet: opening it once more and closing it again
+        // would drop the locks of the connections that have it open.
+        // Open for writing where the file allows it: only such a descriptor takes the write claim.
+        int descriptor = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        if (descriptor < 0) {
+            descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        }
+        if (descriptor < 0) {
+            return;
+        }
+        if (::fstat(descriptor, &status) != 0) {
+            ::close(descriptor);
+            return;
+        }
+        auto file = std::make_unique<HeldFile>();
+        file->device = status.st_dev;
+        file->inode = status.st_ino;
+        file->descriptor = descriptor;
+        file_ = file.get();
+        held.files.push_back(std::move(file));
+    }
+    ++file_->holds;
+}
+
+ProjectFileHold::~ProjectFileHold() {
+    release();
+}
+
+ProjectFileHold::ProjectFileHold(ProjectFileHold&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)), claims_(std::exchange(other.claims_, false)) {}
+
+ProjectFileHold& ProjectFileHold::operator=(ProjectFileHold&& other) noexcept {
+    if (this != &other) {
+        release();
+        file_ = std::exchange(other.file_, nullptr);
+        claims_ = std::exchange(other.claims_, false);
+    }
+    return *this;
+}
+
+bool ProjectFileHold::claimForWriting() {
+    if (!file_) {
+        return false;
+    }
+    if (claims_) {
+        return true;
+    }
+    const std::lock_guard guard(heldFiles().mutex);
+    if (file_->claims == 0 && !setClaim(file_->descriptor, F_WRLCK)) {
+        return false;
+    }
+    ++file_->claims;
+    claims_ = true;
+    return true;
+}
+
+void ProjectFileHold::release() noexcept {
+    if (!file_) {
+        return;
+    }
+    HeldFiles& held = heldFiles();
+    const std::lock_guard guard(held.mutex);
+    if (claims_ && --file_->claims == 0) {
+        setClaim(file_->descriptor, F_UNLCK);
+    }
+    if (--file_->holds == 0) {
+        ::close(file_->descriptor);
+        std::erase_if(held.files, [this](const auto& file) { return file.get() == file_; });
+    }
+    file_ = nullptr;
+    claims_ = false;
+}
+
+QByteArray readFileStart(const QString& path, qint64 size) {
+    {
+        HeldFiles& held = heldFiles();
+        const std::lock_guard guard(held.mutex);
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+            return {};
+        }
+        if (const ProjectFileHold::HeldFile* file = held.find(status.st_dev, status.st_ino)) {
+            return readAt(file->descriptor, size);
+        }
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
+}
+
+} // namespace quendel

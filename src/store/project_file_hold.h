@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quendel {
+
+// A database file that a connection of this program has open.
+//
+// SQLite shares a file between processes with POSIX record locks, and those belong to the whole
+// process: the moment the process closes any descriptor of the file, every lock it holds on it is
+// gone, and another process may then fold and delete a write-ahead log still in use here. So while a
+// connection has a file open, the program keeps one descriptor of it for the whole process, reads the
+// file only through that descriptor (readFileStart), and closes it only once the last connection to
+// the file has closed.
+//
+// The hold also carries the program's claim to write the file: a lock of its own, on a byte that
+// SQLite never locks, taken on the open file description, so that no other descriptor's close drops
+// it. A second copy of the program, started from any folder, finds the claim taken.
+class ProjectFileHold {
+public:
+    ProjectFileHold() = default;
+    // Holds the file at `path`; the hold is empty when the file cannot be opened.
+    explicit ProjectFileHold(const QString& path);
+    ~ProjectFileHold();
+    ProjectFileHold(ProjectFileHold&& other) noexcept;
+    ProjectFileHold& operator=(ProjectFileHold&& other) noexcept;
+    ProjectFileHold(const ProjectFileHold&) = delete;
+    ProjectFileHold& operator=(const ProjectFileHold&) = delete;
+
+    bool isHeld() const { return file_ != nullptr; }
+    // Claims the file for writing. False when another process holds the claim; true when this process
+    // holds it already or the file system keeps no such locks.
+    bool claimForWriting();
+    // Gives up the claim and the hold; the descriptor closes with the last hold of the file.
+    void release() noexcept;
+
+    struct HeldFile;
+
+private:
+    HeldFile* file_ = nullptr;
+    bool claims_ = false;
+};
+
+// The first `size` bytes of the file at `path` (fewer when it is shorter; empty when it cannot be
+// read). A file held by this process is read through the hold's descriptor, so that looking at a
+// project never opens and closes a descriptor of a file in use.
+QByteArray readFileStart(const QString& path, qint64 size);
+
+} // namespace quendel

@@ -1,0 +1,72 @@
+// A second process at a project file, for tests that check what the program leaves another process
+// able to do while it has the file open.
+//
+//   project_probe switch-journal <path>   switches the file back to the classic journal, as a program
+//                                         that saw no other user of it would; prints the mode it ends
+//                                         in ("delete") or the error that refused it
+//   project_probe open <path>             opens the file as this program does and prints
+//                                         "writable", "read-only" or "open elsewhere"
+#include "store/project_database.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+using namespace quendel;
+
+namespace {
+
+QString switchJournal(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const QString error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return error;
+    }
+    sqlite3_busy_timeout(db, 0);
+    sqlite3_stmt* statement = nullptr;
+    QString result;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = DELETE", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    } else {
+        result = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
+QString openAsTheProgram(const QString& path) {
+    try {
+        ProjectDatabase database;
+        database.open(path);
+        return database.isOpenElsewhere() ? QStringLiteral("open elsewhere")
+               : database.isReadOnly()    ? QStringLiteral("read-only")
+                                          : QStringLiteral("writable");
+    } catch (const DatabaseError& error) {
+        return error.text();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 3) {
+        return 2;
+    }
+    const QString& command = arguments.at(1);
+    const QString& path = arguments.at(2);
+    QTextStream out(stdout);
+    if (command == u"switch-journal") {
+        out << switchJournal(path);
+    } else if (command == u"open") {
+        out << openAsTheProgram(path);
+    } else {
+        return 2;
+    }
+    return 0;
+}

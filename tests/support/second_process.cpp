@@ -1,0 +1,27 @@
+#include "support/second_process.h"
+
+#include <QProcess>
+
+namespace quendel::test {
+namespace {
+
+QString runProbe(const QString& command, const QString& path) {
+    QProcess probe;
+    probe.start(QStringLiteral(QUENDEL_PROJECT_PROBE), {command, path});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+        return QStringLiteral("probe failed: ") + QString::fromUtf8(probe.readAllStandardError());
+    }
+    return QString::fromUtf8(probe.readAllStandardOutput());
+}
+
+} // namespace
+
+QString switchJournalFromAnotherProcess(const QString& path) {
+    return runProbe(QStringLiteral("switch-journal"), path);
+}
+
+QString openFromAnotherProcess(const QString& path) {
+    return runProbe(QStringLiteral("open"), path);
+}
+
+} // namespace quendel::test
