@@ -15,6 +15,7 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
       navigator_(*this),
       mainFrame_(std::make_unique<MDIForm1>(state_.session)) {
     texts_.setLanguageObserver([this](Language language) { qtTranslations_.use(language); });
+    database_.setMessageLanguage(&state_.interface);
     checkpointRetry_.setInterval(std::chrono::seconds(5));
     checkpointRetry_.callOnTimeout([this] { database_.retryCheckpoint(); });
     checkpointRetry_.start();

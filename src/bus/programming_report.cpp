@@ -2,7 +2,9 @@
 
 #include "common/program_folder.h"
 
-#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
 
 namespace quendel {
 
@@ -64,11 +66,20 @@ QByteArray ProgrammingReport::fileContent() const {
 ProgrammingReport::Saved ProgrammingReport::save(const ProgramFolder& folder, const QString& projectName,
                                                  const QDateTime& moment) const {
     Saved saved{folder.filePath(fileName(projectName, moment)), {}};
-    QFile file(saved.path);
+    // Written beside its name and renamed into place once whole: a full disk leaves no report file,
+    // never an empty or cut one. Unbuffered, each write says how much reached the file, and a write
+    // cut short is tried again for the rest, which then reports the cause.
+    QSaveFile file(saved.path);
     const QByteArray content = fileContent();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size() ||
-        !file.flush()) {
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < content.size();) {
+        const qint64 step = file.write(content.constData() + done, content.size() - done);
+        written = step > 0;
+        done += std::max<qint64>(step, 0);
+    }
+    if (!written || !file.commit()) {
         saved.error = file.errorString();
+        file.cancelWriting();
     }
     return saved;
 }

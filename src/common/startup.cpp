@@ -3,6 +3,7 @@
 #include "common/dialog_service.h"
 #include "common/instance_lock.h"
 #include "common/navigator.h"
+#include "common/program_messages.h"
 #include "common/state/program_state.h"
 
 namespace quendel {
@@ -10,7 +11,11 @@ namespace quendel {
 StartupResult runStartup(StartupContext& context) {
     StartupResult result;
     if (!context.instanceLock.acquire()) {
-        context.dialogs.message(QStringLiteral("Non è possibile aprire più di una copia del programma"));
+        context.dialogs.message(context.instanceLock.heldByAnotherCopy()
+                                    ? QStringLiteral("Non è possibile aprire più di una copia del programma")
+                                    : programMessage(ProgramMessage::ProgramFolderNotWritable,
+                                                     context.state.interface,
+                                                     context.instanceLock.folderPath()));
         return result;
     }
     result.mayRun = true;

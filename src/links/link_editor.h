@@ -104,6 +104,9 @@ public:
     void load();
     // CARICA_COMBO: both point lists filled anew.
     void CARICA_COMBO();
+    // Fills the point lists when their last filling failed (the project was locked by another
+    // program): run before each action of the user, so that the lists come back once the lock is gone.
+    void fillListsIfUnread();
     // RICARICO_OGGETTI: lists and links reloaded, the chosen points chosen again by their keys, no
     // mode chosen.
     void RICARICO_OGGETTI();
@@ -197,6 +200,7 @@ public:
     const QString& TIPO_MODULO() const { return TIPO_MODULO_; }
 
 private:
+    bool listsUnread_ = false;
     // What a reload reads anew: everything, or what follows the links alone (a link was stored or
     // deleted: the user points, the command inputs and the aggregations are as they were).
     enum class Reload { Everything, LinkDependent };

@@ -63,8 +63,16 @@ void LinkEditor::fillCommandList(Reload what) {
 }
 
 void LinkEditor::CARICA_COMBO() {
+    listsUnread_ = true;
     fillUserList();
     fillCommandList();
+    listsUnread_ = false;
+}
+
+void LinkEditor::fillListsIfUnread() {
+    if (listsUnread_) {
+        CARICA_COMBO();
+    }
 }
 
 void LinkEditor::setUserFilters(const QString& name, const QString& moduleCode) {

@@ -1,5 +1,7 @@
 #include "reports/file_export.h"
 
+#include "store/project_file_hold.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,13 +13,27 @@
 namespace quendel {
 namespace {
 
-// The suffix QTemporaryFile puts in place of "XXXXXX", and the files SQLite may keep beside a database.
-const QString newFileSuffix = QStringLiteral(".XXXXXX");
+// The new file's name: hidden, beside the target, with a marker of this program's own in place of a
+// suffix anybody might choose ("CASA.DB.backup"), and the six characters QTemporaryFile puts in place
+// of "XXXXXX". Only a name of this form is ever taken for a leftover.
+const QString newFileMarker = QStringLiteral(".quendel-export-");
+const QString newFileSuffix = newFileMarker + QStringLiteral("XXXXXX");
 const QStringList sideFileSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
+QString newFilePattern(const QString& target) {
+    const QFileInfo info(target);
+    return info.absoluteDir().filePath(u'.' + info.fileName() + newFileSuffix);
+}
+
+// True while an export of another copy of the program is writing `path`: its connection claims it.
+bool inUse(const QString& path) {
+    ProjectFileHold hold(path);
+    return hold.isHeld() && !hold.claimForWriting();
+}
 
 } // namespace
 
-FileExport::FileExport(const QString& target) : target_(target), file_(target + newFileSuffix) {
+FileExport::FileExport(const QString& target) : target_(target), file_(newFilePattern(target)) {
     removeLeftovers();
     if (!file_.open()) {
         throw DatabaseError(QStringLiteral("Impossibile creare un file in %1: %2")
@@ -54,12 +70,18 @@ void FileExport::removeNewFile() {
 
 void FileExport::removeLeftovers() const {
     const QFileInfo target(target_);
-    const QRegularExpression leftover(u'^' + QRegularExpression::escape(target.fileName()) +
-                                      QStringLiteral("\\.[A-Za-z0-9]{6}(-wal|-shm|-journal)?$"));
+    const QRegularExpression leftover(QStringLiteral("^\\.") + QRegularExpression::escape(target.fileName()) +
+                                      QRegularExpression::escape(newFileMarker) +
+                                      QStringLiteral("[A-Za-z0-9]{6}(-wal|-shm|-journal)?$"));
     const QDir folder = target.absoluteDir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (leftover.match(name).hasMatch()) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        const QString newFile = folder.filePath(name.chopped(match.capturedLength(1)));
+        if (!inUse(newFile)) {
             QFile::remove(folder.filePath(name));
         }
     }

@@ -7,10 +7,11 @@
 
 namespace quendel {
 
-// An SQLite file written by an export: the rows go into a new file beside the target
-// ("<target>.XXXXXX", without a log beside it), in one transaction, and only a complete file replaces
-// the target. Whatever fails, the previous export stays as it was and the new file is removed; the
-// new files of an earlier export that was killed on the way are removed when the next one starts.
+// An SQLite file written by an export: the rows go into a new file beside the target (hidden, named
+// with a marker of the program's own, without a log beside it), in one transaction, and only a
+// complete file replaces the target. Whatever fails, the previous export stays as it was and the new
+// file is removed; the new files of an earlier export that was killed on the way are removed when the
+// next one starts. No other file beside the target is ever touched.
 // Failures throw DatabaseError.
 class FileExport {
 public:

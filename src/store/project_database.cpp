@@ -1,5 +1,8 @@
 #include "store/project_database.h"
 
+#include "common/program_messages.h"
+#include "common/state/interface_state.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -252,6 +255,12 @@ bool ProjectDatabase::hasColumn(const QString& table, const QString& column) con
 }
 
 void ProjectDatabase::begin() {
+    if (transactionDepth_ == 0 && hold_.isHeld() && !hold_.isNamedBy(path_)) {
+        // The connection would go on writing into a file that no longer has a name, and the change
+        // would vanish with it: nothing is written, and the user is told why.
+        const InterfaceState italian;
+        throw DatabaseError(programMessage(ProgramMessage::ProjectFileGone, interface_ ? *interface_ : italian, path_));
+    }
     if (transactionDepth_ == 0 && !writeAheadLog_ && !keepsNoLog_) {
         // From the first change on, changes go to a write-ahead log that is synchronised at checkpoints
         // rather than at every commit: a commit stays atomic, and the file together with its log holds

@@ -15,6 +15,8 @@ class QSqlQuery;
 
 namespace quendel {
 
+struct InterfaceState;
+
 // One connection to one project file. Every value goes in as a bound parameter (a null QString as the
 // empty text, never as NULL); a query's rows are read into memory at once. Failures throw DatabaseError.
 class ProjectDatabase {
@@ -46,6 +48,8 @@ public:
     // it is then open for reading only.
     bool isOpenElsewhere() const { return openElsewhere_; }
     const QString& path() const { return path_; }
+    // The user's language for the messages of this layer's own (the file gone); Italian without it.
+    void setMessageLanguage(const InterfaceState* interface) { interface_ = interface; }
 
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
 
@@ -121,6 +125,7 @@ private:
     bool writeAheadLog_ = false;
     bool keepsNoLog_ = false;
     bool checkpointPending_ = false;
+    const InterfaceState* interface_ = nullptr;
 };
 
 } // namespace quendel

@@ -162,6 +162,12 @@ void ProjectFileHold::release() noexcept {
     claims_ = false;
 }
 
+bool ProjectFileHold::isNamedBy(const QString& path) const {
+    struct stat status {};
+    return file_ && ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == file_->device &&
+           status.st_ino == file_->inode;
+}
+
 QByteArray readFileStart(const QString& path, qint64 size) {
     {
         HeldFiles& held = heldFiles();

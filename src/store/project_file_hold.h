@@ -29,6 +29,9 @@ public:
     ProjectFileHold& operator=(const ProjectFileHold&) = delete;
 
     bool isHeld() const { return file_ != nullptr; }
+    // True while `path` still names the held file: false once the file was deleted, moved away or
+    // replaced by another.
+    bool isNamedBy(const QString& path) const;
     // Claims the file for writing. False when another process holds the claim; true when this process
     // holds it already or the file system keeps no such locks.
     bool claimForWriting();

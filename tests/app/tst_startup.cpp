@@ -1,5 +1,6 @@
 #include "common/instance_lock.h"
 #include "common/navigator.h"
+#include "common/program_folder.h"
 #include "common/startup.h"
 #include "common/state/program_state.h"
 #include "common/ui/main_frame.h"
@@ -7,6 +8,8 @@
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace quendel;
@@ -51,6 +54,7 @@ class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void secondCopyIsRefused();
+    void aProgramFolderThatCannotBeWrittenIsSaidSo();
     void missingSpeechEngineIsReportedAfterTheStartWindow();
     void voiceIsKeptAndSpeaksOnlyWhenIdle();
     void frameRefusesToCloseWhileTheProjectWindowIsLoaded();
@@ -76,6 +80,29 @@ void TestStartup::secondCopyIsRefused() {
     QCOMPARE(dialogs.shownTexts(), QStringList{"Non è possibile aprire più di una copia del programma"});
     QVERIFY(navigator.messagesBeforeStartWindow.isEmpty());
     QVERIFY(!voiceAsked);
+}
+
+void TestStartup::aProgramFolderThatCannotBeWrittenIsSaidSo() {
+    test::TestFolder folder;
+    // A folder the lock file cannot be made in, whoever runs the test: its path goes through a file.
+    QFile blocker(folder.filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const ProgramFolder unwritable(folder.filePath("file/Quendel"));
+
+    ProgramState state;
+    state.interface.LINGUA = QStringLiteral("TED");
+    InstanceLock lock(unwritable);
+    test::ScriptedDialogService dialogs;
+    RecordingNavigator navigator(dialogs);
+    StartupContext context{state, lock, dialogs, navigator, [] { return std::unique_ptr<SpeechVoice>(); }};
+    const StartupResult result = runStartup(context);
+    QVERIFY(!result.mayRun);
+    QCOMPARE(dialogs.shown().size(), 1);
+    QVERIFY2(dialogs.shown().first().text.startsWith(QStringLiteral("In den Programmordner ") +
+                                                      QDir::toNativeSeparators(unwritable.path())),
+             qPrintable(dialogs.shown().first().text));
+    QVERIFY(navigator.messagesBeforeStartWindow.isEmpty());
 }
 
 void TestStartup::missingSpeechEngineIsReportedAfterTheStartWindow() {

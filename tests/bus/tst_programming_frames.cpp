@@ -1,7 +1,11 @@
 #include "bus/frame.h"
 #include "bus/programming_frames.h"
 #include "bus/programming_report.h"
+#include "common/program_folder.h"
+#include "support/file_size_limit.h"
+#include "support/test_folder.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace quendel;
@@ -17,6 +21,7 @@ private slots:
     void displayTextRecords_data();
     void displayTextRecords();
     void reportLinesAndFile();
+    void aReportThatCannotBeWrittenWholeLeavesNoFile();
 };
 
 void TestProgrammingFrames::parameterRegistersByType_data() {
@@ -124,6 +129,31 @@ void TestProgrammingFrames::reportLinesAndFile() {
     const QDateTime moment(QDate(2026, 3, 7), QTime(9, 5, 2));
     QCOMPARE(ProgrammingReport::fileName(QStringLiteral("Casa al mare"), moment, QLocale(QLocale::Italian)),
              QStringLiteral("Casa al mare 07-03-26-09-05-02 REPORT.txt"));
+}
+
+void TestProgrammingFrames::aReportThatCannotBeWrittenWholeLeavesNoFile() {
+    test::TestFolder folder;
+    const ProgramFolder programFolder(folder.path());
+    ProgrammingReport report;
+    for (int i = 0; i < 50; ++i) {
+        report.addTry(QStringLiteral("01020C"), QStringLiteral(" reset "), ProgrammingReport::Try::First, true);
+    }
+    const QDateTime moment(QDate(2026, 3, 7), QTime(9, 5, 2));
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    ProgrammingReport::Saved saved;
+    {
+        // The disk fills up half-way through the report.
+        test::FileSizeLimit full(report.fileContent().size() / 2);
+        saved = report.save(programFolder, QStringLiteral("Casa"), moment);
+    }
+    QVERIFY(!saved.error.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+
+    saved = report.save(programFolder, QStringLiteral("Casa"), moment);
+    QCOMPARE(saved.error, QString());
+    QFile file(saved.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), report.fileContent());
 }
 
 QTEST_GUILESS_MAIN(TestProgrammingFrames)

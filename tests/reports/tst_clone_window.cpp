@@ -3,6 +3,7 @@
 #include "store/project_template.h"
 #include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
+#include "support/second_process.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@ class TestCloneWindow : public QObject {
     Q_OBJECT
 private slots:
     void importListsTheSampleAndAsksForTheGroup();
+    void theOpenProjectChosenAsSampleKeepsItsLocks();
     void codesAreCheckedAsTyped();
     void cloneWritesTheProjectAndClearsTheCodes();
     void cloneNumberIsCheckedFirst_data();
@@ -103,6 +105,24 @@ void TestCloneWindow::importListsTheSampleAndAsksForTheGroup() {
     w.click("Label15");
     QVERIFY(w.child<QFrame>("Frame1")->isVisible());
     QCOMPARE(w.child<QLabel>("Label4")->text(), QString("AGGIUNGI  Sala1  Numero "));
+}
+
+// The sample chooser looks at the file chosen before opening it; the project in use, chosen as its
+// own sample, is looked at through its connection, so that another process still cannot take it.
+void TestCloneWindow::theOpenProjectChosenAsSampleKeepsItsLocks() {
+    WindowFixture w;
+    ProjectDatabase& project = w.f.target.db;
+    project.transaction([&] { project.execute("UPDATE nick SET note = 'x' WHERE ID = 1"); });
+    QVERIFY(test::anotherProcessIsKeptOut(project.path()));
+    w.window.show();
+    w.dialogs.queueFile(project.path());
+    w.click("Image1_1");
+    QCOMPARE(w.f.target.state.project.NOME_PROGETTO_IMPORTA, QString("Prova"));
+    QVERIFY(test::anotherProcessIsKeptOut(project.path()));
+    // Choosing another sample afterwards closes the look at the project, and still takes nothing.
+    w.importAndName();
+    QVERIFY(w.child<QListWidget>("List1")->count() > 0);
+    QVERIFY(test::anotherProcessIsKeptOut(project.path()));
 }
 
 void TestCloneWindow::codesAreCheckedAsTyped() {

@@ -3,6 +3,7 @@
 #include "reports/nick_export.h"
 #include "reports/ui/export_window.h"
 #include "support/scripted_dialog_service.h"
+#include "support/second_process.h"
 #include "texts/interface_texts.h"
 
 #include <QFileInfo>
@@ -19,6 +20,7 @@ private slots:
     void startWritesBothExports();
     void badgeReaderExportAlone();
     void exitDuringTheCopyKeepsThePreviousFile();
+    void exportingKeepsTheProjectsLocks();
     void screenshot();
 };
 
@@ -50,6 +52,19 @@ struct WindowFixture {
 };
 
 } // namespace
+
+// The export reads the project through its connection only: another process still cannot take the
+// file and its log from under the program.
+void TestExportWindow::exportingKeepsTheProjectsLocks() {
+    WindowFixture w({"badge_readers.sql"});
+    w.project.db.transaction([&] { w.project.db.execute("UPDATE nick SET note = 'x' WHERE ID = 1"); });
+    QVERIFY(test::anotherProcessIsKeptOut(w.project.db.path()));
+    w.window.show();
+    auto* start = w.child<QPushButton>("Command1");
+    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    QTRY_VERIFY(QFileInfo::exists(w.folder.filePath("Prova.DB")));
+    QVERIFY(test::anotherProcessIsKeptOut(w.project.db.path()));
+}
 
 void TestExportWindow::startWritesBothExports() {
     WindowFixture w({"badge_readers.sql"});

@@ -203,13 +203,15 @@ void TestExports::theNewFileKeepsNoLogBesideIt() {
     QStringList seen;
     const NickExportResult result = CONVERTI_NICK_SQLITE(project.db, target, [&](qint64 row, qint64) {
         if (row == 5) {
-            seen = QDir(project.folder.path()).entryList(QDir::Files);
+            seen = QDir(project.folder.path()).entryList(QDir::Files | QDir::Hidden);
         }
         return true;
     });
     QVERIFY2(result.done, qPrintable(result.error));
     QCOMPARE(seen.size(), 2);
-    QVERIFY2(seen.at(0).startsWith("Prova.DB.") && seen.at(0).size() == QString("Prova.DB.XXXXXX").size(),
+    // Hidden, and marked as the program's own.
+    QVERIFY2(seen.at(0).startsWith(".Prova.DB.quendel-export-") &&
+                 seen.at(0).size() == QString(".Prova.DB.quendel-export-XXXXXX").size(),
              qPrintable(seen.join(u',')));
     QCOMPARE(seen.at(1), QString("Prova.MRB"));
 }
@@ -238,13 +240,17 @@ void TestExports::leftoversOfAKilledExportAreRemoved() {
     };
     QVERIFY(runExport(true));
     const QDir folder = QFileInfo(target).absoluteDir();
-    const QStringList finished = folder.entryList(QDir::Files);
+    const QStringList finished = folder.entryList(QDir::Files | QDir::Hidden);
 
-    // What an export killed while writing leaves: its new file and the log files beside it; and a file
-    // of the user's whose name only looks alike.
+    // What an export killed while writing leaves: its new file and the log files beside it; and files
+    // of the user's whose names only look alike, among them a dot and six letters or digits.
     const QString name = QFileInfo(target).fileName();
-    const QStringList leftovers{name + ".a1B2c3", name + ".a1B2c3-wal", name + ".a1B2c3-shm", name + ".Zz9Yy8-journal"};
-    for (const QString& file : leftovers + QStringList{name + ".copia"}) {
+    const QString killed = u'.' + name + ".quendel-export-";
+    const QStringList leftovers{killed + "a1B2c3", killed + "a1B2c3-wal", killed + "a1B2c3-shm",
+                                killed + "Zz9Yy8-journal"};
+    const QStringList usersFiles{name + ".copia",  name + ".backup", name + ".copia1",
+                                 name + ".a1B2c3", name + ".a1B2c3-wal", u'.' + name + ".backup"};
+    for (const QString& file : leftovers + usersFiles) {
         QFile written(folder.filePath(file));
         QVERIFY(written.open(QIODevice::WriteOnly));
         written.write("SQLite format 3");
@@ -253,9 +259,11 @@ void TestExports::leftoversOfAKilledExportAreRemoved() {
         project.db.execute("ALTER TABLE nick RENAME TO nick_rotto");
     }
     QCOMPARE(runExport(completes), completes);
-    QStringList expected = finished + QStringList{name + ".copia"};
+    QStringList expected = finished + usersFiles;
     expected.sort();
-    QCOMPARE(folder.entryList(QDir::Files), expected);
+    QStringList left = folder.entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, expected);
 }
 
 QTEST_GUILESS_MAIN(TestExports)

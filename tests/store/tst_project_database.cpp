@@ -1,9 +1,11 @@
+#include "common/state/interface_state.h"
 #include "common/state/project_state.h"
 #include "store/project_database.h"
 #include "store/project_file.h"
 #include "store/project_opener.h"
 #include "store/project_template.h"
 #include "store/punto_modulo.h"
+#include "support/file_size_limit.h"
 #include "support/fixtures.h"
 #include "support/second_process.h"
 #include "support/test_folder.h"
@@ -12,12 +14,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTest>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace quendel;
 
@@ -41,24 +40,7 @@ ProjectState projectAt(const QString& path) {
     return state;
 }
 
-// While it lives, no file of this process may grow beyond `bytes`: writes past it fail as on a full
-// disk (and raise no signal).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = rlim_t(bytes);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-};
+using test::FileSizeLimit;
 
 void insertNamedPoint(const ProjectDatabase& db, const QString& name) {
     db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0A1B12', ?)"), {name});
@@ -94,6 +76,7 @@ private slots:
     void anotherProcessCannotTakeTheOpenProject_data();
     void anotherProcessCannotTakeTheOpenProject();
     void aSecondCopyOpensTheProjectForReadingOnly();
+    void aSaveAfterTheFileWasDeletedSaysSoAndWritesNothing();
 };
 
 void TestProjectDatabase::emptyProjectHasBothTablesAndTheExtraColumn() {
@@ -497,7 +480,7 @@ void TestProjectDatabase::anotherProcessCannotTakeTheOpenProject() {
     ProjectDatabase db;
     QCOMPARE(APRI_DATABASE_NICK(db, projectAt(path)), QString());
     db.transaction([&] { insertNamedPoint(db, QStringLiteral("prima")); });
-    QVERIFY(test::switchJournalFromAnotherProcess(path).contains(QStringLiteral("locked")));
+    QVERIFY(test::anotherProcessIsKeptOut(path));
 
     ProjectDatabase other;
     switch (action) {
@@ -520,7 +503,7 @@ void TestProjectDatabase::anotherProcessCannotTakeTheOpenProject() {
         other.close();
         break;
     }
-    QVERIFY(test::switchJournalFromAnotherProcess(path).contains(QStringLiteral("locked")));
+    QVERIFY(test::anotherProcessIsKeptOut(path));
     db.transaction([&] { insertNamedPoint(db, QStringLiteral("dopo")); });
     QVERIFY(QFileInfo::exists(path + "-wal"));
     QCOMPARE(pointCount(db), qint64(2));
@@ -547,6 +530,36 @@ void TestProjectDatabase::aSecondCopyOpensTheProjectForReadingOnly() {
         QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("open elsewhere"));
     }
     QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("writable"));
+}
+
+void TestProjectDatabase::aSaveAfterTheFileWasDeletedSaysSoAndWritesNothing() {
+    test::TestFolder folder;
+    const QString projects = folder.filePath("Progetti");
+    QVERIFY(QDir().mkpath(projects));
+    const QString path = projects + "/Casa.MRB";
+    createEmptyProject(path);
+    InterfaceState interface;
+    interface.LINGUA = QStringLiteral("FRA");
+    ProjectDatabase db;
+    db.setMessageLanguage(&interface);
+    db.open(path);
+    db.transaction([&] { insertNamedPoint(db, QStringLiteral("prima")); });
+
+    // The whole folder goes, as when the program folder is deleted while the program runs.
+    QVERIFY(QDir(projects).removeRecursively());
+    try {
+        db.transaction([&] { insertNamedPoint(db, QStringLiteral("persa")); });
+        QFAIL("a change to a deleted project was reported as saved");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.text().startsWith(QStringLiteral("Le fichier du projet ") + path), qPrintable(error.text()));
+    }
+    // A file of the same name put in its place is another file: still refused.
+    QVERIFY(QDir().mkpath(projects));
+    createEmptyProject(path);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, db.transaction([&] { insertNamedPoint(db, QStringLiteral("x")); }));
+    ProjectDatabase replacement;
+    replacement.open(path);
+    QCOMPARE(pointCount(replacement), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestProjectDatabase)

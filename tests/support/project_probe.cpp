@@ -6,6 +6,8 @@
 //                                         in ("delete") or the error that refused it
 //   project_probe open <path>             opens the file as this program does and prints
 //                                         "writable", "read-only" or "open elsewhere"
+//   project_probe hold <path>             opens the file as this program does, prints "held" and
+//                                         keeps it open until its input ends
 #include "store/project_database.h"
 
 #include <QCoreApplication>
@@ -65,6 +67,13 @@ int main(int argc, char** argv) {
         out << switchJournal(path);
     } else if (command == u"open") {
         out << openAsTheProgram(path);
+    } else if (command == u"hold") {
+        ProjectDatabase database;
+        database.open(path);
+        out << "held" << Qt::endl;
+        QTextStream in(stdin);
+        while (!in.readLine().isNull()) {
+        }
     } else {
         return 2;
     }

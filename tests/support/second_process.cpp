@@ -24,4 +24,23 @@ QString openFromAnotherProcess(const QString& path) {
     return runProbe(QStringLiteral("open"), path);
 }
 
+ProjectOpenInAnotherProcess::ProjectOpenInAnotherProcess(const QString& path) {
+    process_.start(QStringLiteral(QUENDEL_PROJECT_PROBE), {QStringLiteral("hold"), path});
+    while (!open_ && process_.waitForReadyRead(30000)) {
+        open_ = process_.readAllStandardOutput().contains("held");
+    }
+}
+
+ProjectOpenInAnotherProcess::~ProjectOpenInAnotherProcess() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(30000)) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
+bool anotherProcessIsKeptOut(const QString& path) {
+    return switchJournalFromAnotherProcess(path).contains(QStringLiteral("locked"));
+}
+
 } // namespace quendel::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 
 namespace quendel::test {
@@ -8,5 +9,25 @@ namespace quendel::test {
 // it printed.
 QString switchJournalFromAnotherProcess(const QString& path);
 QString openFromAnotherProcess(const QString& path);
+
+// True when another process that switches the project at `path` back to the classic journal is
+// refused: this process still holds the locks that keep the file's write-ahead log its own.
+bool anotherProcessIsKeptOut(const QString& path);
+
+// Another copy of the program with the project at `path` open, for as long as this lives.
+class ProjectOpenInAnotherProcess {
+public:
+    explicit ProjectOpenInAnotherProcess(const QString& path);
+    ~ProjectOpenInAnotherProcess();
+    ProjectOpenInAnotherProcess(const ProjectOpenInAnotherProcess&) = delete;
+    ProjectOpenInAnotherProcess& operator=(const ProjectOpenInAnotherProcess&) = delete;
+
+    // True once the other process has the project open.
+    bool isOpen() const { return open_; }
+
+private:
+    QProcess process_;
+    bool open_ = false;
+};
 
 } // namespace quendel::test

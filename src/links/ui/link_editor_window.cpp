@@ -67,7 +67,10 @@ void Form9::showTitle() {
 }
 
 void Form9::act(const std::function<void()>& work) {
-    showingDatabaseErrors(services_.editor.dialogs, work);
+    showingDatabaseErrors(services_.editor.dialogs, [&] {
+        editor_.fillListsIfUnread();
+        work();
+    });
     render();
 }
 

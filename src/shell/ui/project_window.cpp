@@ -5,6 +5,7 @@
 #include "common/clock.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
+#include "common/program_messages.h"
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
 #include "shell/help_switch.h"
@@ -262,8 +263,12 @@ bool Form3::openProjectDatabase() {
     }
     if (!alreadyOpen && services_.database.isReadOnly()) {
         // Said as the project opens: the user may look, but nothing will be saved.
-        services_.dialogs.message(readOnlyProjectMessage(services_.database.path()), {}, DialogService::Buttons::Ok,
-                                  DialogService::Icon::Warning);
+        const QString& path = services_.database.path();
+        services_.dialogs.message(services_.database.isOpenElsewhere()
+                                      ? programMessage(ProgramMessage::ProjectOpenElsewhere,
+                                                       services_.state.interface, path)
+                                      : readOnlyProjectMessage(path),
+                                  {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
     }
     return true;
 }

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -48,6 +50,7 @@ private slots:
     void storedLinkIsReviewedAndDeleted();
     void enterOnAStoredLinkOpensItsReview();
     void databaseFailuresAreShownAndLeaveTheWindowUsable();
+    void listsUnreadUnderAnotherProgramsLockAreReadAtTheNextAction();
     void leavingWithAPendingLinkAsksFirst();
     void rgbLinkIsSixRowsAskedAboutOnce();
     void messagesLinkNeedsAMessage();
@@ -315,6 +318,39 @@ void TestLinkEditorWindow::databaseFailuresAreShownAndLeaveTheWindowUsable() {
     h.dialogs.queueAnswer(DialogService::Answer::Yes);
     h.clickControl(QStringLiteral("Label24_0"));
     QVERIFY(h.linkRows().isEmpty());
+}
+
+// The editor opens while another program writes the project: the lists cannot be read, which is said
+// once; the first thing the user does after the other program has finished reads them.
+void TestLinkEditorWindow::listsUnreadUnderAnotherProgramsLockAreReadAtTheNextAction() {
+    LinkEditorHarness h;
+    const int users = h.users()->count();
+    const int commands = h.commands()->count();
+    QVERIFY(users > 0 && commands > 0);
+    delete h.window.data();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(h.database.path());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        h.window = new Form9(LinkEditorWindowServices{
+            LinkEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator}, h.link, h.clock});
+        h.window->show();
+        h.window->CARICA_COMBO();
+        QCOMPARE(h.dialogs.shown().size(), 1);
+        QCOMPARE(h.users()->count(), 0);
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock = QSqlQuery();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+    QTest::mouseClick(h.users(), Qt::LeftButton);
+    QCOMPARE(h.users()->count(), users);
+    QCOMPARE(h.commands()->count(), commands);
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    h.users()->hidePopup();
 }
 
 // Leaving with a link not stored asks first; No keeps the window and the link.

@@ -15,6 +15,7 @@
 #include "texts/language.h"
 #include "support/fixtures.h"
 #include "support/layout_audit.h"
+#include "support/second_process.h"
 #include "support/window_test_support.h"
 
 #include <QComboBox>
@@ -134,6 +135,7 @@ private slots:
     void scanPanelKeepsTheHelpAway();
     void optoCodeToggleFollowsWhatWasSent();
     void aProjectThatCannotBeWrittenOpensWithANotice();
+    void aProjectOpenInAnotherCopyOpensReadOnlyWithANotice();
     void scanInsertionOnAFailingProject_data();
     void scanInsertionOnAFailingProject();
 };
@@ -669,6 +671,30 @@ void TestProjectWindow::aProjectThatCannotBeWrittenOpensWithANotice() {
     QVERIFY(shell.database.isReadOnly());
     QCOMPARE(shell.dialogs.shownTexts().size(), 1);
     QVERIFY2(shell.dialogs.shownTexts().first().contains("è in sola lettura"), qPrintable(shell.dialogs.shownTexts().first()));
+    QVERIFY(window.findChild<QComboBox*>("Combo1")->count() > 0);
+}
+
+void TestProjectWindow::aProjectOpenInAnotherCopyOpensReadOnlyWithANotice() {
+    test::ShellHarness shell;
+    shell.state.interface.LINGUA = QStringLiteral("SPA");
+    shell.state.project.NOME_PROGETTO = QStringLiteral("Casa");
+    shell.state.project.PERCORSO_PROGETTO = shell.folder.filePath("Casa.MRB");
+    test::buildProjectFromFixture(shell.state.project.PERCORSO_PROGETTO, "every_module_type.sql");
+    const test::ProjectOpenInAnotherProcess otherCopy(shell.state.project.PERCORSO_PROGETTO);
+    QVERIFY(otherCopy.isOpen());
+    ServiceMode serviceMode{shell.state.serviceMode, shell.clock};
+    test::FakeTransport transport;
+    PortCatalogue catalogue{shell.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
+    BusLink link{shell.state.bus, shell.state.session, transport, catalogue};
+    BusScan scan{shell.state.bus, shell.state.programmingRun, link, shell.clock};
+    BusTestRequests busTests{shell.state.bus, link, shell.clock};
+    Form3 window(shell.services, serviceMode, scan, busTests);
+    window.show();
+    QVERIFY(shell.database.isReadOnly());
+    QCOMPARE(shell.dialogs.shownTexts().size(), 1);
+    QVERIFY2(shell.dialogs.shownTexts().first().startsWith("El proyecto " + shell.state.project.PERCORSO_PROGETTO +
+                                                           " ya está abierto en otra copia del programa."),
+             qPrintable(shell.dialogs.shownTexts().first()));
     QVERIFY(window.findChild<QComboBox*>("Combo1")->count() > 0);
 }
 
