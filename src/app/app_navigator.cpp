@@ -70,7 +70,8 @@ void AppNavigator::showStartWindow() {
 }
 
 void AppNavigator::showConnectionDialog() {
-    SERIALE dialog(application_.state().bus, application_.portSearch(), application_.busLink().catalogue());
+    SERIALE dialog(application_.state().bus, application_.portSearch(), application_.busLink().catalogue(),
+                   application_.texts());
     dialog.exec();
 }
 
@@ -188,7 +189,9 @@ void AppNavigator::showReport(int report) {
         Application& app = application_;
         reportWindow_ =
             new Form18(ReportWindowServices{app.database(), app.dialogs(), app.texts(), *this, app.folder()});
-        QMdiSubWindow* child = frame.childArea().addSubWindow(reportWindow_);
+        // Frameless: the window manager's frame, titled after the report, is the only one; the child
+        // area adds no title bar, icon or buttons of its own.
+        QMdiSubWindow* child = frame.childArea().addSubWindow(reportWindow_, Qt::FramelessWindowHint);
         child->setAttribute(Qt::WA_DeleteOnClose);
         // The frame is titled after the report it shows.
         QObject::connect(reportWindow_, &QWidget::windowTitleChanged, &frame, &QWidget::setWindowTitle);

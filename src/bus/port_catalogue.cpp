@@ -59,22 +59,13 @@ void PortCatalogue::refresh() {
         entries_.append({static_cast<int>(entries_.size()) + 1, port.devicePath, port.description, false});
         listed.append(port.devicePath);
     }
-    const QStringList added = readAddedPaths();
-    QStringList present;
-    for (const QString& path : added) {
-        if (!deviceExists_(path)) {
-            continue;
-        }
-        present.append(path);
-        if (!listed.contains(path)) {
+    // An added device that is missing now (an adapter pulled out, a simulator not running) is only
+    // left out of the list: its path stays in the file for when the device comes back.
+    for (const QString& path : readAddedPaths()) {
+        if (deviceExists_(path) && !listed.contains(path)) {
             entries_.append({static_cast<int>(entries_.size()) + 1, path, QString(), true});
             listed.append(path);
         }
-    }
-    if (present.size() != added.size()) {
-        // Devices that went away are forgotten; when the file cannot be written they are only
-        // left out of the list.
-        writeAddedPaths(present);
     }
 }
 
@@ -96,7 +87,9 @@ bool PortCatalogue::addDevicePath(const QString& devicePath) {
         return false;
     }
     QStringList added = readAddedPaths();
-    added.append(path);
+    if (!added.contains(path)) {
+        added.append(path);
+    }
     if (!writeAddedPaths(added)) {
         return false;
     }
@@ -106,11 +99,15 @@ bool PortCatalogue::addDevicePath(const QString& devicePath) {
 
 bool PortCatalogue::removeDevicePath(const QString& devicePath) {
     QStringList added = readAddedPaths();
-    if (!added.removeAll(devicePath) || !writeAddedPaths(added)) {
+    if (!added.removeAll(devicePath.trimmed()) || !writeAddedPaths(added)) {
         return false;
     }
     refresh();
     return true;
+}
+
+bool PortCatalogue::isAddedDevicePath(const QString& devicePath) const {
+    return readAddedPaths().contains(devicePath.trimmed());
 }
 
 QStringList PortCatalogue::readAddedPaths() const {

@@ -20,7 +20,7 @@ struct SerialPortEntry {
 
 // The serial devices the program offers: the machine's serial ports, in a stable order, followed by
 // the device paths the user has added (a pseudo-terminal of the bus simulator, for instance), kept
-// one per line in a file of the program folder while their device exists. They are numbered from 1;
+// one per line in a file of the program folder until the user removes them. They are numbered from 1;
 // 0 means no port.
 class PortCatalogue {
 public:
@@ -39,9 +39,9 @@ public:
     explicit PortCatalogue(ProgramFolder folder, MachinePortSource machinePorts = listMachinePorts,
                            DeviceCheck deviceExists = deviceFileExists);
 
-    // Reads the machine's ports and the added devices again. An added device that no longer exists
-    // (a simulator's pseudo-terminal once the simulator has ended) is left out and forgotten. The
-    // numbers may change.
+    // Reads the machine's ports and the added devices again. An added device that does not exist now
+    // (a simulator's pseudo-terminal while the simulator is not running) is left out of the list but
+    // kept, and listed again once it exists. The numbers may change.
     void refresh();
 
     const QList<SerialPortEntry>& entries() const { return entries_; }
@@ -51,8 +51,11 @@ public:
     // Adds a device path at the end of the list and keeps it in the file. False for an empty path,
     // one that is not absolute, one whose device does not exist, or one already listed.
     bool addDevicePath(const QString& devicePath);
-    // Removes a device path the user added; the machine's own ports cannot be removed.
+    // Removes a device path the user added, whether its device exists now or not; the machine's own
+    // ports cannot be removed.
     bool removeDevicePath(const QString& devicePath);
+    // Whether the path is one the user added, listed now or not.
+    bool isAddedDevicePath(const QString& devicePath) const;
 
     // The machine's serial ports, sorted by device path; where a stable name under
     // /dev/serial/by-id points to a port, that name stands for it.

@@ -28,9 +28,7 @@ constexpr char probeEchoOn[] = "ATE1\r";
 constexpr char portErrorText[] = "Controlla il sistema";
 constexpr char portErrorTitle[] = "Errore di assegnazione porta seriale";
 
-constexpr char portLostText[] = "PROGRAMMATORE SCOLLEGATO\n"
-                                "La porta %1 non e' piu' disponibile: il programma e' OFF_LINE.";
-constexpr char portLostTitle[] = "ATTENZIONE";
+constexpr int portLostTitle = 69;
 
 } // namespace
 
@@ -115,7 +113,7 @@ void PortSearch::portLost() {
     const bool wasOnLine = bus_.onLine();
     goOffLine();
     if (wasOnLine && !searching_ && !run_.isRunning()) {
-        dialogs_.message(QString::fromLatin1(portLostText).arg(device), QString::fromLatin1(portLostTitle),
+        dialogs_.message(texts_.text(OwnText::PortLost).arg(device), texts_.text(portLostTitle),
                          DialogService::Buttons::Ok, DialogService::Icon::Warning);
     }
 }

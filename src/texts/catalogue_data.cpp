@@ -11,15 +11,6 @@ namespace {
 
 const QString builtInPath = QStringLiteral(":/texts/testi_interfaccia.json");
 
-std::optional<Language> languageOfCode(const QString& code) {
-    for (Language language : allLanguages) {
-        if (languageCode(language) == code) {
-            return language;
-        }
-    }
-    return std::nullopt;
-}
-
 int entryNumber(const QString& key) {
     bool isNumber = false;
     const int number = key.toInt(&isNumber);

@@ -23,6 +23,14 @@ QString InterfaceTexts::text(int entry) const {
     return entries_[static_cast<std::size_t>(entry)][static_cast<std::size_t>(slot)];
 }
 
+QString InterfaceTexts::text(OwnText text) const {
+    return ownText(text, language());
+}
+
+Language InterfaceTexts::language() const {
+    return languageOfCode(state_.LINGUA).value_or(Language::Italian);
+}
+
 void InterfaceTexts::setLanguage(Language language) {
     state_.LINGUA = languageCode(language);
     const int slot = slotInUse();

@@ -2,6 +2,7 @@
 
 #include "texts/catalogue_data.h"
 #include "texts/language.h"
+#include "texts/own_texts.h"
 
 #include <QString>
 #include <array>
@@ -28,6 +29,11 @@ public:
     // The text of `entry` in the slot in use; "" for a number outside the catalogue or before any
     // language has been chosen.
     QString text(int entry) const;
+
+    // One of the program's own texts in the language chosen last (Italian before any).
+    QString text(OwnText text) const;
+    // The language chosen last; Italian before any.
+    Language language() const;
 
     // Sets LINGUA to the language's code, then writes its texts (Italian where it has none) into the
     // slot in use, and tells the language observer.

@@ -16,4 +16,13 @@ QString languageCode(Language language) {
     return {};
 }
 
+std::optional<Language> languageOfCode(const QString& code) {
+    for (Language language : allLanguages) {
+        if (languageCode(language) == code) {
+            return language;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace quendel

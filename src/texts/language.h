@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace quendel {
 
@@ -14,5 +15,7 @@ inline constexpr std::array<Language, 4> allLanguages{Language::Italian, Languag
 // The code that names a language in the program's state and in the catalogue file: "ITA", "SPA",
 // "FRA" or "TED".
 QString languageCode(Language language);
+// The language a code names; none for any other text.
+std::optional<Language> languageOfCode(const QString& code);
 
 } // namespace quendel

@@ -28,7 +28,7 @@ struct WindowFixture : test::BusFixture {
     template <typename T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
 
     PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
-    SERIALE window{state.bus, search, catalogue};
+    SERIALE window{state.bus, search, catalogue, texts};
 };
 
 } // namespace
@@ -42,6 +42,8 @@ private slots:
     void listShowsOnlyDevicesThatExist();
     void choosingADeviceConnectsToIt();
     void addedDevicesJoinTheList();
+    void addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi();
+    void deviceListSpeaksTheUsersLanguage();
     void screenshot();
 };
 
@@ -136,19 +138,84 @@ void TestConnectionWindow::choosingADeviceConnectsToIt() {
 void TestConnectionWindow::addedDevicesJoinTheList() {
     WindowFixture f(1);
     f.window.show();
-    f.child<QLineEdit>("devicePath")->setText("/dev/pts/42");
-    f.child<QPushButton>("addDevice")->click();
+    auto* path = f.child<QLineEdit>("devicePath");
+    path->setFocus();
+    QTest::keyClicks(path, "/dev/pts/42");
+    test::click(f.child<QPushButton>("addDevice"));
+    // The added path shows, chosen in the list; choosing it this way does not connect.
     auto* combo = f.child<QComboBox>("ComboCOM");
     QCOMPARE(combo->count(), 2);
-    QVERIFY(combo->itemText(1).startsWith("COM2   /dev/pts/42"));
-    QVERIFY(f.child<QLineEdit>("devicePath")->text().isEmpty());
-    combo->setCurrentIndex(1);
-    f.child<QPushButton>("removeDevice")->click();
-    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentIndex(), 1);
+    QVERIFY(combo->currentText().startsWith("COM2   /dev/pts/42"));
+    QVERIFY(path->text().isEmpty());
+    QCOMPARE(f.state.bus.PORTA_COM, 0);
+
+    // Enter in the box adds as well.
+    path->setFocus();
+    QTest::keyClicks(path, "/dev/pts/43");
+    QTest::keyClick(path, Qt::Key_Return);
+    QCOMPARE(combo->count(), 3);
+    QVERIFY(combo->currentText().startsWith("COM3   /dev/pts/43"));
+
+    test::click(f.child<QPushButton>("removeDevice"));
+    QCOMPARE(combo->count(), 2);
     // The machine's ports stay.
     combo->setCurrentIndex(0);
-    f.child<QPushButton>("removeDevice")->click();
+    test::click(f.child<QPushButton>("removeDevice"));
+    QCOMPARE(combo->count(), 2);
+}
+
+void TestConnectionWindow::addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi() {
+    WindowFixture f(1);
+    f.window.show();
+    auto* path = f.child<QLineEdit>("devicePath");
+    path->setFocus();
+    QTest::keyClicks(path, "/tmp/quendel-bus");
+    QTest::keyClick(path, Qt::Key_Return);
+    test::click(f.child<QPushButton>("Command1"));
+
+    // The simulator stops: the window opened again does not list the device and keeps it saved.
+    auto* combo = f.child<QComboBox>("ComboCOM");
+    f.goneDevices = QStringList{"/tmp/quendel-bus"};
+    f.window.show();
     QCOMPARE(combo->count(), 1);
+    test::click(f.child<QPushButton>("Command1"));
+    QVERIFY(f.catalogue.isAddedDevicePath("/tmp/quendel-bus"));
+
+    // It comes back under the same path: listed again without being added again.
+    f.goneDevices.clear();
+    f.window.show();
+    QCOMPARE(combo->count(), 2);
+    QVERIFY(combo->itemText(1).startsWith("COM2   /tmp/quendel-bus"));
+
+    // Missing again, it is removed by typing its path and pressing "Rimuovi".
+    f.goneDevices = QStringList{"/tmp/quendel-bus"};
+    path->setFocus();
+    QTest::keyClicks(path, "/tmp/quendel-bus");
+    test::click(f.child<QPushButton>("removeDevice"));
+    QVERIFY(path->text().isEmpty());
+    f.goneDevices.clear();
+    test::click(f.child<QPushButton>("Command1"));
+    f.window.show();
+    QCOMPARE(combo->count(), 1);
+}
+
+void TestConnectionWindow::deviceListSpeaksTheUsersLanguage() {
+    WindowFixture f(3, 2);
+    f.texts.setLanguage(Language::German);
+    SERIALE window{f.state.bus, f.search, f.catalogue, f.texts};
+    QCOMPARE(window.findChild<QPushButton*>("addDevice")->text(), QString("Hinzufügen"));
+    QCOMPARE(window.findChild<QPushButton*>("removeDevice")->text(), QString("Entfernen"));
+    QVERIFY(window.findChild<QLineEdit*>("devicePath")->placeholderText().startsWith("Pfad eines Geräts"));
+
+    // The adapter pulled out says so in German, under the catalogue's title.
+    window.show();
+    test::click(window.findChild<QPushButton*>("Command4"));
+    f.transport.pullOut();
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    QCOMPARE(f.dialogs.shown().first().title, QString("ACHTUNG"));
+    QVERIFY(f.dialogs.shown().first().text.startsWith("PROGRAMMIERGERÄT GETRENNT"));
+    QVERIFY(f.dialogs.shown().first().text.contains(test::BusFixture::port(2)));
 }
 
 void TestConnectionWindow::screenshot() {

@@ -56,7 +56,7 @@ private slots:
     void portThatGoesAwayTakesTheProgramOffLine();
     void searchConnectsAgainAfterAProgrammingLineLostItsPort();
     void catalogueKeepsAddedDevicesAfterTheMachinePorts();
-    void addedDevicesAreListedWhileTheyExist();
+    void addedDevicesAreKeptWhileTheirDeviceIsMissing();
 };
 
 void TestPortSearch::lowestAnsweringPortIsTakenAndLeftOpen() {
@@ -250,26 +250,49 @@ void TestPortSearch::catalogueKeepsAddedDevicesAfterTheMachinePorts() {
     QCOMPARE(f.catalogue.devicePath(3), QString("/tmp/busim-link"));
 }
 
-void TestPortSearch::addedDevicesAreListedWhileTheyExist() {
+void TestPortSearch::addedDevicesAreKeptWhileTheirDeviceIsMissing() {
     test::BusFixture f(1);
     QVERIFY(f.catalogue.addDevicePath("/dev/pts/7"));
     QVERIFY(f.catalogue.addDevicePath("/dev/pts/8"));
     f.goneDevices = QStringList{"/dev/pts/7", "/dev/pts/9"};
     // A path with nothing behind it is not added.
     QVERIFY(!f.catalogue.addDevicePath("/dev/pts/9"));
+    const auto savedPaths = [&f] {
+        QFile file(f.folder.filePath(PortCatalogue::addedDevicesFileName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
 
-    // The simulator behind /dev/pts/7 has ended: the next listing leaves it out and forgets it,
-    // keeping the user's other device; the machine's own port stays whatever happens.
+    // The simulator behind /dev/pts/7 has ended: the listing leaves it out, the saved list keeps it;
+    // the machine's own port stays whatever happens.
     f.catalogue.refresh();
     QCOMPARE(f.catalogue.entries().size(), 2);
     QCOMPARE(f.catalogue.devicePath(1), test::BusFixture::port(1));
     QCOMPARE(f.catalogue.devicePath(2), QString("/dev/pts/8"));
+    QCOMPARE(savedPaths(), QByteArray("/dev/pts/7\n/dev/pts/8\n"));
+    QVERIFY(f.catalogue.isAddedDevicePath("/dev/pts/7"));
+
+    // A catalogue made afresh (the next run, a reopened connection window) keeps it too, and lists
+    // it again, in its place, once the device is back under the same path.
+    PortCatalogue nextRun(f.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; },
+                          [&f](const QString& path) { return !f.goneDevices.contains(path); });
+    QCOMPARE(nextRun.entries().size(), 1);
+    f.goneDevices.clear();
+    f.catalogue.refresh();
+    QCOMPARE(f.catalogue.entries().size(), 3);
+    QCOMPARE(f.catalogue.devicePath(2), QString("/dev/pts/7"));
+    QCOMPARE(f.catalogue.devicePath(3), QString("/dev/pts/8"));
+
+    // Adding it again while it is missing or listed changes nothing; removing it is the only way out,
+    // whether its device is there or not.
+    f.goneDevices = QStringList{"/dev/pts/7"};
+    f.catalogue.refresh();
+    QVERIFY(!f.catalogue.addDevicePath("/dev/pts/7"));
+    QVERIFY(f.catalogue.removeDevicePath("/dev/pts/7"));
+    QVERIFY(!f.catalogue.isAddedDevicePath("/dev/pts/7"));
+    QCOMPARE(savedPaths(), QByteArray("/dev/pts/8\n"));
     f.goneDevices.clear();
     f.catalogue.refresh();
     QCOMPARE(f.catalogue.entries().size(), 2);
-    QFile kept(f.folder.filePath(PortCatalogue::addedDevicesFileName));
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("/dev/pts/8\n"));
 }
 
 QTEST_MAIN(TestPortSearch)

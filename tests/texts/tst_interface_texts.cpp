@@ -66,6 +66,7 @@ private slots:
     void nothingIsReadBeforeALanguageIsChosenOrOutsideTheCatalogue();
     void badCatalogueFilesAreRefused_data();
     void badCatalogueFilesAreRefused();
+    void ownTextsFollowTheChosenLanguage();
 };
 
 void TestInterfaceTexts::eachLanguageHasTheListedEntriesBarItsGaps_data() {
@@ -228,6 +229,35 @@ void TestInterfaceTexts::badCatalogueFilesAreRefused_data() {
 void TestInterfaceTexts::badCatalogueFilesAreRefused() {
     QFETCH(QByteArray, json);
     QVERIFY_THROWS_EXCEPTION(CatalogueFormatError, CatalogueData::fromJson(json));
+}
+
+void TestInterfaceTexts::ownTextsFollowTheChosenLanguage() {
+    Fixture fixture;
+    // Before any language, and for a code that names none, the Italian text.
+    QCOMPARE(fixture.texts.text(OwnText::AddDevice), QString("Aggiungi"));
+    fixture.state.LINGUA = "ENG";
+    QCOMPARE(fixture.texts.text(OwnText::AddDevice), QString("Aggiungi"));
+
+    const QList<QPair<Language, QString>> expected{{Language::Italian, "LEGGI"},
+                                                   {Language::Spanish, "LEER"},
+                                                   {Language::French, "LIRE"},
+                                                   {Language::German, "LESEN"}};
+    for (const auto& [language, caption] : expected) {
+        fixture.choose({language});
+        QCOMPARE(fixture.texts.text(OwnText::ReadRegister), caption);
+    }
+
+    // Every text has its four languages, each keeping the placeholders of the Italian one (the
+    // enumeration runs up to its last value).
+    for (int id = 0; id <= static_cast<int>(OwnText::ModuleCodePlaceholder); ++id) {
+        const auto text = static_cast<OwnText>(id);
+        const bool placeholder = ownText(text, Language::Italian).contains(QLatin1String("%1"));
+        for (Language language : allLanguages) {
+            const QString translated = ownText(text, language);
+            QVERIFY2(!translated.isEmpty(), qPrintable(QString::number(id)));
+            QCOMPARE(translated.contains(QLatin1String("%1")), placeholder);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInterfaceTexts)

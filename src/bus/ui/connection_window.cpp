@@ -4,6 +4,7 @@
 #include "bus/port_search.h"
 #include "common/state/bus_state.h"
 #include "common/ui/twips.h"
+#include "texts/interface_texts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr char listHeadingText[] = "ELENCO PORTE SERIALI";
 constexpr char refreshingText[] = "AGGIORNO ELENCO . . . . .";
-constexpr char deviceNotAddedText[] = "DISPOSITIVO NON AGGIUNTO: percorso inesistente o gia' in elenco";
 
 // The status box: green text on line, yellow off line.
 QString statusStyle(bool onLine) {
@@ -49,8 +49,9 @@ QString entryText(const SerialPortEntry& entry) {
 
 } // namespace
 
-SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QWidget* parent)
-    : QDialog(parent), bus_(bus), search_(search), catalogue_(catalogue) {
+SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, const InterfaceTexts& texts,
+                 QWidget* parent)
+    : QDialog(parent), bus_(bus), search_(search), catalogue_(catalogue), texts_(texts) {
     setObjectName(QStringLiteral("SERIALE"));
     setWindowTitle(QStringLiteral(" GESTIONE CONNESSIONE PROGRAMMATORE"));
     setMinimumWidth(twipsToPixels(7800));
@@ -66,7 +67,7 @@ SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QW
     progressBar6_->setTextVisible(false);
 
     listHeading_ = heading(QString::fromLatin1(listHeadingText), QStringLiteral("Label3_0"), this);
-    listHeading_->setToolTip(QStringLiteral("Premere per aggiornare l'elenco"));
+    listHeading_->setToolTip(texts_.text(OwnText::RefreshListTip));
     comboCom_ = new QComboBox(this);
     comboCom_->setObjectName(QStringLiteral("ComboCOM"));
     comboCom_->setPlaceholderText(QStringLiteral("Seleziona manualmente la connessione"));
@@ -75,12 +76,12 @@ SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QW
 
     devicePath_ = new QLineEdit(this);
     devicePath_->setObjectName(QStringLiteral("devicePath"));
-    devicePath_->setPlaceholderText(QStringLiteral("Percorso di un dispositivo, es. /dev/pts/3"));
-    addDevice_ = new QPushButton(QStringLiteral("Aggiungi"), this);
+    devicePath_->setPlaceholderText(texts_.text(OwnText::DevicePathPlaceholder));
+    addDevice_ = new QPushButton(texts_.text(OwnText::AddDevice), this);
     addDevice_->setObjectName(QStringLiteral("addDevice"));
-    removeDevice_ = new QPushButton(QStringLiteral("Rimuovi"), this);
+    removeDevice_ = new QPushButton(texts_.text(OwnText::RemoveDevice), this);
     removeDevice_->setObjectName(QStringLiteral("removeDevice"));
-    removeDevice_->setToolTip(QStringLiteral("Toglie dall'elenco il dispositivo aggiunto scelto"));
+    removeDevice_->setToolTip(texts_.text(OwnText::RemoveDeviceTip));
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -153,12 +154,20 @@ void SERIALE::showEvent(QShowEvent* event) {
 }
 
 void SERIALE::ELENCO_COM() {
+    listDevices({});
+}
+
+void SERIALE::listDevices(const QString& devicePath) {
     catalogue_.refresh();
     comboCom_->clear();
+    int chosen = -1;
     for (const SerialPortEntry& entry : catalogue_.entries()) {
+        if (!devicePath.isEmpty() && entry.devicePath == devicePath) {
+            chosen = comboCom_->count();
+        }
         comboCom_->addItem(entryText(entry), entry.number);
     }
-    comboCom_->setCurrentIndex(-1);
+    comboCom_->setCurrentIndex(chosen);
 }
 
 void SERIALE::CONNETTI() {
@@ -184,21 +193,33 @@ void SERIALE::choosePort(int index) {
 }
 
 void SERIALE::addDevice() {
-    if (catalogue_.addDevicePath(devicePath_->text())) {
-        devicePath_->clear();
-    } else {
-        label1_->setText(QString::fromLatin1(deviceNotAddedText));
+    const QString path = devicePath_->text().trimmed();
+    if (!catalogue_.addDevicePath(path)) {
+        label1_->setText(texts_.text(OwnText::DeviceNotAdded));
         label1_->setToolTip({});
         label1_->setStyleSheet(statusStyle(false));
+        ELENCO_COM();
+        return;
     }
-    ELENCO_COM();
+    // The new entry shows chosen in the list (choosing it does not connect: only a person's choice
+    // does).
+    devicePath_->clear();
+    listDevices(path);
 }
 
 void SERIALE::removeDevice() {
-    // The machine's own ports stay; a device the user added goes.
-    const int number = comboCom_->currentData().toInt();
-    if (number > 0 && catalogue_.entries()[number - 1].addedByUser) {
-        catalogue_.removeDevicePath(catalogue_.devicePath(number));
+    // A path typed in the box names the entry, also one whose device is missing now and is therefore
+    // not listed; otherwise the entry chosen in the list goes. The machine's own ports stay.
+    const QString typed = devicePath_->text().trimmed();
+    if (!typed.isEmpty() && catalogue_.isAddedDevicePath(typed)) {
+        if (catalogue_.removeDevicePath(typed)) {
+            devicePath_->clear();
+        }
+    } else {
+        const int number = comboCom_->currentData().toInt();
+        if (number > 0 && catalogue_.entries()[number - 1].addedByUser) {
+            catalogue_.removeDevicePath(catalogue_.devicePath(number));
+        }
     }
     ELENCO_COM();
 }

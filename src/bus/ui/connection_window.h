@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace quendel {
 
+class InterfaceTexts;
 class PortCatalogue;
 class PortSearch;
 struct BusState;
@@ -20,7 +21,8 @@ struct BusState;
 class SERIALE final : public QDialog {
     Q_OBJECT
 public:
-    SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, QWidget* parent = nullptr);
+    SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, const InterfaceTexts& texts,
+            QWidget* parent = nullptr);
 
     // Makes the window visible (not modal).
     void VISUALIZZA();
@@ -28,6 +30,8 @@ public:
     void CONNETTI();
     // Fills the device list from the port catalogue.
     void ELENCO_COM();
+    // The same, with the entry of `devicePath` chosen (none when it is not listed).
+    void listDevices(const QString& devicePath);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +49,7 @@ private:
     BusState& bus_;
     PortSearch& search_;
     PortCatalogue& catalogue_;
+    const InterfaceTexts& texts_;
 
     QPushButton* command4_;
     QComboBox* comboCom_;

@@ -53,7 +53,7 @@ void Form9::buildCommandSide() {
     text8_ = newBox(frame3_, QStringLiteral("Text8"), QRect(120, 32, 200, 24));
     text18_ = newBox(frame3_, QStringLiteral("Text18"), QRect(340, 32, 90, 24));
     text18_->setMaxLength(6);
-    text18_->setPlaceholderText(QStringLiteral("codice"));
+    text18_->setPlaceholderText(texts.text(OwnText::ModuleCodePlaceholder));
     installKeyFilter(*text18_, KeyFilter::Hexadecimal);
     text14->setVisible(filters);
     text8_->setVisible(filters);
@@ -113,7 +113,7 @@ void Form9::buildUserSide() {
     text16_ = newBox(frame2_, QStringLiteral("Text16"), QRect(120, 32, 200, 24));
     text17_ = newBox(frame2_, QStringLiteral("Text17"), QRect(340, 32, 90, 24));
     text17_->setMaxLength(6);
-    text17_->setPlaceholderText(QStringLiteral("codice"));
+    text17_->setPlaceholderText(texts.text(OwnText::ModuleCodePlaceholder));
     installKeyFilter(*text17_, KeyFilter::Hexadecimal);
     text15->setVisible(filters);
     text16_->setVisible(filters);
