@@ -41,14 +41,6 @@ Texts textsOf(ProgramMessage message) {
                 "enregistrée. Fermez le projet et rouvrez-le depuis son nouvel emplacement.",
                 "Die Projektdatei %1 existiert nicht mehr: Sie wurde gelöscht oder verschoben. Die Änderung wurde "
                 "nicht gespeichert. Bitte das Projekt schließen und am neuen Ort wieder öffnen."};
-    case ProgramMessage::ProjectReadLater:
-        return {"Il progetto %1 è in uso da un altro programma. Gli elenchi saranno letti di nuovo alla prossima "
-                "scelta.",
-                "El proyecto %1 está en uso por otro programa. Las listas se leerán de nuevo en la próxima "
-                "selección.",
-                "Le projet %1 est utilisé par un autre programme. Les listes seront relues au prochain choix.",
-                "Das Projekt %1 wird von einem anderen Programm verwendet. Die Listen werden bei der nächsten "
-                "Auswahl neu gelesen."};
     }
     return {"%1", "%1", "%1", "%1"};
 }

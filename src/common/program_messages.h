@@ -14,9 +14,6 @@ enum class ProgramMessage {
     ProjectOpenElsewhere,
     // %1: the project file. It was deleted or moved while open; the change was not saved.
     ProjectFileGone,
-    // %1: the project file. The link editor could not read the project; it reads it again at the next
-    // action.
-    ProjectReadLater,
 };
 
 // The text of `message` in the language of `interface` (Italian until a language is chosen), with %1

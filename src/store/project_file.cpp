@@ -43,9 +43,6 @@ ProjectFileKind classifyProjectFile(const QString& path) {
     }
     // Read without opening the file anew when a connection has it open (the project in use).
     const QByteArray head = readFileStart(path, headerSize);
-    if (head.isEmpty() && (!file.isReadable() || file.isDir())) {
-        return ProjectFileKind::NotADatabase;
-    }
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
         const bool logBeside = QFileInfo(path + QStringLiteral("-wal")).size() > 0 ||
                                QFileInfo(path + QStringLiteral("-journal")).size() > 0;
