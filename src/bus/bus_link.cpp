@@ -54,8 +54,12 @@ bool BusLink::write(QByteArrayView bytes) {
     return transport_.write(bytes);
 }
 
-void BusLink::armAnswer(const QString& expectedCodes) {
+void BusLink::deliverPending() {
     transport_.deliverPending();
+}
+
+void BusLink::armAnswer(const QString& expectedCodes) {
+    deliverPending();
     receiver_.armAnswer(expectedCodes);
 }
 

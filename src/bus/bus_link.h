@@ -43,6 +43,9 @@ public:
     // Writes the bytes as they are; false when the port is closed or the write fails.
     bool write(QByteArrayView bytes);
 
+    // Hands the characters that have arrived and not yet been handled to the receiver now.
+    void deliverPending();
+
     // Arms the answer detection for `expectedCodes`. Characters that arrived before, answers to
     // earlier frames among them, are handled first, so that they cannot answer for what follows.
     void armAnswer(const QString& expectedCodes);

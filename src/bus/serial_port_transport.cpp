@@ -15,7 +15,7 @@ constexpr int writeTimeoutMs = 1000;
 } // namespace
 
 SerialPortTransport::SerialPortTransport() {
-    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { readAvailable(); });
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { scheduleDelivery(); });
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { handleError(error); });
 }
@@ -81,6 +81,25 @@ void SerialPortTransport::deliverPending() {
     // Takes in what the device holds without waiting, then hands over what has been read.
     port_.waitForReadyRead(0);
     readAvailable();
+}
+
+void SerialPortTransport::scheduleDelivery() {
+    // The characters are handed over from the event loop, not from within readyRead: the handler
+    // may let events run for as long as a window stays open (the learn mode waits for the module
+    // editor), and the port does not signal readyRead again while an earlier emission is still
+    // running. Characters arriving meanwhile would then wait unseen until more came in after the
+    // handler had returned, and be handled late, in another state of the program.
+    if (deliveryPending_) {
+        return;
+    }
+    deliveryPending_ = true;
+    QMetaObject::invokeMethod(
+        &port_,
+        [this] {
+            deliveryPending_ = false;
+            readAvailable();
+        },
+        Qt::QueuedConnection);
 }
 
 void SerialPortTransport::readAvailable() {

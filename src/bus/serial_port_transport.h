@@ -19,12 +19,15 @@ public:
     void deliverPending() override;
 
 private:
+    void scheduleDelivery();
     void readAvailable();
     void handleError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
     // A loss has been seen and its report is on its way.
     bool lossPending_ = false;
+    // Characters have been signalled and their delivery is on its way.
+    bool deliveryPending_ = false;
 };
 
 } // namespace quendel

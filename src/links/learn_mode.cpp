@@ -41,6 +41,18 @@ void LearnMode::expire() {
     state_.bus.ATTESA_NUOVO_MODULO = QStringLiteral("NO");
 }
 
+void LearnMode::arm() {
+    expire();
+    state_.bus.AUTOSELEZIONE = QStringLiteral("N0");
+    link_.deliverPending();
+    state_.bus.AUTOSELEZIONE = QStringLiteral("SI");
+}
+
+void LearnMode::disarm() {
+    expire();
+    state_.bus.AUTOSELEZIONE = QStringLiteral("N0");
+}
+
 void LearnMode::setIdentifyTimeoutMs(int ms) {
     timeout_->setInterval(ms);
 }

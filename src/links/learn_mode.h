@@ -34,8 +34,9 @@ struct LearnModeHooks {
 // The learn mode of the link editor: while AUTOSELEZIONE is "SI" the first frame received selects the
 // pressed input as the command point. A module not in the project is asked for its type, and its
 // answer opens the module editor on it. Only frames with a right checksum and a hexadecimal address
-// and input are taken; a damaged frame leaves the learn mode waiting. The wait for the answer expires after identifyTimeoutMs, when the learn mode
-// is ended or the editor closes, so that a later answer (of the scan, of an analysis) opens nothing.
+// and input are taken; a damaged frame leaves the learn mode waiting. The wait for the answer expires
+// after identifyTimeoutMs, when the learn mode is ended or the editor closes, so that a later answer
+// (of the scan, of an analysis) opens nothing.
 class LearnMode final : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +46,13 @@ public:
     LearnMode(ProgramState& state, const ProjectDatabase& database, BusLink& link, LearnModeHooks hooks,
               QObject* parent = nullptr);
     ~LearnMode() override;
+
+    // The AUTOSELECT box ticked on line: AUTOSELEZIONE "SI" for the next frame. Characters that came
+    // in before are handled first, with the learn mode still off, so that only a frame that arrives
+    // from now on is taken for the pressed button.
+    void arm();
+    // The box unticked: AUTOSELEZIONE "N0", and a wait for a module's answer ends.
+    void disarm();
 
     // GESTISCI_TASTO_PREMUTO: the frame in TRAMA_RICEVUTA while AUTOSELEZIONE is "SI".
     void GESTISCI_TASTO_PREMUTO();

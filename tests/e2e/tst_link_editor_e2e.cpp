@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ private slots:
     void linkStoredThroughTheWindowIsProgrammed();
     void learnModeSelectsThePressedInput();
     void learnModeOpensTheModuleEditorOnAnUnknownModule();
+    void learnModeTakesThePressAfterTheTickNotAnEarlierRelease();
 };
 
 void TestLinkEditorE2e::linkStoredThroughTheWindowIsProgrammed() {
@@ -156,6 +158,61 @@ void TestLinkEditorE2e::learnModeOpensTheModuleEditorOnAnUnknownModule() {
     auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
     QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Tasto scala"), 5000);
     QCOMPARE(state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
+}
+
+void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() {
+    QTemporaryDir dir;
+    // A button of a module not in the project is pressed and released; the release comes in while
+    // the module editor is open for that module. Later, with AUTOSELECT ticked again, another button
+    // is pressed.
+    test::SimulatorProcess simulator({"--module", "0A10:15", "--traffic",
+                                      trafficFile(dir, "300  event 0A10 03 FB\n"
+                                                       "1500 event 0A10 03 09\n"
+                                                       "6000 event 0A01 02 FB\n")});
+    QVERIFY(simulator.isReady());
+    test::ApplicationRun run;
+    run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    ProgramState& state = run.state();
+    QWidget* editor = openLinkEditor(run);
+    QVERIFY(editor);
+
+    // The installer names the input and saves the module once the release has come and gone.
+    QElapsedTimer editorOpen;
+    bool saved = false;
+    QTimer installer;
+    installer.setInterval(50);
+    connect(&installer, &QTimer::timeout, this, [&] {
+        QWidget* moduleEditor = test::visibleWindow("MODULI");
+        if (!moduleEditor || saved) {
+            return;
+        }
+        if (!editorOpen.isValid()) {
+            editorOpen.start();
+        }
+        if (editorOpen.elapsed() < 2500) {
+            return;
+        }
+        saved = true;
+        QTest::keyClicks(moduleEditor->findChild<QLineEdit*>(QStringLiteral("Text2_3")), QStringLiteral("Tasto scala"));
+        QTest::mouseClick(moduleEditor->findChild<QWidget*>(QStringLiteral("Image1_1")), Qt::LeftButton);
+    });
+    installer.start();
+
+    click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
+    run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(saved, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"), 10000);
+    editor = test::visibleWindow("Form9");
+    auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
+    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Tasto scala"), 5000);
+
+    auto* learn = editor->findChild<QCheckBox*>(QStringLiteral("Check3"));
+    click(learn);
+    QCOMPARE(state.bus.AUTOSELEZIONE, QStringLiteral("SI"));
+    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Interruttore"), 8000);
+    QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label26_0"))->text(), QStringLiteral("0A0111/2"));
+    QVERIFY(!learn->isChecked());
 }
 
 QTEST_MAIN(TestLinkEditorE2e)

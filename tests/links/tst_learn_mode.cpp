@@ -26,7 +26,10 @@ struct LearnHarness {
         link.setPortNumber(1);
         link.open();
         LearnModeHooks hooks;
-        hooks.untick = [this] { calls << QStringLiteral("untick"); };
+        hooks.untick = [this] {
+            calls << QStringLiteral("untick");
+            state.bus.AUTOSELEZIONE = QStringLiteral("N0");
+        };
         hooks.showCommandPoint = [this](const QString& identity, const QString& caption) {
             calls << QStringLiteral("show ") + caption + QStringLiteral(" = ") + identity;
         };
@@ -79,6 +82,7 @@ private slots:
     void pressedInputs();
     void unknownModuleIsIdentifiedAndOpened();
     void pendingIdentifyExpires();
+    void onlyAFrameArrivingAfterTheTickIsTaken();
 };
 
 void TestLearnMode::pressedInputs_data() {
@@ -134,6 +138,32 @@ void TestLearnMode::pendingIdentifyExpires() {
     h.receive(withChecksum("(80A1003FB]"));
     QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("SI"));
     h.learn.reset();
+    QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
+}
+
+void TestLearnMode::onlyAFrameArrivingAfterTheTickIsTaken() {
+    LearnHarness h;
+    // A release came in while the learn mode was off (the module editor was open) and still waits
+    // in the port when the box is ticked: it is handled as it came, not taken for the button.
+    h.transport.arrive(withChecksum("(80A010209]"));
+    h.learn->arm();
+    QCOMPARE(h.state.bus.AUTOSELEZIONE, QStringLiteral("SI"));
+    QVERIFY(h.calls.isEmpty());
+
+    // The press after the tick is taken, and it alone: a module not in the project is asked for.
+    h.transport.arrive(withChecksum("(80A1003FB]") + withChecksum("(80A0102FB]"));
+    h.transport.deliverPending();
+    const QStringList learned{"untick", "untick"};
+    QCOMPARE(h.calls, learned);
+    QCOMPARE(h.state.bus.AUTOSELEZIONE, QStringLiteral("N0"));
+    QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("SI"));
+    QCOMPARE(h.written().size(), 2);
+    QCOMPARE(h.written().at(1), QByteArray("00") + withChecksum("[A0A100000]") + QByteArray("\0_", 2));
+
+    // Unticking ends the wait for the answer: a later answer opens nothing.
+    h.learn->disarm();
+    h.transport.receive(withChecksum("(80A10FF15]"));
+    QCOMPARE(h.calls, learned);
     QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
 }
 

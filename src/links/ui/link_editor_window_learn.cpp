@@ -52,19 +52,17 @@ void Form9::refreshLineStatus() {
 }
 
 void Form9::Check3_Click() {
-    ProgramState& state = services_.editor.state;
-    learnMode_->expire();
-    if (check3_->isChecked()) {
-        state.bus.AUTOSELEZIONE = QStringLiteral("SI");
-        if (state.bus.PORTA_COM == 0) {
-            services_.editor.navigator.showConnectionDialog();
-        }
-    } else {
-        state.bus.AUTOSELEZIONE = QStringLiteral("N0");
+    const ProgramState& state = services_.editor.state;
+    if (check3_->isChecked() && state.bus.PORTA_COM == 0) {
+        services_.editor.navigator.showConnectionDialog();
     }
-    if (state.bus.PORTA_COM == 0) {
+    // The learn mode is armed only once the line is there, so that the first frame after the tick,
+    // and no earlier one, is taken for the pressed button.
+    if (check3_->isChecked() && state.bus.PORTA_COM != 0) {
+        learnMode_->arm();
+    } else {
         check3_->setChecked(false);
-        state.bus.AUTOSELEZIONE = QStringLiteral("N0");
+        learnMode_->disarm();
     }
     refreshLineStatus();
 }
