@@ -112,13 +112,25 @@ public:
     void RICARICO_OGGETTI();
 
     // The filters above the lists: Text16 and Text17 (user names, user module code), Text8 and Text18
-    // (command names, command module code).
-    void setUserFilters(const QString& name, const QString& moduleCode);
-    void setCommandFilters(const QString& name, const QString& moduleCode);
+    // (command names, command module code). A change that reloads a list drops its choice, so with a
+    // link pending it asks first: false when the link is kept and the filters stay as they were.
+    bool setUserFilters(const QString& name, const QString& moduleCode);
+    bool setCommandFilters(const QString& name, const QString& moduleCode);
+    const QString& userNameFilter() const { return userNameFilter_; }
+    const QString& userModuleFilter() const { return userModuleFilter_; }
+    const QString& commandNameFilter() const { return commandNameFilter_; }
+    const QString& commandModuleFilter() const { return commandModuleFilter_; }
+
+    // The one question before a link chosen but not stored is given up: with a link pending, asks
+    // whether to drop it (No, the safe answer, keeps it and returns false); Yes, or nothing pending,
+    // returns true with nothing pending any more. Every action that changes a chosen point or leaves
+    // the editor passes through here first.
+    bool mayDropPendingLink();
 
     // A list is about to drop down: false when a pending link is kept (the user answered No).
     bool openingList(bool userList);
-    // The selection handlers of Combo_UTILIZZATORI and Combo_COMANDI (-1: no selection).
+    // The selection handlers of Combo_UTILIZZATORI and Combo_COMANDI (-1: no selection). With a link
+    // pending they ask first; kept, the choice stays as it was.
     void chooseUser(int index);
     void chooseCommand(int index);
     // The message ticks of a messages user (List1): the message numbers chosen.
@@ -127,11 +139,18 @@ public:
     // Option1_Click: mode `index` (1..9) chosen. `openAdvanced` opens the advanced-options dialog and
     // returns whether the user gave up on it.
     void clickMode(int index);
-    // A change of a time box: the row's boxes as typed; returns them as they settle.
+    // A change of a time box: the row's boxes as typed, which the view keeps while the user types; the
+    // link takes them as they will settle. Returns them settled.
     TimeBoxes timeBoxesChanged(TimeRow row, const TimeBoxes& boxes);
+    // The time boxes left: the view shows every row as it settled.
+    void settleTimes();
     void setRetriggerable(bool ticked);
     void setEmergency(bool ticked) { emergency_ = ticked; }
+    // The blink pattern as the user edits it: the on and off times as typed, even empty or out of
+    // range, until settleBlinkTimes().
     void setBlink(const BlinkPattern& blink);
+    // The on and off time boxes left (or COLLEGA pressed): both times settle between 1 and 255.
+    void settleBlinkTimes();
     // Hover help: interface text `entry` becomes the instructions the help panel shows.
     void showInstructions(int entry);
 
@@ -142,7 +161,7 @@ public:
     void store();
 
     // LISTA_COMANDANTI / LISTA_COMANDATI: a click chooses the line's other end, a double click shows
-    // the stored link.
+    // the stored link. Both ask first when a link is pending.
     void clickUserLinkLine(int row);
     void clickCommandLinkLine(int row);
     void doubleClickUserLinkLine(int row);

@@ -19,4 +19,9 @@ void LinkEditor::setBlink(const BlinkPattern& blink) {
     view_.blink = blink;
 }
 
+void LinkEditor::settleBlinkTimes() {
+    view_.blink.onTime = clampBlinkTime(view_.blink.onTime);
+    view_.blink.offTime = clampBlinkTime(view_.blink.offTime);
+}
+
 } // namespace quendel

@@ -15,6 +15,9 @@ LinkEditor::ModuleEditorChoice editorForType(const QString& type) {
 } // namespace
 
 bool LinkEditor::chooseCommandByName(const QString& name) {
+    if (!mayDropPendingLink()) {
+        return false; // the link waiting to be stored keeps its command point
+    }
     for (int i = 0; i < view_.commandEntries.size(); ++i) {
         if (view_.commandEntries.at(i).text == name) {
             chooseCommand(i);

@@ -75,22 +75,30 @@ void LinkEditor::fillListsIfUnread() {
     }
 }
 
-void LinkEditor::setUserFilters(const QString& name, const QString& moduleCode) {
+bool LinkEditor::setUserFilters(const QString& name, const QString& moduleCode) {
     const bool reload = name != userNameFilter_ || filterComplete(moduleCode);
+    if (reload && !mayDropPendingLink()) {
+        return false;
+    }
     userNameFilter_ = name;
     userModuleFilter_ = moduleCode;
     if (reload) {
         fillUserList();
     }
+    return true;
 }
 
-void LinkEditor::setCommandFilters(const QString& name, const QString& moduleCode) {
+bool LinkEditor::setCommandFilters(const QString& name, const QString& moduleCode) {
     const bool reload = name != commandNameFilter_ || filterComplete(moduleCode);
+    if (reload && !mayDropPendingLink()) {
+        return false;
+    }
     commandNameFilter_ = name;
     commandModuleFilter_ = moduleCode;
     if (reload) {
         fillCommandList();
     }
+    return true;
 }
 
 void LinkEditor::fillCommandLinks() {
@@ -115,18 +123,15 @@ void LinkEditor::fillUserLinks() {
     }
 }
 
-bool LinkEditor::openingList(bool userList) {
-    if (userList) {
-        view_.messagesShown = false;
-        view_.messages.clear();
-        ++view_.messagesRevision;
+bool LinkEditor::mayDropPendingLink() {
+    if (!view_.pending) {
+        return true;
     }
-    if (view_.pending &&
-        s_.dialogs.message(notConfirmedText, attenzioneTitle, DialogService::Buttons::YesNo) ==
-            DialogService::Answer::No) {
+    // No is the answer Enter and Escape give: a slip of the hand never loses the link.
+    if (s_.dialogs.message(notConfirmedText, attenzioneTitle, DialogService::Buttons::YesNo,
+                           DialogService::Icon::None, DialogService::Answer::No) != DialogService::Answer::Yes) {
         return false;
     }
-    view_.managementShown = false;
     view_.timesShown = false;
     view_.blinkShown = false;
     view_.optionGreen = 0;
@@ -134,7 +139,26 @@ bool LinkEditor::openingList(bool userList) {
     return true;
 }
 
+bool LinkEditor::openingList(bool userList) {
+    if (userList) {
+        view_.messagesShown = false;
+        view_.messages.clear();
+        ++view_.messagesRevision;
+    }
+    if (!mayDropPendingLink()) {
+        return false;
+    }
+    view_.managementShown = false;
+    view_.timesShown = false;
+    view_.blinkShown = false;
+    view_.optionGreen = 0;
+    return true;
+}
+
 void LinkEditor::chooseUser(int index) {
+    if (!mayDropPendingLink()) {
+        return;
+    }
     LinkCorrente& link = s_.state.link.LINK_CORRENTE;
     showPointIdentity(1, QString());
     s_.state.pendingLink.CONSENSO_UTILIZZATORE.clear();
@@ -238,6 +262,9 @@ void LinkEditor::chooseUser(int index) {
 }
 
 void LinkEditor::chooseCommand(int index) {
+    if (!mayDropPendingLink()) {
+        return;
+    }
     LinkCorrente& link = s_.state.link.LINK_CORRENTE;
     if (index < 0 || index >= view_.commandEntries.size()) {
         view_.commandIndex = -1;

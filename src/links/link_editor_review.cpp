@@ -23,7 +23,7 @@ void LinkEditor::MOSTRA_LINK_SELEZIONATO(qint64 id) {
 }
 
 void LinkEditor::doubleClickUserLinkLine(int row) {
-    if (row < 0 || row >= view_.userLinks.size()) {
+    if (row < 0 || row >= view_.userLinks.size() || !mayDropPendingLink()) {
         return;
     }
     MOSTRA_LINK_SELEZIONATO(view_.userLinks.at(row).id);
@@ -31,7 +31,7 @@ void LinkEditor::doubleClickUserLinkLine(int row) {
 }
 
 void LinkEditor::doubleClickCommandLinkLine(int row) {
-    if (row < 0 || row >= view_.commandLinks.size()) {
+    if (row < 0 || row >= view_.commandLinks.size() || !mayDropPendingLink()) {
         return;
     }
     MOSTRA_LINK_SELEZIONATO(view_.commandLinks.at(row).id);
@@ -39,7 +39,7 @@ void LinkEditor::doubleClickCommandLinkLine(int row) {
 }
 
 void LinkEditor::clickUserLinkLine(int row) {
-    if (row < 0 || row >= view_.userLinks.size()) {
+    if (row < 0 || row >= view_.userLinks.size() || !mayDropPendingLink()) {
         return;
     }
     const QString wanted = view_.userLinks.at(row).text;
@@ -55,7 +55,7 @@ void LinkEditor::clickUserLinkLine(int row) {
 }
 
 void LinkEditor::clickCommandLinkLine(int row) {
-    if (row < 0 || row >= view_.commandLinks.size()) {
+    if (row < 0 || row >= view_.commandLinks.size() || !mayDropPendingLink()) {
         return;
     }
     const QString wanted = view_.commandLinks.at(row).text;

@@ -11,6 +11,9 @@ void LinkEditor::store() {
     if (!view_.pending) {
         return;
     }
+    // What is stored is what the boxes show once settled, as if the box being typed in were left.
+    settleBlinkTimes();
+    settleTimes();
     StoreRequest request;
     request.TIPO_COMANDO = TIPO_COMANDO_;
     request.CODICE_COMANDO = CODICE_COMANDO_;

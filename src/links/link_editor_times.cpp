@@ -43,8 +43,7 @@ void LinkEditor::MOSTRA_TEMPI_MODO() {
 }
 
 TimeBoxes LinkEditor::timeBoxesChanged(TimeRow row, const TimeBoxes& boxes) {
-    TimeBoxes settled{clampTimeBox(boxes.hours, maxHours), clampTimeBox(boxes.minutes, maxMinutes),
-                      clampTimeBox(boxes.seconds, maxSeconds), clampTimeBox(boxes.tenths, maxTenths)};
+    const TimeBoxes settled = settleTimeBoxes(boxes);
     const TempoCollegamento pair = rowTime(row, settled, TIPO_MODULO_);
     LinkCorrente& link = s_.state.link.LINK_CORRENTE;
     switch (row) {
@@ -62,9 +61,15 @@ TimeBoxes LinkEditor::timeBoxesChanged(TimeRow row, const TimeBoxes& boxes) {
         break;
     }
     const auto r = static_cast<std::size_t>(row);
-    view_.times[r] = settled;
+    view_.times[r] = boxes;
     view_.tenthsShown[r] = tenthsShown(settled, TIPO_MODULO_);
     return settled;
+}
+
+void LinkEditor::settleTimes() {
+    for (TimeBoxes& boxes : view_.times) {
+        boxes = settleTimeBoxes(boxes);
+    }
 }
 
 void LinkEditor::setRetriggerable(bool ticked) {

@@ -25,6 +25,19 @@ QString clampTimeBox(const QString& text, int maximum) {
     return text;
 }
 
+QString settleTimeBox(const QString& text, int maximum) {
+    qsizetype zeros = 0;
+    while (text.size() - zeros > 2 && text.at(zeros) == u'0') {
+        ++zeros;
+    }
+    return clampTimeBox(text.mid(zeros), maximum);
+}
+
+TimeBoxes settleTimeBoxes(const TimeBoxes& boxes) {
+    return {settleTimeBox(boxes.hours, maxHours), settleTimeBox(boxes.minutes, maxMinutes),
+            settleTimeBox(boxes.seconds, maxSeconds), settleTimeBox(boxes.tenths, maxTenths)};
+}
+
 bool tenthsShown(const TimeBoxes& boxes, const QString& TIPO_MODULO) {
     return (TIPO_MODULO == u"25" || TIPO_MODULO == u"26") && totalSeconds(boxes) < 409;
 }

@@ -28,6 +28,11 @@ struct TimeBoxes {
     QString tenths;
 };
 
+// A box as it settles once the user has left it: zeros typed in front of two digits are dropped
+// ("005" is "05"), then clampTimeBox. Each box of a row settled by its own limit.
+QString settleTimeBox(const QString& text, int maximum);
+TimeBoxes settleTimeBoxes(const TimeBoxes& boxes);
+
 // Whether a row offers tenths: user points on modules of type "25" or "26", for times below 409 s.
 bool tenthsShown(const TimeBoxes& boxes, const QString& TIPO_MODULO);
 

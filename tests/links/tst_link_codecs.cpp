@@ -233,6 +233,12 @@ void TestLinkCodecs::timeBoxes() {
     QCOMPARE(clampTimeBox("57", maxTenths), QString("9"));
     QCOMPARE(clampTimeBox("05", maxSeconds), QString("05"));
     QCOMPARE(clampTimeBox("", maxSeconds), QString());
+    // A box left after typing: zeros typed before a value do not empty it.
+    QCOMPARE(settleTimeBox("005", maxMinutes), QString("05"));
+    QCOMPARE(settleTimeBox("0030", maxMinutes), QString("30"));
+    QCOMPARE(settleTimeBox("000", maxHours), QString("00"));
+    QCOMPARE(settleTimeBox("123", maxMinutes), QString());
+    QCOMPARE(settleTimeBox("18", maxHours), QString("17"));
 }
 
 void TestLinkCodecs::blinkRoundTrips_data() {

@@ -9,6 +9,7 @@
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 #include "links/channel_forcing.h"
+#include "links/thresholds.h"
 #include "links/ui/light_effect_panel.h"
 #include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
@@ -73,6 +74,12 @@ void correctBox(QLineEdit* box, const QString& corrected) {
         const QSignalBlocker block(box);
         box->setText(corrected);
     }
+}
+
+// A number box may be empty or out of range while the user types in it; once it is left, its value
+// settles by `rule` and shows so.
+void settleOnLeave(QLineEdit* box, QString (*rule)(const QString&)) {
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box, rule] { correctBox(box, rule(box->text())); });
 }
 
 } // namespace
@@ -152,7 +159,7 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     label4_ = newCaption(frame4_, QStringLiteral("Label4"), QString(), QRect(10, 60, 440, 24));
     text1_ = newNumberBox(frame4_, QStringLiteral("Text1"), QRect(460, 58, 90, 28));
     for (QLineEdit* box : {text1_, text2_}) {
-        connect(box, &QLineEdit::textEdited, this, [box](const QString& text) { correctBox(box, clampOnOffValue(text)); });
+        settleOnLeave(box, clampOnOffValue);
     }
 
     frame6_ = newPanel(frame, QStringLiteral("Frame6"), area);
@@ -164,8 +171,7 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     label12_ = newCaption(frame6_, QStringLiteral("Label12"), QStringLiteral("FORZA CANALE TWB  ---->"),
                           QRect(10, 76, 260, 24));
     text4_ = newNumberBox(frame6_, QStringLiteral("Text4"), QRect(280, 74, 80, 28));
-    connect(text4_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { correctBox(text4_, clampServiceChannel(text)); });
+    settleOnLeave(text4_, clampServiceChannel);
 
     frame7_ = newPanel(frame, QStringLiteral("Frame7"), area);
     shape9_ = new QFrame(frame7_);
@@ -191,10 +197,12 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     text3_ = newNumberBox(frame10_, QStringLiteral("Text3"), QRect(396, 6, 100, 28));
     text3_->setText(QStringLiteral("220"));
     connect(text3_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        correctBox(text3_, changeVoltage(text, services_.state.advancedOptions));
-        // The thresholds keep their watts at the new step, and show them.
+        // The step follows the voltage as it will settle; the thresholds keep their watts at the new
+        // step, and show them.
+        changeVoltage(text, services_.state.advancedOptions);
         showThresholds();
     });
+    connect(text3_, &QLineEdit::editingFinished, this, [this] { settleVoltage(); });
 
     frame9_ = newPanel(frame, QStringLiteral("Frame9"), QRect(24, 16, 592, 110));
     label2_ = newCaption(frame9_, QStringLiteral("Label2"), QString(), QRect(10, 8, 572, 94));
@@ -401,7 +409,21 @@ AdvancedControls AVANZATE::readControls() const {
     return controls;
 }
 
+void AVANZATE::settleVoltage() {
+    // Only a voltage typed out of range changes anything: the step is also the temperature pages'.
+    const QString settled = clampVoltage(text3_->text());
+    if (settled != text3_->text()) {
+        correctBox(text3_, changeVoltage(settled, services_.state.advancedOptions));
+        showThresholds();
+    }
+}
+
 void AVANZATE::Label29_Click(int index) {
+    // OK takes the number boxes as they settle, as if the one being typed in had been left first.
+    correctBox(text1_, clampOnOffValue(text1_->text()));
+    correctBox(text2_, clampOnOffValue(text2_->text()));
+    correctBox(text4_, clampServiceChannel(text4_->text()));
+    settleVoltage();
     ProgramState& state = services_.state;
     const AdvancedCommit commit = commitAdvancedOptions(index, readControls(), state.link, state.pendingLink,
                                                         state.advancedOptions, services_.dialogs, services_.texts);

@@ -84,6 +84,8 @@ private:
     void loadControls();
     void showOnOffRows();
     void showThresholds();
+    // The mains voltage box as it settles once left: 1 to 750 volts, the step following it.
+    void settleVoltage();
     void Combo2_Click(int index);
     void Command1_Click(int index);
     void Check5_Click(bool ticked);

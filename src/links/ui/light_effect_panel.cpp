@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolTip>
@@ -173,8 +174,12 @@ void LightEffectPanel::buildFields() {
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             session_.setFieldText(i, text);
+            // The field being typed in keeps what was typed (it may be empty for a while); it shows
+            // its settled value once it is left.
+            const QScopedValueRollback typing(typingField_, i);
             refresh();
         });
+        connect(field, &QLineEdit::editingFinished, this, [this] { refresh(); });
         text9_[static_cast<std::size_t>(i)] = field;
     }
     for (int j = 0; j < 9; ++j) {
@@ -357,7 +362,7 @@ void LightEffectPanel::refresh() {
     const QStringList& fields = session_.fields();
     for (int i = 0; i < effect::valueCount; ++i) {
         QLineEdit* field = text9_[static_cast<std::size_t>(i)];
-        if (field->text() != fields.at(i)) {
+        if (i != typingField_ && field->text() != fields.at(i)) {
             const QSignalBlocker block(field);
             const int cursor = field->cursorPosition();
             field->setText(fields.at(i));

@@ -63,6 +63,8 @@ private:
     LightEffectSession& session_;
     EffectPage page_ = EffectPage::None;
     bool refreshing_ = false;
+    // The value field the user is typing in, -1 none.
+    int typingField_ = -1;
     int scaleX_ = 100;
     int scaleY_ = 100;
 

@@ -95,7 +95,8 @@ void Form9::buildControls() {
 void Form9::setKeyboardOrder() {
     // Tab goes through the controls in reading order: the menu, the panel shown at the upper right,
     // the command side, the user side. Hidden controls are passed over.
-    QList<QWidget*> order{image4_[1], image4_[2]};
+    auto* helpButton = helpMarker_->findChild<PictureButton*>(QStringLiteral("Image13"));
+    QList<QWidget*> order{image4_[1], image4_[2], helpButton};
     for (std::size_t i = 1; i <= 9; ++i) {
         order.append(option1_[i]);
     }
@@ -274,6 +275,15 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Form9::keyPressEvent(QKeyEvent* event) {
+    // Escape leaves the editor as Esci does, after the same question about a pending link.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Form9::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         fullScreen_.activated(*this, services_.editor.state.display);
@@ -325,14 +335,10 @@ void Form9::openGroupBuilder() {
 }
 
 void Form9::closeEvent(QCloseEvent* event) {
-    if (!closing_ && editor_.view().pending) {
-        // Leaving with a link not yet stored asks the question a point list asks before it opens.
-        bool leave = false;
-        act([&] { leave = editor_.openingList(false); });
-        if (!leave) {
-            event->ignore();
-            return;
-        }
+    if (!closing_ && !editor_.mayDropPendingLink()) {
+        // Leaving with a link not yet stored asks first; No keeps the window and the link.
+        event->ignore();
+        return;
     }
     if (!closing_) {
         closing_ = true;

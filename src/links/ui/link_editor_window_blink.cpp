@@ -117,12 +117,16 @@ void Form9::buildBlink() {
     label29_[1]->setGeometry(360, shapes[2].top() + 18, 110, 30);
     text22_ = newBox(frame12_, QStringLiteral("Text22"), QRect(20, 150, 56, 22));
     text23_ = newBox(frame12_, QStringLiteral("Text23"), QRect(90, 150, 56, 22));
-    // Each change of a time is taken at once, settled between 1 and 255 and shown so: the value
-    // typed counts when COLLEGA is clicked next, without leaving the box first.
+    // A time being typed may be empty or out of range for a while: it is taken as it stands, and
+    // settles between 1 and 255 (shown so) when the box is left or COLLEGA is clicked.
     for (QLineEdit* box : {text22_, text23_}) {
         box->setMaxLength(4);
         installKeyFilter(*box, KeyFilter::Digits);
         connect(box, &QLineEdit::textEdited, this, [this] { blinkEdited(); });
+        connect(box, &QLineEdit::editingFinished, this, [this] {
+            editor_.settleBlinkTimes();
+            renderBlink();
+        });
     }
 
     const auto newTimer = [this](const char* name, int intervalMs) {
@@ -147,9 +151,9 @@ void Form9::buildBlink() {
         ending->stop();
     };
     connect(timer7_, &QTimer::timeout, this,
-            [this, handOver] { handOver(timer7_, timer8_, preview_.endOnPhase(text23_->text())); });
+            [this, handOver] { handOver(timer7_, timer8_, preview_.endOnPhase(clampBlinkTime(text23_->text()))); });
     connect(timer8_, &QTimer::timeout, this,
-            [this, handOver] { handOver(timer8_, timer7_, preview_.endOffPhase(text22_->text())); });
+            [this, handOver] { handOver(timer8_, timer7_, preview_.endOffPhase(clampBlinkTime(text22_->text()))); });
 }
 
 void Form9::applyBlinkLook(bool shown, BlinkPattern::Kind kind) {
@@ -212,8 +216,8 @@ void Form9::blinkEdited() {
     blink.kind = option2_[1]->isChecked()   ? BlinkPattern::Kind::Simple
                  : option2_[2]->isChecked() ? BlinkPattern::Kind::Steady
                                             : BlinkPattern::Kind::Composite;
-    blink.onTime = clampBlinkTime(text22_->text());
-    blink.offTime = clampBlinkTime(text23_->text());
+    blink.onTime = text22_->text();
+    blink.offTime = text23_->text();
     editor_.setBlink(blink);
     renderBlink();
 }

@@ -72,6 +72,11 @@ void Form9::Label26_Click(int index) {
     if (index != 1000 && label26_[static_cast<std::size_t>(index)]->text().isEmpty()) {
         return;
     }
+    // The module editor's way back reloads the lists: a link not yet stored would be lost.
+    if (!editor_.mayDropPendingLink()) {
+        render();
+        return;
+    }
     const LinkEditor::ModuleEditorChoice choice =
         editor_.preparePointModule(index == 1);
     if (choice == LinkEditor::ModuleEditorChoice::None) {

@@ -81,6 +81,13 @@ void Form9::buildTimes() {
                     timeEdited(static_cast<int>(row));
                 }
             });
+            // Typed times settle, and show settled, once the box is left.
+            connect(box, &QLineEdit::editingFinished, this, [this] {
+                editor_.settleTimes();
+                rendering_ = true;
+                renderTimes();
+                rendering_ = false;
+            });
             timeBoxes_[row][b] = box;
         }
         tenthsLabels_[row] = newLabel(frame, QString::fromLatin1(tenthsNames[row]), QRect(152, 21, 40, 14), 8);

@@ -58,7 +58,13 @@ void Form9::buildCommandSide() {
     text14->setVisible(filters);
     text8_->setVisible(filters);
     const auto commandFilters = [this] {
-        act([this] { editor_.setCommandFilters(text8_->text(), text18_->text()); });
+        act([this] {
+            if (!editor_.setCommandFilters(text8_->text(), text18_->text())) {
+                // The pending link was kept: the boxes go back to the filters in use.
+                setTextQuietly(*text8_, editor_.commandNameFilter());
+                setTextQuietly(*text18_, editor_.commandModuleFilter());
+            }
+        });
     };
     connect(text8_, &QLineEdit::textEdited, this, commandFilters);
     connect(text18_, &QLineEdit::textEdited, this, commandFilters);
@@ -118,7 +124,12 @@ void Form9::buildUserSide() {
     text15->setVisible(filters);
     text16_->setVisible(filters);
     const auto userFilters = [this] {
-        act([this] { editor_.setUserFilters(text16_->text(), text17_->text()); });
+        act([this] {
+            if (!editor_.setUserFilters(text16_->text(), text17_->text())) {
+                setTextQuietly(*text16_, editor_.userNameFilter());
+                setTextQuietly(*text17_, editor_.userModuleFilter());
+            }
+        });
     };
     connect(text16_, &QLineEdit::textEdited, this, userFilters);
     connect(text17_, &QLineEdit::textEdited, this, userFilters);
@@ -198,8 +209,11 @@ void Form9::renderPoints() {
     label5_->setText(v.userCaption);
     label6_->setText(v.commandCaption);
     label18_->setText(v.userListCaption);
-    label26_[0]->setText(v.pointIds[0]);
-    label26_[1]->setText(v.pointIds[1]);
+    for (std::size_t side = 0; side < 2; ++side) {
+        label26_[side]->setText(v.pointIds[side]);
+        // Without a point shown there is no module to open: the keyboard passes it by.
+        label26_[side]->setFocusPolicy(v.pointIds[side].isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    }
     check2_->setVisible(v.emergencyShown);
 
     // A list is filled anew only when its lines changed: a click on a line chooses that line's point,

@@ -175,8 +175,9 @@ void TestAdvancedOptionsDialog::valueRowsFollowTheMode() {
     QTest::keyClicks(off, "3x9");
     QCOMPARE(off->text(), QString("39"));
     QTest::keyClicks(off, "9");
-    QCOMPARE(off->text(), QString("255"));
+    QCOMPARE(off->text(), QString("399")); // as typed, until the value settles
     dialog.Label29_Click(0);
+    QCOMPARE(off->text(), QString("255"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("255"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("200")); // the hidden row as it was loaded
 }
@@ -234,12 +235,13 @@ void TestAdvancedOptionsDialog::powerThresholdsFromTheStoredLink() {
     auto* voltage = child<QLineEdit>(dialog, "Text3");
     voltage->selectAll();
     QTest::keyClicks(voltage, "900");
-    QCOMPARE(voltage->text(), QString("750"));
+    QCOMPARE(voltage->text(), QString("900")); // as typed; the step already follows the settled value
     QCOMPARE(rig.state.advancedOptions.PASSO_SOGLIA, 85.0);
     // The thresholds stay, and stay shown.
     QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString("2000"));
     QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("1000"));
     dialog.Label29_Click(0);
+    QCOMPARE(voltage->text(), QString("750"));
     // 2000 W at 85 W a step is not a whole step: the byte is rounded.
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("33"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("21"));
@@ -409,7 +411,7 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
     auto* channel = child<QLineEdit>(dialog, "Text4");
     channel->selectAll();
     QTest::keyClicks(channel, "300");
-    QCOMPARE(channel->text(), QString("250"));
+    QCOMPARE(channel->text(), QString("300"));
 
     emit sources->activated(1);
     QVERIFY(!shown(dialog, "Frame9"));
@@ -418,6 +420,7 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
     dialog.Label29_Click(0);
     QCOMPARE(rig.state.advancedOptions.ESITO_AVANZATE, QString());
     QCOMPARE(rig.state.pendingLink.CANALE_LIBERO, qint16(250));
+    QCOMPARE(channel->text(), QString("250"));
 }
 
 void TestAdvancedOptionsDialog::eventOnItsOwnChangeIsRefused() {

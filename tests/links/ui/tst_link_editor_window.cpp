@@ -641,27 +641,46 @@ void TestLinkEditorWindow::blinkPanelHighlightsThePatternAndRunsItsPreview() {
 
 // T on and T off typed and COLLEGA clicked at once: the values typed are stored, above 255 settled
 // to 255 and shown so.
+// A time being typed is taken as it stands: erasing "12" and typing 5 gives 5, not a number the
+// emptied box snapped to. Leaving the box, or COLLEGA with the box still being typed in, settles
+// each time between 1 and 255, and what is stored is what the boxes then show.
 void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
     LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
     h.pickUser(QStringLiteral("Spia allarme"), 200040);
     h.pickCommand(QStringLiteral("Interruttore"));
     h.clickOption(h.option(1)->isVisible() ? 1 : 2);
     h.clickControl("Option2_1");
     auto* on = h.control<QLineEdit>("Text22");
     auto* off = h.control<QLineEdit>("Text23");
+    on->setFocus(Qt::MouseFocusReason);
     on->selectAll();
-    QTest::keyClicks(on, "1");
+    QTest::keyClicks(on, "12");
+    QTest::keyClick(on, Qt::Key_Backspace);
+    QTest::keyClick(on, Qt::Key_Backspace);
+    QCOMPARE(on->text(), QString()); // empty while typing
+    QTest::keyClicks(on, "5");
+    QCOMPARE(on->text(), QStringLiteral("5"));
+    // Leaving an emptied box shows it settled.
+    off->setFocus(Qt::TabFocusReason);
+    off->selectAll();
+    QTest::keyClick(off, Qt::Key_Delete);
+    on->setFocus(Qt::TabFocusReason);
+    QCOMPARE(off->text(), QStringLiteral("1"));
+    // Out of range and still being typed in when COLLEGA is clicked.
+    off->setFocus(Qt::TabFocusReason);
     off->selectAll();
     QTest::keyClicks(off, "300");
-    QCOMPARE(on->text(), QStringLiteral("1"));
-    QCOMPARE(off->text(), QStringLiteral("255"));
+    QCOMPARE(off->text(), QStringLiteral("300"));
     h.store();
     const QStringList rows = h.linkRows();
     QVERIFY(!rows.isEmpty());
     const QStringList columns = rows.first().split(u'|');
     QCOMPARE(columns.at(8), QStringLiteral("0"));   // tempo_on1
-    QCOMPARE(columns.at(9), QStringLiteral("1"));   // tempo_on2: T on
+    QCOMPARE(columns.at(9), QStringLiteral("5"));   // tempo_on2: T on
     QCOMPARE(columns.at(15), QStringLiteral("255")); // tempo_off2: T off
+    QCOMPARE(off->text(), QStringLiteral("255"));
 }
 
 namespace {
@@ -706,8 +725,10 @@ void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
         }
     }
     QVERIFY(!modes.isEmpty());
-    QCOMPARE(tabbedFrom(h.control("Image4_1"), static_cast<int>(modes.size()) + 2),
-             QStringList{"Image4_2"} + modes + QStringList{"Text8"});
+    // The window opens with the focus on its first control, COLLEGA, at the upper left.
+    QCOMPARE(QApplication::focusWidget(), h.control("Image4_1"));
+    QCOMPARE(tabbedFrom(h.control("Image4_1"), static_cast<int>(modes.size()) + 3),
+             (QStringList{"Image4_2", "Image13"} + modes + QStringList{"Text8"}));
     QCOMPARE(tabbedFrom(h.commands(), 5),
              (QStringList{"Check3", "Label26_0", "LISTA_COMANDATI", "Text16", "Text17"}));
     QCOMPARE(tabbedFrom(h.users(), 2), (QStringList{"Label26_1", "LISTA_COMANDANTI"}));

@@ -1,0 +1,183 @@
+#include "link_editor_harness.h"
+
+#include "common/dialog_service.h"
+#include "support/window_test_support.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QWheelEvent>
+
+using namespace quendel;
+using test::LinkEditorHarness;
+
+namespace {
+
+const QString notConfirmed = QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?");
+
+// One wheel notch over a control, towards the user (the next entry of a drop-down list).
+void wheelDown(QWidget* control) {
+    const QPointF at = QRectF(control->rect()).center();
+    QWheelEvent notch(at, control->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(control, &notch);
+}
+
+// A click on line `row` of a list, where a person sees it.
+void clickLine(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+class TestLinkEditorPending : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWayOfChangingAPointAsksFirst_data();
+    void everyWayOfChangingAPointAsksFirst();
+    void leavingAsksFirstWhateverTheWay_data();
+    void leavingAsksFirstWhateverTheWay();
+};
+
+void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("arrow key on the command list") << "down";
+    QTest::newRow("Home on the command list") << "home";
+    QTest::newRow("End on the command list") << "end";
+    QTest::newRow("a letter on the command list") << "letter";
+    QTest::newRow("wheel over the command list") << "wheel";
+    QTest::newRow("click on a stored link of the user point") << "storedLine";
+    QTest::newRow("double-click on a stored link of the user point") << "storedReview";
+    QTest::newRow("typing a command name filter") << "nameFilter";
+    QTest::newRow("typing a whole user module code") << "codeFilter";
+}
+
+// With a link chosen and not stored, any change of a chosen point asks the one question. No keeps
+// the link pending and both points as they were (the control acted on shows the choice again);
+// Yes moves on.
+void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst() {
+    QFETCH(QString, way);
+    LinkEditorHarness h;
+    // A stored link of the relay, so that its list of commanding points has a line.
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(1);
+    auto* blinking = h.control<QTimer>("Timer1");
+    QVERIFY(blinking->isActive());
+    auto* stored = h.control<QListWidget>("LISTA_COMANDANTI");
+    QCOMPARE(stored->count(), 1);
+    auto* nameFilter = h.control<QLineEdit>("Text8");
+    auto* codeFilter = h.control<QLineEdit>("Text17");
+
+    const auto act = [&] {
+        QComboBox* commands = h.commands();
+        if (way == u"down" || way == u"home" || way == u"end" || way == u"letter") {
+            commands->setFocus(Qt::TabFocusReason);
+            const Qt::Key key = way == u"down" ? Qt::Key_Down
+                                : way == u"home" ? Qt::Key_Home
+                                : way == u"end"  ? Qt::Key_End
+                                                 : Qt::Key_L;
+            // A letter typed after a pause starts a new search rather than adding to the last one.
+            QTest::qWait(QApplication::keyboardInputInterval() + 50);
+            QTest::keyClick(commands, key);
+        } else if (way == u"wheel") {
+            wheelDown(commands);
+        } else if (way == u"storedLine") {
+            clickLine(stored, 0);
+        } else if (way == u"storedReview") {
+            // A person's double-click: a click, then the double-click, at the line's place.
+            clickLine(stored, 0);
+            QTest::mouseDClick(stored->viewport(), Qt::LeftButton, {}, stored->visualItemRect(stored->item(0)).center());
+        } else if (way == u"nameFilter") {
+            QTest::keyClicks(nameFilter, QStringLiteral("p"));
+        } else {
+            QTest::keyClicks(codeFilter, QStringLiteral("0C0C11"));
+        }
+    };
+
+    // A double-click is two actions in a row: each asks, and each is answered No.
+    h.dialogs.clear();
+    for (int i = 0; i < 3; ++i) {
+        h.dialogs.queueAnswer(DialogService::Answer::No);
+    }
+    act();
+    QVERIFY(!h.dialogs.shown().isEmpty());
+    for (const auto& shown : h.dialogs.shown()) {
+        QCOMPARE(shown.text, notConfirmed);
+        QCOMPARE(shown.safeAnswer, DialogService::Answer::No);
+    }
+    QVERIFY(blinking->isActive());
+    QCOMPARE(h.commands()->currentText(), QStringLiteral("Interruttore"));
+    QCOMPARE(h.users()->currentText(), QStringLiteral("Luce sala "));
+    QCOMPARE(nameFilter->text(), QString());
+    // Only the character that would have reloaded the list is taken back.
+    QCOMPARE(codeFilter->text(), way == u"codeFilter" ? QStringLiteral("0C0C1") : QString());
+    QVERIFY(!h.control("Frame6")->isVisible());
+    // Kept, it is the link COLLEGA stores.
+    h.dialogs.clear();
+    h.store();
+    QCOMPARE(h.linkRows().size(), 4);
+    QVERIFY(!blinking->isActive());
+
+    // Pending again: Yes gives it up and the action goes on.
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(2);
+    QVERIFY(blinking->isActive());
+    h.dialogs.clear();
+    act();
+    QVERIFY2(!h.dialogs.shown().isEmpty(), qPrintable(h.commands()->currentText()));
+    QCOMPARE(h.dialogs.shown().first().text, notConfirmed);
+    QVERIFY(!blinking->isActive());
+    if (way == u"nameFilter") {
+        QCOMPARE(nameFilter->text(), QStringLiteral("p"));
+    } else if (way == u"codeFilter") {
+        QCOMPARE(h.users()->currentIndex(), -1); // the list holds the other module's points alone
+    } else if (way == u"storedLine") {
+        QCOMPARE(h.commands()->currentText(), QStringLiteral("Puls sala"));
+    } else if (way == u"storedReview") {
+        QVERIFY(h.control("Frame6")->isVisible());
+    } else {
+        QVERIFY(h.commands()->currentText() != QStringLiteral("Interruttore"));
+    }
+}
+
+void TestLinkEditorPending::leavingAsksFirstWhateverTheWay_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Esci") << "exit";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("the window's close button") << "close";
+}
+
+void TestLinkEditorPending::leavingAsksFirstWhateverTheWay() {
+    QFETCH(QString, way);
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    const auto leave = [&] {
+        if (way == u"exit") {
+            h.clickControl(QStringLiteral("Image4_2"));
+        } else if (way == u"escape") {
+            QTest::keyClick(h.window, Qt::Key_Escape);
+        } else {
+            h.window->close(); // what the window manager's close button asks of the window
+        }
+    };
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    leave();
+    QCOMPARE(h.dialogs.shown().last().text, notConfirmed);
+    QVERIFY(h.window->isVisible());
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    QVERIFY(!h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
+
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    leave();
+    QVERIFY(!h.window || !h.window->isVisible());
+    QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
+    QVERIFY(h.linkRows().isEmpty());
+}
+
+QTEST_MAIN(TestLinkEditorPending)
+#include "tst_link_editor_pending.moc"
