@@ -110,10 +110,6 @@ QString automaticPersistence(qsizetype length) {
     return QStringLiteral("15");
 }
 
-QString limitTypedPersistence(const QString& typed) {
-    return numericValue(typed) > maximumPersistence ? QString::number(maximumPersistence) : typed;
-}
-
 QList<Segment> segments(const QString& text) {
     QList<Segment> result;
     quint32 colour = startColour;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/number_field.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,6 +23,8 @@ namespace display_message {
 inline constexpr int recordLength = 64;
 inline constexpr int textLength = 61;
 inline constexpr int maximumPersistence = 20;
+// The persistence box takes two digits, 0 to 20.
+inline constexpr NumberField persistenceField{maximumPersistence, 2};
 
 struct DisplayMode {
     QChar letter;
@@ -77,9 +81,6 @@ QString recordToShow(const QString& stored, bool repeatText, const QString& show
 // The persistence the editor gives a text of `length` characters (codes included): up to 12 "02",
 // 13 to 20 "04", 21 to 30 "05", 31 to 40 "07", 41 to 50 "11", more "15".
 QString automaticPersistence(qsizetype length);
-
-// A persistence as the box keeps it while typed: a value above 20 becomes "20".
-QString limitTypedPersistence(const QString& typed);
 
 // One stretch of a message as the editor draws it.
 struct Segment {

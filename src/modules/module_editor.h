@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/number_field.h"
 #include "modules/badge_cards.h"
 #include "modules/catalogue_dispatch.h"
 #include "modules/input_values_panel.h"
@@ -195,9 +196,8 @@ public:
     const InputValuesPanel& valuesPanel() const { return valuesPanel_; }
     // `Label11`: empty for the module options.
     QString panelHeading() const;
-    // What box `box` (0 to 5) of `Frame7` keeps of a typed text: a number above the box's maximum
-    // (255, or 100 for a percentage) becomes that maximum.
-    QString panelBoxTyped(int box, const QString& text) const;
+    // What box `box` (0 to 5) of `Frame7` takes: three digits, 0 to 255, or to 100 for a percentage.
+    NumberField panelBoxField(int box) const;
     // "CONFERMA": the boxes (and the type's choice) go into the point table: the module's parameters,
     // or the three values of the point whose values are shown, each in its three-digit form.
     void confirmPanel(const ParameterEntries& entries);
@@ -209,9 +209,9 @@ public:
     // The AND and interlock boxes of the open panel (box j AND with output j, box 8 + j interlock).
     const OutputInterlockPanel* interlocks() const { return interlocks_ ? &*interlocks_ : nullptr; }
     void interlockBoxTicked(int box, bool ticked);
-    // What the on and off boxes keep of a typed text (numbers above 251 become "251"), and where the
-    // emergency slider lands (type "25" relays are either off or fully on).
-    static QString eventValueTyped(const QString& text);
+    // What the on and off boxes take (three digits, 0 to 251), and where the emergency slider lands
+    // (type "25" relays are either off or fully on).
+    static NumberField eventValueField();
     int emergencySliderMoved(int percent) const;
     // "CHIUDE": the masks, the event values and the emergency value go into the point table.
     void closeOutputPanel(const OutputPanelEntries& entries);

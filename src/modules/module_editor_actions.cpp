@@ -83,6 +83,13 @@ bool ModuleEditor::namesAreUnique() {
     ProgramState& state = services_.state;
     ModuleLookups lookups(services_.database, state);
     const int outputBoxes = hasFlags() ? outputBoxCount : inputCount;
+    // Each check marks the duplicates of the names as they are now, not those of an earlier save.
+    for (NameBox& box : inputs_) {
+        box.duplicate = false;
+    }
+    for (NameBox& box : outputs_) {
+        box.duplicate = false;
+    }
 
     // Within the editor, names are compared as they will be stored and as the project compares them.
     QStringList outputKeys;

@@ -11,7 +11,6 @@
 #include "store/module_parameters.h"
 #include "store/output_values.h"
 #include "store/point_mode.h"
-#include "store/three_digits.h"
 #include "texts/interface_texts.h"
 
 #include <QStringView>
@@ -187,9 +186,9 @@ QString ModuleEditor::panelHeading() const {
     return valuesPanelOpen_ ? valuesPanel_.heading : QString();
 }
 
-QString ModuleEditor::panelBoxTyped(int box, const QString& text) const {
-    const bool percentage = !valuesPanelOpen_ && box >= 0 && box < static_cast<int>(parameters_.boxes.size());
-    return limitTypedValue(text, percentage ? parameters_.boxes.at(static_cast<std::size_t>(box)).maximum : 255);
+NumberField ModuleEditor::panelBoxField(int box) const {
+    const bool parameter = !valuesPanelOpen_ && box >= 0 && box < static_cast<int>(parameters_.boxes.size());
+    return NumberField{parameter ? parameters_.boxes.at(static_cast<std::size_t>(box)).maximum : 255};
 }
 
 void ModuleEditor::confirmPanel(const ParameterEntries& entries) {
@@ -273,8 +272,8 @@ void ModuleEditor::interlockBoxTicked(int box, bool ticked) {
     }
 }
 
-QString ModuleEditor::eventValueTyped(const QString& text) {
-    return limitTypedValue(text, output_values::maximumEventValue);
+NumberField ModuleEditor::eventValueField() {
+    return NumberField{output_values::maximumEventValue};
 }
 
 int ModuleEditor::emergencySliderMoved(int percent) const {

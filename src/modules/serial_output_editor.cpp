@@ -213,10 +213,9 @@ QString SerialOutputEditor::textEdited(const QString& text) {
     return boxes_.text;
 }
 
-QString SerialOutputEditor::persistenceEdited(const QString& text) {
-    boxes_.persistence = display_message::limitTypedPersistence(text);
+void SerialOutputEditor::persistenceEdited(const QString& text) {
+    boxes_.persistence = text;
     persistenceSet_ = true;
-    return boxes_.persistence;
 }
 
 bool SerialOutputEditor::save() {

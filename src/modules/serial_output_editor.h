@@ -94,7 +94,8 @@ public:
     // The text changed: only printable characters are kept, and the persistence follows its length
     // unless the message has one of its own (stored, or typed by the user).
     QString textEdited(const QString& text);
-    QString persistenceEdited(const QString& text);
+    // The persistence typed by the user (the box takes only values of `persistenceField`).
+    void persistenceEdited(const QString& text);
     void modeChosen(int position) { boxes_.mode = position >= 0 && position < 4 ? position : 0; }
     void setRepeatName(bool repeat) { repeatName_ = repeat; }
     void setRepeatText(bool repeat) { repeatText_ = repeat; }

@@ -52,8 +52,9 @@ void TestModuleEditorPanels::optionsPanelStoresTheFieldsAndTheChoice_data() {
     QTest::addColumn<QString>("tipologia9");
     QTest::addColumn<QChar>("connesso1"); // character 2 of row 1
 
-    // Relays: the fields left alone keep what the panel shows (their defaults); a value past 255 is
-    // clamped, a longer text is taken by its number.
+    // Relays: the fields left alone keep what the panel shows (their defaults). The boxes refuse
+    // what is out of range; should such a text reach the panel all the same, it is stored within
+    // range, and a longer text is taken by its number.
     QTest::newRow("relays") << "123415" << QStringList{"0300", "12"} << -1 << "00000000255012020010010000" << "RELE"
                             << QChar('.');
     QTest::newRow("dimmer") << "123405" << QStringList{"5"} << -1 << "00000000005000020000000000" << "DIMMER" << QChar('.');
@@ -83,7 +84,7 @@ void TestModuleEditorPanels::optionsPanelStoresTheFieldsAndTheChoice() {
     e.openOptions();
     ParameterEntries entries = e.parameterEntries();
     for (qsizetype i = 0; i < typed.size(); ++i) {
-        entries.boxes.at(static_cast<std::size_t>(i)) = h.editor.panelBoxTyped(static_cast<int>(i), typed.at(i));
+        entries.boxes.at(static_cast<std::size_t>(i)) = typed.at(i);
     }
     if (choice >= 0) {
         entries.selected = static_cast<PanelChoice>(choice);
@@ -144,7 +145,7 @@ void TestModuleEditorPanels::valuesPanelOfAnInput() {
 
     ParameterEntries entries;
     for (int i = 0; i < 3; ++i) {
-        entries.boxes.at(static_cast<std::size_t>(i)) = h.editor.panelBoxTyped(static_cast<int>(i), typed.at(i));
+        entries.boxes.at(static_cast<std::size_t>(i)) = typed.at(i);
     }
     e.confirmPanel(entries);
     QVERIFY(!e.valuesPanelOpen());
@@ -202,7 +203,6 @@ void TestModuleEditorPanels::outputPanelSectionsAndWhatClosingStores() {
     e.interlockBoxTicked(4, true);  // unnamed
     e.interlockBoxTicked(9, true);  // interlock with output 1, which is already an AND: refused
     QCOMPARE(h.dialogs.shownTexts(), QStringList{andWithInterlock});
-    QCOMPARE(ModuleEditor::eventValueTyped("300"), QString("251"));
     e.closeOutputPanel({"251", "12", 0, false});
     QCOMPARE(row(h, &PointTable::PUNTO_MODO, 11), QString("P0000000" "10000000" "01000000"));
     QCOMPARE(row(h, &PointTable::PUNTO_RISERVA2, 11).left(9), QString("000012000"));

@@ -273,8 +273,6 @@ void TestModuleRecords::displayPersistenceAndSegments() {
     for (const auto& [length, persistence] : lengths) {
         QCOMPARE(dm::automaticPersistence(length), QString::fromLatin1(persistence));
     }
-    QCOMPARE(dm::limitTypedPersistence(QStringLiteral("25")), QStringLiteral("20"));
-    QCOMPARE(dm::limitTypedPersistence(QStringLiteral("7")), QStringLiteral("7"));
 
     const quint32 yellow = 0xFFFF00;
     const quint32 red = 0xFF0000;

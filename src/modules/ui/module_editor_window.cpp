@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -88,12 +89,13 @@ QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& place) 
     return box;
 }
 
-// A drop-down list that asks before it opens: a list whose choice may not change stays closed.
+// A drop-down list that asks before its choice changes: a list whose choice may not change stays
+// closed and keeps it. Tab reaches it; the arrow keys and typed letters choose as a click does, and
+// are refused in the same way. The wheel passes over it, so that scrolling never changes a choice.
 class GuardedList final : public QComboBox {
 public:
     GuardedList(QWidget* parent, std::function<bool()> mayOpen) : QComboBox(parent), mayOpen_(std::move(mayOpen)) {
-        // The lists take no focus, so only the pointer changes them.
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::StrongFocus);
     }
     void showPopup() override {
         if (mayOpen_()) {
@@ -103,8 +105,34 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (changesChoice(*event) && !mayOpen_()) {
+            event->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
 
 private:
+    // The keys with which a closed list moves to another entry without opening (those that open it
+    // go through showPopup).
+    static bool changesChoice(const QKeyEvent& key) {
+        if (key.modifiers() & Qt::AltModifier) {
+            return false;
+        }
+        switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return !key.text().isEmpty() && key.text().at(0).isPrint() && key.key() != Qt::Key_Space;
+        }
+    }
+
     std::function<bool()> mayOpen_;
 };
 

@@ -3,6 +3,7 @@
 // entries on.
 #include "common/clock.h"
 #include "common/ui/key_filter_installer.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
@@ -63,16 +64,7 @@ QLineEdit* newValueBox(QWidget* parent, const QString& name, const QRect& place)
     box->setGeometry(place);
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(boxStyle);
-    installKeyFilter(*box, KeyFilter::Digits);
     return box;
-}
-
-// Keeps what the editor allows of a text typed into `box`.
-void keepTyped(QLineEdit& box, const QString& allowed) {
-    if (allowed != box.text()) {
-        const QSignalBlocker quiet(&box);
-        box.setText(allowed);
-    }
 }
 
 // A card box's first key replaces the placeholder.
@@ -110,8 +102,7 @@ void MODULI::buildOptionsPanel() {
         const int top = 60 + i * optionsRowHeight;
         label4_.at(i) = newLabel(frame7_, controlArrayName("Label4", i), QString(), QRect(20, top, 480, 36));
         QLineEdit* box = newValueBox(frame7_, controlArrayName("Text4", i), QRect(510, top + 2, 80, 30));
-        connect(box, &QLineEdit::textEdited, this,
-                [this, box, i] { keepTyped(*box, editor_.panelBoxTyped(i, box->text())); });
+        installNumberBox(*box, editor_.panelBoxField(i), services_.dialogs);
         text4_.at(i) = box;
     }
     const std::array<QString, 3> names{QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option4")};
@@ -162,7 +153,7 @@ void MODULI::buildOutputOptionsPanel() {
         QLabel* captionLabel = newLabel(frame12_, QString::fromLatin1(caption), text, QRect(20, top, 520, 28));
         QLabel* lineLabel = newLabel(frame12_, QString::fromLatin1(line), QString(), QRect(540, top, 10, 28));
         QLineEdit* box = newValueBox(frame12_, QString::fromLatin1(value), QRect(560, top, 80, 30));
-        connect(box, &QLineEdit::textEdited, this, [box] { keepTyped(*box, ModuleEditor::eventValueTyped(box->text())); });
+        installNumberBox(*box, ModuleEditor::eventValueField(), services_.dialogs);
         eventValueControls_ << captionLabel << lineLabel << box;
         return box;
     };
@@ -240,6 +231,10 @@ void MODULI::openInputValues(int k) {
 
 void MODULI::showOptionsPanel() {
     label11_->setText(editor_.panelHeading());
+    // The same boxes take a point's values or the module's parameters, whose ranges differ.
+    for (std::size_t i = 0; i < text4_.size(); ++i) {
+        installNumberBox(*text4_.at(i), editor_.panelBoxField(static_cast<int>(i)), services_.dialogs);
+    }
     if (editor_.valuesPanelOpen()) {
         const InputValuesPanel& panel = editor_.valuesPanel();
         for (std::size_t i = 0; i < 6; ++i) {

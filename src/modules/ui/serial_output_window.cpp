@@ -4,6 +4,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/key_filter_installer.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/twips.h"
@@ -252,16 +253,10 @@ void Form11::buildMessagePanel() {
     text5_ = new QLineEdit(frame1_);
     text5_->setObjectName(QStringLiteral("Text5"));
     text5_->setGeometry(694, 370, 60, 30);
-    text5_->setMaxLength(2);
     text5_->setAlignment(Qt::AlignCenter);
     styleEntryBox(*text5_, 13);
-    installKeyFilter(*text5_, KeyFilter::Digits);
-    connect(text5_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const QString kept = editor_.persistenceEdited(typed);
-        if (kept != typed) {
-            text5_->setText(kept);
-        }
-    });
+    installNumberBox(*text5_, display_message::persistenceField, services_.dialogs);
+    connect(text5_, &QLineEdit::textEdited, this, [this](const QString& typed) { editor_.persistenceEdited(typed); });
 
     check3_ = newCheck(frame1_, QStringLiteral("Check3"), QStringLiteral("  Ripeti testo"), QRect(16, 414, 300, 24));
     connect(check3_, &QCheckBox::toggled, this, [this](bool repeat) { editor_.setRepeatText(repeat); });

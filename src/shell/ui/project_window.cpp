@@ -29,8 +29,10 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -493,11 +495,32 @@ void Form3::unloading() {
     services_.state.session.USCITA_PERMESSA = QStringLiteral("SI");
 }
 
+void Form3::keyPressEvent(QKeyEvent* event) {
+    const bool entryPanelOpen = serialPanel_->isVisible() || listsPanel_->isVisible();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && entryPanelOpen) {
+        serialPanel_->hide();
+        serialBox_->clear();
+        listsPanel_->hide();
+        event->accept();
+        return;
+    }
+    ProgramClosedWindow::keyPressEvent(event);
+}
+
 bool Form3::eventFilter(QObject* watched, QEvent* event) {
     if (watched == serialBox_ && event->type() == QEvent::KeyPress &&
         serialBox_->text().size() >= serialBox_->maxLength()) {
         // A full code is being handled: no key counts, Backspace included.
         event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == moduleList_->lineEdit() || watched == pointList_->lineEdit()) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The prompt is no text to edit: a click on it opens the list, as one on the arrow does.
+        QComboBox* list = watched == moduleList_->lineEdit() ? moduleList_ : pointList_;
+        list->setFocus(Qt::MouseFocusReason);
+        list->showPopup();
         return true;
     }
     if (event->type() == QEvent::FocusIn &&

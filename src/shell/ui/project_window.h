@@ -56,6 +56,8 @@ protected:
     // The project window goes away only by its own menu or when an editor takes over.
     void unloading() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape closes the module entry panel that is open (the serial code or the module lists).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu();

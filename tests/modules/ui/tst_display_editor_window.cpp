@@ -110,6 +110,7 @@ class TestDisplayEditorWindow : public QObject {
 private slots:
     void storedPersistenceIsShownAndKept();
     void typingColourFollowsTheCaret();
+    void persistenceOutOfRangeIsRefused();
     void theBarOffersWhatActsAndAsksOnce();
     void aDatabaseFailureLeavesTheEditorUsable();
 };
@@ -181,6 +182,20 @@ void TestDisplayEditorWindow::typingColourFollowsTheCaret() {
     QCOMPARE(e.colourAt(0), QColor(0xFF, 0, 0));
     QCOMPARE(e.control<QComboBox>("Combo3")->currentIndex(), 0);
     test::saveScreenshot(*e.window, QStringLiteral("display_editor_colours"));
+}
+
+// The persistence takes two digits, 0 to 20: a click selects it, and 21 is refused with the range.
+void TestDisplayEditorWindow::persistenceOutOfRangeIsRefused() {
+    DisplayEditor e;
+    e.open();
+    auto* persistence = e.control<QLineEdit>("Text5");
+    QTest::mouseClick(persistence, Qt::LeftButton, {}, persistence->rect().center());
+    QCOMPARE(persistence->selectedText(), QStringLiteral("02"));
+    QTest::keyClicks(persistence, QStringLiteral("21"));
+    QCOMPARE(persistence->text(), QStringLiteral("2"));
+    QTRY_COMPARE(e.dialogs.shownTexts(), QStringList{QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 20")});
+    QTest::keyClicks(persistence, QStringLiteral("0"));
+    QCOMPARE(persistence->text(), QStringLiteral("20"));
 }
 
 // Save, delete and leave are the bar; the delete question and the help show each catalogue text once.

@@ -124,6 +124,8 @@ private slots:
     void wrongSerialIsRefusedUntilTheServiceModeIsOn();
     void serialBoxTakesHexadecimalOnlyAndStopsAtEight();
     void listsChooseAModule();
+    void listsOpenFromTheirTextAndChooseByKeys();
+    void escapeClosesTheEntryPanels();
     void pointListShowsAModuleAddedAfterLoad();
     void menuRefusedDuringProgrammingAndBackToTheStart();
     void helpAndHover();
@@ -375,6 +377,42 @@ void TestProjectWindow::listsChooseAModule() {
     QVERIFY(w.navigator.calls.endsWith(QStringLiteral("showSerialOutputEditor")));
     QCOMPARE(w.state.module.CODICE_MODULO, QStringLiteral("00181E"));
     QTRY_VERIFY(w.window.isNull());
+}
+
+// A click on the prompt of a module list opens it, as a click on its arrow does; Escape closes it
+// and the arrow keys choose.
+void TestProjectWindow::listsOpenFromTheirTextAndChooseByKeys() {
+    ProjectWindow w;
+    test::click(w.control("Image1_1"));
+    for (const char* name : {"Combo2", "Combo1"}) {
+        auto* list = w.control<QComboBox>(name);
+        test::click(list->lineEdit());
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->view()->isVisible());
+    }
+    auto* modules = w.control<QComboBox>("Combo1");
+    modules->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(modules, Qt::Key_Down);
+    QCOMPARE(modules->currentIndex(), 0);
+    w.clock.advance(ModuleEntry::editorDelayMs);
+    QCOMPARE(w.state.module.CODICE_MODULO, modules->itemText(0).left(6));
+}
+
+// Escape leaves the serial-code panel (its code half typed is dropped) and the module lists.
+void TestProjectWindow::escapeClosesTheEntryPanels() {
+    ProjectWindow w;
+    w.typeSerial(QStringLiteral("0A0B"));
+    QTest::keyClick(w.control("Text3"), Qt::Key_Escape);
+    QVERIFY(!w.control("Frame2")->isVisible());
+    QVERIFY(w.control<QLineEdit>("Text3")->text().isEmpty());
+
+    test::click(w.control("Image1_1"));
+    auto* modules = w.control<QComboBox>("Combo1");
+    modules->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(modules, Qt::Key_Escape);
+    QVERIFY(!w.control("Frame3")->isVisible());
+    QVERIFY(w.window->isVisible());
 }
 
 void TestProjectWindow::menuRefusedDuringProgrammingAndBackToTheStart() {

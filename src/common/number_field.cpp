@@ -1,0 +1,19 @@
+#include "common/number_field.h"
+
+#include <algorithm>
+
+namespace quendel {
+
+bool NumberField::accepts(const QString& text) const {
+    if (text.size() > digits || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; })) {
+        return false;
+    }
+    // At most a few digits: the number cannot overflow.
+    return text.isEmpty() || text.toInt() <= maximum;
+}
+
+QString NumberField::refusal() const {
+    return QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1").arg(maximum);
+}
+
+} // namespace quendel
