@@ -124,6 +124,13 @@ void ProjectDatabase::connect(const QString& path, bool readOnly) {
         // without copying every page into the connection's cache first. The file is not changed.
         probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     }
+    if (!hold.isHeld()) {
+        // The file was created by this open: held from now on, and nobody else can have claimed it.
+        hold = ProjectFileHold(path);
+        if (!readOnly) {
+            hold.claimForWriting();
+        }
+    }
     const QFileInfo file(path);
     const bool cannotWrite = readOnly || !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable() ||
                           sqlite3_db_readonly(nativeHandle(name), "main") == 1;

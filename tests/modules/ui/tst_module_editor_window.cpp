@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHash>
 #include <QRadioButton>
 #include <QSlider>
@@ -207,6 +208,7 @@ private slots:
     void draggedEmergencyValueStaysAsSet();
     void theDoorPhonePageChosenOpens();
     void aDatabaseFailureLeavesTheEditorUsable();
+    void aSaveAfterTheProjectFileWentAwaySaysSo();
     void keysReachOnlyTheBoxWithTheCaret();
     void panelsLeaveTheHeaderAndListsTheirText_data();
     void panelsLeaveTheHeaderAndListsTheirText();
@@ -914,6 +916,21 @@ void TestModuleEditorWindow::theDoorPhonePageChosenOpens() {
 
 // A project that refuses writes to its points: save, delete and replace say why, and the window and
 // the project stay as they were; once writes go through again the same save stores the name.
+// The project file goes away while the editor is open (its folder deleted): the save says so instead
+// of writing into a file that no longer has a name, and the editor stays with the typed name.
+void TestModuleEditorWindow::aSaveAfterTheProjectFileWentAwaySaysSo() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 4), "Luce studio");
+    QVERIFY(QFile::remove(h.state.project.PERCORSO_PROGETTO));
+    h.clickButton(ModuleEditor::Save);
+    QVERIFY2(h.dialogs.shownTexts().last().startsWith("Il file del progetto " + h.state.project.PERCORSO_PROGETTO +
+                                                      " non esiste più"),
+             qPrintable(h.dialogs.shownTexts().last()));
+    QVERIFY(h.editor && h.editor->isVisible());
+    QCOMPARE(h.box("Text1", 4)->text(), QString("Luce studio"));
+}
+
 void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
     h.enter("0A0A15");
