@@ -235,6 +235,7 @@ void Form11::buildMessagePanel() {
     richTextBox1_->setFont(panelFont);
     connect(richTextBox1_, &QTextEdit::textChanged, this, &Form11::RichTextBox1_Change);
     connect(richTextBox1_, &QTextEdit::cursorPositionChanged, this, &Form11::followCaret);
+    richTextBox1_->installEventFilter(this);
 
     newCaption(frame1_, QStringLiteral("Label4"), QStringLiteral("MODO"), QRect(16, 350, 200, 18));
     combo4_ = styledList(new QComboBox(frame1_), QStringLiteral("Combo4"), QRect(16, 370, 220, 30));
@@ -338,8 +339,8 @@ void Form11::followCaret() {
     if (rendering_ || cursor.hasSelection()) {
         return;
     }
+    takeTypingColour();
     const QString text = richTextBox1_->toPlainText();
-    richTextBox1_->setTextColor(colourOf(display_message::typingColourAt(text, cursor.position())));
     const std::optional<int> code = display_message::colourCodeAt(text, cursor.position());
     const auto& codes = display_message::textCodes();
     const auto red = std::find_if(codes.begin(), codes.end(),
@@ -347,6 +348,15 @@ void Form11::followCaret() {
     const int shown = code ? *code : red != codes.end() ? static_cast<int>(red - codes.begin()) : -1;
     const QSignalBlocker quiet(combo3_);
     combo3_->setCurrentIndex(shown);
+}
+
+void Form11::takeTypingColour() {
+    const QTextCursor cursor = richTextBox1_->textCursor();
+    if (rendering_ || cursor.hasSelection()) {
+        return; // a colour set now would recolour the selected text
+    }
+    const QString text = richTextBox1_->toPlainText();
+    richTextBox1_->setTextColor(colourOf(display_message::typingColourAt(text, cursor.position())));
 }
 
 void Form11::RichTextBox1_Change() {
@@ -462,6 +472,12 @@ void Form11::lightButtons(int lit) {
 }
 
 bool Form11::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == richTextBox1_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
+        // The colour of a letter is settled as it goes in, whatever way the caret came to its place:
+        // a click that leaves the caret where it was resets the box's typing format to that of the
+        // character before it, the white of a code.
+        takeTypingColour();
+    }
     if (watched == frame1_ && event->type() == QEvent::MouseMove) {
         if (buttonsInert_) {
             helpText_->setText(services_.texts.text(generalHelpText));
