@@ -39,6 +39,10 @@ public:
     bool setOptoCode(bool on);
     bool optoCodeOn() const { return optoCodeOn_; }
 
+    // Whether `address` names a module as the tests need it: four hexadecimal digits, either case,
+    // blanks around them aside.
+    static bool isBusAddress(const QString& address) { return !busAddress(address).isEmpty(); }
+
 signals:
     // The value answered to the request (VALORE_LETTO).
     void valueRead(const QString& value);

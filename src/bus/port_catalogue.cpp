@@ -106,10 +106,6 @@ bool PortCatalogue::removeDevicePath(const QString& devicePath) {
     return true;
 }
 
-bool PortCatalogue::isAddedDevicePath(const QString& devicePath) const {
-    return readAddedPaths().contains(devicePath.trimmed());
-}
-
 QStringList PortCatalogue::readAddedPaths() const {
     QFile file(folder_.filePath(QString::fromLatin1(addedDevicesFileName)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -54,8 +54,6 @@ public:
     // Removes a device path the user added, whether its device exists now or not; the machine's own
     // ports cannot be removed.
     bool removeDevicePath(const QString& devicePath);
-    // Whether the path is one the user added, listed now or not.
-    bool isAddedDevicePath(const QString& devicePath) const;
 
     // The machine's serial ports, sorted by device path; where a stable name under
     // /dev/serial/by-id points to a port, that name stands for it.

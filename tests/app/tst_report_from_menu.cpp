@@ -6,6 +6,8 @@
 #include "support/window_test_support.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 using namespace quendel;
@@ -34,6 +36,13 @@ void TestReportFromMenu::reportsFromTheProjectWindow() {
     QCOMPARE(report->paging().report(), Report::Moduli);
     QCOMPARE(report->paging().pageLabel(), QStringLiteral("Pagina   1"));
     QCOMPARE(test::visibleWindow("MDIForm1")->windowTitle(), QStringLiteral("REPORT DEI MODULI CON NOMI ASSEGNATI"));
+    // One frame only: the report fills the frame's child area, with no title bar of its own above it.
+    auto* area = test::visibleWindow("MDIForm1")->findChild<QMdiArea*>();
+    QVERIFY(area);
+    auto* child = qobject_cast<QMdiSubWindow*>(report->parentWidget());
+    QVERIFY(child);
+    QCOMPARE(report->mapTo(area->viewport(), QPoint(0, 0)), QPoint(0, 0));
+    QCOMPARE(child->geometry(), area->viewport()->rect());
     test::saveScreenshot(*test::visibleWindow("MDIForm1"), QStringLiteral("report-in-main-frame"));
 
     test::clickControl(report, "Command4");

@@ -180,7 +180,6 @@ void TestConnectionWindow::addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi(
     f.window.show();
     QCOMPARE(combo->count(), 1);
     test::click(f.child<QPushButton>("Command1"));
-    QVERIFY(f.catalogue.isAddedDevicePath("/tmp/quendel-bus"));
 
     // It comes back under the same path: listed again without being added again.
     f.goneDevices.clear();

@@ -269,7 +269,6 @@ void TestPortSearch::addedDevicesAreKeptWhileTheirDeviceIsMissing() {
     QCOMPARE(f.catalogue.devicePath(1), test::BusFixture::port(1));
     QCOMPARE(f.catalogue.devicePath(2), QString("/dev/pts/8"));
     QCOMPARE(savedPaths(), QByteArray("/dev/pts/7\n/dev/pts/8\n"));
-    QVERIFY(f.catalogue.isAddedDevicePath("/dev/pts/7"));
 
     // A catalogue made afresh (the next run, a reopened connection window) keeps it too, and lists
     // it again, in its place, once the device is back under the same path.
@@ -288,7 +287,6 @@ void TestPortSearch::addedDevicesAreKeptWhileTheirDeviceIsMissing() {
     f.catalogue.refresh();
     QVERIFY(!f.catalogue.addDevicePath("/dev/pts/7"));
     QVERIFY(f.catalogue.removeDevicePath("/dev/pts/7"));
-    QVERIFY(!f.catalogue.isAddedDevicePath("/dev/pts/7"));
     QCOMPARE(savedPaths(), QByteArray("/dev/pts/8\n"));
     f.goneDevices.clear();
     f.catalogue.refresh();

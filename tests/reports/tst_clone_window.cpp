@@ -1,4 +1,5 @@
 #include "clone_fixture.h"
+#include "common/ui/widget_dialog_service.h"
 #include "reports/ui/clone_window.h"
 #include "store/project_template.h"
 #include "support/fixtures.h"
@@ -7,6 +8,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +40,7 @@ private slots:
     void longListingScrolls();
     void screenshot();
     void groupNameTakenByEnterAndNumberByPaste();
+    void dialogsOfTheWindowPaintAtOnce();
 };
 
 namespace {
@@ -64,6 +71,40 @@ struct WindowFixture {
     test::ScriptedDialogService dialogs;
     MACRO window;
 };
+
+// What a person sees of a window: the pixels its window surface holds, not a fresh rendering of
+// the widget.
+QImage shownPixels(QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// Whether an image shows something drawn: more than a couple of colours.
+bool painted(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < 3; y += 2) {
+        for (int x = 0; x < image.width() && colours.size() < 3; x += 2) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours.size() >= 3;
+}
+
+// Once a modal dialog of type T is up: waits until it is exposed, takes its pixels into `shown`,
+// then lets `answer` close it as a person would.
+template <typename T> void whenShown(QImage& shown, std::function<void(T&)> answer) {
+    QTimer::singleShot(0, [&shown, answer] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            whenShown<T>(shown, answer);
+            return;
+        }
+        if (QTest::qWaitForWindowExposed(dialog)) {
+            QTest::qWait(50);
+            shown = shownPixels(*dialog);
+        }
+        answer(*dialog);
+    });
+}
 
 } // namespace
 
@@ -404,6 +445,59 @@ void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
     QApplication::clipboard()->setText("1a2b;3");
     QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(number->text(), QString("123"));
+}
+
+// The file chooser and the message boxes the window raises, through the program's own dialog
+// service, show their contents as soon as they are up.
+void TestCloneWindow::dialogsOfTheWindowPaintAtOnce() {
+    test::CloneFixture f;
+    ProgramFolder folder{f.target.folder.path()};
+    WidgetDialogService dialogs;
+    MACRO window(CloneWindowServices{f.target.state, f.target.db, folder, dialogs, f.texts});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The file chooser, answered by typing the sample's path and Enter.
+    const auto chooseSample = [&f](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, f.samplePath);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    const auto pressEnter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+
+    QImage chooser;
+    whenShown<QFileDialog>(chooser, chooseSample);
+    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Image1_1")), Qt::LeftButton);
+    QVERIFY(painted(chooser));
+    QCOMPARE(window.windowTitle(), QString("  FILE SORGENTE SELEZIONATO =  Campione.MRB"));
+
+    // "Tipo di modulo non compatibile", raised while a code is typed.
+    auto* group = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
+    QTest::keyClicks(group, "Sala");
+    QTest::keyClick(group, Qt::Key_Return);
+    auto* code = window.findChild<QLineEdit*>(QStringLiteral("Text1_0"));
+    QTest::mouseClick(code, Qt::LeftButton);
+    QImage incompatible;
+    whenShown<QMessageBox>(incompatible, pressEnter);
+    QTest::keyClicks(code, serial("0E001A"));
+    QVERIFY(painted(incompatible));
+    QCOMPARE(code->text(), QString());
+
+    // "ATTENZIONE PROCESSO ABORTITO", raised right after the chooser closes on a refused sample.
+    {
+        ProjectDatabase writer;
+        writer.open(f.samplePath);
+        writer.execute("UPDATE nick SET connesso = '' WHERE codice = '00031A'");
+    }
+    QImage secondChooser;
+    QImage aborted;
+    whenShown<QFileDialog>(secondChooser, [&](QFileDialog& dialog) {
+        whenShown<QMessageBox>(aborted, pressEnter);
+        chooseSample(dialog);
+    });
+    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Image1_1")), Qt::LeftButton);
+    QVERIFY(painted(secondChooser));
+    QVERIFY(painted(aborted));
+    QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("List1"))->count(), 0);
 }
 
 QTEST_MAIN(TestCloneWindow)

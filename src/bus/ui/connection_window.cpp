@@ -209,9 +209,9 @@ void SERIALE::addDevice() {
 
 void SERIALE::removeDevice() {
     // A path typed in the box names the entry, also one whose device is missing now and is therefore
-    // not listed; otherwise the entry chosen in the list goes. The machine's own ports stay.
+    // not listed; with the box empty the entry chosen in the list goes. The machine's own ports stay.
     const QString typed = devicePath_->text().trimmed();
-    if (!typed.isEmpty() && catalogue_.isAddedDevicePath(typed)) {
+    if (!typed.isEmpty()) {
         if (catalogue_.removeDevicePath(typed)) {
             devicePath_->clear();
         }

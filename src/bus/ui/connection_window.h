@@ -30,8 +30,6 @@ public:
     void CONNETTI();
     // Fills the device list from the port catalogue.
     void ELENCO_COM();
-    // The same, with the entry of `devicePath` chosen (none when it is not listed).
-    void listDevices(const QString& devicePath);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,6 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Fills the device list with the entry of `devicePath` chosen (none when it is not listed).
+    void listDevices(const QString& devicePath);
     void choosePort(int index);
     void addDevice();
     void removeDevice();

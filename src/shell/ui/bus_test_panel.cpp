@@ -1,7 +1,9 @@
 #include "shell/ui/bus_test_panel.h"
 
 #include "bus/bus_test_requests.h"
+#include "common/dialog_service.h"
 #include "common/ui/key_filter_installer.h"
+#include "texts/interface_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,10 +14,11 @@ namespace quendel {
 
 namespace {
 
-QPushButton* testButton(const QString& caption, const QString& name, const QString& tip, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+constexpr int warningTitle = 69;
+
+QPushButton* testButton(const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setToolTip(tip);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
@@ -23,7 +26,9 @@ QPushButton* testButton(const QString& caption, const QString& name, const QStri
 
 } // namespace
 
-BusTestPanel::BusTestPanel(BusTestRequests& requests, QWidget* parent) : QWidget(parent), requests_(requests) {
+BusTestPanel::BusTestPanel(BusTestRequests& requests, const InterfaceTexts& texts, DialogService& dialogs,
+                           QWidget* parent)
+    : QWidget(parent), requests_(requests), texts_(texts), dialogs_(dialogs) {
     setObjectName(QStringLiteral("busTestPanel"));
     setStyleSheet(QStringLiteral("QLineEdit, QLabel#Label16 { background: #000000; color: #00ff00; border: 1px solid "
                                  "#4f9fe0; font-family: monospace; }"
@@ -34,20 +39,17 @@ BusTestPanel::BusTestPanel(BusTestRequests& requests, QWidget* parent) : QWidget
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(4);
     Text1->setPlaceholderText(QStringLiteral("0000"));
-    Text1->setToolTip(QStringLiteral("Indirizzo del modulo da provare (4 cifre esadecimali)"));
     // Bus addresses are upper-case hexadecimal: the box takes nothing else.
     installKeyFilter(*Text1, KeyFilter::Hexadecimal);
 
-    registerTest_ = testButton(QStringLiteral("LEGGI"), QStringLiteral("registerTest"),
-                               QStringLiteral("Chiede al modulo il valore del registro 69"), this);
+    registerTest_ = testButton(QStringLiteral("registerTest"), this);
     Label16 = new QLabel(this);
     Label16->setObjectName(QStringLiteral("Label16"));
     Label16->setMinimumWidth(72);
     Label16->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    textRecordTest1_ = testButton(QStringLiteral("TESTO 1"), QStringLiteral("textRecordTest1"),
-                                  QStringLiteral("Invia al modulo il testo di prova 1"), this);
-    textRecordTest2_ = testButton(QStringLiteral("TESTO 2"), QStringLiteral("textRecordTest2"),
-                                  QStringLiteral("Invia al modulo il testo di prova 2"), this);
+    textRecordTest1_ = testButton(QStringLiteral("textRecordTest1"), this);
+    textRecordTest2_ = testButton(QStringLiteral("textRecordTest2"), this);
+    showTexts();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,14 +62,40 @@ BusTestPanel::BusTestPanel(BusTestRequests& requests, QWidget* parent) : QWidget
 
     connect(registerTest_, &QPushButton::clicked, this, &BusTestPanel::requestValue);
     connect(Text1, &QLineEdit::returnPressed, this, &BusTestPanel::requestValue);
-    connect(textRecordTest1_, &QPushButton::clicked, this, [this] { requests_.sendTestRecord(1, Text1->text()); });
-    connect(textRecordTest2_, &QPushButton::clicked, this, [this] { requests_.sendTestRecord(2, Text1->text()); });
+    connect(textRecordTest1_, &QPushButton::clicked, this, [this] { sendTestRecord(1); });
+    connect(textRecordTest2_, &QPushButton::clicked, this, [this] { sendTestRecord(2); });
     connect(&requests_, &BusTestRequests::valueRead, Label16, &QLabel::setText);
 }
 
+void BusTestPanel::showTexts() {
+    Text1->setToolTip(texts_.text(OwnText::TestAddressTip));
+    registerTest_->setText(texts_.text(OwnText::ReadRegister));
+    registerTest_->setToolTip(texts_.text(OwnText::ReadRegisterTip));
+    textRecordTest1_->setText(texts_.text(OwnText::TestRecord1));
+    textRecordTest1_->setToolTip(texts_.text(OwnText::TestRecord1Tip));
+    textRecordTest2_->setText(texts_.text(OwnText::TestRecord2));
+    textRecordTest2_->setToolTip(texts_.text(OwnText::TestRecord2Tip));
+}
+
+bool BusTestPanel::addressTaken() {
+    if (BusTestRequests::isBusAddress(Text1->text())) {
+        return true;
+    }
+    dialogs_.message(texts_.text(OwnText::TestAddressNeedsFourDigits), texts_.text(warningTitle),
+                     DialogService::Buttons::Ok, DialogService::Icon::Warning);
+    Text1->setFocus();
+    return false;
+}
+
 void BusTestPanel::requestValue() {
-    if (requests_.requestRegisterValue(Text1->text())) {
+    if (addressTaken() && requests_.requestRegisterValue(Text1->text())) {
         Label16->setText(BusTestRequests::awaitingValueText);
+    }
+}
+
+void BusTestPanel::sendTestRecord(int number) {
+    if (addressTaken()) {
+        requests_.sendTestRecord(number, Text1->text());
     }
 }
 

@@ -219,7 +219,7 @@ void Form1::buildControls() {
     Label12->setText(versionCaption());
 
     // The service tests, in the right column under the help panel.
-    busTestPanel_ = new BusTestPanel(services_.busTests, this);
+    busTestPanel_ = new BusTestPanel(services_.busTests, services_.texts, services_.dialogs, this);
     busTestPanel_->setGeometry(rightColumnLeft, bottomBandTop - 36, rightColumnWidth, 28);
     // Tab reaches them in reading order: after the levels above them, before the bottom band.
     QWidget* previous = Label6.back();
@@ -247,6 +247,7 @@ void Form1::refresh() {
     Label7->setText(model_.levelCaption());
     Label8->setText(model_.subtitle());
     Label10->setText(model_.helpText());
+    busTestPanel_->showTexts();
     Frame1->setVisible(model_.helpShown());
     Shape1->setFillColour(model_.helpShown() ? HelpMarker::helpOnColour() : HelpMarker::helpOffColour());
 

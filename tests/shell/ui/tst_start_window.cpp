@@ -138,6 +138,7 @@ private slots:
     void fullScreenScalesAndSwitchesOffAgain();
     void keyboardAloneReachesAndPressesEveryEntry();
     void busTestsAskARegisterAndSendTheTextRecords();
+    void busTestsRefuseAShortAddressInTheUsersLanguage();
 };
 
 void TestStartWindow::firstLoadOfTheRun() {
@@ -651,6 +652,52 @@ void TestStartWindow::busTestsAskARegisterAndSendTheTextRecords() {
     QCOMPARE(h.transport.writes()[2].bytes,
              wrapFrame(withChecksum("\x16" "10A0B02" "0TEST 2" "\x17"), WireWrapping::Full));
     test::saveScreenshot(*window, QStringLiteral("form1-bus-tests"));
+    delete window.data();
+}
+
+// An address that is not four hexadecimal digits sends nothing and says why; the tests' captions
+// and the message follow the flag the user clicks.
+void TestStartWindow::busTestsRefuseAShortAddressInTheUsersLanguage() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    h.link.setPortNumber(1);
+    QVERIFY(h.link.open());
+    auto* address = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QWidget* ask = control(window, QStringLiteral("registerTest"));
+    QCOMPARE(ask->property("text").toString(), QString("LEGGI"));
+
+    test::click(control(window, QStringLiteral("Image3_3")));
+    QCOMPARE(h.state.interface.LINGUA, QString("TED"));
+    QCOMPARE(ask->property("text").toString(), QString("LESEN"));
+    QCOMPARE(control(window, QStringLiteral("textRecordTest2"))->property("text").toString(), QString("TEXT 2"));
+
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_1);
+    struct Press {
+        const char* control;
+        bool byEnter;
+    };
+    for (const Press press : {Press{"registerTest", false}, Press{"Text1", true}, Press{"textRecordTest1", false},
+                              Press{"textRecordTest2", false}}) {
+        if (press.byEnter) {
+            QTest::keyClick(address, Qt::Key_Return);
+        } else {
+            test::click(control(window, QString::fromLatin1(press.control)));
+        }
+        QVERIFY2(h.transport.writes().isEmpty(), press.control);
+        QCOMPARE(h.dialogs.shown().size(), 1);
+        QCOMPARE(h.dialogs.shown().first().title, QString("ACHTUNG"));
+        QVERIFY(h.dialogs.shown().first().text.contains("vier Hexadezimalziffern"));
+        h.dialogs.clear();
+    }
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label16"))->text(), QString());
+
+    // Four digits go out.
+    QTest::keyClicks(address, "02");
+    QTest::keyClicks(address, "3");
+    test::click(ask);
+    QCOMPARE(h.dialogs.shown().size(), 0);
+    QCOMPARE(h.transport.writes().size(), 1);
     delete window.data();
 }
 
