@@ -23,6 +23,15 @@ QString InterfaceTexts::text(int entry) const {
     return entries_[static_cast<std::size_t>(entry)][static_cast<std::size_t>(slot)];
 }
 
+Language InterfaceTexts::language() const {
+    for (const Language language : allLanguages) {
+        if (state_.LINGUA == languageCode(language)) {
+            return language;
+        }
+    }
+    return Language::Italian;
+}
+
 void InterfaceTexts::setLanguage(Language language) {
     state_.LINGUA = languageCode(language);
     const int slot = slotInUse();

@@ -29,6 +29,9 @@ public:
     // language has been chosen.
     QString text(int entry) const;
 
+    // The language chosen last (LINGUA); Italian before any is chosen.
+    Language language() const;
+
     // Sets LINGUA to the language's code, then writes its texts (Italian where it has none) into the
     // slot in use, and tells the language observer.
     void setLanguage(Language language);

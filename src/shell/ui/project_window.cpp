@@ -19,6 +19,7 @@
 #include "common/ui/screen_background.h"
 #include "common/ui/window_style.h"
 #include "store/database_guard.h"
+#include "store/database_messages.h"
 #include "store/project_database.h"
 #include "store/module_lookups.h"
 #include "store/powerline.h"
@@ -242,7 +243,7 @@ void Form3::load() {
     // Keeping the mains-modulator links in step writes to the project: a project that cannot be
     // written is only shown.
     if (!services_.database.isReadOnly()) {
-        showingDatabaseErrors(services_.dialogs,
+        showingDatabaseErrors(services_.dialogs, services_.texts,
                               [this] { Powerline(services_.database, services_.state).POWERLINE(); });
     }
     CERCA_MODULI();
@@ -262,7 +263,7 @@ bool Form3::openProjectDatabase() {
     }
     if (!alreadyOpen && services_.database.isReadOnly()) {
         // Said as the project opens: the user may look, but nothing will be saved.
-        services_.dialogs.message(readOnlyProjectMessage(services_.database.path()), {}, DialogService::Buttons::Ok,
+        services_.dialogs.message(readOnlyProjectMessage(services_.database.path(), services_.texts.language()), {}, DialogService::Buttons::Ok,
                                   DialogService::Icon::Warning);
     }
     return true;
@@ -311,7 +312,7 @@ void Form3::PREPARA_FINESTRA() {
 bool Form3::CERCA_MODULI() {
     const InterfaceTexts& texts = services_.texts;
     ModuleListing listing;
-    if (!showingDatabaseErrors(services_.dialogs, [&] {
+    if (!showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
             listing = ModuleLookups(services_.database, services_.state).ELENCO_MODULI(texts);
         })) {
         return false;
@@ -342,7 +343,7 @@ void Form3::listPoints() {
     }
     pointsStale_ = false;
     PickerEntries entries;
-    if (!showingDatabaseErrors(services_.dialogs,
+    if (!showingDatabaseErrors(services_.dialogs, services_.texts,
                                [&] { entries = ModuleLookups(services_.database, services_.state).ELENCO_PUNTI(); })) {
         // Tried again the next time the picker is about to be seen.
         pointsStale_ = true;
