@@ -96,7 +96,9 @@ void ProjectDatabase::openWithoutLog(const QString& path) {
     execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
 }
 
-void ProjectDatabase::connect(const QString& path, bool readOnly) {
+void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
+    // A copy: the path asked for may be this connection's own, which close() clears below.
+    const QString path = requestedPath;
     const QString name = QStringLiteral("project-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -105,6 +107,7 @@ void ProjectDatabase::connect(const QString& path, bool readOnly) {
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         }
         if (!db.open()) {
+            // A file that cannot be opened is one that could not be read.
             const DatabaseError why = reportedError(db.lastError(), QStringLiteral("SELECT"));
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);

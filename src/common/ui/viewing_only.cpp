@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +71,12 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
     for (QWidget* entry : savingEntries) {
         entry->setEnabled(false);
         entry->setToolTip(reason);
+        // Picture and text buttons draw no disabled look of their own: the entry is dimmed.
+        if (entry->graphicsEffect() == nullptr) {
+            auto* dimmed = new QGraphicsOpacityEffect(entry);
+            dimmed->setOpacity(0.35);
+            entry->setGraphicsEffect(dimmed);
+        }
     }
     auto* notice = window.findChild<QLabel*>(noticeName, Qt::FindDirectChildrenOnly);
     if (notice == nullptr) {

@@ -43,7 +43,7 @@ void makeReadOnly(test::EditorHarness& h) {
 void verifyNotice(QWidget& window) {
     auto* notice = control<QLabel>(window, QStringLiteral("readOnlyNotice"));
     QVERIFY(notice->isVisible());
-    QVERIFY2(notice->text().contains(QStringLiteral("es de solo lectura")), qPrintable(notice->text()));
+    QVERIFY2(notice->text().contains(QStringLiteral("Prova.MRB es de solo lectura")), qPrintable(notice->text()));
 }
 
 // Typing and pasting into `box` leave it as it was.
