@@ -245,9 +245,9 @@ void AppNavigator::showByteGraph() {
 void AppNavigator::tuneRegulator() {
     Application& app = application_;
     // The window reads the regulator's module as it opens.
-    showingDatabaseErrors(app.dialogs(), [&] {
+    showingDatabaseErrors(app.dialogs(), app.texts(), [&] {
         AVANZATE2 window(RegulatorWindowServices{app.state(), app.database(), app.busLink(), app.clock(), *this,
-                                                 app.dialogs()},
+                                                 app.dialogs(), app.texts()},
                          programmingWindow_);
         window.exec();
     });

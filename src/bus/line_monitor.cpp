@@ -4,13 +4,17 @@
 #include "bus/frame.h"
 #include "common/speech.h"
 #include "common/state/program_state.h"
+#include "store/database_messages.h"
+#include "texts/interface_texts.h"
 
 namespace quendel {
 
 LineMonitor::LineMonitor(Services services, QObject* parent)
     : QObject(parent), services_(services), points_(services.database), decoder_(points_, services.texts),
       analysis_(services.state.lineMonitor, services.state.bus, services.link, services.clock, points_) {
-    points_.setFailureListener([this](const QString& why) { emit projectUnreadable(why); });
+    points_.setFailureListener([this](const DatabaseError& error) {
+        emit projectUnreadable(databaseFailureMessage(error, services_.texts.language()));
+    });
     // The receiver forgets the call when the monitor goes away.
     services_.link.receiver().setListener(FrameListener::LineMonitor, this,
                                           [this] { MOSTRA_MESSAGGIO_LINEA(); });

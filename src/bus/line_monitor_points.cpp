@@ -31,7 +31,7 @@ QList<MonitorPoint> LineMonitorPoints::pointsAt(const QString& address) const {
         // and whoever listens learns why.
         if (!failureReported_ && failureListener_) {
             failureReported_ = true;
-            failureListener_(error.text());
+            failureListener_(error);
         }
         return points;
     }

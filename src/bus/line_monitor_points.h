@@ -7,6 +7,7 @@
 
 namespace quendel {
 
+class DatabaseError;
 class ProjectDatabase;
 struct LineMonitorState;
 
@@ -33,11 +34,11 @@ public:
     static bool isBusAddress(const QString& address);
 
     // Told why the project could not be read: once, and again only after a lookup has succeeded.
-    void setFailureListener(std::function<void(const QString&)> listener) { failureListener_ = std::move(listener); }
+    void setFailureListener(std::function<void(const DatabaseError&)> listener) { failureListener_ = std::move(listener); }
 
 private:
     const ProjectDatabase& database_;
-    std::function<void(const QString&)> failureListener_;
+    std::function<void(const DatabaseError&)> failureListener_;
     // Set once a failure was told, so that a project that stays unreadable is not reported at every frame.
     mutable bool failureReported_ = false;
 };

@@ -8,6 +8,10 @@ namespace quendel {
 // free text of every other box (any character but a control character).
 enum class KeyFilter { Digits, NameCharacters, ModuleName, Hexadecimal, Text };
 
+// The most characters of any name a person types: point, flag, module and message names, project
+// names. A box where a name is typed holds no more, however the text gets in.
+inline constexpr int longestTypedName = 49;
+
 // Key codes are the code of the typed character; a filter sets the code to 0 to cancel the key.
 // Editing keys (Backspace, Delete, arrows, Home, End) and shortcuts (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X,
 // Ctrl+Z) are not characters: the boxes never pass them to a filter, so they work in every box.

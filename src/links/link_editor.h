@@ -157,6 +157,11 @@ public:
     // The advanced-options opener (Label29): what the dialog does, and what follows it.
     void openAdvancedOptions();
 
+    // The project cannot be written: links are shown and reviewed, none stored or deleted.
+    bool viewingOnly() const;
+    // What the user is told about it, in the language of the interface.
+    QString viewingOnlyReason() const;
+
     // COLLEGA (Image4(1)): stores the pending link.
     void store();
 

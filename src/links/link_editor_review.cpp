@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/state/program_state.h"
+#include "store/database_guard.h"
 #include "store/link_reader.h"
 #include "store/link_store.h"
 #include "texts/interface_texts.h"
@@ -71,6 +72,9 @@ void LinkEditor::clickCommandLinkLine(int row) {
 }
 
 void LinkEditor::deleteShownLink() {
+    if (refusingReadOnlyEdit(s_.dialogs, s_.texts, s_.database)) {
+        return;
+    }
     if (s_.dialogs.message(text(305), QString(), DialogService::Buttons::YesNo) == DialogService::Answer::Yes) {
         s_.state.link.ID_LINK = view_.shownLinkId;
         LinkStore(s_.database, s_.state).CANCELLA_LINK();

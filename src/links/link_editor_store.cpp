@@ -3,12 +3,23 @@
 #include "common/state/program_state.h"
 #include "links/link_writer.h"
 #include "links/point_list_keys.h"
+#include "store/database_guard.h"
+#include "store/database_messages.h"
+#include "store/project_database.h"
 #include "texts/interface_texts.h"
 
 namespace quendel {
 
+bool LinkEditor::viewingOnly() const {
+    return s_.database.isReadOnly();
+}
+
+QString LinkEditor::viewingOnlyReason() const {
+    return readOnlyProjectMessage(s_.database.path(), s_.texts.language());
+}
+
 void LinkEditor::store() {
-    if (!view_.pending) {
+    if (!view_.pending || refusingReadOnlyEdit(s_.dialogs, s_.texts, s_.database)) {
         return;
     }
     // What is stored is what the boxes show once settled, as if the box being typed in were left.

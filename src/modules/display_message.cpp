@@ -171,11 +171,21 @@ QString printableText(const QString& text) {
         // A character the code page lacks (its five unassigned places included) comes back as "?".
         const bool lacking = byte == '?' && character != u'?';
         const bool control = byte < 0x20 || byte == 0x7F;
-        if (!lacking && !control) {
+        const bool frameBracket = character == u'(' || character == u'[' || character == u']';
+        if (!lacking && !control && !frameBracket) {
             kept.append(character);
         }
     }
     return kept;
+}
+
+bool isStorableRecord(const QString& record) {
+    if (record.isEmpty()) {
+        return true;
+    }
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return record.size() >= 3 && record.size() <= recordLength && isDigit(record.at(0)) && isDigit(record.at(1)) &&
+           printableText(record) == record;
 }
 
 std::optional<QString> storedName(const QString& typedName, const QString& text) {

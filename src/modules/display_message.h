@@ -108,9 +108,16 @@ quint32 typingColourAt(const QString& text, qsizetype caret);
 bool replacesTrailingCode(const QString& text);
 
 // A message text as the editor keeps it: only characters the panel's single-byte code page can
-// print (the colour and sound codes are made of such characters). Line breaks and other control
-// characters are dropped, so a pasted text can never cut or forge the record it travels in on the bus.
+// print (the colour and sound codes are made of such characters), less the ones the record reserves.
+// Line breaks and other control characters (NUL and the end mark Chr(23) among them) are dropped, and
+// so are the brackets that open and close a bus frame, so that a typed or pasted text can never cut
+// the record it travels in nor be taken on the line for a frame.
 QString printableText(const QString& text);
+
+// Whether `record`, as read back from `riserva2` and `riserva3`, is one the editor could have
+// stored: empty, or two digits of persistence followed by the mode letter and text, all of it
+// characters `printableText` keeps.
+bool isStorableRecord(const QString& record);
 
 // The name `SALVA_NOME_MESSAGGIO` stores: none (the stored name stays, the name box is cleared) for
 // a text of fewer than 3 characters; otherwise the typed name without leading and trailing blanks.

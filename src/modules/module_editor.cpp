@@ -10,9 +10,11 @@
 #include "modules/point_names.h"
 #include "modules/serial_check.h"
 #include "store/database_guard.h"
+#include "store/database_messages.h"
 #include "store/link_usage.h"
 #include "store/module_lookups.h"
 #include "store/module_store.h"
+#include "store/project_database.h"
 #include "texts/interface_texts.h"
 
 namespace quendel {
@@ -59,7 +61,7 @@ bool ModuleEditor::isNewModule() const {
 }
 
 bool ModuleEditor::moduleNameLocked() const {
-    return type_ == doorPhoneInterfaceType;
+    return type_ == doorPhoneInterfaceType || viewingOnly();
 }
 
 bool ModuleEditor::receiverChoiceShown() const {
@@ -104,7 +106,18 @@ bool ModuleEditor::buttonShown(int button) const {
 }
 
 bool ModuleEditor::buttonUnavailable(int button) const {
+    if (viewingOnly() && (button == Save || button == Delete || button == Replace)) {
+        return true;
+    }
     return newModule_ && (button == Delete || button == Replace);
+}
+
+bool ModuleEditor::viewingOnly() const {
+    return services_.database.isReadOnly();
+}
+
+QString ModuleEditor::viewingOnlyReason() const {
+    return readOnlyProjectMessage(services_.database.path(), services_.texts.language());
 }
 
 QString ModuleEditor::buttonHelp(int button) const {
@@ -162,7 +175,7 @@ void ModuleEditor::load() {
                      : services_.texts.text(offLineText);
 
     // A project that cannot be read is told to the user and the editor does not open on it.
-    unreadable_ = !showingDatabaseErrors(services_.dialogs, [&] {
+    unreadable_ = !showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
         ModuleStore(services_.database, state).LEGGI_MODULO(code_);
         newModule_ = module.ESITO_MODULO != u"MODULO_ESISTENTE";
         if (newModule_) {
@@ -363,7 +376,7 @@ QString ModuleEditor::outputNameEdited(int k, const QString& text) {
         }
     }
     // When the project cannot tell whether the output is an AND condition, the name stays.
-    const bool asked = showingDatabaseErrors(services_.dialogs, [&] {
+    const bool asked = showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
         LinkUsage(services_.database, state, services_.dialogs, services_.texts).CERCA_SE_USATO_COME_AND(code_, k);
     });
     if (!asked || state.link.USATO_COME_AND == u"SI") {

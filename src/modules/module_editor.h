@@ -112,8 +112,13 @@ public:
     // hides its panels and closes itself once its load has returned.
     bool refused() const;
     bool isNewModule() const;
-    // A button the bar draws as unavailable: delete and replace of a module not yet in the project.
+    // A button the bar draws as unavailable: delete and replace of a module not yet in the project;
+    // save, delete and replace while the editor is open for viewing only.
     bool buttonUnavailable(int button) const;
+    // The project cannot be written: the editor shows the module and takes no change.
+    bool viewingOnly() const;
+    // What the user is told about it, in the language of the interface.
+    QString viewingOnlyReason() const;
     // The help text of a button of the bar ("" where the help keeps its text).
     QString buttonHelp(int button) const;
 

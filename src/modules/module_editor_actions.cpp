@@ -14,6 +14,7 @@
 #include "store/module_store.h"
 #include "store/powerline.h"
 #include "store/database_guard.h"
+#include "store/database_messages.h"
 #include "store/project_database.h"
 #include "texts/interface_texts.h"
 
@@ -257,13 +258,16 @@ void ModuleEditor::writeBadgeReaderOptions() {
 bool ModuleEditor::save() {
     ModuleEntryState& entry = services_.state.moduleEntry;
     entry.ESITO_AZIONE = QStringLiteral("SI");
+    if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database)) {
+        return false;
+    }
     if (type_ == u"1A") {
         writeBadgeReaderOptions();
     }
     // The checks read the project and the store writes it: a failure of either is shown, and the
     // window stays open with what it holds.
     bool saved = false;
-    const bool reached = showingDatabaseErrors(services_.dialogs, [&] {
+    const bool reached = showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
         saved = hasRowsToStore() && safetyInputsAllowed() && namesAreUnique();
         if (saved) {
             writeBoxesIntoTable();
@@ -284,6 +288,9 @@ bool ModuleEditor::saveGoesThroughOptions() const {
 bool ModuleEditor::remove() {
     ProgramState& state = services_.state;
     state.moduleEntry.ESITO_AZIONE = QStringLiteral("SI");
+    if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database)) {
+        return false;
+    }
     const InterfaceTexts& texts = services_.texts;
     const bool doorPhone = type_ == doorPhoneInterfaceType;
     // The catalogue text holds the question itself on its second line.
@@ -307,7 +314,7 @@ bool ModuleEditor::remove() {
             ModuleChanges(services_.database, state).deleteModule();
         }
     } catch (const DatabaseError& error) {
-        services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        services_.dialogs.message(databaseFailureMessage(error, services_.texts.language()), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
         state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
         return false;
     }
@@ -336,7 +343,7 @@ ModuleEditor::Replacement ModuleEditor::replacementTyped(const QString& text) {
     }
     // The code is looked up without reading its rows: the point table keeps the module in hand.
     qint64 rowsOfCode = 0;
-    if (!showingDatabaseErrors(services_.dialogs, [&] {
+    if (!showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
             rowsOfCode = services_.database
                              .query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = ?"), {replacement})
                              .first()
@@ -359,7 +366,7 @@ ModuleEditor::Replacement ModuleEditor::replacementTyped(const QString& text) {
         ModuleChanges(services_.database, state).replaceModule();
     } catch (const DatabaseError& error) {
         table.PUNTO_CODICE = codes;
-        services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        services_.dialogs.message(databaseFailureMessage(error, services_.texts.language()), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
         return Replacement::Refused;
     }
     warn(texts.text(replacedText), {});

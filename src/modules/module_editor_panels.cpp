@@ -76,7 +76,7 @@ bool ModuleEditor::inputKindListMayOpen(int k) {
         return true;
     }
     ProgramState& state = services_.state;
-    if (!showingDatabaseErrors(services_.dialogs, [&] {
+    if (!showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
             LinkUsage(services_.database, state, services_.dialogs, services_.texts)
                 .CERCA_IN_SE_COLLEGATO(inputs_.at(k).text);
         })) {

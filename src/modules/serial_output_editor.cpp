@@ -8,6 +8,7 @@
 #include "modules/serial_check.h"
 #include "store/database_error.h"
 #include "store/database_guard.h"
+#include "store/database_messages.h"
 #include "store/module_changes.h"
 #include "store/module_lookups.h"
 #include "store/module_store.h"
@@ -47,7 +48,7 @@ void SerialOutputEditor::load() {
     current_ = 0;
     serial_ = module.CODICE_MODULO + CALCOLA_CHECKSUM_CODICE(module.CODICE_MODULO);
     module.CANCELLA_IN_MODIFICA = QString();
-    unreadable_ = !showingDatabaseErrors(services_.dialogs, [&] {
+    unreadable_ = !showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
         ModuleStore(services_.database, state).LEGGI_MODULO(module.CODICE_MODULO);
         newModule_ = module.ESITO_MODULO != u"MODULO_ESISTENTE";
         if (newModule_) {
@@ -218,9 +219,20 @@ void SerialOutputEditor::persistenceEdited(const QString& text) {
     persistenceSet_ = true;
 }
 
+bool SerialOutputEditor::viewingOnly() const {
+    return services_.database.isReadOnly();
+}
+
+QString SerialOutputEditor::viewingOnlyReason() const {
+    return readOnlyProjectMessage(services_.database.path(), services_.texts.language());
+}
+
 bool SerialOutputEditor::save() {
     ProgramState& state = services_.state;
     state.moduleEntry.ESITO_AZIONE = QStringLiteral("SI");
+    if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database)) {
+        return false;
+    }
     if (idleMessageShown()) {
         setIdleMessageShown(false);
     } else {
@@ -249,7 +261,7 @@ bool SerialOutputEditor::save() {
             }
         });
     } catch (const DatabaseError& error) {
-        services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        services_.dialogs.message(databaseFailureMessage(error, services_.texts.language()), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
         state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
         return false;
     }
@@ -259,6 +271,9 @@ bool SerialOutputEditor::save() {
 bool SerialOutputEditor::remove() {
     ProgramState& state = services_.state;
     state.moduleEntry.ESITO_AZIONE = QStringLiteral("SI");
+    if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database)) {
+        return false;
+    }
     if (newModule_) {
         // A module not in the project yet has nothing to delete; the button does nothing.
         state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
@@ -275,7 +290,7 @@ bool SerialOutputEditor::remove() {
     try {
         ModuleChanges(services_.database, state).deleteModule();
     } catch (const DatabaseError& error) {
-        services_.dialogs.message(error.text(), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        services_.dialogs.message(databaseFailureMessage(error, services_.texts.language()), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
         state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
         return false;
     }

@@ -100,6 +100,11 @@ public:
     void setRepeatName(bool repeat) { repeatName_ = repeat; }
     void setRepeatText(bool repeat) { repeatText_ = repeat; }
 
+    // The project cannot be written: the editor shows the messages and stores nothing.
+    bool viewingOnly() const;
+    // What the user is told about it, in the language of the interface.
+    QString viewingOnlyReason() const;
+
     // The bar's actions; each returns true when the window may close (ESITO_AZIONE "SI").
     bool save();
     bool remove();

@@ -39,6 +39,7 @@ BadgeReaderExportResult ESPORTA_LETTORE_1A(const ProjectDatabase& project, const
     } catch (const DatabaseError& error) {
         result.rows = 0;
         result.error = error.text();
+        result.failure = error;
         return result;
     }
     result.done = true;

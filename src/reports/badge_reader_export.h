@@ -1,6 +1,10 @@
 #pragma once
 
+#include "store/database_error.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace quendel {
 
@@ -16,8 +20,9 @@ BadgeReaderExportPaths badgeReaderExportPaths(const QString& programFolder, cons
 
 struct BadgeReaderExportResult {
     bool done = false;
-    // Why the export failed ("" when it was written).
+    // Why the export failed ("" when it was written), for a log; `failure` for the user.
     QString error;
+    std::optional<DatabaseError> failure;
     // The file written.
     QString file;
     qint64 rows = 0;

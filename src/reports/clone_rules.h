@@ -21,6 +21,12 @@ bool isStoredName(const QString& text);
 // The web bridge and the pages of the video door-phone: modules of every project, never cloned.
 bool isPseudoModule(const QString& codice);
 
+// The longest name cloning writes: a typed name followed by the tags of one or more clonings, cut
+// at its end beyond this. The program writes no longer name anywhere but for the command prefix
+// "(COMANDO) " that some rows put in front of a point's name.
+inline constexpr qsizetype longestClonedName = 110;
+inline constexpr qsizetype longestStoredName = longestClonedName + 10;
+
 // Words that some link rows carry in place of a point name, by which they are recognised.
 bool isLinkMarkerWord(const QString& name);
 

@@ -3,6 +3,7 @@
 #include "common/key_filters.h"
 #include "common/state/program_state.h"
 #include "common/text_number.h"
+#include "store/database_messages.h"
 #include "store/link_store.h"
 #include "store/module_lookups.h"
 #include "store/module_store.h"
@@ -23,10 +24,21 @@ QString remapped(const QString& end, const QHash<QString, QString>& newCodeOf) {
     return moved == newCodeOf.cend() ? end : *moved + end.mid(6);
 }
 
-// A name of a cloned point or link with the run's suffix; words that mark special link rows stay as
-// they are, so that the rows are still recognised.
+// A name with the run's suffix. A name cloned again keeps gaining tags: its own text is cut so that
+// it never grows beyond what a sample may hold.
+QString suffixed(const QString& name, const CloneTags& tags) {
+    return name.left(longestClonedName - tags.SUFFISSO_CLONE.size()) + tags.SUFFISSO_CLONE;
+}
+
+// A name of a cloned link with the run's suffix; words that mark special link rows stay as they are,
+// so that the rows are still recognised.
 QString tagged(const QString& name, const CloneTags& tags) {
-    return isLinkMarkerWord(name) ? name : name + tags.SUFFISSO_CLONE;
+    return isLinkMarkerWord(name) ? name : suffixed(name, tags);
+}
+
+// A module name with the run's prefix, cut in the same way.
+QString prefixed(const QString& note, const CloneTags& tags) {
+    return tags.PREFISSO_CLONE + note.left(longestClonedName - tags.PREFISSO_CLONE.size());
 }
 
 } // namespace
@@ -67,7 +79,7 @@ CloneOutcome CloneRun::CLONA_MODULI(const CloneSample& sample, const CloneReques
     } catch (const DatabaseError& error) {
         CloneOutcome failed;
         failed.error = QStringLiteral("La clonazione non è riuscita e il progetto non è stato modificato.\n") +
-                       error.text();
+                       databaseFailureReason(error, texts_.language());
         return failed;
     }
     outcome.done = true;
@@ -126,8 +138,8 @@ bool CloneRun::COPIA_MODULO_IMPORTATO(const CloneSample& sample, const QString& 
         table.PUNTO_CODICE[i] = codiceNuovo;
         table.PUNTO_CAMPO[i] = point.campo;
         table.PUNTO_NUMERO_FILO[i] = point.numero_filo;
-        table.PUNTO_NICK[i] = point.nick.isEmpty() ? point.nick : point.nick + tags.SUFFISSO_CLONE;
-        table.PUNTO_NOTE[i] = tags.PREFISSO_CLONE + point.note;
+        table.PUNTO_NICK[i] = point.nick.isEmpty() ? point.nick : suffixed(point.nick, tags);
+        table.PUNTO_NOTE[i] = prefixed(point.note, tags);
         table.PUNTO_MODO[i] = point.modo;
         table.PUNTO_TIPOLOGIA[i] = point.tipologia;
         table.PUNTO_CONNESSO[i] = point.connesso;

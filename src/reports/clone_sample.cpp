@@ -1,5 +1,6 @@
 #include "reports/clone_sample.h"
 
+#include "modules/display_message.h"
 #include "reports/clone_rules.h"
 #include "store/project_file.h"
 
@@ -65,8 +66,7 @@ struct FieldLimit {
     qsizetype longest;
 };
 
-// Names are typed into boxes of at most a few dozen characters and cloning adds its tags.
-constexpr qsizetype longestName = 120;
+constexpr qsizetype longestName = longestStoredName;
 // Every column of a link row other than its names and ends is a short code or number.
 constexpr qsizetype longestLinkValue = 32;
 
@@ -87,13 +87,12 @@ void checkName(const QString& name, const QString& place) {
     }
 }
 
-// The text of a display message: two digits of length, then name characters, as its editor writes it.
+// The record of a display message: anything its editor stores, colour and sound codes included;
+// refused only for what the record reserves (control characters, frame brackets).
 void checkDisplayText(const PuntoModulo& point, const QString& place) {
-    const QString length = point.riserva2.left(2);
-    const bool lengthDigits =
-        std::all_of(length.cbegin(), length.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!lengthDigits || !isStoredName(point.riserva2.mid(2)) || !isStoredName(point.riserva3)) {
-        refuse(QStringLiteral("un testo di display"), place, point.riserva2 + point.riserva3);
+    const QString record = display_message::join(point.riserva2, point.riserva3);
+    if (!display_message::isStorableRecord(record)) {
+        refuse(QStringLiteral("un testo di display"), place, record);
     }
 }
 
@@ -188,7 +187,7 @@ QString CloneSample::open(const QString& path) {
         }
     } catch (const DatabaseError& error) {
         close();
-        return refusalMessage(ProjectFileKind::NotADatabase, path) + u'\n' + error.text();
+        return refusalMessage(ProjectFileKind::NotADatabase, path) + u'\n' + error.detail();
     }
     return {};
 }
@@ -232,7 +231,7 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
         }
         linkRows();
     } catch (const DatabaseError& error) {
-        return refuse(error.text());
+        return refuse(error.detail());
     }
     return listing;
 }

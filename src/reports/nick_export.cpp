@@ -82,6 +82,7 @@ NickExportResult CONVERTI_NICK_SQLITE(const ProjectDatabase& project, const QStr
     } catch (const DatabaseError& error) {
         result.rows = 0;
         result.error = error.text();
+        result.failure = error;
         return result;
     }
     result.done = true;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "store/database_error.h"
+
 #include <QString>
+
+#include <optional>
 
 #include <functional>
 
@@ -17,8 +21,9 @@ QString nickExportCaption(qint64 row, qint64 count);
 
 struct NickExportResult {
     bool done = false;
-    // Why the export failed ("" when it was written).
+    // Why the export failed ("" when it was written), for a log; `failure` for the user.
     QString error;
+    std::optional<DatabaseError> failure;
     // The rows written; a project without rows gives a file without a table.
     qint64 rows = 0;
 };

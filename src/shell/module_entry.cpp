@@ -104,7 +104,7 @@ void ModuleEntry::openEditor() {
     }
     // Pages that cannot be written leave the project as it was and open no editor.
     if (type == doorPhoneInterfaceType &&
-        !showingDatabaseErrors(services_.dialogs,
+        !showingDatabaseErrors(services_.dialogs, services_.texts,
                                [this] { CREA_MODULI_VIDEOCITOFONO(services_.database, services_.state); })) {
         services_.state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
         return;

@@ -28,6 +28,13 @@ sqlite3* nativeHandle(const QString& connectionName) {
     return handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
 }
 
+// The failure the driver reports, by the SQLite code it carries, in SQLite's own words: never the
+// driver's phrase around them.
+DatabaseError reportedError(const QSqlError& error, const QString& statement) {
+    const QString words = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return DatabaseError(failureOfSqliteCode(error.nativeErrorCode().toInt()), words, statement);
+}
+
 QSqlQuery preparedOnly(const QString& connectionName, const QString& sql) {
     if (connectionName.isEmpty()) {
         throw DatabaseError(QStringLiteral("Nessun progetto aperto."));
@@ -35,7 +42,7 @@ QSqlQuery preparedOnly(const QString& connectionName, const QString& sql) {
     QSqlQuery query(connection(connectionName));
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        throw DatabaseError(query.lastError().text() + QStringLiteral(" [") + sql + u']');
+        throw reportedError(query.lastError(), sql);
     }
     return query;
 }
@@ -51,7 +58,7 @@ void bindAndRun(QSqlQuery& query, const QVariantList& parameters) {
         }
     }
     if (!query.exec()) {
-        throw DatabaseError(query.lastError().text() + QStringLiteral(" [") + query.lastQuery() + u']');
+        throw reportedError(query.lastError(), query.lastQuery());
     }
 }
 
@@ -92,7 +99,9 @@ void ProjectDatabase::openWithoutLog(const QString& path) {
     execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
 }
 
-void ProjectDatabase::connect(const QString& path, bool readOnly) {
+void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
+    // A copy: the path asked for may be this connection's own, which close() clears below.
+    const QString path = requestedPath;
     // Held before SQLite opens the file, and claimed for writing unless another copy has the claim.
     ProjectFileHold hold(path);
     const bool openElsewhere = !readOnly && hold.isHeld() && !hold.claimForWriting();
@@ -105,15 +114,16 @@ void ProjectDatabase::connect(const QString& path, bool readOnly) {
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         }
         if (!db.open()) {
-            const QString why = db.lastError().text();
+            // A file that cannot be opened is one that could not be read.
+            const DatabaseError why = reportedError(db.lastError(), QStringLiteral("SELECT"));
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw DatabaseError(why);
+            throw why;
         }
         // A file that only looks like a database fails at its first read, not at open.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            const QString why = probe.lastError().text();
+            const DatabaseError why = reportedError(probe.lastError(), probe.lastQuery());
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();
@@ -219,7 +229,7 @@ void ProjectDatabase::forEachRow(const QString& sql, const std::function<void(co
     }
     sqlite3_stmt* statement = nullptr;
     const auto fail = [&] {
-        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)) + QStringLiteral(" [") + sql + u']');
+        throw DatabaseError(failureOfSqliteCode(sqlite3_extended_errcode(db)), QString::fromUtf8(sqlite3_errmsg(db)), sql);
     };
     if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);

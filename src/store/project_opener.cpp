@@ -139,7 +139,7 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
         // The checked connection becomes the project's; the previous project closes with `candidate`.
         database.swap(candidate);
     } catch (const DatabaseError& error) {
-        return refusalMessage(ProjectFileKind::NotADatabase, path) + u'\n' + error.text();
+        return refusalMessage(ProjectFileKind::NotADatabase, path) + u'\n' + error.detail();
     }
     return {};
 }

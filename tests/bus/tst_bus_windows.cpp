@@ -41,7 +41,7 @@ struct RegulatorRig : test::BusFixture {
         state.bus.PORTA_COM = 1;
         state.programmingRun.INDIRIZZO_REGOLATORE = QStringLiteral("0A1B19");
     }
-    RegulatorWindowServices services() { return {state, database, link, clock, navigator, dialogs}; }
+    RegulatorWindowServices services() { return {state, database, link, clock, navigator, dialogs, texts}; }
     QString storedDesired() {
         return database.query(QStringLiteral("SELECT riserva3 FROM nick WHERE codice = ? ORDER BY ID"), {"0A1B19"})
             .row(0)

@@ -219,6 +219,13 @@ void TestKeyFilters::pasteIsFilteredBeforeTheMaximumLengthCutsIt_data() {
     QTest::newRow("clone number") << KeyFilter::Digits << 4 << "1a2b;3" << "123";
     QTest::newRow("longer than the box") << KeyFilter::Digits << 4 << "1-2-3-4-5" << "1234";
     QTest::newRow("group name") << KeyFilter::NameCharacters << 6 << "'K''u'ch'e" << "Kuche";
+    // A box where a name is typed holds no more than any name the program writes, whatever it was given.
+    const QString longName = QString("Luce ").repeated(61);
+    QTest::newRow("point name without a length of its own")
+        << KeyFilter::NameCharacters << 32767 << longName << longName.left(longestTypedName);
+    QTest::newRow("module name without a length of its own")
+        << KeyFilter::ModuleName << 32767 << longName << longName.left(longestTypedName);
+    QTest::newRow("free text is not a name") << KeyFilter::Text << 32767 << longName << longName;
 }
 
 void TestKeyFilters::pasteIsFilteredBeforeTheMaximumLengthCutsIt() {

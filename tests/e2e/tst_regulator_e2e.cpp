@@ -12,6 +12,7 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "texts/interface_texts.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -33,7 +34,7 @@ struct Rig {
         link.open();
         state.bus.PORTA_COM = 1;
         state.programmingRun.INDIRIZZO_REGOLATORE = QStringLiteral("0A1B19");
-        tuningWindow = std::make_unique<AVANZATE2>(RegulatorWindowServices{state, database, link, clock, navigator, dialogs});
+        tuningWindow = std::make_unique<AVANZATE2>(RegulatorWindowServices{state, database, link, clock, navigator, dialogs, texts});
     }
     QString storedDesired() {
         return database.query(QStringLiteral("SELECT riserva3 FROM nick WHERE codice = ? ORDER BY ID"), {"0A1B19"})
@@ -44,6 +45,7 @@ struct Rig {
 
     test::TestFolder folder;
     ProgramState state;
+    InterfaceTexts texts{state.interface};
     ProjectDatabase database;
     SystemClock clock;
     test::ScriptedDialogService dialogs;

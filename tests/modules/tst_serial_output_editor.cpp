@@ -297,8 +297,9 @@ void TestSerialOutputEditor::deleteAndExitAskFirst() {
 void TestSerialOutputEditor::pastedControlCharactersAreDropped() {
     EditorHarness h;
     auto editor = h.open();
+    // A frame's brackets are the record's too: a text holding them would read as a frame on the line.
     const QString pasted = QStringLiteral("\\bCAF") + QChar(0xC9) + QChar(0x16) + QStringLiteral("\n") + QChar(0x17) +
-                           QStringLiteral("^s ") + QChar(0x20AC) + QChar(0x263A);
+                           QStringLiteral("^s [(") + QChar(0x20AC) + QChar(0x263A) + u']';
     QCOMPARE(editor->textEdited(pasted), QStringLiteral("\\bCAF") + QChar(0xC9) + QStringLiteral("^s ") + QChar(0x20AC));
 }
 

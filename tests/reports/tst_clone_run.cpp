@@ -1,6 +1,12 @@
 #include "clone_fixture.h"
 
+#include "common/key_filters.h"
+#include "modules/display_message.h"
+
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 using namespace quendel;
 using test::CloneFixture;
@@ -16,6 +22,7 @@ private slots:
     void refusedRequestsWriteNothing();
     void moduleGoneFromTheSampleIsSkipped();
     void sameListingClonedTwiceUnderNewNumbers();
+    void whatTheEditorsWriteClonesAgainAndAgain();
 };
 
 void TestCloneRun::clonesEveryModuleAndLinkRow() {
@@ -179,6 +186,49 @@ void TestCloneRun::sameListingClonedTwiceUnderNewNumbers() {
     const CloneOutcome third =
         f.clone(sample, rows, {serial("0D0311"), serial("0E0311"), serial("00071A")}, "Sala", "1");
     QCOMPARE(third.error, QString("Questo numero clone esiste già "));
+}
+
+// A project holding the longest names the boxes take and a display message with colour and sound codes,
+// as the display editor stores it, serves as a sample; so does each clone made from it, again and
+// again, its names never growing beyond what a sample may hold.
+void TestCloneRun::whatTheEditorsWriteClonesAgainAndAgain() {
+    const QString longName = QString("Luce del salotto ").repeated(3).left(longestTypedName);
+    const QString text = QString("\\bCIAO A TUTTI\\h benvenuti ^s\\d nella sala grande");
+    const display_message::StoredRecord record = display_message::split(display_message::encode("07", u'K', text));
+    QVERIFY(!record.riserva3.isEmpty());
+
+    std::vector<std::unique_ptr<CloneFixture>> rounds;
+    rounds.push_back(std::make_unique<CloneFixture>());
+    {
+        ProjectDatabase sample;
+        sample.open(rounds.front()->samplePath);
+        sample.execute("UPDATE nick SET note = ? WHERE codice = '000211'", {longName});
+        sample.execute("UPDATE nick SET nick = ? WHERE ID = 5", {longName});
+        sample.execute("UPDATE nick SET tipologia = 'OUT_SERIALE', riserva2 = ?, riserva3 = ? WHERE ID = 6",
+                       {record.riserva2, record.riserva3});
+    }
+    QString samplePath = rounds.front()->samplePath;
+    for (int round = 1; round <= 4; ++round) {
+        CloneFixture& f = *rounds.back();
+        CloneSample sample;
+        QCOMPARE(sample.open(samplePath), QString());
+        const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
+        QCOMPARE(listing.refusal, QString());
+        QStringList codes;
+        for (qsizetype i = 0; i < listing.rows.size(); ++i) {
+            codes.append(serial(QString::number(0x2000 + round * 0x100 + i, 16).toUpper() + listing.rows.at(i).type()));
+        }
+        const CloneOutcome outcome = f.clone(sample, listing.rows, codes, QString("Sala riunioni grande"), "9999");
+        QVERIFY2(outcome.done, qPrintable(outcome.error));
+        QCOMPARE(f.target.rows("SELECT riserva2 || riserva3 FROM nick WHERE tipologia = 'OUT_SERIALE'"),
+                 QStringList({record.riserva2 + record.riserva3}));
+        const qint64 longest = f.target.db.query("SELECT max(max(length(nick)), max(length(note))) AS n FROM nick")
+                                   .first()
+                                   .integer("n");
+        QCOMPARE(longest, round == 1 ? longName.size() + 34 : longestClonedName);
+        samplePath = f.target.db.path();
+        rounds.push_back(std::make_unique<CloneFixture>());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCloneRun)

@@ -110,6 +110,13 @@ void TestCloneSample::refusedSamples_data() {
         << "UPDATE nick SET tipologia = 'OUT_SERIALE', riserva2 = '04BAB' || char(23) || char(0) || 'CD' WHERE ID = 5"
         << 0
         << "Il progetto campione contiene un testo di display non valido nel modulo 000211, riga 5: \"04BAB??CD\".";
+    QTest::newRow("display text with colour and sound codes")
+        << "UPDATE nick SET tipologia = 'OUT_SERIALE', riserva2 = '02B\\bCIAO\\h a tutti ^s! 50%', riserva3 = '' "
+           "WHERE ID = 5"
+        << 3 << QString();
+    QTest::newRow("display text holding a frame's bracket")
+        << "UPDATE nick SET tipologia = 'OUT_SERIALE', riserva2 = '02B[1234]' WHERE ID = 5" << 0
+        << "Il progetto campione contiene un testo di display non valido nel modulo 000211, riga 5: \"02B[1234]\".";
     QTest::newRow("too many links")
         << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 29994) "
            "INSERT INTO associazioni (ID, identificativoRX, identificativoTX) SELECT 100 + i, '', '' FROM n"

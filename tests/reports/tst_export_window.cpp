@@ -94,10 +94,15 @@ void TestExportWindow::badgeReaderExportAlone() {
     const QString readers = badgeReaderExportPaths(w.folder.path(), "Prova").file;
     QCOMPARE(w.dialogs.shownTexts(), QStringList({"Proyecto " + readers + " Creado"}));
 
-    // A failed export says so, and names no file as created.
+    // A failed export says so in the user's language, with the database's own words last, and names
+    // no file as created.
     w.project.db.execute("ALTER TABLE nick RENAME TO altro");
     w.child<QPushButton>("Command3")->click();
-    QVERIFY(w.dialogs.shownTexts().last().startsWith("Il file " + readers + " non è stato creato."));
+    const QStringList lines = w.dialogs.shownTexts().last().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), "La exportación al archivo " + readers + " ha fallado.");
+    QCOMPARE(lines.at(1), QString("error inesperado de la base de datos."));
+    QVERIFY2(lines.at(2).startsWith("Detalles técnicos: ") && !lines.at(2).contains("SELECT"), qPrintable(lines.at(2)));
 }
 
 void TestExportWindow::exitDuringTheCopyKeepsThePreviousFile() {

@@ -248,8 +248,8 @@ void AVANZATE2::Label1_Click() {
         return;
     }
     // A project that cannot take the brightness says why, and the tuning goes on.
-    if (refusingReadOnlyEdit(services_.dialogs, services_.database) ||
-        !showingDatabaseErrors(services_.dialogs, [this] { tuning_.accept(); })) {
+    if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database) ||
+        !showingDatabaseErrors(services_.dialogs, services_.texts, [this] { tuning_.accept(); })) {
         return;
     }
     accept();

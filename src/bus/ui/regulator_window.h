@@ -13,6 +13,7 @@ namespace quendel {
 class BusLink;
 class Clock;
 class DialogService;
+class InterfaceTexts;
 class Navigator;
 class PictureButton;
 class ProjectDatabase;
@@ -27,6 +28,7 @@ struct RegulatorWindowServices {
     Clock& clock;
     Navigator& navigator;
     DialogService& dialogs;
+    const InterfaceTexts& texts;
 };
 
 // AVANZATE2, the live tuning of the constant-light regulator INDIRIZZO_REGOLATORE, shown modal: a

@@ -203,6 +203,13 @@ void installKeyFilter(QLineEdit& box, KeyFilter kind) {
     } else {
         new KeystrokeFilter(box, kind);
     }
+    if (kind == KeyFilter::NameCharacters || kind == KeyFilter::ModuleName) {
+        limitToTypedName(box);
+    }
+}
+
+void limitToTypedName(QLineEdit& box) {
+    box.setMaxLength(std::min(box.maxLength(), longestTypedName));
 }
 
 bool hasKeyFilter(QLineEdit& box) {

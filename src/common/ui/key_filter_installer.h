@@ -12,6 +12,10 @@ namespace quendel {
 // call changes the box's filter.
 void installKeyFilter(QLineEdit& box, KeyFilter kind);
 
+// Makes `box` one where a name is typed: it holds at most `longestTypedName` characters (or the fewer
+// it already held), whether they are typed, pasted or dropped. The name filters apply it themselves.
+void limitToTypedName(QLineEdit& box);
+
 // Whether the box has a keystroke filter.
 bool hasKeyFilter(QLineEdit& box);
 

@@ -204,7 +204,7 @@ void Form17::confirm() {
     const QString before = editor_.STATO_GRUPPO;
     const bool built = !editor_.STRINGA_GRUPPO.isEmpty();
     editor_.STATO_GRUPPO = built ? QStringLiteral("CREATO") : QStringLiteral("VUOTO");
-    if (!showingDatabaseErrors(dialogs_, [this] { editor_.reloadUserList(); })) {
+    if (!showingDatabaseErrors(dialogs_, texts_, [this] { editor_.reloadUserList(); })) {
         editor_.STATO_GRUPPO = before;
         return;
     }

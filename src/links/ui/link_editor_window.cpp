@@ -7,6 +7,7 @@
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
+#include "common/ui/viewing_only.h"
 #include "common/ui/window_style.h"
 #include "links/ui/advanced_options_dialog.h"
 #include "links/ui/group_builder_window.h"
@@ -43,7 +44,7 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
     setObjectName(QStringLiteral("Form9"));
     setAttribute(Qt::WA_DeleteOnClose);
     showTitle();
-    showingDatabaseErrors(services_.editor.dialogs, [this] { editor_.load(); });
+    showingDatabaseErrors(services_.editor.dialogs, services_.editor.texts, [this] { editor_.load(); });
     editor_.showGroupBuilder = [this] { openGroupBuilder(); };
     editor_.runAdvancedOptions = [this] { return showAdvancedOptionsDialog(); };
     buildControls();
@@ -54,6 +55,11 @@ Form9::Form9(LinkEditorWindowServices services, QWidget* parent)
     refreshLineStatus();
     buildLearnMode();
     render();
+    if (editor_.viewingOnly()) {
+        // The point lists, their filters and the learn mode choose what is shown: they stay.
+        showForViewingOnly(*this, editor_.viewingOnlyReason(), {image4_[1], label24_[0]},
+                           {text8_, text18_, comboComandi_, check3_, text16_, text17_, comboUtilizzatori_});
+    }
 }
 
 Form9::~Form9() {
@@ -67,7 +73,7 @@ void Form9::showTitle() {
 }
 
 void Form9::act(const std::function<void()>& work) {
-    showingDatabaseErrors(services_.editor.dialogs, [&] {
+    showingDatabaseErrors(services_.editor.dialogs, services_.editor.texts, [&] {
         editor_.fillListsIfUnread();
         work();
     });

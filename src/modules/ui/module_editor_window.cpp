@@ -8,6 +8,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/twips.h"
+#include "common/ui/viewing_only.h"
 #include "common/ui/window_style.h"
 #include "modules/badge_cards.h"
 #include "modules/ui/editor_artwork.h"
@@ -407,6 +408,10 @@ void MODULI::Form_Load() {
     showModule();
     stackButtons();
     takeHighlight();
+    if (editor_.viewingOnly()) {
+        // The bar's saving entries are unavailable through the editor.
+        showForViewingOnly(*this, editor_.viewingOnlyReason(), {});
+    }
 }
 
 void MODULI::showModule() {

@@ -3,6 +3,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/viewing_only.h"
 #include "modules/ui/editor_artwork.h"
 #include "modules/ui/group_events_dialog.h"
 #include "modules/ui/module_editor_window.h"
@@ -232,6 +233,9 @@ void MODULI::APRI_ASSOCIAZIONI() {
     hidePointPanels();
     ASSOCIA dialog(services_.state.module.TABELLA_PUNTI_MODULO, services_.state.moduleEntry.TIPO_MODULO, names, this);
     dialog.followFullScreen(services_.state.display);
+    if (editor_.viewingOnly()) {
+        showForViewingOnly(dialog, editor_.viewingOnlyReason(), {});
+    }
     dialog.exec();
     showPointPanels();
 }

@@ -464,7 +464,7 @@ void MODULI::showCardBoxes() {
         }
         // A flashing box takes no keys but keeps the caret: disabling it would pass the focus, and
         // the user's next keys, on to another box.
-        box->setReadOnly(state.flash != ModuleEditor::CardFlash::None);
+        box->setReadOnly(state.flash != ModuleEditor::CardFlash::None || editor_.viewingOnly());
         box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: #101418; border: 1px solid #4f9fe0;"
                                           " border-radius: 4px; padding: 1px 2px; }")
                                .arg(background));

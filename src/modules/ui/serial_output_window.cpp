@@ -8,6 +8,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/twips.h"
+#include "common/ui/viewing_only.h"
 #include "common/ui/window_style.h"
 #include "modules/display_message.h"
 #include "modules/ui/message_list.h"
@@ -134,6 +135,10 @@ Form11::Form11(SerialOutputEditorServices services, QWidget* parent)
     helpMarker_->showHelpOn(helpOn);
     buttonsInert_ = helpOn;
     frame4_->setVisible(helpOn);
+    if (editor_.viewingOnly()) {
+        // The message list and the idle-message tick choose what is shown: they stay.
+        showForViewingOnly(*this, editor_.viewingOnlyReason(), {image1_.at(0), image1_.at(2)}, {combo1_, check2_});
+    }
     lightButtons(-1);
     AGGIORNA_COMBO();
     if (editor_.unreadable()) {
@@ -462,7 +467,7 @@ void Form11::Image1_MouseMove(int index) {
 void Form11::lightButtons(int lit) {
     for (const int index : barButtons) {
         QString look = QStringLiteral("color: #e8eef7; background: #1d4f7a; border: 1px solid #4f9fe0;");
-        if (editor_.isNewModule() && index == 2) {
+        if ((editor_.isNewModule() && index == 2) || !image1_.at(index)->isEnabled()) {
             look = QStringLiteral("color: #56606b; background: #15191e; border: 1px solid #2a3038;");
         } else if (index == lit) {
             look = QStringLiteral("color: #101418; background: #7fd0ff; border: 1px solid #ffffff;");

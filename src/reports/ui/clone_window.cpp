@@ -398,7 +398,7 @@ void MACRO::Image1_Click(int index) {
 
 void MACRO::IMPORTA_PROGETTO() {
     // Said before a sample is chosen and codes are typed: a project that cannot be written takes no clone.
-    if (refusingReadOnlyEdit(services_.dialogs, services_.database)) {
+    if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database)) {
         return;
     }
     ProjectState& project = services_.state.project;
@@ -541,7 +541,7 @@ bool MACRO::VERIFICA_NUMERO_CLONE() {
     ERRORE_NUMERO_CLONE = false;
     services_.state.moduleEntry.CONFRONTO_IN_CORSO = true;
     QList<ProjectModule> modules;
-    if (!showingDatabaseErrors(services_.dialogs, [&] { modules = liveProjectModules(services_.database); })) {
+    if (!showingDatabaseErrors(services_.dialogs, services_.texts, [&] { modules = liveProjectModules(services_.database); })) {
         ERRORE_NUMERO_CLONE = true;
         return false;
     }
@@ -640,7 +640,7 @@ void MACRO::Text1_Change(int k) {
         }
     }
     QList<ProjectModule> modules;
-    if (!showingDatabaseErrors(services_.dialogs, [&] { modules = liveProjectModules(services_.database); })) {
+    if (!showingDatabaseErrors(services_.dialogs, services_.texts, [&] { modules = liveProjectModules(services_.database); })) {
         // The code could not be checked: it stays in its box, not accepted, for another try.
         return;
     }

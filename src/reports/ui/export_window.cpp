@@ -5,6 +5,7 @@
 #include "common/state/program_state.h"
 #include "reports/badge_reader_export.h"
 #include "reports/nick_export.h"
+#include "store/database_messages.h"
 #include "texts/interface_texts.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,11 @@ const QString windowCaption = QStringLiteral("Microsoft Access to SQLite Convers
 constexpr int createdTitle = 30;
 constexpr int projectWord = 31;
 constexpr int createdWord = 32;
+
+// Why an export failed, in the user's language when the database said why.
+QString reasonOf(const std::optional<DatabaseError>& failure, const QString& error, Language language) {
+    return failure ? databaseFailureReason(*failure, language) : error;
+}
 
 } // namespace
 
@@ -120,9 +126,8 @@ void FrmMain::CONVERTI_NICK_SQLITE() {
     last->setText(last->text() + (result.done ? QStringLiteral("  (done)") : QStringLiteral("  (failed)")));
     list2_->setCurrentItem(last);
     if (!result.done && !exitRequested_) {
-        services_.dialogs.message(QStringLiteral("Error on export to the file %1 !\r\n\r\nError message:\r\n%2")
-                                      .arg(QDir::toNativeSeparators(target), result.error),
-                                  QString(), DialogService::Buttons::Ok, DialogService::Icon::Critical);
+        services_.dialogs.message(exportFailedMessage(target, reasonOf(result.failure, result.error, services_.texts.language()), services_.texts.language()), QString(),
+                                  DialogService::Buttons::Ok, DialogService::Icon::Critical);
     }
 }
 
@@ -136,7 +141,7 @@ void FrmMain::ESPORTA_LETTORE_1A() {
                                   texts.text(createdTitle));
         return;
     }
-    services_.dialogs.message(QStringLiteral("Il file %1 non è stato creato.\n%2").arg(file, result.error),
+    services_.dialogs.message(exportFailedMessage(result.file, reasonOf(result.failure, result.error, texts.language()), texts.language()),
                               texts.text(createdTitle), DialogService::Buttons::Ok, DialogService::Icon::Critical);
 }
 

@@ -114,8 +114,7 @@ void Form18::STAMPA_5() {
 void Form18::startReport(Report report) {
     // A project that cannot be read shows an empty report, and the user learns why.
     RigheStampa rows;
-    showingDatabaseErrors(
-        services_.dialogs, [&] { rows = reportRows(services_.database, report); }, QStringLiteral("ATTENZIONE"));
+    showingDatabaseErrors(services_.dialogs, services_.texts, [&] { rows = reportRows(services_.database, report); }, QStringLiteral("ATTENZIONE"));
     paging_.start(report, std::move(rows));
     setWindowTitle(reportName(report));
     showPage();

@@ -3,17 +3,18 @@
 #include "common/clock.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
+#include "common/ui/help_marker.h"
+#include "common/ui/key_filter_installer.h"
+#include "common/ui/menu_artwork.h"
+#include "common/ui/picture_button.h"
+#include "common/ui/screen_background.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_style.h"
 #include "shell/help_switch.h"
 #include "shell/project_creation.h"
 #include "shell/project_file_names.h"
 #include "shell/shell_services.h"
 #include "shell/start_rules.h"
-#include "common/ui/help_marker.h"
-#include "common/ui/menu_artwork.h"
-#include "common/ui/picture_button.h"
-#include "common/ui/screen_background.h"
-#include "common/ui/window_style.h"
 #include "texts/interface_texts.h"
 
 #include <QCursor>
@@ -87,6 +88,7 @@ void Form2::buildControls() {
     name_->setObjectName(QStringLiteral("Text1"));
     name_->setGeometry(440, 184, 460, 42);
     styleEntryBox(*name_, 16);
+    limitToTypedName(*name_);
     // Enter in the name box creates the project, as its menu entry does; the box has the focus first.
     connect(name_, &QLineEdit::returnPressed, this, [this] { menuClicked(createEntry); });
     name_->setFocus();

@@ -20,6 +20,7 @@
 #include "common/ui/screen_background.h"
 #include "common/ui/window_style.h"
 #include "store/database_guard.h"
+#include "store/database_messages.h"
 #include "store/project_database.h"
 #include "store/module_lookups.h"
 #include "store/powerline.h"
@@ -245,7 +246,7 @@ void Form3::load() {
     // Keeping the mains-modulator links in step writes to the project: a project that cannot be
     // written is only shown.
     if (!services_.database.isReadOnly()) {
-        showingDatabaseErrors(services_.dialogs,
+        showingDatabaseErrors(services_.dialogs, services_.texts,
                               [this] { Powerline(services_.database, services_.state).POWERLINE(); });
     }
     CERCA_MODULI();
@@ -269,7 +270,7 @@ bool Form3::openProjectDatabase() {
         services_.dialogs.message(services_.database.isOpenElsewhere()
                                       ? programMessage(ProgramMessage::ProjectOpenElsewhere,
                                                        services_.state.interface, path)
-                                      : readOnlyProjectMessage(path),
+                                      : readOnlyProjectMessage(path, services_.texts.language()),
                                   {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
     }
     return true;
@@ -318,7 +319,7 @@ void Form3::PREPARA_FINESTRA() {
 bool Form3::CERCA_MODULI() {
     const InterfaceTexts& texts = services_.texts;
     ModuleListing listing;
-    if (!showingDatabaseErrors(services_.dialogs, [&] {
+    if (!showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
             listing = ModuleLookups(services_.database, services_.state).ELENCO_MODULI(texts);
         })) {
         return false;
@@ -349,7 +350,7 @@ void Form3::listPoints() {
     }
     pointsStale_ = false;
     PickerEntries entries;
-    if (!showingDatabaseErrors(services_.dialogs,
+    if (!showingDatabaseErrors(services_.dialogs, services_.texts,
                                [&] { entries = ModuleLookups(services_.database, services_.state).ELENCO_PUNTI(); })) {
         // Tried again the next time the picker is about to be seen.
         pointsStale_ = true;

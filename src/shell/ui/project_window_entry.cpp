@@ -121,7 +121,7 @@ void Form3::startEditorTimer() {
 void Form3::editorTimerTicked() {
     editorTimer_ = 0;
     bool editorTookOver = false;
-    showingDatabaseErrors(services_.dialogs, [&] { editorTookOver = moduleEntry_.openChosenModule(); });
+    showingDatabaseErrors(services_.dialogs, services_.texts, [&] { editorTookOver = moduleEntry_.openChosenModule(); });
     serialBox_->clear();
     if (editorTookOver) {
         unload();
@@ -156,7 +156,7 @@ bool Form3::APRI_FORM() {
     }
     bool refused = false;
     const bool done =
-        showingDatabaseErrors(services_.dialogs, [&] { refused = moduleEntry_.openNewModuleAndWait(); });
+        showingDatabaseErrors(services_.dialogs, services_.texts, [&] { refused = moduleEntry_.openNewModuleAndWait(); });
     if (refused) {
         serialBox_->clear();
     }

@@ -151,7 +151,7 @@ void Form3::CONFRONTA_MODULI_RILEVATI() {
 
     comparing_ = true;
     // A project that cannot be written takes no module: the user is told so rather than asked.
-    if (missingList_->count() > 0 && !refusingReadOnlyEdit(services_.dialogs, services_.database) &&
+    if (missingList_->count() > 0 && !refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database) &&
         services_.dialogs.message(insertQuestion, insertTitle, DialogService::Buttons::YesNo,
                                   DialogService::Icon::Question) == DialogService::Answer::Yes) {
         insertMissingModules();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "store/database_error.h"
+#include "texts/language.h"
+
+#include <QString>
+
+namespace quendel {
+
+// What the user is told, in the language of the interface, about a failed read or save of a project:
+// a sentence that says what failed and why (read only, locked by another program, disk full, refused,
+// damaged, out of reach), followed at most by the database's own words on a line of their own. A
+// failure the program found itself is told in its own words.
+QString databaseFailureMessage(const DatabaseError& error, Language language);
+
+// Why a read or write of any database file (a project, an export) failed, without saying what
+// failed: the sentence of the cause, then the database's own words on a line of their own.
+QString databaseFailureReason(const DatabaseError& error, Language language);
+
+// What the user is told about a project whose changes cannot be saved: when it opens, and when an
+// edit is asked for or a window opens for viewing only.
+QString readOnlyProjectMessage(const QString& path, Language language);
+
+// The frame of a failed export to `file`: what failed, followed by why on a line of its own.
+QString exportFailedMessage(const QString& file, const QString& why, Language language);
+
+} // namespace quendel

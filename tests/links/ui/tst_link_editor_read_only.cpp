@@ -1,0 +1,63 @@
+#include "link_editor_harness.h"
+#include "support/window_test_support.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace quendel;
+using test::LinkEditorHarness;
+
+// The link editor on a project that cannot be written opens for viewing only: points are chosen
+// and stored links reviewed as ever, but no mode is taken and COLLEGA and Elimina are off, with the
+// reason on the window.
+class TestLinkEditorReadOnly : public QObject {
+    Q_OBJECT
+private slots:
+    void storedLinksAreShownNoneChanged();
+};
+
+void TestLinkEditorReadOnly::storedLinksAreShownNoneChanged() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    const QStringList stored = h.linkRows();
+
+    delete h.window.data();
+    h.dialogs.clear();
+    h.database.openReadOnly(h.database.path());
+    h.texts.setLanguage(Language::French);
+    h.window = new Form9(
+        LinkEditorWindowServices{LinkEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator}, h.link, h.clock});
+    h.window->show();
+    h.window->CARICA_COMBO();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
+    auto* notice = h.control<QLabel>(QStringLiteral("readOnlyNotice"));
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral("est en lecture seule")), qPrintable(notice->text()));
+
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QVERIFY(!h.option(1)->isEnabled());
+    h.clickOption(1);
+    QVERIFY(!h.control(QStringLiteral("Image4_1"))->isEnabled());
+    h.store();
+    QVERIFY(!h.control<QTimer>(QStringLiteral("Timer1"))->isActive());
+
+    // The stored link is still reviewed by a double-click on its line; its deletion is off.
+    auto* commanders = h.control<QListWidget>(QStringLiteral("LISTA_COMANDANTI"));
+    QCOMPARE(commanders->count(), 1);
+    const QPoint at = commanders->visualItemRect(commanders->item(0)).center();
+    QTest::mouseClick(commanders->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(commanders->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(h.control(QStringLiteral("Frame6"))->isVisible());
+    QVERIFY(!h.control(QStringLiteral("Label24_0"))->isEnabled());
+    h.clickControl(QStringLiteral("Label24_0"));
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QCOMPARE(h.linkRows(), stored);
+    test::saveScreenshot(*h.window, QStringLiteral("link_editor_read_only"));
+}
+
+QTEST_MAIN(TestLinkEditorReadOnly)
+#include "tst_link_editor_read_only.moc"
