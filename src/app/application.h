@@ -15,6 +15,7 @@
 #include "common/state/program_state.h"
 #include "common/system_clock.h"
 #include "common/ui/main_frame.h"
+#include "common/ui/focus_frame.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/widget_dialog_service.h"
 #include "modules/module_editor.h"
@@ -62,6 +63,8 @@ private:
     SpeechVoiceFactory createVoice_;
     // No text box of any window stores a control character.
     TextBoxGuard textBoxGuard_;
+    // Every window shows where the keyboard acts in the same way.
+    FocusFrame focusFrame_;
     ProgramState state_;
     SystemClock clock_;
     ProjectDatabase database_;

@@ -10,7 +10,6 @@ class TestPictureButton : public QObject {
     Q_OBJECT
 private slots:
     void buttonsAreReachedByTabAndPressedBySpaceOrEnter();
-    void theFocusedButtonShowsARing();
 };
 
 // Only pictures that act as buttons take the focus; Space and Enter press the focused one, never a
@@ -50,25 +49,6 @@ void TestPictureButton::buttonsAreReachedByTabAndPressedBySpaceOrEnter() {
     QTest::keyClick(second, Qt::Key_Return);
     QCOMPARE(secondPresses, 1);
     QCOMPARE(firstPresses, 3);
-}
-
-void TestPictureButton::theFocusedButtonShowsARing() {
-    QWidget window;
-    auto* button = new PictureButton(&window);
-    button->setGeometry(10, 10, 80, 40);
-    connect(button, &PictureButton::clicked, &window, [] {});
-    auto* other = new QLineEdit(&window);
-    other->setGeometry(10, 60, 80, 30);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-
-    other->setFocus();
-    const QImage unfocused = button->grab().toImage();
-    button->setFocus(Qt::TabFocusReason);
-    QVERIFY(button->hasFocus());
-    QVERIFY(button->grab().toImage() != unfocused);
-    other->setFocus();
-    QCOMPARE(button->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(TestPictureButton)

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace quendel {
 
@@ -53,29 +52,6 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
-}
-
-void PictureButton::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (hasFocus()) {
-        // A dark frame under a light dashed one, seen on light and dark pictures alike.
-        QPainter painter(this);
-        const QRect ring = rect().adjusted(1, 1, -2, -2);
-        painter.setPen(QPen(QColor(0x00, 0x00, 0x00), 3));
-        painter.drawRect(ring);
-        painter.setPen(QPen(QColor(0xff, 0xff, 0xff), 1, Qt::DashLine));
-        painter.drawRect(ring);
-    }
-}
-
-void PictureButton::focusInEvent(QFocusEvent* event) {
-    QLabel::focusInEvent(event);
-    update();
-}
-
-void PictureButton::focusOutEvent(QFocusEvent* event) {
-    QLabel::focusOutEvent(event);
-    update();
 }
 
 void PictureButton::connectNotify(const QMetaMethod& signal) {

@@ -8,7 +8,8 @@ namespace quendel {
 // pointer moving over it. A disabled one ignores clicks but still reports the pointer.
 //
 // One that acts as a button (something listens to its clicks) is also a button for the keyboard: Tab
-// reaches it, a ring shows that it has the focus, and Space or Enter presses it.
+// reaches it, the program's focus frame shows that it has the focus (common/ui/focus_frame.h), and
+// Space or Enter presses it.
 class PictureButton final : public QLabel {
     Q_OBJECT
 public:
@@ -25,9 +26,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
 };
 

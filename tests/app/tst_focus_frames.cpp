@@ -1,0 +1,84 @@
+// Every place the keyboard stops at shows that it has the focus, in the windows a person goes through
+// from the start window to the link editor with a link waiting to be stored.
+#include "support/application_run.h"
+#include "support/focus_audit.h"
+#include "support/visible_window.h"
+#include "support/window_test_support.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+QWidget* shown(const char* name) {
+    QWidget* window = nullptr;
+    [&] { QTRY_VERIFY((window = test::visibleWindow(name)) != nullptr); }();
+    return window;
+}
+
+void activated(QWidget* window) {
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Picks the entry `text` (keyed `key` when given) in a drop-down list's popup, by a click.
+void chooseFromList(QComboBox* list, const QString& text, qint64 key = -1) {
+    QVERIFY(list);
+    const int row = [&] {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->itemText(i) == text && (key < 0 || list->itemData(i).toLongLong() == key)) {
+                return i;
+            }
+        }
+        return -1;
+    }();
+    QVERIFY2(row >= 0, qPrintable(text));
+    list->showPopup();
+    QAbstractItemView* popup = list->view();
+    QTRY_VERIFY(popup->isVisible());
+    const QModelIndex entry = popup->model()->index(row, list->modelColumn());
+    popup->scrollTo(entry);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(entry).center());
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+} // namespace
+
+class TestFocusFrames : public QObject {
+    Q_OBJECT
+private slots:
+    void everyFocusStopShowsTheFocus();
+};
+
+void TestFocusFrames::everyFocusStopShowsTheFocus() {
+    test::ApplicationRun run;
+    run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+
+    QWidget* start = shown("Form1");
+    activated(start);
+    QCOMPARE(test::unseenFocusStops(*start), QStringList());
+
+    run.dialogs().queueFile(run.state().project.PERCORSO_PROGETTO);
+    test::clickControl(start, "Image4_0");
+    QWidget* project = shown("Form3");
+    activated(project);
+    QCOMPARE(test::unseenFocusStops(*project), QStringList());
+
+    test::clickControl(project, "Image1_2");
+    QWidget* links = shown("Form9");
+    activated(links);
+    QCOMPARE(test::unseenFocusStops(*links), QStringList());
+    chooseFromList(links->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce sala "), 9);
+    chooseFromList(links->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
+    test::clickControl(links, "Option1_1");
+    activated(links);
+    QCOMPARE(test::unseenFocusStops(*links), QStringList());
+}
+
+QTEST_MAIN(TestFocusFrames)
+#include "tst_focus_frames.moc"
