@@ -37,6 +37,15 @@ AppNavigator::AppNavigator(Application& application) : application_(application)
         if (projectWindow_) {
             projectWindow_->refreshLineStatus();
         }
+        if (linkEditor_) {
+            linkEditor_->refreshLineStatus();
+        }
+        if (moduleEditor_) {
+            moduleEditor_->lineStatusChanged();
+        }
+        if (programmingWindow_) {
+            programmingWindow_->lineStatusChanged();
+        }
     });
 }
 
@@ -63,7 +72,7 @@ void AppNavigator::showStartWindow() {
     if (!startWindow_ || !startWindow_->isVisible()) {
         startWindow_ =
             new Form1(StartWindowServices{application_.state(), application_.texts(), application_.folder(),
-                                          application_.dialogs(), *this, application_.busLink(),
+                                          application_.dialogs(), *this, application_.portSearch(),
                                           application_.busTests()});
     }
     bringForward(*startWindow_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bus/serial_receiver.h"
-#include "common/serial_port_control.h"
 
 #include <QByteArrayView>
 #include <QObject>
@@ -17,7 +16,7 @@ struct SessionFlags;
 // The serial port of the programming interface, the only one of the program: a port number of the
 // port catalogue, opened and closed on request, written to, with every received character going to
 // the receiver. It also finishes frames and arms the answer detection.
-class BusLink final : public QObject, public SerialPortControl {
+class BusLink final : public QObject {
     Q_OBJECT
 public:
     BusLink(BusState& bus, SessionFlags& session, Transport& transport, PortCatalogue& catalogue);
@@ -35,8 +34,8 @@ public:
     // Opens the device of the port number; false when there is none or it cannot be opened. An open
     // port is left as it is.
     bool open();
-    void close() override;
-    bool isOpen() const override;
+    void close();
+    bool isOpen() const;
     // The device of the open port, "" while closed.
     QString openDevicePath() const;
 

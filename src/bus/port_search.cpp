@@ -118,6 +118,14 @@ void PortSearch::portLost() {
     }
 }
 
+bool PortSearch::isOpen() const {
+    return link_.isOpen();
+}
+
+void PortSearch::close() {
+    goOffLine();
+}
+
 void PortSearch::goOffLine() {
     link_.close();
     bus_.PORTA_COM = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/program_folder.h"
+#include "common/serial_port_control.h"
 
 #include <QObject>
 
@@ -18,7 +19,7 @@ struct ProgrammingRunState;
 // The result is PORTA_COM (0 = off line) and STATO_LINEA; the port found stays open. A search that
 // finds nothing says so. A port whose device goes away later puts the program back off line, and the
 // user is told unless a programming run, which tells it in its own words, is going on.
-class PortSearch final : public QObject {
+class PortSearch final : public QObject, public SerialPortControl {
     Q_OBJECT
 public:
     // How long a probed port has to echo the probe, in tenths of a second.
@@ -38,11 +39,17 @@ public:
 
     bool isSearching() const { return searching_; }
 
+    // The line as the start window's connect entry sees it: whether the port is open, and closing it,
+    // which puts the program off line and tells every window that shows the line state.
+    bool isOpen() const override;
+    void close() override;
+
 signals:
     // A port is being probed (1 to portCount).
     void probing(int portNumber, int portCount);
     // PORTA_COM and STATO_LINEA have changed: the program went on line or off line, by a search, a
-    // choice or a device that went away.
+    // choice, a disconnection or a device that went away. Every window that shows the line state
+    // follows this one signal.
     void lineStatusChanged();
 
 private:

@@ -110,6 +110,9 @@ public:
     // RICARICO_OGGETTI: lists and links reloaded, the chosen points chosen again by their keys, no
     // mode chosen.
     void RICARICO_OGGETTI();
+    // NUMERO_MODULI (the caption's count) read again from the project, with the module list: the
+    // module editor may have added or deleted a module.
+    void countModules();
 
     // The filters above the lists: Text16 and Text17 (user names, user module code), Text8 and Text18
     // (command names, command module code). A change that reloads a list drops its choice, so with a

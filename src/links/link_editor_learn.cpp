@@ -1,6 +1,7 @@
 #include "links/link_editor.h"
 
 #include "common/state/program_state.h"
+#include "store/module_lookups.h"
 
 namespace quendel {
 
@@ -13,6 +14,10 @@ LinkEditor::ModuleEditorChoice editorForType(const QString& type) {
 }
 
 } // namespace
+
+void LinkEditor::countModules() {
+    ModuleLookups(s_.database, s_.state).ELENCO_MODULI(s_.texts);
+}
 
 bool LinkEditor::chooseCommandByName(const QString& name) {
     if (!mayDropPendingLink()) {

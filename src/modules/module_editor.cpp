@@ -1,5 +1,6 @@
 #include "modules/module_editor.h"
 
+#include "bus/line_status.h"
 #include "bus/module_commands.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
@@ -21,8 +22,6 @@ namespace quendel {
 
 namespace {
 
-constexpr int onLineText = 100;
-constexpr int offLineText = 101;
 constexpr int attentionTitle = 326;
 constexpr int linkedNameText = 329;
 constexpr int testKindText = 3;
@@ -147,6 +146,11 @@ void ModuleEditor::dispatch(const QString& word) {
     catalogue_.SMISTA_AZIONE_GRAFICA(word, *this);
 }
 
+void ModuleEditor::refreshLineState() {
+    const BusState& bus = services_.state.bus;
+    lineState_ = bus.onLine() ? onLineStatus(services_.texts, bus.PORTA_COM) : offLineStatus(services_.texts);
+}
+
 void ModuleEditor::load() {
     ProgramState& state = services_.state;
     ModuleState& module = state.module;
@@ -170,9 +174,7 @@ void ModuleEditor::load() {
     }
     serial_ = code_ + CALCOLA_CHECKSUM_CODICE(code_);
     module.CANCELLA_IN_MODIFICA = QString();
-    lineState_ = state.bus.onLine()
-                     ? services_.texts.text(onLineText) + u' ' + QString::number(state.bus.PORTA_COM)
-                     : services_.texts.text(offLineText);
+    refreshLineState();
 
     // A project that cannot be read is told to the user and the editor does not open on it.
     unreadable_ = !showingDatabaseErrors(services_.dialogs, services_.texts, [&] {

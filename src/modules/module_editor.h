@@ -138,6 +138,8 @@ public:
     // may be changed, whether the options and group-events captions are lit.
     const QString& serial() const { return serial_; }
     const QString& lineState() const { return lineState_; }
+    // The line state read again, after the program went on line or off line.
+    void refreshLineState();
     const QString& moduleName() const { return moduleName_; }
     bool moduleNameLocked() const;
     bool optionsLit() const { return optionsLit_; }

@@ -20,6 +20,7 @@ struct StartWindowServices {
     const ProgramFolder& folder;
     DialogService& dialogs;
     Navigator& navigator;
+    // The line: whether it is open, and going off line.
     SerialPortControl& port;
     // The service tests of the window's test controls.
     BusTestRequests& busTests;

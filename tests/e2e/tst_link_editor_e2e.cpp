@@ -62,6 +62,7 @@ private slots:
     void learnModeSelectsThePressedInput();
     void learnModeOpensTheModuleEditorOnAnUnknownModule();
     void learnModeTakesThePressAfterTheTickNotAnEarlierRelease();
+    void lineStateFollowsAnAdapterPulledOut();
 };
 
 void TestLinkEditorE2e::linkStoredThroughTheWindowIsProgrammed() {
@@ -176,6 +177,7 @@ void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() 
     ProgramState& state = run.state();
     QWidget* editor = openLinkEditor(run);
     QVERIFY(editor);
+    const int modulesBefore = state.modules.NUMERO_MODULI;
 
     // The installer names the input and saves the module once the release has come and gone.
     QElapsedTimer editorOpen;
@@ -206,6 +208,9 @@ void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() 
     editor = test::visibleWindow("Form9");
     auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
     QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Tasto scala"), 5000);
+    // The caption counts the module just added.
+    QVERIFY2(editor->windowTitle().endsWith(QStringLiteral("moduli presenti  %1").arg(modulesBefore + 1)),
+             qPrintable(editor->windowTitle()));
 
     auto* learn = editor->findChild<QCheckBox*>(QStringLiteral("Check3"));
     click(learn);
@@ -213,6 +218,41 @@ void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() 
     QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Interruttore"), 8000);
     QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label26_0"))->text(), QStringLiteral("0A0111/2"));
     QVERIFY(!learn->isChecked());
+}
+
+// Every window showing the line state follows the program when the adapter is pulled out.
+void TestLinkEditorE2e::lineStateFollowsAnAdapterPulledOut() {
+    // The device goes away once a few bytes have come in.
+    test::SimulatorProcess simulator({"--vanish-after", "20"});
+    QVERIFY(simulator.isReady());
+    test::ApplicationRun run;
+    run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    ProgramState& state = run.state();
+    QWidget* editor = openLinkEditor(run);
+    QVERIFY(editor);
+    auto* lineState = editor->findChild<QLabel*>(QStringLiteral("Label25"));
+    QVERIFY2(lineState->text().startsWith(QStringLiteral("ON_LINE")), qPrintable(lineState->text()));
+    auto* learn = editor->findChild<QCheckBox*>(QStringLiteral("Check3"));
+    click(learn);
+    QVERIFY(learn->isChecked());
+    // A module editor is open beside it.
+    state.module.CODICE_MODULO = QStringLiteral("0A0111");
+    state.moduleEntry.TIPO_MODULO = QStringLiteral("11");
+    run.application().navigator().showModuleEditor();
+    QWidget* moduleEditor = test::visibleWindow("MODULI");
+    QVERIFY(moduleEditor);
+    auto* moduleLineState = moduleEditor->findChild<QLabel*>(QStringLiteral("label22"));
+    QCOMPARE(moduleLineState->text(), lineState->text());
+
+    const QByteArray keepAlive = wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly);
+    run.application().busLink().write(keepAlive + keepAlive);
+    QTRY_COMPARE_WITH_TIMEOUT(lineState->text(), QStringLiteral("OFF_LINE "), 30000);
+    QCOMPARE(moduleLineState->text(), QStringLiteral("OFF_LINE "));
+    QVERIFY(run.dialogs().shownTexts().value(0).startsWith(QStringLiteral("PROGRAMMATORE SCOLLEGATO")));
+    // Off line nothing can be learned.
+    QVERIFY(!learn->isChecked());
+    QCOMPARE(state.bus.AUTOSELEZIONE, QStringLiteral("N0"));
 }
 
 QTEST_MAIN(TestLinkEditorE2e)

@@ -312,6 +312,12 @@ void Form4::Form_Load() {
     }
 }
 
+void Form4::lineStatusChanged() {
+    if (!services_.state.bus.onLine() && !services_.run.running()) {
+        setStatus(services_.texts.text(noInterfaceText), ProgrammingRun::Tone::Normal);
+    }
+}
+
 void Form4::Timer1_Timer() {
     timerCall_ = 0;
     if (services_.portOpen()) {

@@ -58,6 +58,9 @@ public:
     void Image1_Click(int index);
     // Saves the report in the program folder; returns the file written ("" when it failed).
     QString Command1_Click();
+    // The program went on line or off line. Off line and idle, the status says that no interface is
+    // there, as at load; a run tells the loss of its line in its own words.
+    void lineStatusChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

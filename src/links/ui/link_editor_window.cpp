@@ -302,11 +302,13 @@ void Form9::CARICA_COMBO() {
 }
 
 void Form9::returnFromModuleEditor() {
-    showTitle(); // the module editor may have added a module
     act([this] {
+        editor_.countModules();
         editor_.CARICA_COMBO();
         editor_.RICARICO_OGGETTI();
     });
+    showTitle();
+    refreshLineStatus();
 }
 
 bool Form9::showAdvancedOptionsDialog() {

@@ -63,6 +63,8 @@ public:
     void Label26_Click(int index);
     // The learn-mode box Check3.
     QCheckBox* learnModeBox() const { return check3_; }
+    // The line state Label25 shown anew, after the program went on line or off line; off line the
+    // learn mode ends.
     void refreshLineStatus();
 
 protected:

@@ -3,6 +3,7 @@
 #include "links/ui/link_editor_window.h"
 
 #include "bus/bus_link.h"
+#include "bus/line_status.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
 #include "common/ui/picture_button.h"
@@ -45,10 +46,14 @@ void Form9::buildLearnMode() {
 }
 
 void Form9::refreshLineStatus() {
-    const ProgramState& state = services_.editor.state;
+    const BusState& bus = services_.editor.state.bus;
     const InterfaceTexts& texts = services_.editor.texts;
-    label25_->setText(state.bus.PORTA_COM != 0 ? texts.text(100) + u' ' + QString::number(state.bus.PORTA_COM)
-                                               : texts.text(101));
+    label25_->setText(bus.onLine() ? onLineStatus(texts, bus.PORTA_COM) : offLineStatus(texts));
+    // Off line no button can be learned: a ticked box goes out with the line.
+    if (!bus.onLine() && check3_->isChecked()) {
+        check3_->setChecked(false);
+        learnMode_->disarm();
+    }
 }
 
 void Form9::Check3_Click() {

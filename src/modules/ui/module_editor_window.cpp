@@ -385,6 +385,11 @@ void MODULI::buildHelpPanel() {
     frame4_->hide();
 }
 
+void MODULI::lineStatusChanged() {
+    editor_.refreshLineState();
+    label22_->setText(editor_.lineState());
+}
+
 void MODULI::Form_Load() {
     editor_.load();
     const ProgramState& state = services_.state;

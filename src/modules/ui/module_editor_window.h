@@ -39,6 +39,9 @@ public:
 
     ModuleEditor& editor() { return editor_; }
 
+    // The program went on line or off line: the line state label follows.
+    void lineStatusChanged();
+
     // The click on bar button `index` (1 to 8); the pointer over it.
     void Image1_Click(int index);
     void Image1_MouseMove(int index);
