@@ -3,9 +3,12 @@
 #include "common/state/program_state.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/window_placement.h"
 #include "modules/ui/editor_artwork.h"
 #include "modules/ui/group_events_dialog.h"
 #include "modules/ui/module_editor_window.h"
+
+#include "common/ui/window_placement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -232,6 +235,7 @@ void MODULI::APRI_ASSOCIAZIONI() {
     hidePointPanels();
     ASSOCIA dialog(services_.state.module.TABELLA_PUNTI_MODULO, services_.state.moduleEntry.TIPO_MODULO, names, this);
     dialog.followFullScreen(services_.state.display);
+    placeOver(dialog, *this);
     dialog.exec();
     showPointPanels();
 }
