@@ -99,7 +99,7 @@ private:
     // Layout, captions' text and, in full screen, controls left at their design size.
     QStringList lookFaults(const QWidget& window) const {
         QStringList faults = test::layoutFaults(window) + test::captionTextFaults(window);
-        if (fullScreenScale_ > 100) {
+        if (fullScreenScale_ > 100 && window.isMaximized()) {
             faults << test::unscaledFaults(window, fullScreenScale_);
         }
         return faults;

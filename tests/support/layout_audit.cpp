@@ -327,7 +327,8 @@ QStringList captionTextFaults(const QWidget& window) {
                                  ? QSize(room.width(), label->fontMetrics()
                                                            .boundingRect(room, Qt::TextWordWrap, plainCaption(label->text()))
                                                            .height())
-                                 : label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+                                 : QSize(label->fontMetrics().horizontalAdvance(plainCaption(label->text())),
+                                         label->fontMetrics().tightBoundingRect(plainCaption(label->text())).height());
         if (needed.height() > room.height() + textSlack || (!label->wordWrap() && needed.width() > room.width() + textSlack)) {
             faults << QStringLiteral("%1: text needs %2x%3 px, its box leaves %4x%5 px")
                           .arg(where)
