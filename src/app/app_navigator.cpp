@@ -66,6 +66,13 @@ void AppNavigator::bringForward(QWidget& window) {
     window.activateWindow();
 }
 
+void AppNavigator::execOver(QDialog& dialog, const QWidget* covered) {
+    if (covered != nullptr) {
+        placeOver(dialog, *covered);
+    }
+    dialog.exec();
+}
+
 void AppNavigator::showStartWindow() {
     // As with the project window: one that has unloaded (or is unloading, as when a refused project
     // hands back to the start) is loaded anew rather than shown on its way out.
@@ -234,14 +241,14 @@ void AppNavigator::showExportWindow() {
     Application& app = application_;
     FrmMain window(ExportWindowServices{app.state(), app.database(), app.folder(), app.dialogs(), app.texts()},
                    projectWindow_.data());
-    window.exec();
+    execOver(window, projectWindow_.data());
 }
 
 void AppNavigator::showCloneWindow() {
     Application& app = application_;
     MACRO window(CloneWindowServices{app.state(), app.database(), app.folder(), app.dialogs(), app.texts()},
                  projectWindow_.data());
-    window.exec();
+    execOver(window, projectWindow_.data());
 }
 
 void AppNavigator::showByteGraph() {
@@ -258,7 +265,7 @@ void AppNavigator::tuneRegulator() {
         AVANZATE2 window(RegulatorWindowServices{app.state(), app.database(), app.busLink(), app.clock(), *this,
                                                  app.dialogs(), app.texts()},
                          programmingWindow_);
-        window.exec();
+        execOver(window, programmingWindow_);
     });
 }
 

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QDialog;
+
 namespace quendel {
 
 class Application;
@@ -47,6 +49,8 @@ public:
     void showByteGraph() override;
 
 private:
+    // Opens the modal `dialog` over the window it covers (see placeOver) and waits for it to close.
+    static void execOver(QDialog& dialog, const QWidget* covered);
     // Shows `window` in its place (see WindowPlacement) and in front of the others.
     void bringForward(QWidget& window);
     // The regulator tuning window AVANZATE2 on INDIRIZZO_REGOLATORE, shown modal over the programming

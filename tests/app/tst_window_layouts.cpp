@@ -37,7 +37,20 @@ public:
         }
         QCoreApplication::processEvents();
         test::saveScreenshot(*window, QStringLiteral("%1-%2").arg(row_, moment));
-        faults_[window->objectName()] << prefixed(moment, test::layoutFaults(*window));
+        faults_[window->objectName()] << prefixed(moment, lookFaults(*window));
+    }
+
+    // Where `window` stands after full screen was switched off: where it stood before.
+    void auditPlace(const QString& moment, const QWidget* window, const QPoint& expected) {
+        QVERIFY2(window, qPrintable(moment));
+        if (window->pos() != expected) {
+            faults_[window->objectName()] << QStringLiteral("[%1] window at (%2,%3), stood at (%4,%5)")
+                                                 .arg(moment)
+                                                 .arg(window->x())
+                                                 .arg(window->y())
+                                                 .arg(expected.x())
+                                                 .arg(expected.y());
+        }
     }
 
     // Audits the modal window `name` once it has shown and been activated, then closes it as from
@@ -53,7 +66,7 @@ public:
             poll->deleteLater();
             QTest::qWait(50);
             test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, name));
-            faults_[name] << prefixed(name, test::layoutFaults(*modal));
+            faults_[name] << prefixed(name, lookFaults(*modal));
             modal->close();
         });
         poll->start();
@@ -76,7 +89,22 @@ public:
 
     const QMap<QString, QStringList>& faults() const { return faults_; }
 
+    // Full screen was chosen with these factors. A window larger than the start window is scaled
+    // somewhat less to fit the screen: the audit allows for a tenth less.
+    void fullScreenChosen(const DisplayState& display) {
+        fullScreenScale_ = std::min(display.SCALA_X, display.SCALA_Y) * 9 / 10;
+    }
+
 private:
+    // Layout, captions' text and, in full screen, controls left at their design size.
+    QStringList lookFaults(const QWidget& window) const {
+        QStringList faults = test::layoutFaults(window) + test::captionTextFaults(window);
+        if (fullScreenScale_ > 100 && window.isMaximized()) {
+            faults << test::unscaledFaults(window, fullScreenScale_);
+        }
+        return faults;
+    }
+
     static QStringList prefixed(const QString& moment, const QStringList& faults) {
         QStringList lines;
         for (const QString& fault : faults) {
@@ -86,6 +114,7 @@ private:
     }
 
     QString row_;
+    int fullScreenScale_ = 0;
     QMap<QString, QStringList> faults_;
 };
 
@@ -158,7 +187,15 @@ void TestWindowLayouts::everyWindowFits() {
     QWidget* start = shown("Form1");
     test::clickControl(start, qPrintable(QStringLiteral("Image3_%1").arg(language)));
     if (fullScreen) {
+        // Switched on, off and on again: off, the window stands where it stood.
+        const QPoint designPlace = start->pos();
         test::clickControl(start, "Label11");
+        walk.audit(QStringLiteral("start-full-screen"), start);
+        test::clickControl(start, "Label11");
+        QTRY_VERIFY(!start->isMaximized());
+        walk.auditPlace(QStringLiteral("start-full-screen-off"), start, designPlace);
+        test::clickControl(start, "Label11");
+        walk.fullScreenChosen(run.application().state().display);
     }
     walk.audit(QStringLiteral("start"), start);
     test::clickControl(start, "Image4_1");

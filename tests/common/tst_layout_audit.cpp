@@ -19,6 +19,8 @@ private slots:
     void findsEachFault_data();
     void findsEachFault();
     void theAllowListAcceptsANamedOverlap();
+    void findsTextOutOfItsBoxAndUnscaledControls_data();
+    void findsTextOutOfItsBoxAndUnscaledControls();
 };
 
 namespace {
@@ -123,6 +125,54 @@ void TestLayoutAudit::theAllowListAcceptsANamedOverlap() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(layoutFaults(*window, {{{QStringLiteral("Check"), QStringLiteral("Ok")}}}).isEmpty());
+}
+
+void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("tidy") << "none" << "";
+    QTest::newRow("digit out of its badge") << "badge" << "Frame1/Caption: text needs";
+    QTest::newRow("wrapped caption cut at the bottom") << "wrapped" << "Frame1/Caption: text needs";
+    QTest::newRow("caption covered by a later control") << "covered" << "Frame1/Caption: text";
+    QTest::newRow("font left at design size") << "font" << "Ok: font of";
+    QTest::newRow("indicator left at design size") << "indicator" << "Check: indicator of";
+}
+
+void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls() {
+    QFETCH(QString, fault);
+    QFETCH(QString, expected);
+    const auto window = tidyWindow();
+    auto* caption = window->findChild<QLabel*>(QStringLiteral("Caption"));
+    // Every text control at twice a design font of 8 pt, every indicator at twice 12 px: scaled by 200.
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        QFont font = control->font();
+        font.setPointSize(16);
+        control->setFont(font);
+    }
+    window->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 24px; height: 24px; }"));
+    caption->resize(190, 30);
+    if (fault == QLatin1String("badge")) {
+        caption->setText(QStringLiteral("3"));
+        caption->setStyleSheet(QStringLiteral("border: 6px solid orange;"));
+        caption->resize(30, 22);
+    } else if (fault == QLatin1String("wrapped")) {
+        caption->setWordWrap(true);
+        caption->setText(QStringLiteral("A caption that wraps onto a second line it has no room for"));
+        caption->resize(190, 40);
+    } else if (fault == QLatin1String("covered")) {
+        place<QPushButton>(*window, "Over", QRect(12, 12, 30, 30), QStringLiteral("X"))->setFont(caption->font());
+    } else if (fault == QLatin1String("font")) {
+        QFont font = window->findChild<QWidget*>(QStringLiteral("Ok"))->font();
+        font.setPointSize(11);
+        window->findChild<QWidget*>(QStringLiteral("Ok"))->setFont(font);
+    } else if (fault == QLatin1String("indicator")) {
+        window->setStyleSheet(QString());
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList faults = captionTextFaults(*window) + unscaledFaults(*window, 200);
+    QVERIFY2(expected.isEmpty() ? faults.isEmpty() : faults.size() == 1 && faults.first().startsWith(expected),
+             qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLayoutAudit)

@@ -30,6 +30,7 @@ private slots:
     void fittedScale_data();
     void fittedScale();
     void fullScreenFitsTheWorkAreaAndLeavesAgain();
+    void laterControlsAndChangesFollowTheScale();
 };
 
 void TestScaling::unchangedFactorsMakeFontSizesWhole() {
@@ -115,7 +116,9 @@ void TestScaling::scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce(
     QCOMPARE(caption->font().pointSizeF(), 20.0);
     QCOMPARE(check->font().pointSizeF(), 20.0);
     QCOMPARE(check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check), 2 * indicator);
-    QCOMPARE(picture->pixmap().size(), QSize(80, 60));
+    // A picture that fills its control is drawn at the control's new size.
+    QCOMPARE(picture->size(), QSize(80, 60));
+    QVERIFY(picture->hasScaledContents());
     QCOMPARE(caption->contentsMargins(), QMargins(40, 4, 8, 0));
     QCOMPARE(window.styleSheet(),
              QStringLiteral("QCheckBox::indicator { width: 26px; height: 27px; } QPushButton { border: 2px solid red; }"));
@@ -164,13 +167,82 @@ void TestScaling::fullScreenFitsTheWorkAreaAndLeavesAgain() {
     QVERIFY(window.rect().contains(box->geometry()));
     QVERIFY(box->geometry().right() > window.width() * 9 / 10);
     QCOMPARE(background->geometry(), window.rect());
-    QCOMPARE(background->pixmap().size(), window.size());
+    QVERIFY(background->hasScaledContents());
 
     fullScreen.leave(window);
     QTRY_COMPARE(window.size(), design);
     QCOMPARE(box->geometry(), QRect(design.width() - 100, 10, 100, 20));
     QCOMPARE(background->pixmap().size(), design);
+    QVERIFY(!background->hasScaledContents());
     QCOMPARE(window.minimumSize(), design);
+}
+
+// What a scaled window does to its controls afterwards comes out at the scale too, and goes back to
+// the design once full screen is left.
+void TestScaling::laterControlsAndChangesFollowTheScale() {
+    QWidget window;
+    window.setFixedSize(300, 200);
+    auto* background = new QLabel(&window);
+    QPixmap ground(window.size());
+    ground.fill(Qt::darkBlue);
+    background->setPixmap(ground);
+    background->setGeometry(window.rect());
+    auto* panel = new QFrame(&window); // a plain panel whose font stays the window's
+    panel->setGeometry(10, 10, 200, 150);
+    auto* status = new QLabel(QStringLiteral("Stato"), panel);
+    status->setGeometry(5, 5, 100, 20);
+    auto* point = new QLabel(panel);
+    QPixmap dot(16, 16);
+    dot.fill(Qt::red);
+    point->setPixmap(dot);
+    point->setGeometry(5, 40, 16, 16);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const qreal designSize = status->font().pointSizeF();
+
+    FullScreenOnce fullScreen;
+    fullScreen.activated(window, DisplayState{true, 200, 200});
+    const qint32 scale = fullScreen.scaleX();
+    QVERIFY(scale > 100);
+    const auto scaled = [scale](qreal length) { return qreal(scaleCoordinate(length, scale)); };
+
+    // Rows added to a panel once the window is scaled: an inherited font, a font and a style sheet of
+    // their own, an indicator.
+    auto* row = new QCheckBox(QStringLiteral("Luce garage"), panel);
+    row->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 10px; height: 10px; }"));
+    auto* title = new QLabel(QStringLiteral("Titolo"), panel);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(11);
+    title->setFont(titleFont);
+    row->show();
+    title->show();
+    QCOMPARE(row->font().pointSizeF(), status->font().pointSizeF());
+    QCOMPARE(title->font().pointSizeF(), scaled(11));
+    QCOMPARE(row->styleSheet(), QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(scaled(10)));
+    QCOMPARE(row->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, row), int(scaled(10)));
+
+    // The window sets a font, a style sheet or a picture again, in its design units.
+    QFont statusFont = status->font();
+    statusFont.setPointSizeF(designSize);
+    status->setFont(statusFont);
+    QCOMPARE(status->font().pointSizeF(), scaled(designSize));
+    status->setStyleSheet(QStringLiteral("color: green; border: 2px solid green;"));
+    QCOMPARE(status->styleSheet(), QStringLiteral("color: green; border: %1px solid green;").arg(scaled(2)));
+    point->setPixmap(dot);
+    QCOMPARE(point->size(), QSize(int(scaled(16)), int(scaled(16))));
+    QCOMPARE(point->grab().toImage().pixelColor(point->width() - 1, point->height() - 1), QColor(Qt::red));
+
+    // The background follows the size the window manager gives the window.
+    window.resize(window.width() + 6, window.height() + 6);
+    QCOMPARE(background->geometry(), window.rect());
+
+    fullScreen.leave(window);
+    QCOMPARE(title->font().pointSizeF(), 11.0);
+    QCOMPARE(row->styleSheet(), QStringLiteral("QCheckBox::indicator { width: 10px; height: 10px; }"));
+    QCOMPARE(row->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, row), 10);
+    QCOMPARE(status->styleSheet(), QStringLiteral("color: green; border: 2px solid green;"));
+    QCOMPARE(status->font().pointSizeF(), designSize);
+    QCOMPARE(point->size(), QSize(16, 16));
 }
 
 QTEST_MAIN(TestScaling)

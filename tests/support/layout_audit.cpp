@@ -8,15 +8,18 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quendel::test {
 namespace {
@@ -227,6 +230,127 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed) 
         }
     }
     auditChildren(window, window, allowed, faults);
+    return faults;
+}
+
+namespace {
+
+// Every audited control of `window`, parents before their children, siblings bottom to top.
+void collectVisible(const QWidget& parent, const QWidget& window, QList<const QWidget*>& controls) {
+    for (const QObject* object : parent.children()) {
+        const auto* control = qobject_cast<const QWidget*>(object);
+        if (control != nullptr && audited(*control, window)) {
+            controls << control;
+            if (!composite(*control)) {
+                collectVisible(*control, window, controls);
+            }
+        }
+    }
+}
+
+bool showsText(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return !label->text().isEmpty() && label->pixmap().isNull();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return !button->text().isEmpty();
+    }
+    return qobject_cast<const QComboBox*>(&control) || qobject_cast<const QAbstractItemView*>(&control) ||
+           qobject_cast<const QLineEdit*>(&control);
+}
+
+// A control that leaves what lies beneath it visible: an empty area, or a bare widget or plain frame
+// with no background of its own.
+bool paintsNothing(const QWidget& control) {
+    const char* kind = control.metaObject()->className();
+    return emptyArea(control) || ((qstrcmp(kind, "QFrame") == 0 || qstrcmp(kind, "QWidget") == 0) &&
+                                  !control.autoFillBackground() && control.styleSheet().isEmpty());
+}
+
+// The part of a label its text is drawn in, in the label's own coordinates.
+QRect labelTextRect(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return label.fontMetrics().boundingRect(room, flags, plainCaption(label.text())).intersected(room);
+}
+
+} // namespace
+
+QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints, int designIndicator) {
+    QStringList faults;
+    const double smallestPoints = std::floor(smallestDesignPoints * scale / 100.0);
+    const int smallestIndicator = designIndicator * scale / 100;
+    QList<const QWidget*> controls;
+    collectVisible(window, window, controls);
+    for (const QWidget* control : std::as_const(controls)) {
+        const QString where = pathOf(*control, window);
+        const double points = control->font().pointSizeF();
+        if (showsText(*control) && points > 0 && points < smallestPoints) {
+            faults << QStringLiteral("%1: font of %2 pt kept its design size (at least %3 pt at %4 %)")
+                          .arg(where)
+                          .arg(points)
+                          .arg(smallestPoints)
+                          .arg(scale);
+        }
+        const bool tick = qobject_cast<const QCheckBox*>(control) != nullptr;
+        if (tick || qobject_cast<const QRadioButton*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(control);
+            const QRect indicator = control->style()->subElementRect(
+                tick ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, control);
+            if (std::min(indicator.width(), indicator.height()) < smallestIndicator) {
+                faults << QStringLiteral("%1: indicator of %2x%3 px kept its design size (at least %4 px at %5 %)")
+                              .arg(where)
+                              .arg(indicator.width())
+                              .arg(indicator.height())
+                              .arg(smallestIndicator)
+                              .arg(scale);
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList captionTextFaults(const QWidget& window) {
+    QStringList faults;
+    QList<const QWidget*> controls;
+    collectVisible(window, window, controls);
+    for (qsizetype at = 0; at < controls.size(); ++at) {
+        const auto* label = qobject_cast<const QLabel*>(controls[at]);
+        if (label == nullptr || label->text().isEmpty() || !label->pixmap().isNull() ||
+            label->textFormat() == Qt::RichText) {
+            continue;
+        }
+        const QString where = pathOf(*label, window);
+        const QRect room = label->contentsRect();
+        const QSize needed = label->wordWrap()
+                                 ? QSize(room.width(), label->fontMetrics()
+                                                           .boundingRect(room, Qt::TextWordWrap, plainCaption(label->text()))
+                                                           .height())
+                                 : QSize(label->fontMetrics().horizontalAdvance(plainCaption(label->text())),
+                                         label->fontMetrics().tightBoundingRect(plainCaption(label->text())).height());
+        if (needed.height() > room.height() + textSlack || (!label->wordWrap() && needed.width() > room.width() + textSlack)) {
+            faults << QStringLiteral("%1: text needs %2x%3 px, its box leaves %4x%5 px")
+                          .arg(where)
+                          .arg(needed.width())
+                          .arg(needed.height())
+                          .arg(room.width())
+                          .arg(room.height());
+        }
+        // Controls painted after the caption, outside it, must leave its text uncovered.
+        const QRect text = labelTextRect(*label).translated(label->mapTo(&window, QPoint(0, 0)));
+        for (qsizetype later = at + 1; later < controls.size(); ++later) {
+            const QWidget& above = *controls[later];
+            if (label->isAncestorOf(&above) || above.isAncestorOf(label) || paintsNothing(above)) {
+                continue;
+            }
+            const QRect covering(above.mapTo(&window, QPoint(0, 0)), above.size());
+            if (covering.intersects(text)) {
+                faults << QStringLiteral("%1: text %2 is cut by %3 %4")
+                              .arg(where, describe(text), pathOf(above, window), describe(covering));
+            }
+        }
+    }
     return faults;
 }
 

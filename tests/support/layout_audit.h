@@ -28,4 +28,16 @@ struct LayoutAllowList {
 // of composite controls (lists, spin boxes, drop-down lists) are not audited.
 QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed = {});
 
+// Looks at a window scaled by `scale` (percent, full screen) for controls left at their design size:
+// a visible text control whose font is smaller than the smallest design font (`smallestDesignPoints`)
+// at that scale, or a check box or option marker whose indicator is smaller than `designIndicator`
+// pixels at that scale.
+QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints = 8,
+                           int designIndicator = 12);
+
+// Looks at the text of every visible caption against the room its box leaves inside border and
+// padding: a single-line caption taller or wider than its box (a digit out of its badge, say), a
+// wrapped caption cut at the bottom, or a caption's text partly covered by a later sibling.
+QStringList captionTextFaults(const QWidget& window);
+
 } // namespace quendel::test

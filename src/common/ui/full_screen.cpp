@@ -5,17 +5,81 @@
 #include "common/ui/scale_form.h"
 
 #include <QAbstractItemView>
+#include <QChildEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quendel {
+
+// Watches a scaled window and every control in it for what the window does to them later.
+class FullScreenOnce::Watcher final : public QObject {
+public:
+    Watcher(FullScreenOnce& owner, QWidget& window) : QObject(&window), owner_(owner), window_(window) {
+        window.installEventFilter(this);
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            control->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            // Watched from its birth, so that what is later put inside it is seen too.
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) {
+                child->installEventFilter(this);
+            }
+            break;
+        case QEvent::ChildPolished:
+            // A control is polished once, before it is first shown or measured.
+            if (QObject* child = static_cast<QChildEvent*>(event)->child();
+                child->isWidgetType() && static_cast<QWidget*>(child)->window() == &window_) {
+                owner_.lateControl(*static_cast<QWidget*>(child));
+            }
+            break;
+        case QEvent::StyleChange:
+            if (ControlDesign* design = owner_.designOf(*static_cast<QWidget*>(watched))) {
+                owner_.styleSheetSet(*design);
+            }
+            break;
+        case QEvent::FontChange:
+            if (ControlDesign* design = owner_.designOf(*static_cast<QWidget*>(watched))) {
+                owner_.fontSet(*design);
+            }
+            break;
+        case QEvent::Resize:
+            if (watched == &window_) {
+                owner_.resized(window_);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    FullScreenOnce& owner_;
+    QWidget& window_;
+};
+
+FullScreenOnce::~FullScreenOnce() {
+    // The watcher belongs to the window, which outlives this record of it.
+    delete watcher_.data();
+}
 
 void FullScreenOnce::rememberDesign(QWidget& window) {
     designSize_ = window.size();
+    designPlace_ = window.pos();
     designMinimum_ = window.minimumSize();
     designMaximum_ = window.maximumSize();
     designStyleSheet_ = window.styleSheet();
+    designFont_ = window.font();
+    designOwnFont_ = window.testAttribute(Qt::WA_SetFont);
     design_.clear();
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->isWindow()) {
@@ -37,6 +101,106 @@ void FullScreenOnce::rememberDesign(QWidget& window) {
     }
 }
 
+// What the scaling gave each control, once it has run.
+void FullScreenOnce::rememberScaled() {
+    for (ControlDesign& design : design_) {
+        if (design.control) {
+            design.scaledStyleSheet = design.control->styleSheet();
+            design.scaledFontSize = design.control->font().pointSizeF() != design.font.pointSizeF()
+                                        ? design.control->font().pointSizeF()
+                                        : 0;
+        }
+    }
+}
+
+FullScreenOnce::ControlDesign* FullScreenOnce::designOf(const QWidget& control) {
+    const auto found = std::find_if(design_.begin(), design_.end(),
+                                    [&control](const ControlDesign& design) { return design.control == &control; });
+    return found != design_.end() ? &*found : nullptr;
+}
+
+void FullScreenOnce::lateControl(QWidget& control) {
+    if (!scaled_ || control.isWindow() || designOf(control) != nullptr) {
+        return;
+    }
+    QWidget* window = control.window();
+    ControlDesign design;
+    design.control = &control;
+    design.font = control.font();
+    design.margins = control.contentsMargins();
+    design.styleSheet = control.styleSheet();
+    design.ownFont = control.testAttribute(Qt::WA_SetFont);
+    design.ownStyle = control.testAttribute(Qt::WA_SetStyle);
+    design.late = true;
+    if (!design.styleSheet.isEmpty()) {
+        design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, styleSheetScale(scaleX_, scaleY_));
+        control.setStyleSheet(design.scaledStyleSheet);
+    }
+    if (auto* picture = qobject_cast<QLabel*>(&control); picture && !picture->hasScaledContents()) {
+        design.picture = picture->pixmap();
+    }
+    scaleControlLook(control, design.margins, scaleX_, scaleY_);
+    // A font of its own was given at design size; one taken from a scaled control or from the window
+    // is already at the scale.
+    bool fontAtDesign = design.ownFont;
+    for (QWidget* from = control.parentWidget(); !fontAtDesign && from != nullptr && from != window;
+         from = from->parentWidget()) {
+        if (from->testAttribute(Qt::WA_SetFont)) {
+            const ControlDesign* parentDesign = designOf(*from);
+            fontAtDesign = parentDesign == nullptr || parentDesign->scaledFontSize == 0;
+            break;
+        }
+    }
+    if (fontAtDesign) {
+        scaleFont(control, design.font, scaleX_);
+    } else if (QWidget* parent = control.parentWidget()) {
+        // Given as its own, as the scaling gives every text control its font: a style sheet would
+        // otherwise hand it the program's font.
+        scaleFont(control, parent->font(), 100);
+    }
+    if (control.font().pointSizeF() != design.font.pointSizeF() || !fontAtDesign) {
+        design.scaledFontSize = control.font().pointSizeF();
+    }
+    design_.push_back(design);
+}
+
+void FullScreenOnce::styleSheetSet(ControlDesign& design) {
+    QWidget& control = *design.control;
+    if (control.styleSheet() == design.scaledStyleSheet) {
+        return;
+    }
+    // The window gave the control a style sheet of its own, in design units.
+    design.styleSheet = control.styleSheet();
+    design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, styleSheetScale(scaleX_, scaleY_));
+    control.setStyleSheet(design.scaledStyleSheet);
+}
+
+void FullScreenOnce::fontSet(ControlDesign& design) {
+    QWidget& control = *design.control;
+    if (design.scaledFontSize == 0 || !control.testAttribute(Qt::WA_SetFont) ||
+        control.font().pointSizeF() == design.scaledFontSize) {
+        return;
+    }
+    // The window gave the control a font of its own, at design size.
+    design.font = control.font();
+    design.ownFont = true;
+    scaleFont(control, design.font, scaleX_);
+    design.scaledFontSize = control.font().pointSizeF();
+}
+
+void FullScreenOnce::resized(QWidget& window) {
+    for (const ControlDesign& design : design_) {
+        if (!design.background || !design.control) {
+            continue;
+        }
+        design.control->setGeometry(window.rect());
+        auto* picture = qobject_cast<QLabel*>(design.control.data());
+        if (picture && !design.picture.isNull() && !picture->hasScaledContents()) {
+            picture->setPixmap(design.picture.scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+}
+
 void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
     if (!display.SCHERMO_INTERO || scaled_) {
         return;
@@ -53,15 +217,10 @@ void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
     scaleX_ = fittedScale(display.SCALA_X, contents.width(), designSize_.width());
     scaleY_ = fittedScale(display.SCALA_Y, contents.height(), designSize_.height());
     SCALA_FORM(window, scaleX_, scaleY_);
-    for (const ControlDesign& design : design_) {
-        if (!design.background || !design.control) {
-            continue;
-        }
-        design.control->setGeometry(QRect(QPoint(0, 0), contents.size()));
-        if (auto* picture = qobject_cast<QLabel*>(design.control.data()); picture && !design.picture.isNull()) {
-            picture->setPixmap(design.picture.scaled(contents.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-    }
+    rememberScaled();
+    // Controls that covered the whole window cover it at whatever size the window manager gives it.
+    resized(window);
+    watcher_ = new Watcher(*this, window);
 }
 
 QPoint FullScreenOnce::place(const QPoint& design) const {
@@ -69,24 +228,36 @@ QPoint FullScreenOnce::place(const QPoint& design) const {
     return {placed.left, placed.top};
 }
 
+QRect FullScreenOnce::place(const QRect& design) const {
+    const ControlGeometry placed =
+        scaleControl({design.x(), design.y(), design.width(), design.height(), 0}, scaleX(), scaleY());
+    return {placed.left, placed.top, placed.width, placed.height};
+}
+
 void FullScreenOnce::leave(QWidget& window) {
     if (!scaled_) {
         return;
     }
+    delete watcher_.data();
     scaled_ = false;
     window.showNormal();
     window.setMinimumSize(designMinimum_);
     window.setMaximumSize(designMaximum_);
     window.resize(designSize_);
+    // pos() and move() both count the window manager's frame: the window stands where it stood.
+    window.move(designPlace_);
     if (window.styleSheet() != designStyleSheet_) {
         window.setStyleSheet(designStyleSheet_);
     }
+    window.setFont(designOwnFont_ ? designFont_ : QFont());
     for (const ControlDesign& design : design_) {
         QWidget* control = design.control.data();
         if (control == nullptr) {
             continue;
         }
-        control->setGeometry(design.place);
+        if (!design.late) {
+            control->setGeometry(design.place);
+        }
         control->setContentsMargins(design.margins);
         if (control->styleSheet() != design.styleSheet) {
             control->setStyleSheet(design.styleSheet);
@@ -100,7 +271,16 @@ void FullScreenOnce::leave(QWidget& window) {
             control->setStyle(nullptr);
         }
         if (auto* picture = qobject_cast<QLabel*>(control); picture && !design.picture.isNull()) {
-            picture->setPixmap(design.picture);
+            // A picture drawn at its control's size is drawn at its own again; one that was scaled
+            // is put back.
+            if (picture->hasScaledContents()) {
+                picture->setScaledContents(false);
+                if (design.background) {
+                    picture->setPixmap(design.picture);
+                }
+            } else {
+                picture->setPixmap(design.picture);
+            }
         }
     }
     design_.clear();

@@ -17,11 +17,22 @@ struct DisplayState;
 // scales its controls once per load, the first time it is activated. A window larger than the one
 // the run's factors were taken from is scaled less, so that it still fits the screen's work area;
 // controls that covered the whole window (its background) cover the whole maximised window.
+//
+// While a window is scaled, what it does to its controls afterwards comes out at the scale too: a
+// control it creates (rows added to a list, say) or shows for the first time takes the scaled font,
+// style sheet, indicator and picture, a style sheet or font it sets again on a control is scaled in
+// turn, and its background follows its size. Where it places a control itself after loading, it asks
+// place() for the spot.
 class FullScreenOnce {
 public:
+    FullScreenOnce() = default;
+    FullScreenOnce(const FullScreenOnce&) = delete;
+    FullScreenOnce& operator=(const FullScreenOnce&) = delete;
+    ~FullScreenOnce();
+
     void activated(QWidget& window, const DisplayState& display);
-    // Full screen was switched off: the window takes its design size, place of controls, fonts and
-    // pictures again, and is scaled anew should full screen be chosen once more.
+    // Full screen was switched off: the window takes its design size, its place on the screen, place
+    // of controls, fonts and pictures again, and is scaled anew should full screen be chosen once more.
     void leave(QWidget& window);
 
     bool scaled() const { return scaled_; }
@@ -30,6 +41,7 @@ public:
     qint32 scaleY() const { return scaled_ ? scaleY_ : 100; }
     // Where a control that the window moves after loading goes, given its place at design size.
     QPoint place(const QPoint& design) const;
+    QRect place(const QRect& design) const;
 
 private:
     // A control as the window was designed, before any scaling.
@@ -43,17 +55,33 @@ private:
         bool ownStyle = false;
         QPixmap picture;
         bool background = false;
+        // Created after the window was scaled: the window places it, in its own units.
+        bool late = false;
+        // What the scaling last gave the control, to tell the window's own changes from its own.
+        QString scaledStyleSheet;
+        qreal scaledFontSize = 0;
     };
+    class Watcher;
 
     void rememberDesign(QWidget& window);
+    void rememberScaled();
+    ControlDesign* designOf(const QWidget& control);
+    void lateControl(QWidget& control);
+    void styleSheetSet(ControlDesign& design);
+    void fontSet(ControlDesign& design);
+    void resized(QWidget& window);
 
     bool scaled_ = false;
     qint32 scaleX_ = 100;
     qint32 scaleY_ = 100;
     QSize designSize_;
+    QPoint designPlace_;
     QSize designMinimum_;
     QSize designMaximum_;
     QString designStyleSheet_;
+    QFont designFont_;
+    bool designOwnFont_ = false;
+    QPointer<QObject> watcher_;
     std::vector<ControlDesign> design_;
 };
 

@@ -4,12 +4,22 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace quendel {
 
 ScaledIndicatorStyle::ScaledIndicatorStyle(qint32 scale, QObject* owner)
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), scale_(scale) {
     setParent(owner);
+}
+
+ScaledIndicatorStyle& ScaledIndicatorStyle::of(QWidget& window, qint32 scale) {
+    for (ScaledIndicatorStyle* style : window.findChildren<ScaledIndicatorStyle*>(Qt::FindDirectChildrenOnly)) {
+        if (style->scale_ == scale) {
+            return *style;
+        }
+    }
+    return *new ScaledIndicatorStyle(scale, &window);
 }
 
 int ScaledIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {

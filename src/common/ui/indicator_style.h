@@ -12,6 +12,10 @@ class ScaledIndicatorStyle final : public QProxyStyle {
 public:
     explicit ScaledIndicatorStyle(qint32 scale, QObject* owner);
 
+    // The style `window` gives its indicators at `scale`, made the first time it is asked for and
+    // owned by the window, which outlives the controls it is given to.
+    static ScaledIndicatorStyle& of(QWidget& window, qint32 scale);
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 

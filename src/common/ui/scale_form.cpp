@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,9 +15,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <vector>
@@ -24,13 +25,13 @@
 namespace quendel {
 namespace {
 
-// The kinds of control whose font the window's scaling enlarges; pictures, sliders and the like
-// keep theirs.
+// The kinds of control whose font the window's scaling enlarges: every control that shows text,
+// lists, text areas and progress bars included; pictures, sliders and the like keep theirs.
 bool takesScaledFont(const QWidget* control) {
     return qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
            qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
-           qobject_cast<const QGroupBox*>(control) || qobject_cast<const QListView*>(control) ||
-           qobject_cast<const QTextEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control);
+           qobject_cast<const QGroupBox*>(control) || qobject_cast<const QAbstractScrollArea*>(control) ||
+           qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QProgressBar*>(control);
 }
 
 bool placedByLayout(const QWidget* control) {
@@ -54,7 +55,17 @@ void scalePicture(QLabel& picture, qint32 scaleX, qint32 scaleY) {
     }
 }
 
-// A style sheet with its pixel lengths (indicator sizes, borders, corners, padding) scaled by `scale`.
+// What a control looked like before the scaling touched any of them: a control whose font comes
+// from its parent would otherwise be scaled twice.
+struct ControlBefore {
+    QWidget* control;
+    QRect place;
+    QFont font;
+    QMargins margins;
+};
+
+} // namespace
+
 QString scaledStyleSheet(const QString& sheet, qint32 scale) {
     static const QRegularExpression pixels(QStringLiteral("(\\d+(?:\\.\\d+)?)px"));
     QString scaled;
@@ -70,16 +81,38 @@ QString scaledStyleSheet(const QString& sheet, qint32 scale) {
     return scaled;
 }
 
-// What a control looked like before the scaling touched any of them: a control whose font comes
-// from its parent would otherwise be scaled twice.
-struct ControlBefore {
-    QWidget* control;
-    QRect place;
-    QFont font;
-    QMargins margins;
-};
+qint32 styleSheetScale(qint32 scaleX, qint32 scaleY) {
+    return std::min(scaleX, scaleY);
+}
 
-} // namespace
+void scaleFont(QWidget& control, const QFont& design, qint32 scaleX) {
+    const double size = scaleCoordinate(design.pointSizeF(), scaleX);
+    if (!takesScaledFont(&control) || design.pointSizeF() <= 0 || size <= 0) {
+        return;
+    }
+    QFont larger = design;
+    larger.setPointSizeF(size);
+    control.setFont(larger);
+    // The popup of a drop-down list is a window of its own, which takes no font from the list.
+    if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+        combo->view()->setFont(larger);
+    }
+}
+
+void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, qint32 scaleY) {
+    if (hasIndicator(&control)) {
+        control.setStyle(&ScaledIndicatorStyle::of(*control.window(), styleSheetScale(scaleX, scaleY)));
+    }
+    // Room kept around a caption (beside a picture drawn under it, say) grows with the caption.
+    if (!margins.isNull()) {
+        control.setContentsMargins(scaleCoordinate(margins.left(), scaleX), scaleCoordinate(margins.top(), scaleY),
+                                   scaleCoordinate(margins.right(), scaleX),
+                                   scaleCoordinate(margins.bottom(), scaleY));
+    }
+    if (auto* picture = qobject_cast<QLabel*>(&control)) {
+        scalePicture(*picture, scaleX, scaleY);
+    }
+}
 
 void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
     std::vector<ControlBefore> controls;
@@ -89,7 +122,7 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
         }
     }
     // Lengths a style sheet gives in pixels grow like the controls they apply to.
-    const qint32 sheetScale = std::min(scaleX, scaleY);
+    const qint32 sheetScale = styleSheetScale(scaleX, scaleY);
     QList<QWidget*> styledWidgets = window.findChildren<QWidget*>();
     styledWidgets.append(&window);
     for (QWidget* styled : std::as_const(styledWidgets)) {
@@ -97,36 +130,25 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
             styled->setStyleSheet(scaledStyleSheet(styled->styleSheet(), sheetScale));
         }
     }
-    ScaledIndicatorStyle* indicatorStyle = nullptr;
+    // Controls that take their font from the window, and those the window creates later, come out
+    // at the scale as well.
+    if (window.font().pointSizeF() > 0) {
+        QFont larger = window.font();
+        larger.setPointSizeF(scaleCoordinate(larger.pointSizeF(), scaleX));
+        window.setFont(larger);
+    }
     for (const auto& [control, place, font, margins] : controls) {
-        const ControlGeometry scaled = scaleControl(
-            {place.x(), place.y(), place.width(), place.height(), font.pointSizeF()}, scaleX, scaleY);
-        if (takesScaledFont(control) && font.pointSizeF() > 0 && scaled.fontSize > 0) {
-            QFont larger = font;
-            larger.setPointSizeF(scaled.fontSize);
-            control->setFont(larger);
-            // The popup of a drop-down list is a window of its own, which takes no font from the list.
-            if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                combo->view()->setFont(larger);
-            }
+        auto* picture = qobject_cast<QLabel*>(control);
+        const bool free = !placedByLayout(control);
+        // A picture that fills its control is drawn at the control's size, so that any picture the
+        // window shows there later grows with it too.
+        if (picture != nullptr && free && !picture->pixmap().isNull() && picture->pixmap().size() == place.size()) {
+            picture->setScaledContents(true);
         }
-        if (hasIndicator(control)) {
-            if (indicatorStyle == nullptr) {
-                // Owned by the window, which outlives the controls it is given to.
-                indicatorStyle = new ScaledIndicatorStyle(std::min(scaleX, scaleY), &window);
-            }
-            control->setStyle(indicatorStyle);
-        }
-        // Room kept around a caption (beside a picture drawn under it, say) grows with the caption.
-        if (!margins.isNull()) {
-            control->setContentsMargins(scaleCoordinate(margins.left(), scaleX), scaleCoordinate(margins.top(), scaleY),
-                                        scaleCoordinate(margins.right(), scaleX),
-                                        scaleCoordinate(margins.bottom(), scaleY));
-        }
-        if (auto* picture = qobject_cast<QLabel*>(control)) {
-            scalePicture(*picture, scaleX, scaleY);
-        }
-        if (!placedByLayout(control)) {
+        scaleFont(*control, font, scaleX);
+        scaleControlLook(*control, margins, scaleX, scaleY);
+        if (free) {
+            const ControlGeometry scaled = scaleControl({place.x(), place.y(), place.width(), place.height(), 0}, scaleX, scaleY);
             control->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
         }
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QMargins>
+#include <QString>
 #include <QtGlobal>
 
 class QWidget;
@@ -13,5 +16,15 @@ namespace quendel {
 // factor; the indicators of check boxes and option buttons, the pictures of picture controls, the
 // room kept around captions and the pixel lengths of style sheets grow with their controls.
 void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY);
+
+// The parts of the scaling that do not place a control, for controls a scaled window creates or
+// restyles after SCALA_FORM: its indicator, margins (given at design size) and picture.
+void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, qint32 scaleY);
+// The font of a text control, from its design font; other kinds keep theirs.
+void scaleFont(QWidget& control, const QFont& design, qint32 scaleX);
+// A style sheet with its pixel lengths (indicator sizes, borders, corners, padding) scaled by `scale`.
+QString scaledStyleSheet(const QString& sheet, qint32 scale);
+// The factor style sheets and indicators take from the window's two factors.
+qint32 styleSheetScale(qint32 scaleX, qint32 scaleY);
 
 } // namespace quendel

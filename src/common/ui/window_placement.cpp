@@ -18,6 +18,16 @@ QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workAre
             inside(centred.y(), workArea.y(), workArea.height(), size.height())};
 }
 
+void placeOver(QWidget& window, const QWidget& covered) {
+    const QScreen* screen = covered.screen();
+    if (screen == nullptr || !covered.isVisible()) {
+        return;
+    }
+    // The dialog will be framed like the window it covers.
+    const QSize frameExtra = covered.frameGeometry().size() - covered.size();
+    window.move(centredPlace(window.size() + frameExtra, covered.frameGeometry(), screen->availableGeometry()));
+}
+
 void WindowPlacement::remember(const QWidget& window) {
     if (!window.objectName().isEmpty() && !window.isMaximized() && !window.isFullScreen()) {
         places_.insert(window.objectName(), window.pos());

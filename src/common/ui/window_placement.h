@@ -15,6 +15,11 @@ namespace quendel {
 // the same size as the one it replaces thus takes its place exactly.
 QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workArea);
 
+// Puts `window` (a dialog about to open, not on screen yet) centred over the window it covers, frame
+// included, so that one of the same size covers it exactly. The guess the toolkit makes of a frame
+// the dialog does not have yet would otherwise leave it higher or lower.
+void placeOver(QWidget& window, const QWidget& covered);
+
 // Places one window after another on the screen: each window about to show takes the place where the
 // one shown before it stands (or stood, if it is gone), the first one the middle of its screen. A
 // window shown again (by its object name, also when it was loaded anew) comes back exactly where it

@@ -1,6 +1,8 @@
 #include "common/ui/window_style.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -36,8 +38,50 @@ void styleHelpText(QLabel& text) {
     text.setStyleSheet(QStringLiteral("color: #f2f7ff; background: transparent;"));
 }
 
+namespace {
+
+// The figure takes the largest size, up to 27 pixels (20 points), that leaves it inside the rounded
+// border (2 px) with a pixel to spare on each side. Given in pixels, it is the badge's own size and
+// not one the full-screen scaling stretches.
+void fitLevelFigure(QLabel& badge) {
+    constexpr int border = 2;
+    const QSize room = badge.size() - QSize(2 * (border + 1), 2 * (border + 1));
+    QFont font = badge.font();
+    font.setBold(true);
+    int pixels = 27;
+    for (; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QRect figure = QFontMetrics(font).tightBoundingRect(QStringLiteral("3"));
+        if (figure.height() <= room.height() && figure.width() <= room.width()) {
+            break;
+        }
+    }
+    font.setPixelSize(pixels);
+    badge.setFont(font);
+}
+
+class LevelFigureFitter final : public QObject {
+public:
+    explicit LevelFigureFitter(QLabel& badge) : QObject(&badge), badge_(badge) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &badge_ && event->type() == QEvent::Resize) {
+            fitLevelFigure(badge_);
+        }
+        return false;
+    }
+
+private:
+    QLabel& badge_;
+};
+
+} // namespace
+
 void styleLevelBadge(QLabel& badge) {
-    setFontSize(badge, 20, true);
+    fitLevelFigure(badge);
+    // Whatever size the badge is given later (full screen, say), its figure is fitted to it again.
+    badge.installEventFilter(new LevelFigureFitter(badge));
     badge.setAlignment(Qt::AlignCenter);
     badge.setStyleSheet(QStringLiteral("color: #ffb32e; background: rgba(0, 0, 0, 120); border: 2px solid #ffb32e;"
                                        " border-radius: 8px;"));

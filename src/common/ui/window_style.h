@@ -15,6 +15,7 @@ void styleFieldCaption(QLabel& caption);
 void styleEntryBox(QLineEdit& box, int pointSize);
 void styleHelpPanel(QFrame& panel);
 void styleHelpText(QLabel& text);
+// The programming level badge, its figure sized to the box it has been placed in.
 void styleLevelBadge(QLabel& badge);
 void styleInputPanel(QFrame& panel);
 void styleStatusLabel(QLabel& label);

@@ -168,7 +168,7 @@ void Form17::showPage() {
     for (int index : builder_.pageBoxes()) {
         ++row;
         QCheckBox* box = check1_.at(index);
-        box->setGeometry(20, 14 + rowHeight * row, 490, rowHeight);
+        box->setGeometry(fullScreen_.place(QRect(20, 14 + rowHeight * row, 490, rowHeight)));
         box->show();
     }
     const bool paged = builder_.paged();

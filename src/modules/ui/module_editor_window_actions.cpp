@@ -4,9 +4,12 @@
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/viewing_only.h"
+#include "common/ui/window_placement.h"
 #include "modules/ui/editor_artwork.h"
 #include "modules/ui/group_events_dialog.h"
 #include "modules/ui/module_editor_window.h"
+
+#include "common/ui/window_placement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -236,6 +239,7 @@ void MODULI::APRI_ASSOCIAZIONI() {
     if (editor_.viewingOnly()) {
         showForViewingOnly(dialog, editor_.viewingOnlyReason(), {});
     }
+    placeOver(dialog, *this);
     dialog.exec();
     showPointPanels();
 }

@@ -3,7 +3,6 @@
 #include "common/state/program_state.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
-#include "common/ui/window_placement.h"
 #include "shell/start_rules.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
@@ -281,8 +280,6 @@ void Form1::switchFullScreen() {
     if (model_.fullScreenOn()) {
         model_.fullScreenLeft();
         fullScreen_.leave(*this);
-        const QRect workArea = screen()->availableGeometry();
-        move(centredPlace(frameGeometry().size(), workArea, workArea));
         return;
     }
     const QSize maximised = maximisedContents(*this).size();
