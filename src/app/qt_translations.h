@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts/language.h"
+#include "common/language.h"
 
 #include <QTranslator>
 

@@ -1,5 +1,7 @@
 #include "common/number_field.h"
 
+#include "common/own_texts.h"
+
 #include <algorithm>
 
 namespace quendel {
@@ -12,8 +14,8 @@ bool NumberField::accepts(const QString& text) const {
     return text.isEmpty() || text.toInt() <= maximum;
 }
 
-QString NumberField::refusal() const {
-    return QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1").arg(maximum);
+QString NumberField::refusal(Language language) const {
+    return ownText(OwnText::ValueOutOfRange, language).arg(maximum);
 }
 
 } // namespace quendel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/language.h"
+
 #include <QString>
 
 namespace quendel {
@@ -12,8 +14,8 @@ struct NumberField {
 
     // Whether `text` is a value of the field: digits only, not too many, not above the maximum.
     bool accepts(const QString& text) const;
-    // The message that refuses a value outside the field, naming its range.
-    QString refusal() const;
+    // The message that refuses a value outside the field, naming its range, in `language`.
+    QString refusal(Language language) const;
 
     friend bool operator==(const NumberField&, const NumberField&) = default;
 };

@@ -2,8 +2,9 @@
 
 #include "common/dialog_service.h"
 #include "common/instance_lock.h"
+#include "common/language.h"
 #include "common/navigator.h"
-#include "common/program_messages.h"
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 
 namespace quendel {
@@ -13,9 +14,9 @@ StartupResult runStartup(StartupContext& context) {
     if (!context.instanceLock.acquire()) {
         context.dialogs.message(context.instanceLock.heldByAnotherCopy()
                                     ? QStringLiteral("Non è possibile aprire più di una copia del programma")
-                                    : programMessage(ProgramMessage::ProgramFolderNotWritable,
-                                                     context.state.interface,
-                                                     context.instanceLock.folderPath()));
+                                    : ownTextWithPath(OwnText::ProgramFolderNotWritable,
+                                                      chosenLanguage(context.state.interface),
+                                                      context.instanceLock.folderPath()));
         return result;
     }
     result.mayRun = true;

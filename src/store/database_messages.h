@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/database_error.h"
-#include "texts/language.h"
+#include "common/language.h"
 
 #include <QString>
 

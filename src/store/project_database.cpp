@@ -1,6 +1,6 @@
 #include "store/project_database.h"
 
-#include "common/program_messages.h"
+#include "common/own_texts.h"
 #include "common/state/interface_state.h"
 
 #include <QFileInfo>
@@ -275,8 +275,8 @@ void ProjectDatabase::begin() {
     if (transactionDepth_ == 0 && hold_.isHeld() && !hold_.isNamedBy(path_)) {
         // The connection would go on writing into a file that no longer has a name, and the change
         // would vanish with it: nothing is written, and the user is told why.
-        const InterfaceState italian;
-        throw DatabaseError(programMessage(ProgramMessage::ProjectFileGone, interface_ ? *interface_ : italian, path_));
+        const Language language = interface_ ? chosenLanguage(*interface_) : Language::Italian;
+        throw DatabaseError(ownTextWithPath(OwnText::ProjectFileGone, language, path_));
     }
     if (transactionDepth_ == 0 && !writeAheadLog_ && !keepsNoLog_) {
         // From the first change on, changes go to a write-ahead log that is synchronised at checkpoints

@@ -28,7 +28,7 @@ QString InterfaceTexts::text(OwnText text) const {
 }
 
 Language InterfaceTexts::language() const {
-    return languageOfCode(state_.LINGUA).value_or(Language::Italian);
+    return chosenLanguage(state_);
 }
 
 void InterfaceTexts::setLanguage(Language language) {

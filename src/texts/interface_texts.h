@@ -1,8 +1,8 @@
 #pragma once
 
 #include "texts/catalogue_data.h"
-#include "texts/language.h"
-#include "texts/own_texts.h"
+#include "common/language.h"
+#include "common/own_texts.h"
 
 #include <QString>
 #include <array>

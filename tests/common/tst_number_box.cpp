@@ -22,7 +22,7 @@ struct ValueBoxes {
             box->setParent(&window);
             box->setAlignment(Qt::AlignCenter);
             box->setText(QStringLiteral("10"));
-            installNumberBox(*box, field, dialogs);
+            installNumberBox(*box, field, dialogs, Language::Italian);
             column->addWidget(box);
         }
         window.show();

@@ -1,6 +1,7 @@
 #include "common/ui/number_box.h"
 
 #include "common/dialog_service.h"
+#include "common/own_texts.h"
 #include "common/ui/key_filter_installer.h"
 
 #include <QEvent>
@@ -14,15 +15,13 @@
 namespace quendel {
 namespace {
 
-const QString refusalTitle = QStringLiteral("ATTENZIONE");
-
 // The box's validator: an edit whose result the field refuses is undone by the box itself, with no
 // change seen by anyone. The box calls it for the text the window sets too, where it decides
 // nothing: such text stays, and only an edit that was undone is reported.
 class NumberValidator final : public QValidator {
 public:
-    NumberValidator(QLineEdit& box, const NumberField& field, DialogService& dialogs)
-        : QValidator(&box), box_(&box), field_(field), dialogs_(dialogs) {}
+    NumberValidator(QLineEdit& box, const NumberField& field, DialogService& dialogs, Language language)
+        : QValidator(&box), box_(&box), field_(field), dialogs_(dialogs), language_(language) {}
 
     void setField(const NumberField& field) { field_ = field; }
 
@@ -45,7 +44,8 @@ private:
         QTimer::singleShot(0, box_, [this, input] {
             messagePending_ = false;
             if (box_ && box_->text() != input) {
-                dialogs_.message(field_.refusal(), refusalTitle, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+                dialogs_.message(field_.refusal(language_), ownText(OwnText::WarningTitle, language_),
+                                 DialogService::Buttons::Ok, DialogService::Icon::Warning);
             }
         });
     }
@@ -53,6 +53,7 @@ private:
     QPointer<QLineEdit> box_;
     NumberField field_;
     DialogService& dialogs_;
+    Language language_;
     mutable bool messagePending_ = false;
 };
 
@@ -88,13 +89,13 @@ NumberValidator* validatorOf(QLineEdit& box) {
 
 } // namespace
 
-void installNumberBox(QLineEdit& box, const NumberField& field, DialogService& dialogs) {
+void installNumberBox(QLineEdit& box, const NumberField& field, DialogService& dialogs, Language language) {
     box.setMaxLength(field.digits);
     if (NumberValidator* validator = validatorOf(box)) {
         validator->setField(field);
         return;
     }
-    box.setValidator(new NumberValidator(box, field, dialogs));
+    box.setValidator(new NumberValidator(box, field, dialogs, language));
     installKeyFilter(box, KeyFilter::Digits);
     new SelectOnClick(box);
 }

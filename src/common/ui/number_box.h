@@ -16,6 +16,6 @@ class DialogService;
 //   box keeps what it held and the user is told the range. Nothing is ever brought into range
 //   silently.
 // Text the window itself puts into the box is taken as it is. A second call changes the field.
-void installNumberBox(QLineEdit& box, const NumberField& field, DialogService& dialogs);
+void installNumberBox(QLineEdit& box, const NumberField& field, DialogService& dialogs, Language language);
 
 } // namespace quendel

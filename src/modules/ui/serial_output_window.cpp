@@ -261,7 +261,7 @@ void Form11::buildMessagePanel() {
     text5_->setGeometry(694, 370, 60, 30);
     text5_->setAlignment(Qt::AlignCenter);
     styleEntryBox(*text5_, 13);
-    installNumberBox(*text5_, display_message::persistenceField, services_.dialogs);
+    installNumberBox(*text5_, display_message::persistenceField, services_.dialogs, services_.texts.language());
     connect(text5_, &QLineEdit::textEdited, this, [this](const QString& typed) { editor_.persistenceEdited(typed); });
 
     check3_ = newCheck(frame1_, QStringLiteral("Check3"), QStringLiteral("  Ripeti testo"), QRect(16, 414, 300, 24));

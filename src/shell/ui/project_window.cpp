@@ -5,7 +5,7 @@
 #include "common/clock.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
-#include "common/program_messages.h"
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
 #include "shell/help_switch.h"
@@ -268,8 +268,7 @@ bool Form3::openProjectDatabase() {
         // Said as the project opens: the user may look, but nothing will be saved.
         const QString& path = services_.database.path();
         services_.dialogs.message(services_.database.isOpenElsewhere()
-                                      ? programMessage(ProgramMessage::ProjectOpenElsewhere,
-                                                       services_.state.interface, path)
+                                      ? ownTextWithPath(OwnText::ProjectOpenElsewhere, services_.texts.language(), path)
                                       : readOnlyProjectMessage(path, services_.texts.language()),
                                   {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
     }

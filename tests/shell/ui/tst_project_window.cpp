@@ -12,7 +12,7 @@
 #include "common/ui/help_marker.h"
 #include "shell/ui/project_window.h"
 #include "store/project_database.h"
-#include "texts/language.h"
+#include "common/language.h"
 #include "support/fixtures.h"
 #include "support/layout_audit.h"
 #include "support/second_process.h"

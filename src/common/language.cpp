@@ -1,4 +1,6 @@
-#include "texts/language.h"
+#include "common/language.h"
+
+#include "common/state/interface_state.h"
 
 namespace quendel {
 
@@ -23,6 +25,10 @@ std::optional<Language> languageOfCode(const QString& code) {
         }
     }
     return std::nullopt;
+}
+
+Language chosenLanguage(const InterfaceState& interface) {
+    return languageOfCode(interface.LINGUA).value_or(Language::Italian);
 }
 
 } // namespace quendel

@@ -18,4 +18,8 @@ QString languageCode(Language language);
 // The language a code names; none for any other text.
 std::optional<Language> languageOfCode(const QString& code);
 
+struct InterfaceState;
+// The language chosen last (LINGUA); Italian before any is chosen.
+Language chosenLanguage(const InterfaceState& interface);
+
 } // namespace quendel
