@@ -323,9 +323,17 @@ void TestAdvancedOptionsDialog::dimmerPageKeepsTheFirstChannel() {
     click(dialog, "Text9_4");
     step->end(false);
     QTest::keyClicks(step, "9"); // "1" becomes "19"
+    QCOMPARE(step->text(), QString("19"));
+    // Emptied while typing, the field stays empty rather than turning into its lowest value: the
+    // digit typed next is the value.
+    QTest::keyClick(step, Qt::Key_Backspace);
+    QTest::keyClick(step, Qt::Key_Backspace);
+    QCOMPARE(step->text(), QString());
+    QTest::keyClicks(step, "7");
+    QCOMPARE(step->text(), QString("7"));
     click(dialog, "Label29_1");
     const QStringList& effect = rig.state.link.LINK_CORRENTE.PARAMETRI_EFFETTO;
-    QCOMPARE(effect.at(effect::StepFirst), QString("19"));
+    QCOMPARE(effect.at(effect::StepFirst), QString("7"));
     QVERIFY(!effect.at(effect::Max).startsWith('/'));
     QVERIFY(rig.state.pendingLink.USA_ULTIMA_ACCENSIONE);
 }
