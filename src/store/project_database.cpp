@@ -133,6 +133,10 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
         // Pages are read straight from the mapped file: a freshly opened project lists its modules
         // without copying every page into the connection's cache first. The file is not changed.
         probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+        // What a sort cannot hold in memory stays in memory too: the reports of a large project
+        // (20,000 links) would otherwise sort through temporary files, a cost that grows faster
+        // than the project.
+        probe.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     }
     if (!hold.isHeld()) {
         // The file was created by this open: held from now on, and nobody else can have claimed it.
