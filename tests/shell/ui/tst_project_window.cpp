@@ -30,11 +30,35 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include <memory>
+
 #include <unistd.h>
 
 using namespace quendel;
 
 namespace {
+
+// What the project window needs besides the shell: the service mode and a bus line on a fake port.
+struct WindowBus {
+    explicit WindowBus(test::ShellHarness& shell)
+        : shell(shell), serviceMode{shell.state.serviceMode, shell.clock},
+          catalogue{shell.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; },
+                    // Every device path exists here: the transport is a fake.
+                    [](const QString&) { return true; }},
+          link{shell.state.bus, shell.state.session, transport, catalogue},
+          scan{shell.state.bus, shell.state.programmingRun, link, shell.clock},
+          busTests{shell.state.bus, link, shell.clock} {}
+
+    Form3* projectWindow() { return new Form3(shell.services, serviceMode, scan, busTests); }
+
+    test::ShellHarness& shell;
+    ServiceMode serviceMode;
+    test::FakeTransport transport;
+    PortCatalogue catalogue;
+    BusLink link;
+    BusScan scan;
+    BusTestRequests busTests;
+};
 
 // A project window on a project built from a fixture, opened the way the start window opens it.
 struct ProjectWindow : test::ShellHarness {
@@ -50,7 +74,7 @@ struct ProjectWindow : test::ShellHarness {
             database.openReadOnly(state.project.PERCORSO_PROGETTO);
             state.project.DATABASE_APERTO = QStringLiteral("SI");
         }
-        window = new Form3(services, serviceMode, scan, busTests);
+        window = bus.projectWindow();
         window->show();
     }
     ~ProjectWindow() { delete window.data(); }
@@ -68,15 +92,12 @@ struct ProjectWindow : test::ShellHarness {
         QTest::keyClicks(control<QLineEdit>("Text3"), serial);
     }
 
-    ServiceMode serviceMode{state.serviceMode, clock};
-    // The bus line of the scan, on a fake port.
-    test::FakeTransport transport;
-    // Every device path exists here: the transport is a fake.
-    PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; },
-                            [](const QString&) { return true; }};
-    BusLink link{state.bus, state.session, transport, catalogue};
-    BusScan scan{state.bus, state.programmingRun, link, clock};
-    BusTestRequests busTests{state.bus, link, clock};
+    WindowBus bus{*this};
+    ServiceMode& serviceMode = bus.serviceMode;
+    test::FakeTransport& transport = bus.transport;
+    PortCatalogue& catalogue = bus.catalogue;
+    BusLink& link = bus.link;
+    BusScan& scan = bus.scan;
     QPointer<Form3> window;
 
     // Runs a whole scan on line in which modules 0001 (in the project), 0020 and 0022 (not in it)
@@ -200,7 +221,7 @@ void TestProjectWindow::entryPanelsLeaveTheMenuCaptionsClear() {
     for (const Language language : allLanguages) {
         w.texts.setLanguage(language);
         delete w.window.data();
-        w.window = new Form3(w.services, w.serviceMode, w.scan, w.busTests);
+        w.window = w.bus.projectWindow();
         w.window->show();
         if (language == Language::French) {
             // The title follows the language where the catalogue has its words.
@@ -476,13 +497,8 @@ void TestProjectWindow::notAProjectGoesBackToTheStartWindow() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("just some text, not a database");
     file.close();
-    ServiceMode serviceMode(h.state.serviceMode, h.clock);
-    test::FakeTransport transport;
-    PortCatalogue catalogue{h.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
-    BusLink link{h.state.bus, h.state.session, transport, catalogue};
-    BusScan scan{h.state.bus, h.state.programmingRun, link, h.clock};
-    BusTestRequests busTests{h.state.bus, link, h.clock};
-    QPointer<Form3> window = new Form3(h.services, serviceMode, scan, busTests);
+    WindowBus bus{h};
+    QPointer<Form3> window = bus.projectWindow();
     window->show();
     QCOMPARE(h.dialogs.shown().size(), 1);
     QTRY_VERIFY(window.isNull());
@@ -498,13 +514,9 @@ void TestProjectWindow::fullScreenScalesTheControlsOnce() {
     h.state.display.SCHERMO_INTERO = true;
     h.state.display.SCALA_X = 125;
     h.state.display.SCALA_Y = 133;
-    ServiceMode serviceMode(h.state.serviceMode, h.clock);
-    test::FakeTransport transport;
-    PortCatalogue catalogue{h.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
-    BusLink link{h.state.bus, h.state.session, transport, catalogue};
-    BusScan scan{h.state.bus, h.state.programmingRun, link, h.clock};
-    BusTestRequests busTests{h.state.bus, link, h.clock};
-    Form3 window(h.services, serviceMode, scan, busTests);
+    WindowBus bus{h};
+    std::unique_ptr<Form3> owned(bus.projectWindow());
+    Form3& window = *owned;
     auto* serialPanel = window.findChild<QWidget*>("Frame2");
     const QRect design = serialPanel->geometry();
     const QSize designSize = window.size();
@@ -698,13 +710,9 @@ void TestProjectWindow::aProjectThatCannotBeWrittenOpensWithANotice() {
     const auto restore = qScopeGuard([&] {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
-    ServiceMode serviceMode{shell.state.serviceMode, shell.clock};
-    test::FakeTransport transport;
-    PortCatalogue catalogue{shell.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
-    BusLink link{shell.state.bus, shell.state.session, transport, catalogue};
-    BusScan scan{shell.state.bus, shell.state.programmingRun, link, shell.clock};
-    BusTestRequests busTests{shell.state.bus, link, shell.clock};
-    Form3 window(shell.services, serviceMode, scan, busTests);
+    WindowBus bus{shell};
+    std::unique_ptr<Form3> owned(bus.projectWindow());
+    Form3& window = *owned;
     window.show();
     QVERIFY(shell.database.isReadOnly());
     QCOMPARE(shell.dialogs.shownTexts().size(), 1);
@@ -720,13 +728,9 @@ void TestProjectWindow::aProjectOpenInAnotherCopyOpensReadOnlyWithANotice() {
     test::buildProjectFromFixture(shell.state.project.PERCORSO_PROGETTO, "every_module_type.sql");
     const test::ProjectOpenInAnotherProcess otherCopy(shell.state.project.PERCORSO_PROGETTO);
     QVERIFY(otherCopy.isOpen());
-    ServiceMode serviceMode{shell.state.serviceMode, shell.clock};
-    test::FakeTransport transport;
-    PortCatalogue catalogue{shell.folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
-    BusLink link{shell.state.bus, shell.state.session, transport, catalogue};
-    BusScan scan{shell.state.bus, shell.state.programmingRun, link, shell.clock};
-    BusTestRequests busTests{shell.state.bus, link, shell.clock};
-    Form3 window(shell.services, serviceMode, scan, busTests);
+    WindowBus bus{shell};
+    std::unique_ptr<Form3> owned(bus.projectWindow());
+    Form3& window = *owned;
     window.show();
     QVERIFY(shell.database.isReadOnly());
     QCOMPARE(shell.dialogs.shownTexts().size(), 1);
