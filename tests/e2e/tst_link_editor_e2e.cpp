@@ -52,6 +52,38 @@ QWidget* openLinkEditor(test::ApplicationRun& run) {
     return test::visibleWindow("Form9");
 }
 
+// The installer at the module editor that the learn mode opens: once the editor has stood open for
+// `patience` milliseconds, names input 3 "Tasto scala" and saves the module.
+class InstallerAtModuleEditor {
+public:
+    explicit InstallerAtModuleEditor(int patience) {
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, [this, patience] {
+            QWidget* moduleEditor = test::visibleWindow("MODULI");
+            if (!moduleEditor || saved_) {
+                return;
+            }
+            if (!open_.isValid()) {
+                open_.start();
+            }
+            if (open_.elapsed() < patience) {
+                return;
+            }
+            saved_ = true;
+            QTest::keyClicks(moduleEditor->findChild<QLineEdit*>(QStringLiteral("Text2_3")), QStringLiteral("Tasto scala"));
+            QTest::mouseClick(moduleEditor->findChild<QWidget*>(QStringLiteral("Image1_1")), Qt::LeftButton);
+        });
+        timer_.start();
+    }
+
+    bool saved() const { return saved_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer open_;
+    bool saved_ = false;
+};
+
 } // namespace
 
 // The link editor in the whole program, on line with the simulator.
@@ -136,23 +168,11 @@ void TestLinkEditorE2e::learnModeOpensTheModuleEditorOnAnUnknownModule() {
     QVERIFY(editor);
 
     // The installer names the pressed input in the module editor and saves the module.
-    bool saved = false;
-    QTimer installer;
-    installer.setInterval(50);
-    connect(&installer, &QTimer::timeout, this, [&] {
-        QWidget* moduleEditor = test::visibleWindow("MODULI");
-        if (!moduleEditor || saved) {
-            return;
-        }
-        saved = true;
-        QTest::keyClicks(moduleEditor->findChild<QLineEdit*>(QStringLiteral("Text2_3")), QStringLiteral("Tasto scala"));
-        QTest::mouseClick(moduleEditor->findChild<QWidget*>(QStringLiteral("Image1_1")), Qt::LeftButton);
-    });
-    installer.start();
+    const InstallerAtModuleEditor installer(0);
 
     click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
     run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(saved, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(installer.saved(), 10000);
     QCOMPARE(state.module.CODICE_MODULO, QStringLiteral("0A1015"));
     QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"), 10000);
     editor = test::visibleWindow("Form9");
@@ -180,30 +200,11 @@ void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() 
     const int modulesBefore = state.modules.NUMERO_MODULI;
 
     // The installer names the input and saves the module once the release has come and gone.
-    QElapsedTimer editorOpen;
-    bool saved = false;
-    QTimer installer;
-    installer.setInterval(50);
-    connect(&installer, &QTimer::timeout, this, [&] {
-        QWidget* moduleEditor = test::visibleWindow("MODULI");
-        if (!moduleEditor || saved) {
-            return;
-        }
-        if (!editorOpen.isValid()) {
-            editorOpen.start();
-        }
-        if (editorOpen.elapsed() < 2500) {
-            return;
-        }
-        saved = true;
-        QTest::keyClicks(moduleEditor->findChild<QLineEdit*>(QStringLiteral("Text2_3")), QStringLiteral("Tasto scala"));
-        QTest::mouseClick(moduleEditor->findChild<QWidget*>(QStringLiteral("Image1_1")), Qt::LeftButton);
-    });
-    installer.start();
+    const InstallerAtModuleEditor installer(2500);
 
     click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
     run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(saved, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(installer.saved(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"), 10000);
     editor = test::visibleWindow("Form9");
     auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
