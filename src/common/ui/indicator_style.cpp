@@ -3,7 +3,9 @@
 #include "common/scaling.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace quendel {
@@ -34,6 +36,47 @@ int ScaledIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* op
         return scaleCoordinate(metricValue, scale_);
     default:
         return metricValue;
+    }
+}
+
+void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                         const QWidget* widget) const {
+    switch (element) {
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton: {
+        // The marker keeps the program's colours whatever the control's style sheet made of its
+        // palette; only its enabled, ticked and pressed states come from the control.
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        QStyleOptionButton marker = button != nullptr ? *button : QStyleOptionButton();
+        if (button == nullptr) {
+            static_cast<QStyleOption&>(marker) = *option;
+        }
+        marker.palette = QApplication::palette();
+        marker.palette.setCurrentColorGroup(option->palette.currentColorGroup());
+        QProxyStyle::drawPrimitive(element, &marker, painter, widget);
+        return;
+    }
+    case PE_IndicatorArrowDown:
+    case PE_IndicatorArrowUp:
+    case PE_IndicatorArrowLeft:
+    case PE_IndicatorArrowRight: {
+        // The style draws its arrows at one size whatever room they have: it is drawn at design
+        // size in the middle of the room and then enlarged about that middle.
+        const QRectF room = option->rect;
+        const qreal factor = scale_ / 100.0;
+        QStyleOption arrow = *option;
+        arrow.rect = QRectF(QPointF(), room.size() / factor).toAlignedRect();
+        painter->save();
+        painter->translate(room.center());
+        painter->scale(factor, factor);
+        painter->translate(-QRectF(arrow.rect).center());
+        painter->setRenderHint(QPainter::Antialiasing);
+        QProxyStyle::drawPrimitive(element, &arrow, painter, widget);
+        painter->restore();
+        return;
+    }
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
