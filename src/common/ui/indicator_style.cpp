@@ -3,7 +3,6 @@
 #include "common/scaling.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -54,25 +53,6 @@ void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleO
         marker.palette = QApplication::palette();
         marker.palette.setCurrentColorGroup(option->palette.currentColorGroup());
         QProxyStyle::drawPrimitive(element, &marker, painter, widget);
-        return;
-    }
-    case PE_IndicatorArrowDown:
-    case PE_IndicatorArrowUp:
-    case PE_IndicatorArrowLeft:
-    case PE_IndicatorArrowRight: {
-        // The style draws its arrows at one size whatever room they have: it is drawn at design
-        // size in the middle of the room and then enlarged about that middle.
-        const QRectF room = option->rect;
-        const qreal factor = scale_ / 100.0;
-        QStyleOption arrow = *option;
-        arrow.rect = QRectF(QPointF(), room.size() / factor).toAlignedRect();
-        painter->save();
-        painter->translate(room.center());
-        painter->scale(factor, factor);
-        painter->translate(-QRectF(arrow.rect).center());
-        painter->setRenderHint(QPainter::Antialiasing);
-        QProxyStyle::drawPrimitive(element, &arrow, painter, widget);
-        painter->restore();
         return;
     }
     default:

@@ -4,9 +4,9 @@
 
 namespace quendel {
 
-// The program's style with the check-box and option-button indicators and the arrows of drop-down
-// lists drawn larger or smaller, by a percentage: a scaled window gives it to those controls so that
-// their ticks, markers and arrows grow with their captions.
+// The program's style with the check-box and option-button indicators drawn larger or smaller, by a
+// percentage: a scaled window gives it to its check boxes and option buttons so that their ticks and
+// markers grow with their captions.
 //
 // The markers are drawn in the program's own colours: a control's style sheet that makes its
 // background transparent and colours its caption would otherwise leave an unticked marker invisible

@@ -39,10 +39,8 @@ bool placedByLayout(const QWidget* control) {
     return parent != nullptr && parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0;
 }
 
-// Controls whose tick, marker or arrow the style draws at a size of its own.
 bool hasIndicator(const QWidget* control) {
-    return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control) ||
-           qobject_cast<const QComboBox*>(control);
+    return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control);
 }
 
 // A picture control showing its picture at the picture's own size: the picture is scaled instead.
