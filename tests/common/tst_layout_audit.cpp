@@ -136,6 +136,7 @@ void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls_data() {
     QTest::newRow("caption covered by a later control") << "covered" << "Frame1/Caption: text";
     QTest::newRow("font left at design size") << "font" << "Ok: font of";
     QTest::newRow("indicator left at design size") << "indicator" << "Check: indicator of";
+    QTest::newRow("marker lost in its background") << "marker" << "Check: marker of";
 }
 
 void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls() {
@@ -167,6 +168,10 @@ void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls() {
         window->findChild<QWidget*>(QStringLiteral("Ok"))->setFont(font);
     } else if (fault == QLatin1String("indicator")) {
         window->setStyleSheet(QString());
+    } else if (fault == QLatin1String("marker")) {
+        // The transparent background reaches the style's own marker, drawn on dark blue.
+        window->setStyleSheet(QStringLiteral("QCheckBox { color: #ffd84f; background: transparent; }"
+                                             " QCheckBox::indicator { width: 24px; height: 24px; }"));
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

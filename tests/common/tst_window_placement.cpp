@@ -18,6 +18,7 @@ private slots:
     void places();
     void aReplacingWindowTakesThePlaceOfTheOneBefore();
     void aWindowShownAgainComesBackWhereItWas();
+    void aDialogOpensOverTheWindowItCovers();
 };
 
 void TestWindowPlacement::places_data() {
@@ -90,6 +91,35 @@ void TestWindowPlacement::aWindowShownAgainComesBackWhereItWas() {
     again->resize(400, 300);
     placement.show(*again);
     QCOMPARE(again->pos(), where);
+}
+
+void TestWindowPlacement::aDialogOpensOverTheWindowItCovers() {
+    QWidget covered;
+    covered.resize(500, 350);
+    covered.move(120, 90);
+    QWidget dialog;
+    dialog.resize(500, 350);
+    const QPoint unplaced = dialog.pos();
+
+    // A window not on screen gives no place to open over.
+    placeOver(dialog, covered);
+    QCOMPARE(dialog.pos(), unplaced);
+
+    covered.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&covered));
+    placeOver(dialog, covered);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.frameGeometry(), covered.frameGeometry());
+    dialog.hide();
+
+    // A smaller one stands in its middle, once the window has been moved as well.
+    covered.move(covered.pos() + QPoint(30, -20));
+    dialog.resize(300, 150);
+    placeOver(dialog, covered);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.frameGeometry().center(), covered.frameGeometry().center());
 }
 
 QTEST_MAIN(TestWindowPlacement)

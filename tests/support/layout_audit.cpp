@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -276,6 +277,29 @@ QRect labelTextRect(const QLabel& label) {
 
 } // namespace
 
+// Whether the marker drawn at `indicator` (in the control's coordinates) stands out from what lies
+// around it on the screen: at least a side's worth of its pixels clearly unlike the background
+// beside it. A style sheet that makes the control's background transparent can leave the style's
+// marker drawn in that transparent colour.
+bool markerVisible(const QWidget& window, const QWidget& control, const QRect& indicator) {
+    const QImage shown = const_cast<QWidget&>(window)
+                             .grab(QRect(control.mapTo(&window, indicator.topLeft()), indicator.size() + QSize(2, 0)))
+                             .toImage();
+    // The gap between the marker and its caption shows the background.
+    const QColor background = shown.pixelColor(shown.width() - 1, shown.height() / 2);
+    int standing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < indicator.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            const int difference = std::max({std::abs(pixel.red() - background.red()),
+                                             std::abs(pixel.green() - background.green()),
+                                             std::abs(pixel.blue() - background.blue())});
+            standing += difference > 96 ? 1 : 0;
+        }
+    }
+    return standing >= indicator.width();
+}
+
 QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints, int designIndicator) {
     QStringList faults;
     const double smallestPoints = std::floor(smallestDesignPoints * scale / 100.0);
@@ -305,6 +329,11 @@ QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesi
                               .arg(indicator.height())
                               .arg(smallestIndicator)
                               .arg(scale);
+            } else if (!markerVisible(window, *control, indicator)) {
+                faults << QStringLiteral("%1: marker of %2x%3 px does not stand out from its background")
+                              .arg(where)
+                              .arg(indicator.width())
+                              .arg(indicator.height());
             }
         }
     }

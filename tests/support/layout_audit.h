@@ -31,7 +31,8 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed =
 // Looks at a window scaled by `scale` (percent, full screen) for controls left at their design size:
 // a visible text control whose font is smaller than the smallest design font (`smallestDesignPoints`)
 // at that scale, or a check box or option marker whose indicator is smaller than `designIndicator`
-// pixels at that scale.
+// pixels at that scale or whose marker does not stand out from the background around it (a style
+// sheet's colours handed to the style's own marker).
 QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints = 8,
                            int designIndicator = 12);
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace quendel {
@@ -34,6 +35,28 @@ int ScaledIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* op
         return scaleCoordinate(metricValue, scale_);
     default:
         return metricValue;
+    }
+}
+
+void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                         const QWidget* widget) const {
+    switch (element) {
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton: {
+        // The marker keeps the program's colours whatever the control's style sheet made of its
+        // palette; only its enabled, ticked and pressed states come from the control.
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        QStyleOptionButton marker = button != nullptr ? *button : QStyleOptionButton();
+        if (button == nullptr) {
+            static_cast<QStyleOption&>(marker) = *option;
+        }
+        marker.palette = QApplication::palette();
+        marker.palette.setCurrentColorGroup(option->palette.currentColorGroup());
+        QProxyStyle::drawPrimitive(element, &marker, painter, widget);
+        return;
+    }
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
