@@ -1,6 +1,7 @@
 #include "app/guarded_application.h"
 
 #include "common/dialog_service.h"
+#include "common/own_texts.h"
 #include "store/database_error.h"
 
 #include <QtGlobal>
@@ -27,11 +28,11 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
 void GuardedApplication::report(const QString& why) {
     qWarning("Unhandled failure: %s", qUtf8Printable(why));
     // The message box runs events of its own: a failure among them is logged, not stacked up.
-    if (!dialogs_ || reporting_) {
+    if (!dialogs_ || !interface_ || reporting_) {
         return;
     }
     reporting_ = true;
-    QString text = QStringLiteral("Operazione non riuscita.");
+    QString text = ownText(OwnText::OperationFailed, interface_ ? chosenLanguage(*interface_) : Language::Italian);
     if (!why.isEmpty()) {
         text += QStringLiteral("\n\n") + why;
     }

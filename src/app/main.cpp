@@ -10,13 +10,13 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     quendel::WidgetDialogService dialogs;
-    qtApplication.setDialogs(&dialogs);
     quendel::Application application(quendel::ProgramFolder::fromEnvironment(), dialogs,
                                      &quendel::createSystemSpeechVoice);
+    qtApplication.setDialogs(&dialogs, &application.state().interface);
     if (!application.start()) {
         return 0;
     }
     const int exitCode = QApplication::exec();
-    qtApplication.setDialogs(nullptr);
+    qtApplication.setDialogs(nullptr, nullptr);
     return exitCode;
 }

@@ -155,6 +155,101 @@ Translations translations(OwnText text) {
     case OwnText::ExportFailed:
         return {"L'esportazione nel file %1 non è riuscita.", "La exportación al archivo %1 ha fallado.",
                 "L'exportation vers le fichier %1 a échoué.", "Der Export in die Datei %1 ist fehlgeschlagen."};
+    case OwnText::ExportInterrupted:
+        return {"Esportazione interrotta.", "Exportación interrumpida.", "Exportation interrompue.",
+                "Export abgebrochen."};
+    case OwnText::OperationFailed:
+        return {"Operazione non riuscita.", "La operación ha fallado.", "L'opération a échoué.",
+                "Der Vorgang ist fehlgeschlagen."};
+    case OwnText::FileMissing:
+        return {"Il file %1 non esiste.", "El archivo %1 no existe.", "Le fichier %1 n'existe pas.",
+                "Die Datei %1 existiert nicht."};
+    case OwnText::FileOldFormat:
+        return {"Il file %1 è un progetto nel vecchio formato Access e non può essere aperto da questo programma. "
+                "Il file non è stato modificato.",
+                "El archivo %1 es un proyecto en el antiguo formato Access y este programa no puede abrirlo. "
+                "El archivo no se ha modificado.",
+                "Le fichier %1 est un projet dans l'ancien format Access et ne peut pas être ouvert par ce "
+                "programme. Le fichier n'a pas été modifié.",
+                "Die Datei %1 ist ein Projekt im alten Access-Format und kann von diesem Programm nicht geöffnet "
+                "werden. Die Datei wurde nicht verändert."};
+    case OwnText::FileNotAProject:
+        return {"Il file %1 non è un progetto valido. Il file non è stato modificato.",
+                "El archivo %1 no es un proyecto válido. El archivo no se ha modificado.",
+                "Le fichier %1 n'est pas un projet valide. Le fichier n'a pas été modifié.",
+                "Die Datei %1 ist kein gültiges Projekt. Die Datei wurde nicht verändert."};
+    case OwnText::FileDamaged:
+        return {"Il file %1 non è un progetto valido: è danneggiato o incompleto (per esempio una copia interrotta). "
+                "Il file non è stato modificato.",
+                "El archivo %1 no es un proyecto válido: está dañado o incompleto (por ejemplo, una copia "
+                "interrumpida). El archivo no se ha modificado.",
+                "Le fichier %1 n'est pas un projet valide : il est endommagé ou incomplet (par exemple une copie "
+                "interrompue). Le fichier n'a pas été modifié.",
+                "Die Datei %1 ist kein gültiges Projekt: Sie ist beschädigt oder unvollständig (zum Beispiel eine "
+                "abgebrochene Kopie). Die Datei wurde nicht verändert."};
+    case OwnText::FileLacksTable:
+        return {"Il file %1 non è un progetto: manca la tabella %2.",
+                "El archivo %1 no es un proyecto: falta la tabla %2.",
+                "Le fichier %1 n'est pas un projet : la table %2 manque.",
+                "Die Datei %1 ist kein Projekt: die Tabelle %2 fehlt."};
+    case OwnText::FileLacksColumn:
+        return {"Il file %1 non è un progetto: manca la colonna %2 nella tabella %3.",
+                "El archivo %1 no es un proyecto: falta la columna %2 en la tabla %3.",
+                "Le fichier %1 n'est pas un projet : la colonne %2 manque dans la table %3.",
+                "Die Datei %1 ist kein Projekt: die Spalte %2 fehlt in der Tabelle %3."};
+    case OwnText::NoProjectOpen:
+        return {"Nessun progetto aperto.", "No hay ningún proyecto abierto.", "Aucun projet n'est ouvert.",
+                "Kein Projekt geöffnet."};
+    case OwnText::ProjectConnectionLost:
+        return {"Connessione al progetto non disponibile.", "La conexión con el proyecto no está disponible.",
+                "La connexion au projet n'est pas disponible.", "Die Verbindung zum Projekt ist nicht verfügbar."};
+    case OwnText::ChangeCancelled:
+        return {"La modifica è stata annullata.", "El cambio se ha anulado.", "La modification a été annulée.",
+                "Die Änderung wurde verworfen."};
+    case OwnText::SampleInvalidValue:
+        return {"Il progetto campione contiene %1 non valido %2: \"%3\".",
+                "El proyecto de muestra contiene %1 no válido %2: \"%3\".",
+                "Le projet modèle contient %1 non valide %2 : \"%3\".",
+                "Das Musterprojekt enthält %1 %2, der nicht gültig ist: \"%3\"."};
+    case OwnText::SampleName:
+        return {"un nome", "un nombre", "un nom", "einen Namen"};
+    case OwnText::SampleDisplayText:
+        return {"un testo di display", "un texto de display", "un texte d'afficheur", "einen Displaytext"};
+    case OwnText::SampleModuleCode:
+        return {"un codice di modulo", "un código de módulo", "un code de module", "einen Modulcode"};
+    case OwnText::SampleLink:
+        return {"un collegamento", "un enlace", "un lien", "einen Link"};
+    case OwnText::SampleModuleRow:
+        return {"nel modulo %1, riga %2", "en el módulo %1, fila %2", "dans le module %1, ligne %2",
+                "im Modul %1, Zeile %2"};
+    case OwnText::SampleLinkRow:
+        return {"nel collegamento %1", "en el enlace %1", "dans le lien %1", "im Link %1"};
+    case OwnText::SampleValueTooLong:
+        return {"Il progetto campione contiene un valore troppo lungo %1: colonna %2, %3 caratteri.",
+                "El proyecto de muestra contiene un valor demasiado largo %1: columna %2, %3 caracteres.",
+                "Le projet modèle contient une valeur trop longue %1 : colonne %2, %3 caractères.",
+                "Das Musterprojekt enthält einen zu langen Wert %1: Spalte %2, %3 Zeichen."};
+    case OwnText::SampleTooManyLinks:
+        return {"Il progetto campione contiene troppi collegamenti: %1, al massimo %2.",
+                "El proyecto de muestra contiene demasiados enlaces: %1, como máximo %2.",
+                "Le projet modèle contient trop de liens : %1, au maximum %2.",
+                "Das Musterprojekt enthält zu viele Links: %1, höchstens %2."};
+    case OwnText::CloneFailed:
+        return {"La clonazione non è riuscita e il progetto non è stato modificato.",
+                "La clonación ha fallado y el proyecto no se ha modificado.",
+                "Le clonage a échoué et le projet n'a pas été modifié.",
+                "Das Klonen ist fehlgeschlagen, das Projekt wurde nicht verändert."};
+    case OwnText::NothingToClone:
+        return {"Nessun modulo da clonare.", "Ningún módulo para clonar.", "Aucun module à cloner.",
+                "Kein Modul zum Klonen."};
+    case OwnText::CloneGroupNameInvalid:
+        return {"Nome del gruppo clonato non valido: \"%1\".", "Nombre del grupo clonado no válido: \"%1\".",
+                "Nom du groupe cloné non valide : \"%1\".", "Ungültiger Name der geklonten Gruppe: \"%1\"."};
+    case OwnText::SampleModulesGone:
+        return {"Questi moduli non sono più nel progetto campione e non sono stati clonati: %1",
+                "Estos módulos ya no están en el proyecto de muestra y no se han clonado: %1",
+                "Ces modules ne sont plus dans le projet modèle et n'ont pas été clonés : %1",
+                "Diese Module sind nicht mehr im Musterprojekt und wurden nicht geklont: %1"};
     }
     return {"", "", "", ""};
 }

@@ -56,6 +56,42 @@ enum class OwnText {
     TechnicalDetails,
     // A failed export to the file "%1".
     ExportFailed,
+    // An export stopped before its end.
+    ExportInterrupted,
+    // A failure nothing else caught, before its cause.
+    OperationFailed,
+    // Why a file ("%1") picked as a project cannot be opened.
+    FileMissing,
+    FileOldFormat,
+    FileNotAProject,
+    FileDamaged,
+    FileLacksTable,  // "%2": the table
+    FileLacksColumn, // "%2": the column, "%3": its table
+    // A project database asked for while none is open, or whose connection is gone.
+    NoProjectOpen,
+    ProjectConnectionLost,
+    // A change given up half-way, undone as a whole.
+    ChangeCancelled,
+    // The checks of the sample project a clone reads from. "%1" is what was refused (one of the
+    // Sample... values), "%2" where it sits, "%3" the value.
+    SampleInvalidValue,
+    SampleName,
+    SampleDisplayText,
+    SampleModuleCode,
+    SampleLink,
+    // Where a refused value of the sample sits: module "%1", row "%2"; link "%1".
+    SampleModuleRow,
+    SampleLinkRow,
+    // "%1" where, "%2" the column, "%3" its length.
+    SampleValueTooLong,
+    // "%1" the links held, "%2" the most allowed.
+    SampleTooManyLinks,
+    // The outcome of a clone run.
+    CloneFailed,
+    NothingToClone,
+    CloneGroupNameInvalid,
+    // "%1": the codes of the modules left out.
+    SampleModulesGone,
 };
 
 // The text in `language`.

@@ -1,6 +1,7 @@
 #include "reports/clone_run.h"
 
 #include "common/key_filters.h"
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "common/text_number.h"
 #include "store/database_messages.h"
@@ -78,7 +79,7 @@ CloneOutcome CloneRun::CLONA_MODULI(const CloneSample& sample, const CloneReques
         });
     } catch (const DatabaseError& error) {
         CloneOutcome failed;
-        failed.error = QStringLiteral("La clonazione non è riuscita e il progetto non è stato modificato.\n") +
+        failed.error = ownText(OwnText::CloneFailed, texts_.language()) + u'\n' +
                        databaseFailureReason(error, texts_.language());
         return failed;
     }
@@ -88,11 +89,11 @@ CloneOutcome CloneRun::CLONA_MODULI(const CloneSample& sample, const CloneReques
 
 QString CloneRun::refusal(const CloneRequest& request) const {
     if (request.rows.isEmpty() || request.rows.size() != request.newCodes.size()) {
-        return QStringLiteral("Nessun modulo da clonare.");
+        return ownText(OwnText::NothingToClone, texts_.language());
     }
     if (request.gruppo.isEmpty() || request.gruppo.size() > maximumGroupName ||
         filterInsertedText(KeyFilter::NameCharacters, request.gruppo) != request.gruppo) {
-        return QStringLiteral("Nome del gruppo clonato non valido: \"%1\".").arg(request.gruppo);
+        return ownText(OwnText::CloneGroupNameInvalid, texts_.language()).arg(request.gruppo);
     }
     const QList<ProjectModule> projectModules = liveProjectModules(project_);
     if (request.numeroTesto.size() > maximumCloneNumber ||

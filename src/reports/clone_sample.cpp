@@ -1,5 +1,6 @@
 #include "reports/clone_sample.h"
 
+#include "common/own_texts.h"
 #include "modules/display_message.h"
 #include "reports/clone_rules.h"
 #include "store/project_file.h"
@@ -35,11 +36,16 @@ QString selectList(const ProjectDatabase& database, const QString& table, const 
 }
 
 // Where a refused value sits: a module and its row, or a link.
-QString pointPlace(const PuntoModulo& point) {
-    return QStringLiteral("nel modulo %1, riga %2").arg(point.codice.left(6)).arg(point.ID);
+struct Place {
+    QString words;
+    Language language; // the language of the refusal
+};
+
+Place pointPlace(const PuntoModulo& point, Language language) {
+    return {ownText(OwnText::SampleModuleRow, language).arg(point.codice.left(6)).arg(point.ID), language};
 }
-QString linkPlace(const RecordAssociazione& link) {
-    return QStringLiteral("nel collegamento %1").arg(link.ID);
+Place linkPlace(const RecordAssociazione& link, Language language) {
+    return {ownText(OwnText::SampleLinkRow, language).arg(link.ID), language};
 }
 
 // A value as the message quotes it: a long one is cut short, a control character shows as "?".
@@ -54,9 +60,9 @@ QString shown(const QString& value) {
     return text;
 }
 
-[[noreturn]] void refuse(const QString& what, const QString& place, const QString& value) {
-    throw DatabaseError(
-        QStringLiteral("Il progetto campione contiene %1 non valido %2: \"%3\".").arg(what, place, shown(value)));
+[[noreturn]] void refuse(OwnText what, const Place& place, const QString& value) {
+    throw DatabaseError(ownText(OwnText::SampleInvalidValue, place.language)
+                            .arg(ownText(what, place.language), place.words, shown(value)));
 }
 
 // The longest value the program itself writes in a column; a longer one is refused.
@@ -70,34 +76,33 @@ constexpr qsizetype longestName = longestStoredName;
 // Every column of a link row other than its names and ends is a short code or number.
 constexpr qsizetype longestLinkValue = 32;
 
-void checkLengths(std::initializer_list<FieldLimit> fields, const QString& place) {
+void checkLengths(std::initializer_list<FieldLimit> fields, const Place& place) {
     for (const FieldLimit& field : fields) {
         if (field.value->size() > field.longest) {
-            throw DatabaseError(
-                QStringLiteral("Il progetto campione contiene un valore troppo lungo %1: colonna %2, %3 caratteri.")
-                    .arg(place, QLatin1String(field.column))
+            throw DatabaseError(ownText(OwnText::SampleValueTooLong, place.language)
+                                    .arg(place.words, QLatin1String(field.column))
                     .arg(field.value->size()));
         }
     }
 }
 
-void checkName(const QString& name, const QString& place) {
+void checkName(const QString& name, const Place& place) {
     if (!isStoredName(name) && !isLinkMarkerWord(name)) {
-        refuse(QStringLiteral("un nome"), place, name);
+        refuse(OwnText::SampleName, place, name);
     }
 }
 
 // The record of a display message: anything its editor stores, colour and sound codes included;
 // refused only for what the record reserves (control characters, frame brackets).
-void checkDisplayText(const PuntoModulo& point, const QString& place) {
+void checkDisplayText(const PuntoModulo& point, const Place& place) {
     const QString record = display_message::join(point.riserva2, point.riserva3);
     if (!display_message::isStorableRecord(record)) {
-        refuse(QStringLiteral("un testo di display"), place, record);
+        refuse(OwnText::SampleDisplayText, place, record);
     }
 }
 
-void checkPoint(const PuntoModulo& point) {
-    const QString place = pointPlace(point);
+void checkPoint(const PuntoModulo& point, Language language) {
+    const Place place = pointPlace(point, language);
     checkLengths({{"codice", &point.codice, 6},
                   {"campo", &point.campo, 2},
                   {"numero_filo", &point.numero_filo, 3},
@@ -113,7 +118,7 @@ void checkPoint(const PuntoModulo& point) {
                   {"dati_aggiuntivi1", &point.dati_aggiuntivi1, 240}},
                  place);
     if (!isModuleCode(point.codice)) {
-        refuse(QStringLiteral("un codice di modulo"), place, point.codice);
+        refuse(OwnText::SampleModuleCode, place, point.codice);
     }
     checkName(point.nick, place);
     checkName(point.note, place);
@@ -122,8 +127,8 @@ void checkPoint(const PuntoModulo& point) {
     }
 }
 
-void checkLink(const RecordAssociazione& link) {
-    const QString place = linkPlace(link);
+void checkLink(const RecordAssociazione& link, Language language) {
+    const Place place = linkPlace(link, language);
     checkLengths({{"identificativoRX", &link.identificativoRX, longestLinkValue},
                   {"numero_uscita", &link.numero_uscita, longestLinkValue},
                   {"nick_ricevente", &link.nick_ricevente, longestName},
@@ -149,7 +154,7 @@ void checkLink(const RecordAssociazione& link) {
                  place);
     for (const QString* end : {&link.identificativoRX, &link.identificativoTX}) {
         if (!isPointIdentifier(*end)) {
-            refuse(QStringLiteral("un collegamento"), place, *end);
+            refuse(OwnText::SampleLink, place, *end);
         }
     }
     checkName(link.nick_ricevente, place);
@@ -162,15 +167,14 @@ QString CloneSample::open(const QString& path) {
     close();
     const ProjectFileKind kind = classifyProjectFile(path);
     if (kind != ProjectFileKind::Project) {
-        return refusalMessage(kind, path);
+        return refusalMessage(kind, path, database_.messageLanguage());
     }
     try {
         database_.openReadOnly(path);
         for (const QString& table : {QStringLiteral("nick"), QStringLiteral("associazioni")}) {
             if (!database_.hasTable(table)) {
                 close();
-                return QStringLiteral("Il file %1 non è un progetto: manca la tabella %2.")
-                    .arg(QDir::toNativeSeparators(path), table);
+                return ownTextWithPath(OwnText::FileLacksTable, database_.messageLanguage(), path).arg(table);
             }
         }
         QString missing;
@@ -181,13 +185,13 @@ QString CloneSample::open(const QString& path) {
                                   {QStringLiteral("dato14")}, missing);
         if (!missing.isEmpty()) {
             close();
-            return QStringLiteral("Il file %1 non è un progetto: manca la colonna %2 nella tabella %3.")
-                .arg(QDir::toNativeSeparators(path), missing,
+            return ownTextWithPath(OwnText::FileLacksColumn, database_.messageLanguage(), path)
+                .arg(missing,
                      missingInNick.isEmpty() ? QStringLiteral("associazioni") : QStringLiteral("nick"));
         }
     } catch (const DatabaseError& error) {
         close();
-        return refusalMessage(ProjectFileKind::NotADatabase, path) + u'\n' + error.detail();
+        return refusalMessage(ProjectFileKind::NotADatabase, path, database_.messageLanguage()) + u'\n' + error.detail();
     }
     return {};
 }
@@ -226,7 +230,7 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
         // is typed rather than half-way through a run.
         for (const CloneRow& row : listing.rows) {
             for (const PuntoModulo& point : moduleRows(row.codice)) {
-                checkPoint(point);
+                checkPoint(point, database_.messageLanguage());
             }
         }
         linkRows();
@@ -243,7 +247,7 @@ QList<PuntoModulo> CloneSample::moduleRows(const QString& codice) const {
     points.reserve(rows.count());
     for (const ResultRow row : rows) {
         points.append(PuntoModulo::fromRow(row));
-        checkPoint(points.constLast());
+        checkPoint(points.constLast(), database_.messageLanguage());
     }
     return points;
 }
@@ -253,7 +257,7 @@ QList<RecordAssociazione> CloneSample::linkRows() const {
     const qint64 count =
         database_.query(QStringLiteral("SELECT count(*) AS n FROM associazioni")).first().integer(QStringLiteral("n"));
     if (count > maximumLinks) {
-        throw DatabaseError(QStringLiteral("Il progetto campione contiene troppi collegamenti: %1, al massimo %2.")
+        throw DatabaseError(ownText(OwnText::SampleTooManyLinks, database_.messageLanguage())
                                 .arg(count)
                                 .arg(maximumLinks));
     }
@@ -263,7 +267,7 @@ QList<RecordAssociazione> CloneSample::linkRows() const {
     links.reserve(rows.count());
     for (const ResultRow row : rows) {
         links.append(RecordAssociazione::fromRow(row));
-        checkLink(links.constLast());
+        checkLink(links.constLast(), database_.messageLanguage());
     }
     return links;
 }

@@ -47,6 +47,8 @@ public:
     // is closed either way).
     QString open(const QString& path);
     void close() { database_.close(); }
+    // The user's language for the refusals; Italian without it.
+    void setMessageLanguage(const InterfaceState* interface) { database_.setMessageLanguage(interface); }
     bool isOpen() const { return database_.isOpen(); }
 
     // ELENCO_MODULI_IMPORTATI: the live modules of the sample in code order, pseudo-modules left

@@ -1,5 +1,6 @@
 #include "reports/nick_export.h"
 
+#include "common/own_texts.h"
 #include "common/text_number.h"
 #include "reports/file_export.h"
 #include "store/project_database.h"
@@ -74,7 +75,7 @@ NickExportResult CONVERTI_NICK_SQLITE(const ProjectDatabase& project, const QStr
                                    insertRow.execute(values);
                                    ++result.rows;
                                    if (rowWritten && !rowWritten(result.rows, count)) {
-                                       throw DatabaseError(QStringLiteral("Esportazione interrotta."));
+                                       throw DatabaseError(ownText(OwnText::ExportInterrupted, project.messageLanguage()));
                                    }
                                });
         });

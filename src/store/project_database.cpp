@@ -35,9 +35,9 @@ DatabaseError reportedError(const QSqlError& error, const QString& statement) {
     return DatabaseError(failureOfSqliteCode(error.nativeErrorCode().toInt()), words, statement);
 }
 
-QSqlQuery preparedOnly(const QString& connectionName, const QString& sql) {
+QSqlQuery preparedOnly(const QString& connectionName, const QString& sql, Language language) {
     if (connectionName.isEmpty()) {
-        throw DatabaseError(QStringLiteral("Nessun progetto aperto."));
+        throw DatabaseError(ownText(OwnText::NoProjectOpen, language));
     }
     QSqlQuery query(connection(connectionName));
     query.setForwardOnly(true);
@@ -62,8 +62,9 @@ void bindAndRun(QSqlQuery& query, const QVariantList& parameters) {
     }
 }
 
-QSqlQuery prepared(const QString& connectionName, const QString& sql, const QVariantList& parameters) {
-    QSqlQuery query = preparedOnly(connectionName, sql);
+QSqlQuery prepared(const QString& connectionName, const QString& sql, const QVariantList& parameters,
+                   Language language) {
+    QSqlQuery query = preparedOnly(connectionName, sql, language);
     bindAndRun(query, parameters);
     return query;
 }
@@ -72,27 +73,31 @@ QSqlQuery prepared(const QString& connectionName, const QString& sql, const QVar
 
 ProjectDatabase::ProjectDatabase() = default;
 
+Language ProjectDatabase::messageLanguage() const {
+    return interface_ ? chosenLanguage(*interface_) : Language::Italian;
+}
+
 ProjectDatabase::~ProjectDatabase() {
     close();
 }
 
 void ProjectDatabase::open(const QString& path, bool createIfMissing) {
     if (!createIfMissing && !QFileInfo::exists(path)) {
-        throw DatabaseError(QStringLiteral("Il file %1 non esiste.").arg(path));
+        throw DatabaseError(ownTextWithPath(OwnText::FileMissing, messageLanguage(), path));
     }
     connect(path, false);
 }
 
 void ProjectDatabase::openReadOnly(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        throw DatabaseError(QStringLiteral("Il file %1 non esiste.").arg(path));
+        throw DatabaseError(ownTextWithPath(OwnText::FileMissing, messageLanguage(), path));
     }
     connect(path, true);
 }
 
 void ProjectDatabase::openWithoutLog(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        throw DatabaseError(QStringLiteral("Il file %1 non esiste.").arg(path));
+        throw DatabaseError(ownTextWithPath(OwnText::FileMissing, messageLanguage(), path));
     }
     connect(path, false);
     keepsNoLog_ = true;
@@ -198,7 +203,7 @@ void ProjectDatabase::close() {
 }
 
 QueryResult ProjectDatabase::query(const QString& sql, const QVariantList& parameters) const {
-    QSqlQuery query = prepared(connectionName_, sql, parameters);
+    QSqlQuery query = prepared(connectionName_, sql, parameters, messageLanguage());
     const QSqlRecord record = query.record();
     QStringList names;
     names.reserve(record.count());
@@ -225,11 +230,11 @@ QByteArrayView ProjectDatabase::TextRow::utf8(int column) const {
 
 void ProjectDatabase::forEachRow(const QString& sql, const std::function<void(const TextRow&)>& visit) const {
     if (connectionName_.isEmpty()) {
-        throw DatabaseError(QStringLiteral("Nessun progetto aperto."));
+        throw DatabaseError(ownText(OwnText::NoProjectOpen, messageLanguage()));
     }
     sqlite3* db = nativeHandle(connectionName_);
     if (!db) {
-        throw DatabaseError(QStringLiteral("Connessione al progetto non disponibile."));
+        throw DatabaseError(ownText(OwnText::ProjectConnectionLost, messageLanguage()));
     }
     sqlite3_stmt* statement = nullptr;
     const auto fail = [&] {
@@ -251,11 +256,11 @@ void ProjectDatabase::forEachRow(const QString& sql, const std::function<void(co
 }
 
 int ProjectDatabase::execute(const QString& sql, const QVariantList& parameters) const {
-    return prepared(connectionName_, sql, parameters).numRowsAffected();
+    return prepared(connectionName_, sql, parameters, messageLanguage()).numRowsAffected();
 }
 
 ProjectDatabase::Statement::Statement(const ProjectDatabase& database, const QString& sql)
-    : query_(std::make_unique<QSqlQuery>(preparedOnly(database.connectionName_, sql))) {}
+    : query_(std::make_unique<QSqlQuery>(preparedOnly(database.connectionName_, sql, database.messageLanguage()))) {}
 
 ProjectDatabase::Statement::~Statement() = default;
 
@@ -279,8 +284,7 @@ void ProjectDatabase::begin() {
     if (transactionDepth_ == 0 && hold_.isHeld() && !hold_.isNamedBy(path_)) {
         // The connection would go on writing into a file that no longer has a name, and the change
         // would vanish with it: nothing is written, and the user is told why.
-        const Language language = interface_ ? chosenLanguage(*interface_) : Language::Italian;
-        throw DatabaseError(ownTextWithPath(OwnText::ProjectFileGone, language, path_));
+        throw DatabaseError(ownTextWithPath(OwnText::ProjectFileGone, messageLanguage(), path_));
     }
     if (transactionDepth_ == 0 && !writeAheadLog_ && !keepsNoLog_) {
         // From the first change on, changes go to a write-ahead log that is synchronised at checkpoints
@@ -311,7 +315,7 @@ void ProjectDatabase::commit() {
     }
     if (rollbackPending_) {
         undoOpenTransaction();
-        throw DatabaseError(QStringLiteral("La modifica è stata annullata."));
+        throw DatabaseError(ownText(OwnText::ChangeCancelled, messageLanguage()));
     }
     try {
         execute(QStringLiteral("COMMIT"));

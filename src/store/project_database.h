@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/language.h"
 #include "store/database_error.h"
 #include "store/project_file_hold.h"
 #include "store/query_result.h"
@@ -50,6 +51,7 @@ public:
     const QString& path() const { return path_; }
     // The user's language for the messages of this layer's own (the file gone); Italian without it.
     void setMessageLanguage(const InterfaceState* interface) { interface_ = interface; }
+    Language messageLanguage() const;
 
     QueryResult query(const QString& sql, const QVariantList& parameters = {}) const;
 

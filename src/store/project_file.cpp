@@ -1,5 +1,6 @@
 #include "store/project_file.h"
 
+#include "common/own_texts.h"
 #include "store/project_file_hold.h"
 
 #include <QDir>
@@ -56,23 +57,18 @@ ProjectFileKind classifyProjectFile(const QString& path) {
     return ProjectFileKind::NotADatabase;
 }
 
-QString refusalMessage(ProjectFileKind kind, const QString& path) {
-    const QString shown = QDir::toNativeSeparators(path);
+QString refusalMessage(ProjectFileKind kind, const QString& path, Language language) {
     switch (kind) {
     case ProjectFileKind::Project:
         return {};
     case ProjectFileKind::Missing:
-        return QStringLiteral("Il file %1 non esiste.").arg(shown);
+        return ownTextWithPath(OwnText::FileMissing, language, path);
     case ProjectFileKind::OldAccessFile:
-        return QStringLiteral("Il file %1 è un progetto nel vecchio formato Access e non può essere aperto "
-                              "da questo programma. Il file non è stato modificato.")
-            .arg(shown);
+        return ownTextWithPath(OwnText::FileOldFormat, language, path);
     case ProjectFileKind::NotADatabase:
-        return QStringLiteral("Il file %1 non è un progetto valido. Il file non è stato modificato.").arg(shown);
+        return ownTextWithPath(OwnText::FileNotAProject, language, path);
     case ProjectFileKind::Damaged:
-        return QStringLiteral("Il file %1 non è un progetto valido: è danneggiato o incompleto (per esempio una "
-                              "copia interrotta). Il file non è stato modificato.")
-            .arg(shown);
+        return ownTextWithPath(OwnText::FileDamaged, language, path);
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/language.h"
+
 #include <QString>
 
 namespace quendel {
@@ -16,6 +18,6 @@ enum class ProjectFileKind {
 ProjectFileKind classifyProjectFile(const QString& path);
 
 // The message that tells the user why a file cannot be opened as a project ("" for a project).
-QString refusalMessage(ProjectFileKind kind, const QString& path);
+QString refusalMessage(ProjectFileKind kind, const QString& path, Language language);
 
 } // namespace quendel

@@ -109,7 +109,7 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
     const QString& path = project.PERCORSO_PROGETTO;
     const ProjectFileKind kind = classifyProjectFile(path);
     if (kind != ProjectFileKind::Project) {
-        return refusalMessage(kind, path);
+        return refusalMessage(kind, path, database.messageLanguage());
     }
 
     ProjectDatabase candidate;
@@ -121,12 +121,12 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
             const QDateTime checkedAt = QDateTime::currentDateTime();
             if (!passesQuickCheck(candidate)) {
                 checkedFiles().forget();
-                return refusalMessage(ProjectFileKind::Damaged, path);
+                return refusalMessage(ProjectFileKind::Damaged, path, database.messageLanguage());
             }
             checkedFiles().passed(before, checkedAt);
         }
         if (!isProjectSchema(candidate)) {
-            return refusalMessage(ProjectFileKind::NotADatabase, path);
+            return refusalMessage(ProjectFileKind::NotADatabase, path, database.messageLanguage());
         }
         if (!candidate.hasColumn(QStringLiteral("nick"), extraColumn)) {
             candidate.execute(QStringLiteral("ALTER TABLE nick ADD COLUMN dati_aggiuntivi1 TEXT"));
@@ -139,7 +139,7 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
         // The checked connection becomes the project's; the previous project closes with `candidate`.
         database.swap(candidate);
     } catch (const DatabaseError& error) {
-        return refusalMessage(ProjectFileKind::NotADatabase, path) + u'\n' + error.detail();
+        return refusalMessage(ProjectFileKind::NotADatabase, path, database.messageLanguage()) + u'\n' + error.detail();
     }
     return {};
 }

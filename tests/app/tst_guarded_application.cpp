@@ -1,5 +1,6 @@
 // A failure that a window's handler lets through is shown, and the program goes on.
 #include "app/guarded_application.h"
+#include "common/state/interface_state.h"
 #include "store/database_error.h"
 #include "support/scripted_dialog_service.h"
 
@@ -24,7 +25,9 @@ private:
 
 void TestGuardedApplication::anEscapedFailureIsShownAndTheWindowStaysUsable() {
     test::ScriptedDialogService dialogs;
-    application_.setDialogs(&dialogs);
+    InterfaceState interface;
+    interface.LINGUA = QStringLiteral("TED");
+    application_.setDialogs(&dialogs, &interface);
     QPushButton button(QStringLiteral("Salva"));
     int pressed = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] {
@@ -41,7 +44,8 @@ void TestGuardedApplication::anEscapedFailureIsShownAndTheWindowStaysUsable() {
 
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(dialogs.shown().size(), 1);
-    QVERIFY(dialogs.shown().first().text.contains(QStringLiteral("database is locked")));
+    // Worded in the user's language, the cause after it.
+    QCOMPARE(dialogs.shown().first().text, QStringLiteral("Der Vorgang ist fehlgeschlagen.\n\ndatabase is locked"));
     QCOMPARE(dialogs.shown().first().buttons, DialogService::Buttons::Ok);
 
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -52,7 +56,7 @@ void TestGuardedApplication::anEscapedFailureIsShownAndTheWindowStaysUsable() {
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(pressed, 3);
     QCOMPARE(dialogs.shown().size(), 2);
-    application_.setDialogs(nullptr);
+    application_.setDialogs(nullptr, nullptr);
 }
 
 int main(int argc, char** argv) {

@@ -140,22 +140,28 @@ void TestCloneSample::filesThatAreNoSample_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("language");
 
-    QTest::newRow("missing") << QByteArray() << "" << "Il file %1 non esiste.";
+    QTest::newRow("missing") << QByteArray() << "" << "Il file %1 non esiste." << "";
+    QTest::newRow("missing, in French") << QByteArray() << "" << "Le fichier %1 n'existe pas." << "FRA";
+    QTest::newRow("no link table, in French")
+        << QByteArray() << "DROP TABLE associazioni"
+        << "Le fichier %1 n'est pas un projet : la table associazioni manque." << "FRA";
     QTest::newRow("text file") << QByteArray("not a project") << ""
-                               << "Il file %1 non è un progetto valido. Il file non è stato modificato.";
+                               << "Il file %1 non è un progetto valido. Il file non è stato modificato." << "";
     QTest::newRow("no link table") << QByteArray() << "DROP TABLE associazioni"
-                                   << "Il file %1 non è un progetto: manca la tabella associazioni.";
+                                   << "Il file %1 non è un progetto: manca la tabella associazioni." << "";
     QTest::newRow("no column riserva") << QByteArray() << "DROP INDEX nick_by_kind_and_name;\nALTER TABLE nick DROP COLUMN riserva"
-                                       << "Il file %1 non è un progetto: manca la colonna riserva nella tabella nick.";
+                                       << "Il file %1 non è un progetto: manca la colonna riserva nella tabella nick." << "";
     QTest::newRow("no column and") << QByteArray() << "ALTER TABLE associazioni DROP COLUMN \"and\""
-                                   << "Il file %1 non è un progetto: manca la colonna and nella tabella associazioni.";
+                                   << "Il file %1 non è un progetto: manca la colonna and nella tabella associazioni." << "";
 }
 
 void TestCloneSample::filesThatAreNoSample() {
     QFETCH(QByteArray, content);
     QFETCH(QString, change);
     QFETCH(QString, refusal);
+    QFETCH(QString, language);
     test::TestFolder folder;
     const QString path = folder.filePath("Campione.MRB");
     if (!content.isEmpty()) {
@@ -169,6 +175,9 @@ void TestCloneSample::filesThatAreNoSample() {
         runSqlScript(db, change);
     }
     CloneSample sample;
+    InterfaceState interface;
+    interface.LINGUA = language;
+    sample.setMessageLanguage(&interface);
     QCOMPARE(sample.open(path), refusal.arg(path));
     QVERIFY(!sample.isOpen());
 }

@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/menu_entries.h"
+#include "common/own_texts.h"
 #include "common/program_folder.h"
 #include "common/project_open_dialog.h"
 #include "common/scaling.h"
@@ -113,6 +114,7 @@ QLabel* caption(const QString& name, const QString& text, QWidget* parent) {
 MACRO::MACRO(CloneWindowServices services, QWidget* parent) : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("MACRO"));
     setModal(true);
+    sample_.setMessageLanguage(&services_.state.interface);
     resize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
 
     background_ = new QLabel(this);
@@ -583,8 +585,7 @@ void MACRO::CLONA_MODULI() {
     }
     projectChanged_ = true;
     if (!outcome.skipped.isEmpty()) {
-        services_.dialogs.message(QStringLiteral("Questi moduli non sono più nel progetto campione e non sono stati "
-                                                 "clonati: %1")
+        services_.dialogs.message(ownText(OwnText::SampleModulesGone, services_.texts.language())
                                       .arg(outcome.skipped.join(QStringLiteral(", "))),
                                   services_.texts.text(warningTitle), DialogService::Buttons::Ok,
                                   DialogService::Icon::Warning);
