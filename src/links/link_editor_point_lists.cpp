@@ -10,6 +10,8 @@
 #include "store/user_point_links.h"
 #include "texts/interface_texts.h"
 
+#include <algorithm>
+
 namespace quendel {
 
 namespace {
@@ -319,11 +321,24 @@ void LinkEditor::chooseCommand(int index) {
     VERIFICA_PUNTI_SCELTI();
 }
 
-void LinkEditor::setSelectedMessages(const QList<int>& messages) {
+bool LinkEditor::setSelectedMessages(const QList<int>& messages) {
+    // The same ticks in another order are no change.
+    const auto sorted = [](QList<int> numbers) {
+        std::ranges::sort(numbers);
+        return numbers;
+    };
+    if (sorted(messages) == sorted(selectedMessages_)) {
+        return true;
+    }
+    if (!mayDropPendingLink()) {
+        ++view_.messagesRevision; // the list shows the kept ticks again
+        return false;
+    }
     selectedMessages_ = messages;
     for (PointListEntry& entry : view_.messages) {
         entry.selected = messages.contains(static_cast<int>(entry.key));
     }
+    return true;
 }
 
 void LinkEditor::dropUserChoice() {
@@ -350,6 +365,18 @@ void LinkEditor::dropCommandChoice() {
 void LinkEditor::clearUserChoice() {
     view_.userIndex = -1;
     TESTO_UTILIZZATORE_.clear();
+}
+
+void LinkEditor::reloadCommandList() {
+    const qint64 chosen = view_.commandIndex >= 0 ? commandKey_ : 0;
+    fillCommandList();
+    if (chosen == 0) {
+        return;
+    }
+    const auto found = std::ranges::find(view_.commandEntries, chosen, &PointListEntry::key);
+    if (found != view_.commandEntries.end()) {
+        view_.commandIndex = static_cast<int>(found - view_.commandEntries.begin());
+    }
 }
 
 void LinkEditor::reloadUserList() {

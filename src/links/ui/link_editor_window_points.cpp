@@ -181,7 +181,8 @@ void Form9::buildUserSide() {
         for (QListWidgetItem* item : list1_->selectedItems()) {
             ticked.append(item->data(pointKeyRole).toInt());
         }
-        editor_.setSelectedMessages(ticked);
+        // Kept by the pending-link question, the list shows its earlier ticks again.
+        act([&] { editor_.setSelectedMessages(ticked); });
     });
 }
 

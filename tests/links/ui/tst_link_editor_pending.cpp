@@ -36,6 +36,10 @@ private slots:
     void everyWayOfChangingAPointAsksFirst();
     void leavingAsksFirstWhateverTheWay_data();
     void leavingAsksFirstWhateverTheWay();
+    void tickingAMessageAsksFirst_data();
+    void tickingAMessageAsksFirst();
+    void escapeInAPopupClosesThePopupAlone_data();
+    void escapeInAPopupClosesThePopupAlone();
 };
 
 void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst_data() {
@@ -177,6 +181,99 @@ void TestLinkEditorPending::leavingAsksFirstWhateverTheWay() {
     QVERIFY(!h.window || !h.window->isVisible());
     QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
     QVERIFY(h.linkRows().isEmpty());
+}
+
+void TestLinkEditorPending::tickingAMessageAsksFirst_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click on a message") << false;
+    QTest::newRow("space on a message") << true;
+}
+
+// The ticked messages are part of the link: with one pending, ticking another asks. No keeps the
+// ticks as they were; Yes ticks it and gives the link up.
+void TestLinkEditorPending::tickingAMessageAsksFirst() {
+    QFETCH(bool, byKey);
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    auto* messages = h.control<QListWidget>("List1");
+    // Message 1 ticked, then message 2.
+    const int welcome = messages->row(messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly).value(0));
+    const int alarm = 1 - welcome;
+    clickLine(messages, welcome);
+    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
+    auto* blinking = h.control<QTimer>("Timer1");
+    QVERIFY(blinking->isActive());
+    const auto tickSecond = [&] {
+        if (byKey) {
+            messages->setFocus(Qt::TabFocusReason);
+            messages->setCurrentRow(alarm, QItemSelectionModel::NoUpdate);
+            QTest::keyClick(messages, Qt::Key_Space);
+        } else {
+            clickLine(messages, alarm);
+        }
+    };
+    const auto ticked = [&] {
+        return QList<bool>{messages->item(welcome)->isSelected(), messages->item(alarm)->isSelected()};
+    };
+    QCOMPARE(ticked(), (QList<bool>{true, false}));
+
+    h.dialogs.clear();
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    tickSecond();
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(h.dialogs.shown().first().text, notConfirmed);
+    QCOMPARE(ticked(), (QList<bool>{true, false}));
+    QVERIFY(blinking->isActive());
+    h.store();
+    QVERIFY(!h.linkRows().isEmpty());
+    QCOMPARE(h.linkRows().first().section(u'|', 20, 20), QStringLiteral("00000001")); // the first message alone
+
+    // Chosen again, the module shows the messages of the link just stored.
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    QCOMPARE(ticked(), (QList<bool>{true, false}));
+    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
+    QVERIFY(blinking->isActive());
+    h.dialogs.clear();
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    tickSecond();
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(ticked(), (QList<bool>{true, true}));
+    QVERIFY(!blinking->isActive());
+}
+
+void TestLinkEditorPending::escapeInAPopupClosesThePopupAlone_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("user list") << "Combo_UTILIZZATORI";
+    QTest::newRow("command list") << "Combo_COMANDI";
+}
+
+// Escape in an open drop-down closes the drop-down alone: the editor stays, its choice unchanged;
+// a second Escape, with the list closed, leaves the editor.
+void TestLinkEditorPending::escapeInAPopupClosesThePopupAlone() {
+    QFETCH(QString, list);
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    auto* combo = h.control<QComboBox>(list);
+    const QString chosen = combo->currentText();
+    combo->setFocus(Qt::TabFocusReason);
+    // F4 opens the list where the keyboard is; the link is given up first.
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    QTest::keyClick(combo, Qt::Key_F4);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    h.dialogs.clear();
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QVERIFY(h.window->isVisible());
+    QCOMPARE(combo->currentText(), chosen);
+    QVERIFY(!h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
+
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
 }
 
 QTEST_MAIN(TestLinkEditorPending)
