@@ -64,6 +64,7 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
         // covered; placed before the window is first shown, the notice is scaled with the controls
         // in full screen.
         const int top = window.height();
+        notice->ensurePolished(); // its style's bold font and padding count in its height
         const int height = notice->heightForWidth(window.width());
         window.resize(window.width(), top + height);
         notice->setGeometry(0, top, window.width(), height);
