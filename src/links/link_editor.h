@@ -136,10 +136,10 @@ public:
     // pending they ask first; kept, the choice stays as it was.
     void chooseUser(int index);
     void chooseCommand(int index);
-    // The message ticks of a messages user (List1): the message numbers chosen. The ticks are part of
-    // the link, so with a link pending they ask first; kept, the ticks stay as they were (the message
-    // list is given again) and false is returned.
-    bool setSelectedMessages(const QList<int>& messages);
+    // The message ticks of a messages user (List1): the message numbers chosen. They complete the
+    // link rather than change its points: the pending link takes them as they are when it is stored,
+    // so they ask nothing (storing without a message is refused, and the user then ticks one).
+    void setSelectedMessages(const QList<int>& messages);
 
     // Option1_Click: mode `index` (1..9) chosen. `openAdvanced` opens the advanced-options dialog and
     // returns whether the user gave up on it.

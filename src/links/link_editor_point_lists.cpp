@@ -321,24 +321,11 @@ void LinkEditor::chooseCommand(int index) {
     VERIFICA_PUNTI_SCELTI();
 }
 
-bool LinkEditor::setSelectedMessages(const QList<int>& messages) {
-    // The same ticks in another order are no change.
-    const auto sorted = [](QList<int> numbers) {
-        std::ranges::sort(numbers);
-        return numbers;
-    };
-    if (sorted(messages) == sorted(selectedMessages_)) {
-        return true;
-    }
-    if (!mayDropPendingLink()) {
-        ++view_.messagesRevision; // the list shows the kept ticks again
-        return false;
-    }
+void LinkEditor::setSelectedMessages(const QList<int>& messages) {
     selectedMessages_ = messages;
     for (PointListEntry& entry : view_.messages) {
         entry.selected = messages.contains(static_cast<int>(entry.key));
     }
-    return true;
 }
 
 void LinkEditor::dropUserChoice() {

@@ -181,8 +181,7 @@ void Form9::buildUserSide() {
         for (QListWidgetItem* item : list1_->selectedItems()) {
             ticked.append(item->data(pointKeyRole).toInt());
         }
-        // Kept by the pending-link question, the list shows its earlier ticks again.
-        act([&] { editor_.setSelectedMessages(ticked); });
+        editor_.setSelectedMessages(ticked);
     });
 }
 

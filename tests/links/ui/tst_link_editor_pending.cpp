@@ -36,8 +36,8 @@ private slots:
     void everyWayOfChangingAPointAsksFirst();
     void leavingAsksFirstWhateverTheWay_data();
     void leavingAsksFirstWhateverTheWay();
-    void tickingAMessageAsksFirst_data();
-    void tickingAMessageAsksFirst();
+    void tickingAMessageCompletesThePendingLink_data();
+    void tickingAMessageCompletesThePendingLink();
     void escapeInAPopupClosesThePopupAlone_data();
     void escapeInAPopupClosesThePopupAlone();
 };
@@ -183,63 +183,41 @@ void TestLinkEditorPending::leavingAsksFirstWhateverTheWay() {
     QVERIFY(h.linkRows().isEmpty());
 }
 
-void TestLinkEditorPending::tickingAMessageAsksFirst_data() {
+void TestLinkEditorPending::tickingAMessageCompletesThePendingLink_data() {
     QTest::addColumn<bool>("byKey");
     QTest::newRow("click on a message") << false;
     QTest::newRow("space on a message") << true;
 }
 
-// The ticked messages are part of the link: with one pending, ticking another asks. No keeps the
-// ticks as they were; Yes ticks it and gives the link up.
-void TestLinkEditorPending::tickingAMessageAsksFirst() {
+// The ticked messages complete the pending link rather than change its points: ticking one asks
+// nothing, the link stays pending, and COLLEGA stores it with every message ticked.
+void TestLinkEditorPending::tickingAMessageCompletesThePendingLink() {
     QFETCH(bool, byKey);
     LinkEditorHarness h;
     h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
     h.pickCommand(QStringLiteral("Puls sala"));
     auto* messages = h.control<QListWidget>("List1");
-    // Message 1 ticked, then message 2.
     const int welcome = messages->row(messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly).value(0));
     const int alarm = 1 - welcome;
     clickLine(messages, welcome);
     h.clickOption(h.option(1)->isVisible() ? 1 : 2);
     auto* blinking = h.control<QTimer>("Timer1");
     QVERIFY(blinking->isActive());
-    const auto tickSecond = [&] {
-        if (byKey) {
-            messages->setFocus(Qt::TabFocusReason);
-            messages->setCurrentRow(alarm, QItemSelectionModel::NoUpdate);
-            QTest::keyClick(messages, Qt::Key_Space);
-        } else {
-            clickLine(messages, alarm);
-        }
-    };
-    const auto ticked = [&] {
-        return QList<bool>{messages->item(welcome)->isSelected(), messages->item(alarm)->isSelected()};
-    };
-    QCOMPARE(ticked(), (QList<bool>{true, false}));
 
     h.dialogs.clear();
-    h.dialogs.queueAnswer(DialogService::Answer::No);
-    tickSecond();
-    QCOMPARE(h.dialogs.shown().size(), 1);
-    QCOMPARE(h.dialogs.shown().first().text, notConfirmed);
-    QCOMPARE(ticked(), (QList<bool>{true, false}));
+    if (byKey) {
+        messages->setFocus(Qt::TabFocusReason);
+        messages->setCurrentRow(alarm, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(messages, Qt::Key_Space);
+    } else {
+        clickLine(messages, alarm);
+    }
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QVERIFY(messages->item(welcome)->isSelected() && messages->item(alarm)->isSelected());
     QVERIFY(blinking->isActive());
     h.store();
     QVERIFY(!h.linkRows().isEmpty());
-    QCOMPARE(h.linkRows().first().section(u'|', 20, 20), QStringLiteral("00000001")); // the first message alone
-
-    // Chosen again, the module shows the messages of the link just stored.
-    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
-    QCOMPARE(ticked(), (QList<bool>{true, false}));
-    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
-    QVERIFY(blinking->isActive());
-    h.dialogs.clear();
-    h.dialogs.queueAnswer(DialogService::Answer::Yes);
-    tickSecond();
-    QCOMPARE(h.dialogs.shown().size(), 1);
-    QCOMPARE(ticked(), (QList<bool>{true, true}));
-    QVERIFY(!blinking->isActive());
+    QCOMPARE(h.linkRows().first().section(u'|', 20, 20), QStringLiteral("00000011"));
 }
 
 void TestLinkEditorPending::escapeInAPopupClosesThePopupAlone_data() {
