@@ -53,6 +53,10 @@ void LearnMode::disarm() {
     state_.bus.AUTOSELEZIONE = QStringLiteral("N0");
 }
 
+bool LearnMode::mayChangeCommandPoint() const {
+    return !hooks_.mayChangeCommandPoint || hooks_.mayChangeCommandPoint();
+}
+
 void LearnMode::setIdentifyTimeoutMs(int ms) {
     timeout_->setInterval(ms);
 }
@@ -66,7 +70,7 @@ void LearnMode::GESTISCI_TASTO_PREMUTO() {
     state_.modules.CODICE_TROVATO.clear();
     hooks_.untick();
     const int input = frame.mid(8, 2).toInt(nullptr, 16);
-    if (input > 8) {
+    if (input > 8 || !mayChangeCommandPoint()) {
         return;
     }
     const QString address = QString::fromLatin1(frame.mid(4, 4));
@@ -107,6 +111,9 @@ void LearnMode::GESTISCI_RISPOSTA_MODULO() {
         return;
     }
     expire();
+    if (!mayChangeCommandPoint()) {
+        return;
+    }
     const QString code = QString::fromLatin1(frame.mid(4, 4) + frame.mid(10, 2));
     state_.module.CODICE_MODULO = code;
     state_.moduleEntry.TIPO_CODICE_MODULO = code.mid(4, 2);

@@ -15,6 +15,9 @@ struct ProgramState;
 
 // What the learn mode asks of the link editor window.
 struct LearnModeHooks {
+    // A pressed button, or a new module's answer, is about to change the command point: with a link
+    // waiting to be stored the user is asked first; false keeps the link and the frame is not taken.
+    std::function<bool()> mayChangeCommandPoint;
     // Check3 unticked: AUTOSELEZIONE "N0", so one frame only is taken.
     std::function<void()> untick;
     // Label26(0) shows the pressed point `identity` ("CCCCCC/n") under `caption`.
@@ -63,6 +66,8 @@ public:
     void setIdentifyTimeoutMs(int ms);
 
 private:
+    bool mayChangeCommandPoint() const;
+
     ProgramState& state_;
     const ProjectDatabase& database_;
     BusLink& link_;

@@ -136,7 +136,9 @@ public:
     // pending they ask first; kept, the choice stays as it was.
     void chooseUser(int index);
     void chooseCommand(int index);
-    // The message ticks of a messages user (List1): the message numbers chosen.
+    // The message ticks of a messages user (List1): the message numbers chosen. They complete the
+    // link rather than change its points: the pending link takes them as they are when it is stored,
+    // so they ask nothing (storing without a message is refused, and the user then ticks one).
     void setSelectedMessages(const QList<int>& messages);
 
     // Option1_Click: mode `index` (1..9) chosen. `openAdvanced` opens the advanced-options dialog and
@@ -183,8 +185,9 @@ public:
     void clearUserChoice();
     void reloadUserList();
 
-    // The command list loaded anew (the learn mode after a new module was entered).
-    void reloadCommandList() { fillCommandList(); }
+    // The command list loaded anew (the learn mode after a new module was entered). The chosen command
+    // point stays chosen, found again by its key.
+    void reloadCommandList();
     // Label26(0) as the learn mode writes it: `caption` shown for the command point `identity`
     // (IDENTIFICATIVO_PUNTO, "CCCCCC/n").
     void showCommandPoint(const QString& identity, const QString& caption);

@@ -10,6 +10,8 @@
 #include "store/user_point_links.h"
 #include "texts/interface_texts.h"
 
+#include <algorithm>
+
 namespace quendel {
 
 namespace {
@@ -350,6 +352,18 @@ void LinkEditor::dropCommandChoice() {
 void LinkEditor::clearUserChoice() {
     view_.userIndex = -1;
     TESTO_UTILIZZATORE_.clear();
+}
+
+void LinkEditor::reloadCommandList() {
+    const qint64 chosen = view_.commandIndex >= 0 ? commandKey_ : 0;
+    fillCommandList();
+    if (chosen == 0) {
+        return;
+    }
+    const auto found = std::ranges::find(view_.commandEntries, chosen, &PointListEntry::key);
+    if (found != view_.commandEntries.end()) {
+        view_.commandIndex = static_cast<int>(found - view_.commandEntries.begin());
+    }
 }
 
 void LinkEditor::reloadUserList() {

@@ -26,6 +26,10 @@ struct LearnHarness {
         link.setPortNumber(1);
         link.open();
         LearnModeHooks hooks;
+        hooks.mayChangeCommandPoint = [this] {
+            calls << QStringLiteral("ask");
+            return dropPendingLink;
+        };
         hooks.untick = [this] {
             calls << QStringLiteral("untick");
             state.bus.AUTOSELEZIONE = QStringLiteral("N0");
@@ -71,6 +75,8 @@ struct LearnHarness {
     BusLink link{state.bus, state.session, transport, catalogue};
     std::unique_ptr<LearnMode> learn;
     QStringList calls;
+    // The answer to the pending-link question.
+    bool dropPendingLink = true;
 };
 
 } // namespace
@@ -83,13 +89,14 @@ private slots:
     void unknownModuleIsIdentifiedAndOpened();
     void pendingIdentifyExpires();
     void onlyAFrameArrivingAfterTheTickIsTaken();
+    void aKeptPendingLinkKeepsItsCommandPoint();
 };
 
 void TestLearnMode::pressedInputs_data() {
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("named input of a known module")
-        << withChecksum("(80A0102FB]") << QStringList{"untick", "show 0A0111/2 = 0A0111/2", "choose Interruttore"};
+        << withChecksum("(80A0102FB]") << QStringList{"untick", "ask", "show 0A0111/2 = 0A0111/2", "choose Interruttore"};
     QTest::newRow("input above 8") << withChecksum("(80A0109FB]") << QStringList{"untick"};
     QTest::newRow("wrong checksum") << QByteArray("(0080A0102FB]") << QStringList{};
     QTest::newRow("address not hexadecimal") << withChecksum("(80A0G02FB]") << QStringList{};
@@ -121,7 +128,7 @@ void TestLearnMode::unknownModuleIsIdentifiedAndOpened() {
     h.calls.clear();
     h.receive(withChecksum("(80A10FF15]"));
     QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
-    QCOMPARE(h.calls, (QStringList{"new 0A1015/3", "show Codice  0A1015/3 = 0A1015/3"}));
+    QCOMPARE(h.calls, (QStringList{"ask", "new 0A1015/3", "show Codice  0A1015/3 = 0A1015/3"}));
 }
 
 void TestLearnMode::pendingIdentifyExpires() {
@@ -153,7 +160,7 @@ void TestLearnMode::onlyAFrameArrivingAfterTheTickIsTaken() {
     // The press after the tick is taken, and it alone: a module not in the project is asked for.
     h.transport.arrive(withChecksum("(80A1003FB]") + withChecksum("(80A0102FB]"));
     h.transport.deliverPending();
-    const QStringList learned{"untick", "untick"};
+    const QStringList learned{"untick", "ask", "untick"};
     QCOMPARE(h.calls, learned);
     QCOMPARE(h.state.bus.AUTOSELEZIONE, QStringLiteral("N0"));
     QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("SI"));
@@ -165,6 +172,27 @@ void TestLearnMode::onlyAFrameArrivingAfterTheTickIsTaken() {
     h.transport.receive(withChecksum("(80A10FF15]"));
     QCOMPARE(h.calls, learned);
     QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
+}
+
+// Answered No, the pending-link question leaves the command point as it is: a pressed button is not
+// shown nor chosen, and the answer of a new module opens no module editor.
+void TestLearnMode::aKeptPendingLinkKeepsItsCommandPoint() {
+    LearnHarness h;
+    h.dropPendingLink = false;
+    h.receive(withChecksum("(80A0102FB]"));
+    QCOMPARE(h.calls, (QStringList{"untick", "ask"}));
+    QVERIFY(h.written().isEmpty());
+
+    // The link became pending while the new module was asked for.
+    h.dropPendingLink = true;
+    h.receive(withChecksum("(80A1003FB]"));
+    QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("SI"));
+    h.dropPendingLink = false;
+    h.calls.clear();
+    h.receive(withChecksum("(80A10FF15]"));
+    QCOMPARE(h.calls, QStringList{"ask"});
+    QCOMPARE(h.state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
+    QCOMPARE(h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR, QString());
 }
 
 QTEST_MAIN(TestLearnMode)

@@ -4,7 +4,6 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,33 +16,6 @@ namespace quendel {
 namespace {
 
 const QString noticeName = QStringLiteral("readOnlyNotice");
-
-// Keeps the notice across the foot of its window, whatever size the window takes (full screen).
-class NoticePlacer final : public QObject {
-public:
-    NoticePlacer(QWidget& window, QLabel& notice) : QObject(&notice), window_(window), notice_(notice) {
-        window.installEventFilter(this);
-        place();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-            place();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void place() {
-        const int height = notice_.heightForWidth(window_.width() - 16);
-        notice_.setGeometry(0, window_.height() - height - 8, window_.width(), height + 8);
-        notice_.raise();
-    }
-
-    QWidget& window_;
-    QLabel& notice_;
-};
 
 void lock(QWidget& control) {
     if (auto* box = qobject_cast<QLineEdit*>(&control)) {
@@ -88,7 +60,14 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
         notice->setStyleSheet(QStringLiteral("QLabel#readOnlyNotice { background: #fff3b0; color: #101418;"
                                              " font-weight: bold; padding: 4px 8px; border-top: 2px solid #c08000; }"));
         notice->setText(reason);
-        new NoticePlacer(window, *notice);
+        // The window grows by a strip of its own for the notice, below every control, so that none is
+        // covered; placed before the window is first shown, the notice is scaled with the controls
+        // in full screen.
+        const int top = window.height();
+        notice->ensurePolished(); // its style's bold font and padding count in its height
+        const int height = notice->heightForWidth(window.width());
+        window.resize(window.width(), top + height);
+        notice->setGeometry(0, top, window.width(), height);
     }
     notice->setText(reason);
     notice->show();

@@ -19,6 +19,11 @@ namespace quendel {
 
 void Form9::buildLearnMode() {
     LearnModeHooks hooks;
+    hooks.mayChangeCommandPoint = [this] {
+        const bool may = editor_.mayDropPendingLink();
+        render();
+        return may;
+    };
     hooks.untick = [this] {
         check3_->setChecked(false);
         services_.editor.state.bus.AUTOSELEZIONE = QStringLiteral("N0");

@@ -36,6 +36,10 @@ private slots:
     void everyWayOfChangingAPointAsksFirst();
     void leavingAsksFirstWhateverTheWay_data();
     void leavingAsksFirstWhateverTheWay();
+    void tickingAMessageCompletesThePendingLink_data();
+    void tickingAMessageCompletesThePendingLink();
+    void escapeInAPopupClosesThePopupAlone_data();
+    void escapeInAPopupClosesThePopupAlone();
 };
 
 void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst_data() {
@@ -177,6 +181,77 @@ void TestLinkEditorPending::leavingAsksFirstWhateverTheWay() {
     QVERIFY(!h.window || !h.window->isVisible());
     QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
     QVERIFY(h.linkRows().isEmpty());
+}
+
+void TestLinkEditorPending::tickingAMessageCompletesThePendingLink_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click on a message") << false;
+    QTest::newRow("space on a message") << true;
+}
+
+// The ticked messages complete the pending link rather than change its points: ticking one asks
+// nothing, the link stays pending, and COLLEGA stores it with every message ticked.
+void TestLinkEditorPending::tickingAMessageCompletesThePendingLink() {
+    QFETCH(bool, byKey);
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    auto* messages = h.control<QListWidget>("List1");
+    const int welcome = messages->row(messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly).value(0));
+    const int alarm = 1 - welcome;
+    clickLine(messages, welcome);
+    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
+    auto* blinking = h.control<QTimer>("Timer1");
+    QVERIFY(blinking->isActive());
+
+    h.dialogs.clear();
+    if (byKey) {
+        messages->setFocus(Qt::TabFocusReason);
+        messages->setCurrentRow(alarm, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(messages, Qt::Key_Space);
+    } else {
+        clickLine(messages, alarm);
+    }
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QVERIFY(messages->item(welcome)->isSelected() && messages->item(alarm)->isSelected());
+    QVERIFY(blinking->isActive());
+    h.store();
+    QVERIFY(!h.linkRows().isEmpty());
+    QCOMPARE(h.linkRows().first().section(u'|', 20, 20), QStringLiteral("00000011"));
+}
+
+void TestLinkEditorPending::escapeInAPopupClosesThePopupAlone_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("user list") << "Combo_UTILIZZATORI";
+    QTest::newRow("command list") << "Combo_COMANDI";
+}
+
+// Escape in an open drop-down closes the drop-down alone: the editor stays, its choice unchanged;
+// a second Escape, with the list closed, leaves the editor.
+void TestLinkEditorPending::escapeInAPopupClosesThePopupAlone() {
+    QFETCH(QString, list);
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    auto* combo = h.control<QComboBox>(list);
+    const QString chosen = combo->currentText();
+    combo->setFocus(Qt::TabFocusReason);
+    // F4 opens the list where the keyboard is; the link is given up first.
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    QTest::keyClick(combo, Qt::Key_F4);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    h.dialogs.clear();
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QVERIFY(h.window->isVisible());
+    QCOMPARE(combo->currentText(), chosen);
+    QVERIFY(!h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
+
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
 }
 
 QTEST_MAIN(TestLinkEditorPending)

@@ -36,6 +36,12 @@ void TestLinkEditorReadOnly::storedLinksAreShownNoneChanged() {
     auto* notice = h.control<QLabel>(QStringLiteral("readOnlyNotice"));
     QVERIFY(notice->isVisible());
     QVERIFY2(notice->text().contains(QStringLiteral("est en lecture seule")), qPrintable(notice->text()));
+    // The notice has a strip of its own: no control under it.
+    for (QWidget* other : (*h.window).findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != notice && other->isVisible() && !other->isWindow()) {
+            QVERIFY2(!other->geometry().intersects(notice->geometry()), qPrintable(other->objectName()));
+        }
+    }
 
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));

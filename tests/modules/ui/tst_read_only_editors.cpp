@@ -44,6 +44,12 @@ void verifyNotice(QWidget& window) {
     auto* notice = control<QLabel>(window, QStringLiteral("readOnlyNotice"));
     QVERIFY(notice->isVisible());
     QVERIFY2(notice->text().contains(QStringLiteral("Prova.MRB es de solo lectura")), qPrintable(notice->text()));
+    // The notice has a strip of its own: no control under it.
+    for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != notice && other->isVisible() && !other->isWindow()) {
+            QVERIFY2(!other->geometry().intersects(notice->geometry()), qPrintable(other->objectName()));
+        }
+    }
 }
 
 // Typing and pasting into `box` leave it as it was.
