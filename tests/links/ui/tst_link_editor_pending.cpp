@@ -40,6 +40,8 @@ private slots:
     void tickingAMessageCompletesThePendingLink();
     void escapeInAPopupClosesThePopupAlone_data();
     void escapeInAPopupClosesThePopupAlone();
+    void leavingWithAPendingLinkAsksFirst();
+    void pendingLinkIsKeptWhenTheUserSaysNo();
 };
 
 void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst_data() {
@@ -252,6 +254,49 @@ void TestLinkEditorPending::escapeInAPopupClosesThePopupAlone() {
 
     QTest::keyClick(combo, Qt::Key_Escape);
     QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
+}
+
+// Leaving with a link not stored asks first; No keeps the window and the link.
+void TestLinkEditorPending::leavingWithAPendingLinkAsksFirst() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.clickControl(QStringLiteral("Image4_2"));
+    QCOMPARE(h.dialogs.shown().last().text,
+             QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"));
+    QVERIFY(h.window->isVisible());
+    QVERIFY(!h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
+    h.store();
+    QCOMPARE(h.linkRows().size(), 2);
+
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    const qsizetype asked = h.dialogs.shown().size();
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickControl(QStringLiteral("Image4_2"));
+    QCOMPARE(h.dialogs.shown().size(), asked + 1);
+    QVERIFY(!h.window || !h.window->isVisible());
+    QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
+}
+
+void TestLinkEditorPending::pendingLinkIsKeptWhenTheUserSaysNo() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.commands()->showPopup();
+    QCOMPARE(h.dialogs.shown().last().text,
+             QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"));
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    h.commands()->showPopup();
+    h.commands()->hidePopup();
+    QVERIFY(!h.control<QTimer>("Timer1")->isActive());
+    h.store();
+    QVERIFY(h.linkRows().isEmpty());
 }
 
 QTEST_MAIN(TestLinkEditorPending)

@@ -51,11 +51,9 @@ private slots:
     void enterOnAStoredLinkOpensItsReview();
     void databaseFailuresAreShownAndLeaveTheWindowUsable();
     void listsUnreadUnderAnotherProgramsLockAreReadAtTheNextAction();
-    void leavingWithAPendingLinkAsksFirst();
     void rgbLinkIsSixRowsAskedAboutOnce();
     void messagesLinkNeedsAMessage();
     void pointsAreChosenAgainByTheirKey();
-    void pendingLinkIsKeptWhenTheUserSaysNo();
     void groupBuilderBuildsAGroupThatIsStoredMemberByMember();
     void pointIdentityOpensTheModuleEditor_data();
     void pointIdentityOpensTheModuleEditor();
@@ -353,32 +351,6 @@ void TestLinkEditorWindow::listsUnreadUnderAnotherProgramsLockAreReadAtTheNextAc
     h.users()->hidePopup();
 }
 
-// Leaving with a link not stored asks first; No keeps the window and the link.
-void TestLinkEditorWindow::leavingWithAPendingLinkAsksFirst() {
-    LinkEditorHarness h;
-    h.pickUser(QStringLiteral("Luce sala "), 9);
-    h.pickCommand(QStringLiteral("Puls sala"));
-    h.clickOption(1);
-    h.dialogs.queueAnswer(DialogService::Answer::No);
-    h.clickControl(QStringLiteral("Image4_2"));
-    QCOMPARE(h.dialogs.shown().last().text,
-             QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"));
-    QVERIFY(h.window->isVisible());
-    QVERIFY(!h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
-    h.store();
-    QCOMPARE(h.linkRows().size(), 2);
-
-    h.pickCommand(QStringLiteral("Puls sala"));
-    h.clickOption(1);
-    QVERIFY(h.control<QTimer>("Timer1")->isActive());
-    const qsizetype asked = h.dialogs.shown().size();
-    h.dialogs.queueAnswer(DialogService::Answer::Yes);
-    h.clickControl(QStringLiteral("Image4_2"));
-    QCOMPARE(h.dialogs.shown().size(), asked + 1);
-    QVERIFY(!h.window || !h.window->isVisible());
-    QVERIFY(h.navigator.calls.contains(QStringLiteral("showProjectWindow")));
-}
-
 void TestLinkEditorWindow::rgbLinkIsSixRowsAskedAboutOnce() {
     LinkEditorHarness h;
     h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
@@ -456,23 +428,6 @@ void TestLinkEditorWindow::pointsAreChosenAgainByTheirKey() {
     QCOMPARE(h.linkRows().first().section(u'|', 1, 1), QStringLiteral("0C0C11/1"));
     QCOMPARE(h.users()->currentData().toLongLong(), qint64(16));
     QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0C0C11/1"));
-}
-
-void TestLinkEditorWindow::pendingLinkIsKeptWhenTheUserSaysNo() {
-    LinkEditorHarness h;
-    h.pickUser(QStringLiteral("Luce sala "), 9);
-    h.pickCommand(QStringLiteral("Puls sala"));
-    h.clickOption(1);
-    h.dialogs.queueAnswer(DialogService::Answer::No);
-    h.commands()->showPopup();
-    QCOMPARE(h.dialogs.shown().last().text,
-             QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"));
-    QVERIFY(h.control<QTimer>("Timer1")->isActive());
-    h.commands()->showPopup();
-    h.commands()->hidePopup();
-    QVERIFY(!h.control<QTimer>("Timer1")->isActive());
-    h.store();
-    QVERIFY(h.linkRows().isEmpty());
 }
 
 void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() {

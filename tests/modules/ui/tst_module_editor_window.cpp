@@ -1,190 +1,10 @@
-#include "bus/bus_link.h"
-#include "bus/bus_scan.h"
-#include "bus/bus_test_requests.h"
-#include "bus/frame.h"
-#include "bus/module_commands.h"
-#include "bus/port_catalogue.h"
-#include "modules/editor_layout.h"
-#include "modules/module_type_catalogue.h"
-#include "modules/serial_check.h"
-#include "common/ui/picture_button.h"
-#include "modules/ui/group_events_dialog.h"
-#include "modules/ui/module_editor_window.h"
-#include "shell/service_mode.h"
-#include "shell/shell_harness.h"
-#include "shell/ui/project_window.h"
-#include "support/window_test_support.h"
-#include "support/fake_transport.h"
-#include "support/fixtures.h"
-#include "support/layout_audit.h"
-#include "support/visible_window.h"
-
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFile>
-#include <QHash>
-#include <QRadioButton>
-#include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTest>
-#include <QTimer>
+#include "modules/ui/module_editor_harness.h"
 
 using namespace quendel;
-
-namespace {
-
-QString serial(const QString& code) {
-    return code + CALCOLA_CHECKSUM_CODICE(code);
-}
-
-// The project window on a project of a fixture; the module editor it asks for is the real window.
-struct EditorWindowHarness : test::ShellHarness {
-    explicit EditorWindowHarness(const QString& fixture) {
-        state.project.NOME_PROGETTO = QStringLiteral("Casa");
-        state.project.PERCORSO_PROGETTO = folder.filePath("Casa.MRB");
-        state.bus.STATO_LINEA = QStringLiteral("OFF_LINE ");
-        test::buildProjectFromFixture(state.project.PERCORSO_PROGETTO, fixture);
-        navigator.onModuleEditor = [this] {
-            editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands, clock});
-            if (!editor->editor().refused()) {
-                editor->show();
-            }
-        };
-        openProjectWindow();
-    }
-    ~EditorWindowHarness() {
-        delete editor.data();
-        delete projectWindow.data();
-    }
-
-    void openProjectWindow() {
-        projectWindow = new Form3(services, serviceMode, scan, busTests);
-        projectWindow->show();
-    }
-
-    // Chooses the module `code` in the project window's list of modules with the mouse and lets the
-    // editor open.
-    void choose(const QString& code) {
-        if (projectWindow.isNull() || !projectWindow->isVisible()) {
-            delete projectWindow.data();
-            openProjectWindow();
-        }
-        test::click(projectWindow->findChild<QWidget*>("Image1_1"));
-        auto* modules = projectWindow->findChild<QComboBox*>("Combo1");
-        int entry = -1;
-        for (int i = 0; i < modules->count() && entry < 0; ++i) {
-            entry = modules->itemText(i).startsWith(code) ? i : -1;
-        }
-        QVERIFY2(entry >= 0, qPrintable(code));
-        // On the list's arrow: its text part takes typing.
-        QTest::mouseClick(modules, Qt::LeftButton, {}, QPoint(modules->width() - 8, modules->height() / 2));
-        QAbstractItemView* view = modules->view();
-        QTRY_VERIFY(view->isVisible());
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        view->scrollTo(view->model()->index(entry, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(entry, 0)).center());
-        QTRY_VERIFY(!view->isVisible());
-        clock.advance(ModuleEntry::editorDelayMs);
-        QVERIFY(editor);
-        editor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(editor));
-    }
-
-    // Types the serial of `code` in the project window and lets the editor open.
-    void enter(const QString& code) {
-        if (projectWindow.isNull() || !projectWindow->isVisible()) {
-            delete projectWindow.data();
-            openProjectWindow();
-        }
-        test::click(projectWindow->findChild<QWidget*>("Image1_0"));
-        QTest::keyClicks(projectWindow->findChild<QLineEdit*>("Text3"), serial(code));
-        clock.advance(ModuleEntry::editorDelayMs);
-        // The name boxes learn their previous text as they get the focus, in an active window.
-        if (editor) {
-            editor->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(editor));
-        }
-    }
-
-    template <typename T = QWidget> T* control(const QString& name) const {
-        T* found = editor->findChild<T*>(name);
-        if (!found) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
-    }
-    QLineEdit* box(const char* array, int k) const { return control<QLineEdit>(controlArrayName(array, k)); }
-    void clickButton(int k) { test::click(control(controlArrayName("Image1", k))); }
-    void typeName(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
-    // The user picks the entry of a list whose item data is `data` (a kind letter, a contact).
-    void choose(const char* array, int k, int data) {
-        auto* list = control<QComboBox>(controlArrayName(array, k));
-        const int index = list->findData(data);
-        QVERIFY2(index >= 0, qPrintable(list->objectName()));
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
-    void type(const QString& name, const QString& text) {
-        auto* box = control<QLineEdit>(name);
-        QVERIFY2(box->isVisible(), qPrintable(name));
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
-    void clickControl(const QString& name) {
-        QWidget* found = control(name);
-        QVERIFY2(found->isVisible(), qPrintable(name));
-        if (qobject_cast<QAbstractButton*>(found)) {
-            // Tick boxes and choices take the click on their mark.
-            QTest::mouseClick(found, Qt::LeftButton, {}, QPoint(8, found->height() / 2));
-        } else {
-            test::click(found);
-        }
-    }
-    // One stored field of a row of the module.
-    QString field(const QString& column, const QString& code, int campo) const {
-        return rows(QStringLiteral("SELECT %1 AS v FROM nick WHERE codice = '%2' AND campo = '%3'")
-                        .arg(column, code)
-                        .arg(campo))
-            .value(0);
-    }
-    void save() {
-        clickButton(ModuleEditor::Save);
-        QTRY_VERIFY(editor.isNull());
-    }
-    QStringList rows(const QString& sql) const {
-        QStringList lines;
-        const QueryResult result = database.query(sql);
-        for (const ResultRow row : result) {
-            lines.append(row.text(QStringLiteral("v")));
-        }
-        return lines;
-    }
-
-    ServiceMode serviceMode{state.serviceMode, clock};
-    PortCatalogue catalogue{folder.folder(), [] {
-                                return QList<PortCatalogue::MachinePort>{{QStringLiteral("/dev/ttyFAKE1"), {}}};
-                            }};
-    test::FakeTransport transport;
-    BusLink link{state.bus, state.session, transport, catalogue};
-    ModuleCommands commands{state.bus, link, dialogs, texts};
-    BusScan scan{state.bus, state.programmingRun, link, clock};
-    BusTestRequests busTests{state.bus, link, clock};
-    QPointer<Form3> projectWindow;
-    QPointer<MODULI> editor;
-};
-
-} // namespace
+using test::EditorWindowHarness;
+using test::contact;
+using test::letter;
+using test::serial;
 
 class TestModuleEditorWindow : public QObject {
     Q_OBJECT
@@ -192,9 +12,6 @@ private slots:
     void everyTypeOpensFromTheProjectWindow();
     void namesAreSavedAndShownAgain();
     void aDuplicateNameKeepsTheWindowOpen();
-    void theDuplicateMessageListsOnlyTheCurrentDuplicates();
-    void valueBoxesReplaceTheirValueAndRefuseOutOfRange();
-    void tabReachesEveryListAndKeysChoose();
     void deleteAndReplaceFromTheBar();
     void doubleClicksTestThePoints();
     void groupEventsOpenFromTheBar();
@@ -419,18 +236,6 @@ void TestModuleEditorWindow::groupEventsOpenFromTheBar() {
     QCOMPARE(list.rows("SELECT substr(riserva3, 1, 8) AS v FROM nick WHERE codice = '001248' AND campo = '1'"),
              QStringList{"10000000"});
 }
-
-namespace {
-
-int letter(char c) {
-    return QChar::fromLatin1(c).unicode();
-}
-
-int contact(point_mode::Contact c) {
-    return static_cast<int>(c);
-}
-
-} // namespace
 
 // A relay module: its options, an output's AND, interlock and event values, a dimmer output with its
 // parameters, an input's kind and values; saved, stored exactly and shown again.
@@ -914,8 +719,6 @@ void TestModuleEditorWindow::theDoorPhonePageChosenOpens() {
     QCOMPARE(h.control<QLabel>("Label7")->text(), serial("FFF023"));
 }
 
-// A project that refuses writes to its points: save, delete and replace say why, and the window and
-// the project stay as they were; once writes go through again the same save stores the name.
 // The project file goes away while the editor is open (its folder deleted): the save says so instead
 // of writing into a file that no longer has a name, and the editor stays with the typed name.
 void TestModuleEditorWindow::aSaveAfterTheProjectFileWentAwaySaysSo() {
@@ -931,6 +734,8 @@ void TestModuleEditorWindow::aSaveAfterTheProjectFileWentAwaySaysSo() {
     QCOMPARE(h.box("Text1", 4)->text(), QString("Luce studio"));
 }
 
+// A project that refuses writes to its points: save, delete and replace say why, and the window and
+// the project stay as they were; once writes go through again the same save stores the name.
 void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
     h.enter("0A0A15");
@@ -1084,142 +889,6 @@ void TestModuleEditorWindow::panelsLeaveTheHeaderAndListsTheirText() {
         h.clickButton(ModuleEditor::Exit);
         QTRY_VERIFY(h.editor.isNull());
     }
-}
-
-// A name whose duplicate was renamed is no longer listed, nor marked, at the next save.
-void TestModuleEditorWindow::theDuplicateMessageListsOnlyTheCurrentDuplicates() {
-    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
-    h.enter("0A0A15");
-    h.typeName(h.box("Text1", 4), "DOPPIO");
-    h.typeName(h.box("Text1", 5), "DOPPIO");
-    h.clickButton(ModuleEditor::Save);
-    QVERIFY(h.dialogs.shownTexts().last().endsWith("\nUscita 4: DOPPIO\nUscita 5: DOPPIO"));
-
-    h.typeName(h.box("Text1", 5), "UNICO");
-    h.typeName(h.box("Text1", 6), "luce sala");
-    h.clickButton(ModuleEditor::Save);
-    QVERIFY(h.editor->isVisible());
-    QCOMPARE(h.dialogs.shownTexts().last(),
-             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente \nUscita 6: luce sala"));
-    QVERIFY(!h.box("Text1", 4)->styleSheet().contains("color: #ff0000"));
-    QVERIFY(h.box("Text1", 6)->styleSheet().contains("color: #ff0000"));
-}
-
-// Every kind of value box of the module editor (module options, a percentage, an input's values, an
-// output's event values): a click selects the value so that typing replaces it, no fourth digit goes
-// in, and a value past the box's range is refused with a message naming the range and is not stored.
-void TestModuleEditorWindow::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
-    const auto retype = [](QLineEdit* box, const QString& typed) {
-        QVERIFY(box->isVisible());
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        QCOMPARE(box->selectedText(), box->text());
-        QTest::keyClicks(box, typed);
-    };
-    const auto refused = [](EditorWindowHarness& h, QLineEdit* box, const QString& kept, int maximum) {
-        QCOMPARE(box->text(), kept);
-        QTRY_VERIFY(!h.dialogs.shownTexts().isEmpty());
-        QCOMPARE(h.dialogs.shownTexts().last(), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1").arg(maximum));
-        h.dialogs.clear();
-    };
-
-    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
-    h.enter("0A0A15");
-    h.clickButton(ModuleEditor::Options);
-    QLineEdit* debounce = h.control<QLineEdit>("Text4_2");
-    QCOMPARE(debounce->text(), QString("020"));
-    retype(debounce, "25");
-    QCOMPARE(debounce->text(), QString("25"));
-    QTest::keyClicks(debounce, "01");
-    QCOMPARE(debounce->text(), QString("250"));
-    retype(h.control<QLineEdit>("Text4_1"), "256");
-    refused(h, h.control<QLineEdit>("Text4_1"), "25", 255);
-    h.clickControl("Label9");
-
-    // Input 2 holds a long press: its time.
-    h.choose("Combo1", 2, letter('T'));
-    h.clickControl("Image5_2");
-    retype(h.control<QLineEdit>("Text4_1"), "300");
-    refused(h, h.control<QLineEdit>("Text4_1"), "30", 255);
-    h.clickControl("Label9");
-
-    h.typeName(h.box("Text1", 3), "FARO");
-    h.clickControl("Image8_3");
-    retype(h.control<QLineEdit>("Text7"), "252");
-    refused(h, h.control<QLineEdit>("Text7"), "25", 251);
-    h.clickControl("Label36");
-
-    h.save();
-    QCOMPARE(h.field("riserva3", "0A0A15", 1).mid(8, 9), QString("000025250"));
-    QCOMPARE(h.field("riserva2", "0A0A15", 2).left(9), QString("000030000"));
-    QCOMPARE(h.field("riserva2", "0A0A15", 11).mid(3, 3), QString("025"));
-
-    // The light module's percentages end at 100.
-    EditorWindowHarness light(QStringLiteral("every_module_type.sql"));
-    light.enter("000D24");
-    light.clickButton(ModuleEditor::Options);
-    retype(light.control<QLineEdit>("Text4_1"), "101");
-    refused(light, light.control<QLineEdit>("Text4_1"), "10", 100);
-}
-
-// Tab, from the box that has the caret when the window opens, reaches every input's kind list right
-// after the input's name and every output's contact list right after the output's name; the arrow
-// keys then choose, with the same rules as a click.
-void TestModuleEditorWindow::tabReachesEveryListAndKeysChoose() {
-    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
-    h.enter("0A0A15");
-    QWidget* first = QApplication::focusWidget();
-    QVERIFY(first);
-    QHash<QWidget*, QWidget*> next;
-    QWidget* focused = first;
-    for (int step = 0; step < 200; ++step) {
-        QTest::keyClick(focused, Qt::Key_Tab);
-        QWidget* now = QApplication::focusWidget();
-        next.insert(focused, now);
-        focused = now;
-        if (focused == first) {
-            break;
-        }
-    }
-    QCOMPARE(focused, first);
-    int lists = 0;
-    for (int k = 1; k <= 8; ++k) {
-        for (const auto& [name, list] : {std::pair{"Text2", "Combo1"}, std::pair{"Text1", "Combo2"}}) {
-            QWidget* choices = h.control(controlArrayName(list, k));
-            if (choices->isVisible()) {
-                QCOMPARE(next.value(h.box(name, k)), choices);
-                ++lists;
-            }
-        }
-    }
-    QCOMPARE(lists, 8 + 4); // eight inputs, four relays
-
-    // Input 2 becomes a switch, output 2 a normally closed contact, by keys alone.
-    auto* kinds = h.control<QComboBox>("Combo1_2");
-    QCOMPARE(kinds->currentIndex(), 0);
-    kinds->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(kinds, Qt::Key_Down);
-    QCOMPARE(kinds->currentIndex(), 1);
-    QTest::keyClick(kinds, Qt::Key_Up);
-    QCOMPARE(kinds->currentIndex(), 0);
-    QTest::keyClicks(kinds, "I");
-    QVERIFY(kinds->currentText().startsWith(u'I'));
-    const QChar chosen(static_cast<char16_t>(kinds->currentData().toInt()));
-    auto* contacts = h.control<QComboBox>("Combo2_2");
-    contacts->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(contacts, Qt::Key_Down);
-    QCOMPARE(contacts->currentData().toInt(), contact(point_mode::Contact::NormallyClosed));
-
-    // An unnamed output has no contact to choose, by keys as by the pointer.
-    auto* unnamed = h.control<QComboBox>("Combo2_4");
-    h.dialogs.clear();
-    unnamed->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(unnamed, Qt::Key_Down);
-    QCOMPARE(unnamed->currentData().toInt(), contact(point_mode::Contact::NormallyOpen));
-    QCOMPARE(h.dialogs.shownTexts().size(), 1);
-
-    h.save();
-    QCOMPARE(h.field("modo", "0A0A15", 2).left(1), QString(chosen));
-    QCOMPARE(h.field("modo", "0A0A15", 10).left(2), QString("PI"));
 }
 
 QTEST_MAIN(TestModuleEditorWindow)

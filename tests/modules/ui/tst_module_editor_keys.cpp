@@ -1,0 +1,155 @@
+#include "modules/ui/module_editor_harness.h"
+
+using namespace quendel;
+using test::EditorWindowHarness;
+using test::contact;
+using test::letter;
+using test::serial;
+
+// The module editor by keyboard: what Tab reaches, what the value boxes take, what a save refuses.
+class TestModuleEditorKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void theDuplicateMessageListsOnlyTheCurrentDuplicates();
+    void valueBoxesReplaceTheirValueAndRefuseOutOfRange();
+    void tabReachesEveryListAndKeysChoose();
+};
+
+// A name whose duplicate was renamed is no longer listed, nor marked, at the next save.
+void TestModuleEditorKeys::theDuplicateMessageListsOnlyTheCurrentDuplicates() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 4), "DOPPIO");
+    h.typeName(h.box("Text1", 5), "DOPPIO");
+    h.clickButton(ModuleEditor::Save);
+    QVERIFY(h.dialogs.shownTexts().last().endsWith("\nUscita 4: DOPPIO\nUscita 5: DOPPIO"));
+
+    h.typeName(h.box("Text1", 5), "UNICO");
+    h.typeName(h.box("Text1", 6), "luce sala");
+    h.clickButton(ModuleEditor::Save);
+    QVERIFY(h.editor->isVisible());
+    QCOMPARE(h.dialogs.shownTexts().last(),
+             QString("Uno o piu' nomi esistono già in questo o in altri moduli del progetto corrente \nUscita 6: luce sala"));
+    QVERIFY(!h.box("Text1", 4)->styleSheet().contains("color: #ff0000"));
+    QVERIFY(h.box("Text1", 6)->styleSheet().contains("color: #ff0000"));
+}
+
+// Every kind of value box of the module editor (module options, a percentage, an input's values, an
+// output's event values): a click selects the value so that typing replaces it, no fourth digit goes
+// in, and a value past the box's range is refused with a message naming the range and is not stored.
+void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
+    const auto retype = [](QLineEdit* box, const QString& typed) {
+        QVERIFY(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QCOMPARE(box->selectedText(), box->text());
+        QTest::keyClicks(box, typed);
+    };
+    const auto refused = [](EditorWindowHarness& h, QLineEdit* box, const QString& kept, int maximum) {
+        QCOMPARE(box->text(), kept);
+        QTRY_VERIFY(!h.dialogs.shownTexts().isEmpty());
+        QCOMPARE(h.dialogs.shownTexts().last(), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1").arg(maximum));
+        h.dialogs.clear();
+    };
+
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.clickButton(ModuleEditor::Options);
+    QLineEdit* debounce = h.control<QLineEdit>("Text4_2");
+    QCOMPARE(debounce->text(), QString("020"));
+    retype(debounce, "25");
+    QCOMPARE(debounce->text(), QString("25"));
+    QTest::keyClicks(debounce, "01");
+    QCOMPARE(debounce->text(), QString("250"));
+    retype(h.control<QLineEdit>("Text4_1"), "256");
+    refused(h, h.control<QLineEdit>("Text4_1"), "25", 255);
+    h.clickControl("Label9");
+
+    // Input 2 holds a long press: its time.
+    h.choose("Combo1", 2, letter('T'));
+    h.clickControl("Image5_2");
+    retype(h.control<QLineEdit>("Text4_1"), "300");
+    refused(h, h.control<QLineEdit>("Text4_1"), "30", 255);
+    h.clickControl("Label9");
+
+    h.typeName(h.box("Text1", 3), "FARO");
+    h.clickControl("Image8_3");
+    retype(h.control<QLineEdit>("Text7"), "252");
+    refused(h, h.control<QLineEdit>("Text7"), "25", 251);
+    h.clickControl("Label36");
+
+    h.save();
+    QCOMPARE(h.field("riserva3", "0A0A15", 1).mid(8, 9), QString("000025250"));
+    QCOMPARE(h.field("riserva2", "0A0A15", 2).left(9), QString("000030000"));
+    QCOMPARE(h.field("riserva2", "0A0A15", 11).mid(3, 3), QString("025"));
+
+    // The light module's percentages end at 100.
+    EditorWindowHarness light(QStringLiteral("every_module_type.sql"));
+    light.enter("000D24");
+    light.clickButton(ModuleEditor::Options);
+    retype(light.control<QLineEdit>("Text4_1"), "101");
+    refused(light, light.control<QLineEdit>("Text4_1"), "10", 100);
+}
+
+// Tab, from the box that has the caret when the window opens, reaches every input's kind list right
+// after the input's name and every output's contact list right after the output's name; the arrow
+// keys then choose, with the same rules as a click.
+void TestModuleEditorKeys::tabReachesEveryListAndKeysChoose() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first);
+    QHash<QWidget*, QWidget*> next;
+    QWidget* focused = first;
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        next.insert(focused, now);
+        focused = now;
+        if (focused == first) {
+            break;
+        }
+    }
+    QCOMPARE(focused, first);
+    int lists = 0;
+    for (int k = 1; k <= 8; ++k) {
+        for (const auto& [name, list] : {std::pair{"Text2", "Combo1"}, std::pair{"Text1", "Combo2"}}) {
+            QWidget* choices = h.control(controlArrayName(list, k));
+            if (choices->isVisible()) {
+                QCOMPARE(next.value(h.box(name, k)), choices);
+                ++lists;
+            }
+        }
+    }
+    QCOMPARE(lists, 8 + 4); // eight inputs, four relays
+
+    // Input 2 becomes a switch, output 2 a normally closed contact, by keys alone.
+    auto* kinds = h.control<QComboBox>("Combo1_2");
+    QCOMPARE(kinds->currentIndex(), 0);
+    kinds->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kinds, Qt::Key_Down);
+    QCOMPARE(kinds->currentIndex(), 1);
+    QTest::keyClick(kinds, Qt::Key_Up);
+    QCOMPARE(kinds->currentIndex(), 0);
+    QTest::keyClicks(kinds, "I");
+    QVERIFY(kinds->currentText().startsWith(u'I'));
+    const QChar chosen(static_cast<char16_t>(kinds->currentData().toInt()));
+    auto* contacts = h.control<QComboBox>("Combo2_2");
+    contacts->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(contacts, Qt::Key_Down);
+    QCOMPARE(contacts->currentData().toInt(), contact(point_mode::Contact::NormallyClosed));
+
+    // An unnamed output has no contact to choose, by keys as by the pointer.
+    auto* unnamed = h.control<QComboBox>("Combo2_4");
+    h.dialogs.clear();
+    unnamed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(unnamed, Qt::Key_Down);
+    QCOMPARE(unnamed->currentData().toInt(), contact(point_mode::Contact::NormallyOpen));
+    QCOMPARE(h.dialogs.shownTexts().size(), 1);
+
+    h.save();
+    QCOMPARE(h.field("modo", "0A0A15", 2).left(1), QString(chosen));
+    QCOMPARE(h.field("modo", "0A0A15", 10).left(2), QString("PI"));
+}
+
+QTEST_MAIN(TestModuleEditorKeys)
+#include "tst_module_editor_keys.moc"
