@@ -206,6 +206,15 @@ Translations translations(OwnText text) {
     case OwnText::ChangeCancelled:
         return {"La modifica è stata annullata.", "El cambio se ha anulado.", "La modification a été annulée.",
                 "Die Änderung wurde verworfen."};
+    case OwnText::PointTableShort:
+        return {"La tabella dei punti non contiene %1 righe.", "La tabla de puntos no contiene %1 filas.",
+                "La table des points ne contient pas %1 lignes.", "Die Punktetabelle enthält keine %1 Zeilen."};
+    case OwnText::ModuleRowsMismatch:
+        return {"Il modulo %1 ha %2 righe nel progetto, non %3.", "El módulo %1 tiene %2 filas en el proyecto, no %3.",
+                "Le module %1 a %2 lignes dans le projet, pas %3.", "Das Modul %1 hat %2 Zeilen im Projekt, nicht %3."};
+    case OwnText::ProjectNotCreated:
+        return {"Impossibile creare il progetto %1\n%2", "No se puede crear el proyecto %1\n%2",
+                "Impossible de créer le projet %1\n%2", "Das Projekt %1 kann nicht angelegt werden\n%2"};
     case OwnText::SampleInvalidValue:
         return {"Il progetto campione contiene %1 non valido %2: \"%3\".",
                 "El proyecto de muestra contiene %1 no válido %2: \"%3\".",

@@ -72,6 +72,12 @@ enum class OwnText {
     ProjectConnectionLost,
     // A change given up half-way, undone as a whole.
     ChangeCancelled,
+    // A module's points that do not match its stored rows: the point table has fewer rows than the
+    // module ("%1"); the module "%1" has "%2" rows in the project, not "%3".
+    PointTableShort,
+    ModuleRowsMismatch,
+    // A new project ("%1") whose file could not be made, and why ("%2").
+    ProjectNotCreated,
     // The checks of the sample project a clone reads from. "%1" is what was refused (one of the
     // Sample... values), "%2" where it sits, "%3" the value.
     SampleInvalidValue,
@@ -92,7 +98,11 @@ enum class OwnText {
     CloneGroupNameInvalid,
     // "%1": the codes of the modules left out.
     SampleModulesGone,
+    // A new text goes above this line, and lastOwnText names it when it is the last.
 };
+
+// The last of the texts, so that all of them can be walked.
+inline constexpr OwnText lastOwnText = OwnText::SampleModulesGone;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

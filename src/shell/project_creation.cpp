@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/navigator.h"
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "shell/project_file_names.h"
 #include "shell/shell_services.h"
@@ -39,7 +40,7 @@ bool CREA_PROGETTO(ShellServices& services, const QString& name) {
     const QString path = newProjectPath(services.folder, name);
     const QString copyError = copyTemplateTo(services.folder, path);
     if (!copyError.isEmpty()) {
-        tell(services, QStringLiteral("Impossibile creare il progetto %1\n%2").arg(name, copyError));
+        tell(services, ownText(OwnText::ProjectNotCreated, services.texts.language()).arg(name, copyError));
         return false;
     }
     project.PERCORSO_PROGETTO = path;

@@ -1,5 +1,6 @@
 #include "store/module_store.h"
 
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "common/text_number.h"
 #include "store/link_upkeep.h"
@@ -106,7 +107,8 @@ void ModuleStore::AGGIUNGI_MODULO() {
     const PointTable& table = state_.module.TABELLA_PUNTI_MODULO;
     const qsizetype rows = table.rowsAvailable(table.NUMERO_RIGHE_MODULO);
     if (rows < table.NUMERO_RIGHE_MODULO) {
-        throw DatabaseError(QStringLiteral("La tabella dei punti non contiene %1 righe.").arg(table.NUMERO_RIGHE_MODULO));
+        throw DatabaseError(
+            ownText(OwnText::PointTableShort, database_.messageLanguage()).arg(table.NUMERO_RIGHE_MODULO));
     }
     database_.transaction([&] {
         const qint64 base = lastNickId(database_);
@@ -160,7 +162,7 @@ void ModuleStore::rewrite(bool deleting) {
         const qsizetype rows = table.NUMERO_RIGHE_MODULO;
         if (rows > stored.count() || table.rowsAvailable(rows) < rows) {
             // Rows of the point table would have no stored row to go to: nothing is written.
-            throw DatabaseError(QStringLiteral("Il modulo %1 ha %2 righe nel progetto, non %3.")
+            throw DatabaseError(ownText(OwnText::ModuleRowsMismatch, database_.messageLanguage())
                                     .arg(code)
                                     .arg(stored.count())
                                     .arg(rows));

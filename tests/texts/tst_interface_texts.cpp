@@ -247,15 +247,16 @@ void TestInterfaceTexts::ownTextsFollowTheChosenLanguage() {
         QCOMPARE(fixture.texts.text(OwnText::ReadRegister), caption);
     }
 
-    // Every text has its four languages, each keeping the placeholders of the Italian one (the
-    // enumeration runs up to its last value).
-    for (int id = 0; id <= static_cast<int>(OwnText::ModuleCodePlaceholder); ++id) {
+    // Every text has its four languages, each keeping the placeholders of the Italian one.
+    for (int id = 0; id <= static_cast<int>(lastOwnText); ++id) {
         const auto text = static_cast<OwnText>(id);
-        const bool placeholder = ownText(text, Language::Italian).contains(QLatin1String("%1"));
-        for (Language language : allLanguages) {
-            const QString translated = ownText(text, language);
-            QVERIFY2(!translated.isEmpty(), qPrintable(QString::number(id)));
-            QCOMPARE(translated.contains(QLatin1String("%1")), placeholder);
+        for (const QLatin1String placeholder : {QLatin1String("%1"), QLatin1String("%2"), QLatin1String("%3")}) {
+            const bool italian = ownText(text, Language::Italian).contains(placeholder);
+            for (Language language : allLanguages) {
+                const QString translated = ownText(text, language);
+                QVERIFY2(!translated.isEmpty(), qPrintable(QString::number(id)));
+                QVERIFY2(translated.contains(placeholder) == italian, qPrintable(translated));
+            }
         }
     }
 }
