@@ -215,6 +215,27 @@ Translations translations(OwnText text) {
     case OwnText::ProjectNotCreated:
         return {"Impossibile creare il progetto %1\n%2", "No se puede crear el proyecto %1\n%2",
                 "Impossible de créer le projet %1\n%2", "Das Projekt %1 kann nicht angelegt werden\n%2"};
+    case OwnText::TemplateNotAProject:
+        return {"Il file %1 è il modello dei nuovi progetti e non può essere aperto come progetto. "
+                "Il file non è stato modificato.",
+                "El archivo %1 es el modelo de los proyectos nuevos y no se puede abrir como proyecto. "
+                "El archivo no se ha modificado.",
+                "Le fichier %1 est le modèle des nouveaux projets et ne peut pas être ouvert comme projet. "
+                "Le fichier n'a pas été modifié.",
+                "Die Datei %1 ist die Vorlage neuer Projekte und kann nicht als Projekt geöffnet werden. "
+                "Die Datei wurde nicht verändert."};
+    case OwnText::ExportFileNotCreated:
+        return {"Impossibile creare un file in %1: %2", "No se puede crear un archivo en %1: %2",
+                "Impossible de créer un fichier dans %1 : %2", "In %1 kann keine Datei angelegt werden: %2"};
+    case OwnText::ExportFileNotReplaced:
+        return {"Impossibile scrivere il file %1: %2", "No se puede escribir el archivo %1: %2",
+                "Impossible d'écrire le fichier %1 : %2", "Die Datei %1 kann nicht geschrieben werden: %2"};
+    case OwnText::ExportFolderNotCreated:
+        return {"Impossibile creare la cartella %1.", "No se puede crear la carpeta %1.",
+                "Impossible de créer le dossier %1.", "Der Ordner %1 kann nicht angelegt werden."};
+    case OwnText::ProjectWithoutModuleTable:
+        return {"Il progetto non ha la tabella nick.", "El proyecto no tiene la tabla nick.",
+                "Le projet n'a pas la table nick.", "Das Projekt hat keine Tabelle nick."};
     case OwnText::SampleInvalidValue:
         return {"Il progetto campione contiene %1 non valido %2: \"%3\".",
                 "El proyecto de muestra contiene %1 no válido %2: \"%3\".",

@@ -78,6 +78,16 @@ enum class OwnText {
     ModuleRowsMismatch,
     // A new project ("%1") whose file could not be made, and why ("%2").
     ProjectNotCreated,
+    // The template of new projects ("%1"), chosen where a project is asked for.
+    TemplateNotAProject,
+    // An export's new file that could not be made in the folder "%1", or put in the place of the file
+    // "%1"; "%2" says why.
+    ExportFileNotCreated,
+    ExportFileNotReplaced,
+    // The folder of an export ("%1") that could not be made.
+    ExportFolderNotCreated,
+    // A project without the module table that an export copies.
+    ProjectWithoutModuleTable,
     // The checks of the sample project a clone reads from. "%1" is what was refused (one of the
     // Sample... values), "%2" where it sits, "%3" the value.
     SampleInvalidValue,

@@ -1,6 +1,8 @@
 #include "reports/badge_reader_export.h"
 
+#include "common/own_texts.h"
 #include "reports/file_export.h"
+#include "store/project_database.h"
 #include "store/text_card_readers.h"
 
 #include <QDir>
@@ -19,10 +21,9 @@ BadgeReaderExportResult ESPORTA_LETTORE_1A(const ProjectDatabase& project, const
     result.file = paths.file;
     try {
         if (!QDir().mkpath(paths.folder)) {
-            throw DatabaseError(
-                QStringLiteral("Impossibile creare la cartella %1.").arg(QDir::toNativeSeparators(paths.folder)));
+            throw DatabaseError(ownTextWithPath(OwnText::ExportFolderNotCreated, project.messageLanguage(), paths.folder));
         }
-        FileExport file(paths.file);
+        FileExport file(paths.file, project.messageLanguage());
         ProjectDatabase& exported = file.database();
         exported.transaction([&] {
             exported.execute(QStringLiteral("CREATE TABLE dati_transponder (ID INTEGER PRIMARY KEY, A TEXT, B TEXT, "

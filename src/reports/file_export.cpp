@@ -1,5 +1,6 @@
 #include "reports/file_export.h"
 
+#include "common/own_texts.h"
 #include "store/project_file_hold.h"
 
 #include <QDir>
@@ -33,11 +34,12 @@ bool inUse(const QString& path) {
 
 } // namespace
 
-FileExport::FileExport(const QString& target) : target_(target), file_(newFilePattern(target)) {
+FileExport::FileExport(const QString& target, Language language)
+    : target_(target), language_(language), file_(newFilePattern(target)) {
     removeLeftovers();
     if (!file_.open()) {
-        throw DatabaseError(QStringLiteral("Impossibile creare un file in %1: %2")
-                                .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), file_.errorString()));
+        throw DatabaseError(ownTextWithPath(OwnText::ExportFileNotCreated, language_, QFileInfo(target).absolutePath())
+                                .arg(file_.errorString()));
     }
     // The export is an ordinary file of the user's, readable by the tools it is made for.
     file_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
@@ -94,8 +96,8 @@ void FileExport::replaceTarget() {
     std::filesystem::rename(std::filesystem::path(file_.fileName().toStdU16String()),
                             std::filesystem::path(target_.toStdU16String()), error);
     if (error) {
-        throw DatabaseError(QStringLiteral("Impossibile scrivere il file %1: %2")
-                                .arg(QDir::toNativeSeparators(target_), QString::fromStdString(error.message())));
+        throw DatabaseError(ownTextWithPath(OwnText::ExportFileNotReplaced, language_, target_)
+                                .arg(QString::fromStdString(error.message())));
     }
     // The file now has the target's name; nothing is left to remove.
     file_.setAutoRemove(false);

@@ -15,8 +15,9 @@ namespace quendel {
 // Failures throw DatabaseError.
 class FileExport {
 public:
-    // Prepares the new file in the target's folder, which must exist.
-    explicit FileExport(const QString& target);
+    // Prepares the new file in the target's folder, which must exist; its failures are told in
+    // `language`.
+    FileExport(const QString& target, Language language);
     ~FileExport();
     FileExport(const FileExport&) = delete;
     FileExport& operator=(const FileExport&) = delete;
@@ -33,6 +34,7 @@ private:
     void removeNewFile();
 
     QString target_;
+    Language language_;
     QTemporaryFile file_;
     ProjectDatabase database_;
 };

@@ -24,7 +24,7 @@ QList<Column> nickColumns(const ProjectDatabase& project) {
                         row.text(QStringLiteral("type")).contains(QStringLiteral("INT"), Qt::CaseInsensitive)});
     }
     if (columns.isEmpty()) {
-        throw DatabaseError(QStringLiteral("Il progetto non ha la tabella nick."));
+        throw DatabaseError(ownText(OwnText::ProjectWithoutModuleTable, project.messageLanguage()));
     }
     return columns;
 }
@@ -57,7 +57,7 @@ NickExportResult CONVERTI_NICK_SQLITE(const ProjectDatabase& project, const QStr
         const QString insert = QStringLiteral("INSERT INTO nick (") + names.join(u',') + QStringLiteral(") VALUES (") +
                                QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
 
-        FileExport file(target);
+        FileExport file(target, project.messageLanguage());
         ProjectDatabase& exported = file.database();
         exported.transaction([&] {
             // A project without rows gives a file without a table.

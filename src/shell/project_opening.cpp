@@ -1,6 +1,7 @@
 #include "shell/project_opening.h"
 
 #include "common/state/project_state.h"
+#include "store/project_database.h"
 #include "store/project_opener.h"
 #include "store/project_template.h"
 
@@ -11,7 +12,7 @@ QString openProjectOnce(ProjectDatabase& database, ProjectState& project, const 
         return {};
     }
     if (isProjectTemplate(folder, project.PERCORSO_PROGETTO)) {
-        return templateRefusalMessage(project.PERCORSO_PROGETTO);
+        return templateRefusalMessage(project.PERCORSO_PROGETTO, database.messageLanguage());
     }
     QString refusal = APRI_DATABASE_NICK(database, project, project.NOME_PROGETTO);
     if (refusal.isEmpty()) {

@@ -169,7 +169,7 @@ void StartWindowModel::openProject() {
         return;
     }
     if (isProjectTemplate(services_.folder, path)) {
-        services_.dialogs.message(templateRefusalMessage(path), QString(), DialogService::Buttons::Ok,
+        services_.dialogs.message(templateRefusalMessage(path, services_.texts.language()), QString(), DialogService::Buttons::Ok,
                                   DialogService::Icon::Warning);
         return;
     }

@@ -1,5 +1,6 @@
 #include "store/project_template.h"
 
+#include "common/own_texts.h"
 #include "common/program_folder.h"
 #include "store/project_database.h"
 
@@ -54,10 +55,8 @@ bool isProjectTemplate(const ProgramFolder& folder, const QString& path) {
                        [&](const QString& templatePath) { return identity(templatePath) == chosen; });
 }
 
-QString templateRefusalMessage(const QString& path) {
-    return QStringLiteral("Il file %1 è il modello dei nuovi progetti e non può essere aperto come progetto. "
-                          "Il file non è stato modificato.")
-        .arg(QDir::toNativeSeparators(path));
+QString templateRefusalMessage(const QString& path, Language language) {
+    return ownTextWithPath(OwnText::TemplateNotAProject, language, path);
 }
 
 void addProjectIndexes(ProjectDatabase& database) {

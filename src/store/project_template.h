@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ QStringList projectTemplatePaths(const ProgramFolder& folder);
 bool isProjectTemplate(const ProgramFolder& folder, const QString& path);
 
 // Why a template is not opened as a project.
-QString templateRefusalMessage(const QString& path);
+QString templateRefusalMessage(const QString& path, Language language);
 
 // Writes an empty project (tables `nick` and `associazioni`) to `path`, which must not exist yet.
 // Throws DatabaseError.

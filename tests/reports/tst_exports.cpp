@@ -1,5 +1,6 @@
 #include "../store/store_project.h"
 #include "reports/badge_reader_export.h"
+#include "common/state/interface_state.h"
 #include "reports/nick_export.h"
 #include "store/punto_modulo.h"
 
@@ -155,6 +156,13 @@ void TestExports::nickExportThatCannotReplaceTheTargetSaysSo() {
     QVERIFY(!result.done);
     QVERIFY2(result.error.startsWith("Impossibile scrivere il file " + target), qPrintable(result.error));
     QVERIFY(QFileInfo(target + "/occupied").isDir());
+
+    // In the user's language.
+    InterfaceState interface;
+    interface.LINGUA = QStringLiteral("TED");
+    project.db.setMessageLanguage(&interface);
+    const NickExportResult german = CONVERTI_NICK_SQLITE(project.db, target);
+    QVERIFY2(german.error.startsWith("Die Datei " + target + " kann nicht geschrieben werden"), qPrintable(german.error));
 }
 
 void TestExports::badgeReadersGroupedByRoom() {

@@ -427,7 +427,7 @@ void MACRO::IMPORTA_PROGETTO() {
     }
     if (isProjectTemplate(services_.folder, path)) {
         // The template holds no module to clone; it is not a sample.
-        services_.dialogs.message(templateRefusalMessage(path), QString(), DialogService::Buttons::Ok,
+        services_.dialogs.message(templateRefusalMessage(path, services_.texts.language()), QString(), DialogService::Buttons::Ok,
                                   DialogService::Icon::Warning);
         AGGIORNA_PULSANTE_ACCETTA();
         return;
