@@ -157,6 +157,9 @@ void TestScaling::fullScreenFitsTheWorkAreaAndLeavesAgain() {
     box->setGeometry(design.width() - 100, 10, 100, 20);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint place = work.topLeft() + QPoint(37, 41);
+    window.setGeometry(QRect(place, design));
+    QTRY_COMPARE(window.geometry().topLeft(), place);
 
     FullScreenOnce fullScreen;
     const DisplayState display{true, 200, 200};
@@ -171,6 +174,7 @@ void TestScaling::fullScreenFitsTheWorkAreaAndLeavesAgain() {
 
     fullScreen.leave(window);
     QTRY_COMPARE(window.size(), design);
+    QTRY_COMPARE(window.geometry().topLeft(), place);
     QCOMPARE(box->geometry(), QRect(design.width() - 100, 10, 100, 20));
     QCOMPARE(background->pixmap().size(), design);
     QVERIFY(!background->hasScaledContents());

@@ -74,7 +74,7 @@ FullScreenOnce::~FullScreenOnce() {
 
 void FullScreenOnce::rememberDesign(QWidget& window) {
     designSize_ = window.size();
-    designPlace_ = window.pos();
+    designPlace_ = window.geometry().topLeft();
     designMinimum_ = window.minimumSize();
     designMaximum_ = window.maximumSize();
     designStyleSheet_ = window.styleSheet();
@@ -243,9 +243,9 @@ void FullScreenOnce::leave(QWidget& window) {
     window.showNormal();
     window.setMinimumSize(designMinimum_);
     window.setMaximumSize(designMaximum_);
-    window.resize(designSize_);
-    // pos() and move() both count the window manager's frame: the window stands where it stood.
-    window.move(designPlace_);
+    // The contents go back where they stood. Placing the frame instead would count on the frame
+    // margins the window manager last gave, those of the maximised window, which has no border.
+    window.setGeometry(QRect(designPlace_, designSize_));
     if (window.styleSheet() != designStyleSheet_) {
         window.setStyleSheet(designStyleSheet_);
     }

@@ -75,6 +75,7 @@ private:
     qint32 scaleX_ = 100;
     qint32 scaleY_ = 100;
     QSize designSize_;
+    // Where the contents stood on the screen.
     QPoint designPlace_;
     QSize designMinimum_;
     QSize designMaximum_;
