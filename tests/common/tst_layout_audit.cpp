@@ -3,6 +3,7 @@
 #include "support/layout_audit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -30,7 +31,8 @@ Control* place(QWidget& parent, const char* name, const QRect& where, const QStr
     auto* control = new Control(&parent);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(where);
-    if constexpr (!std::is_same_v<Control, QWidget> && !std::is_same_v<Control, QListWidget>) {
+    if constexpr (!std::is_same_v<Control, QWidget> && !std::is_same_v<Control, QListWidget> &&
+                  !std::is_same_v<Control, QComboBox>) {
         control->setText(text);
     }
     return control;
@@ -137,6 +139,9 @@ void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls_data() {
     QTest::newRow("font left at design size") << "font" << "Ok: font of";
     QTest::newRow("indicator left at design size") << "indicator" << "Check: indicator of";
     QTest::newRow("marker lost in its background") << "marker" << "Check: marker of";
+    QTest::newRow("ticked box filled without a tick") << "filledTick" << "Check: ticked marker";
+    QTest::newRow("ticked box with a pale tick") << "paleTick" << "Check: ticked marker";
+    QTest::newRow("drop-down arrow left at design size") << "arrow" << "Choice: drop-down arrow";
 }
 
 void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls() {
@@ -172,10 +177,25 @@ void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls() {
         // The transparent background reaches the style's own marker, drawn on dark blue.
         window->setStyleSheet(QStringLiteral("QCheckBox { color: #ffd84f; background: transparent; }"
                                              " QCheckBox::indicator { width: 24px; height: 24px; }"));
+    } else if (fault == QLatin1String("filledTick")) {
+        window->setStyleSheet(QStringLiteral(
+            "QCheckBox::indicator { width: 24px; height: 24px; border: 1px solid #9fd8ff; background: #101820; }"
+            " QCheckBox::indicator:checked { background: #ffd84f; }"));
+        window->findChild<QCheckBox*>(QStringLiteral("Check"))->setChecked(true);
+    } else if (fault == QLatin1String("paleTick")) {
+        window->setStyleSheet(QStringLiteral("QCheckBox { color: #e8eef7; } QCheckBox::indicator { width: 24px; height: 24px; }"));
+        window->findChild<QCheckBox*>(QStringLiteral("Check"))->setChecked(true);
+    } else if (fault == QLatin1String("arrow")) {
+        // Twice as large as a list of 25 px with its style sheet's own drop-down part and arrow.
+        window->findChild<QListWidget*>(QStringLiteral("List"))->hide();
+        auto* list = place<QComboBox>(*window, "Choice", QRect(10, 150, 300, 50));
+        list->addItem(QStringLiteral("one"));
+        list->setFont(caption->font());
+        list->setStyleSheet(QStringLiteral("QComboBox { background: #e0e0e0; border: 2px solid #4f9fe0; }"));
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QStringList faults = captionTextFaults(*window) + unscaledFaults(*window, 200);
+    const QStringList faults = captionTextFaults(*window) + unscaledFaults(*window, 200) + markerFaults(*window);
     QVERIFY2(expected.isEmpty() ? faults.isEmpty() : faults.size() == 1 && faults.first().startsWith(expected),
              qPrintable(faults.join(QLatin1Char('\n'))));
 }
