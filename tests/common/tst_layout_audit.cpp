@@ -43,7 +43,7 @@ Control* place(QWidget& parent, const char* name, const QRect& where, const QStr
 std::unique_ptr<QWidget> tidyWindow() {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QStringLiteral("Tidy"));
-    window->resize(400, 300);
+    window->setFixedSize(400, 300);
     QPixmap picture(400, 300);
     picture.fill(Qt::darkBlue);
     place<QLabel>(*window, "Background", window->rect())->setPixmap(picture);
@@ -80,6 +80,7 @@ void TestLayoutAudit::findsEachFault_data() {
     QTest::newRow("frame over a control it does not hold") << "frameOver"
                                                            << "Frame1 (10,10 260x40) and Ok (250,20 120x30) overlap";
     QTest::newRow("window off the screen") << "offScreen" << "window Tidy";
+    QTest::newRow("window that can be resized") << "resizable" << "window Tidy of 400x300 can be resized";
 }
 
 void TestLayoutAudit::findsEachFault() {
@@ -112,6 +113,8 @@ void TestLayoutAudit::findsEachFault() {
         check->move(250, 40);
     } else if (fault == QLatin1String("frameOver")) {
         frame->resize(260, 40);
+    } else if (fault == QLatin1String("resizable")) {
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else if (fault == QLatin1String("offScreen")) {
         window->move(window->screen()->availableGeometry().right() - 100, 0);
     }

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
@@ -230,6 +231,14 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed) 
             faults << QStringLiteral("window %1 %2 leaves the screen's available area %3")
                           .arg(nameOf(window), describe(window.frameGeometry()), describe(available));
         }
+    }
+    // A window resized by hand shows what its hand-placed controls and background leave bare, and
+    // the window manager draws a resize handle along its frame.
+    if (!window.isMaximized() && window.layout() == nullptr && window.minimumSize() != window.maximumSize()) {
+        faults << QStringLiteral("window %1 of %2x%3 can be resized, its controls placed by hand")
+                      .arg(nameOf(window))
+                      .arg(window.width())
+                      .arg(window.height());
     }
     auditChildren(window, window, allowed, faults);
     return faults;

@@ -18,6 +18,8 @@ struct LayoutAllowList {
 // Looks at a shown window as a person would and describes every layout fault found, one line each,
 // naming the controls by their object names (or class names when unnamed):
 //  - the window not lying inside its screen's available area;
+//  - a window whose controls are placed by hand (it has no layout) that can be resized at design
+//    size: the window manager gives it a resize handle, and a larger window shows an unpainted area;
 //  - a visible control whose place leaves its parent, and so the window (it is cut off);
 //  - a visible caption (label, button, check box or option marker, picture-button text) or list line
 //    wider than its control, or a wrapped caption taller than it (the text is cut);

@@ -143,7 +143,7 @@ Form4::~Form4() {
 }
 
 void Form4::buildControls() {
-    resize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
 
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));

@@ -115,7 +115,7 @@ MACRO::MACRO(CloneWindowServices services, QWidget* parent) : QDialog(parent), s
     setObjectName(QStringLiteral("MACRO"));
     setModal(true);
     sample_.setMessageLanguage(&services_.state.interface);
-    resize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
 
     background_ = new QLabel(this);
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
