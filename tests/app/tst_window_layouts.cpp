@@ -223,6 +223,8 @@ void TestWindowLayouts::everyWindowFits() {
     walk.auditListPopup(QStringLiteral("module-list"), projectWindow, QStringLiteral("Combo1"));
     walk.auditListPopup(QStringLiteral("point-list"), projectWindow, QStringLiteral("Combo2"));
     test::clickControl(projectWindow, "Image1_3");
+    // The pointer over a utility button shows its help in the help panel.
+    test::hover(projectWindow->findChild<QWidget*>(QStringLiteral("Image1_10")));
     walk.audit(QStringLiteral("project-utility"), projectWindow);
     test::clickControl(projectWindow, "Image1_6");
     walk.audit(QStringLiteral("report"), shown("MDIForm1"));
