@@ -317,12 +317,13 @@ void TestWindowLayouts::everyWindowFits() {
     QVERIFY(walk.faults().contains(QStringLiteral("ASSOCIA")));
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
-    // An RGB output module, with the choice of its channels.
+    // A new badge reader, with the choice of its kind.
     projectWindow = shown("Form3");
-    typeSerialCode(projectWindow, QStringLiteral("0B0125"));
+    typeSerialCode(projectWindow, QStringLiteral("00051A"));
     moduleEditor = shown("MODULI");
     test::clickControl(moduleEditor, "Image1_4");
-    walk.audit(QStringLiteral("rgb-module-options"), moduleEditor);
+    QTRY_VERIFY(moduleEditor->findChild<QWidget*>(QStringLiteral("Option1"))->isVisible());
+    walk.audit(QStringLiteral("badge-reader-options"), moduleEditor);
     test::clickControl(moduleEditor, "Label9");
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
