@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "common/startup.h"
+#include "common/ui/indicator_style.h"
 #include "store/project_template.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
       instanceLock_(folder_),
       navigator_(*this),
       mainFrame_(std::make_unique<MDIForm1>(state_.session)) {
+    ScaledIndicatorStyle::installForProgram();
     texts_.setLanguageObserver([this](Language language) { qtTranslations_.use(language); });
     database_.setMessageLanguage(&state_.interface);
     checkpointRetry_.setInterval(std::chrono::seconds(5));

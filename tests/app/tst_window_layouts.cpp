@@ -1,7 +1,9 @@
 // Every window of the program, walked through as a person opens them, in each language, at design
 // size and in full screen, must fit the screen's work area with no control cut or covering another.
 // The screen's size is the platform's: the suite runs this program on screens of several sizes.
+#include "links/point_list_keys.h"
 #include "modules/serial_check.h"
+#include "support/fixtures.h"
 #include "support/application_run.h"
 #include "support/layout_audit.h"
 #include "support/visible_window.h"
@@ -9,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -53,18 +56,22 @@ public:
         }
     }
 
-    // Audits the modal window `name` once it has shown and been activated, then closes it as from
-    // its title bar; the click that opens it follows this call.
-    void auditModalWhenShown(const QString& name) {
+    // Audits the modal window `name` once it has shown and been activated, after `prepare` (what a
+    // person does in it first), then closes it as from its title bar; the click that opens it
+    // follows this call.
+    void auditModalWhenShown(const QString& name, const std::function<void(QWidget*)>& prepare = {}) {
         auto* poll = new QTimer(qApp);
         poll->setInterval(20);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name] {
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, prepare] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr || modal->objectName() != name || !modal->isActiveWindow()) {
                 return;
             }
             poll->deleteLater();
             QTest::qWait(50);
+            if (prepare) {
+                prepare(modal);
+            }
             test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, name));
             faults_[name] << prefixed(name, lookFaults(*modal));
             modal->close();
@@ -96,9 +103,9 @@ public:
     }
 
 private:
-    // Layout, captions' text and, in full screen, controls left at their design size.
+    // Layout, captions' text, markers and, in full screen, controls left at their design size.
     QStringList lookFaults(const QWidget& window) const {
-        QStringList faults = test::layoutFaults(window) + test::captionTextFaults(window);
+        QStringList faults = test::layoutFaults(window) + test::captionTextFaults(window) + test::markerFaults(window);
         if (fullScreenScale_ > 100 && window.isMaximized()) {
             faults << test::unscaledFaults(window, fullScreenScale_);
         }
@@ -124,17 +131,17 @@ QWidget* shown(const char* name) {
     return window;
 }
 
-// Chooses the entry `text` (with the item data `key`, when given) of a drop-down list by clicking it
-// in the list's popup.
+// Chooses the entry `text` (any text when empty) with the item data `key` (any, when not given) of a
+// drop-down list by clicking it in the list's popup.
 void chooseFromList(QComboBox* list, const QString& text, qint64 key = -1) {
     QVERIFY(list);
     int row = -1;
     for (int i = 0; i < list->count() && row < 0; ++i) {
-        if (list->itemText(i) == text && (key < 0 || list->itemData(i).toLongLong() == key)) {
+        if ((text.isEmpty() || list->itemText(i) == text) && (key < 0 || list->itemData(i).toLongLong() == key)) {
             row = i;
         }
     }
-    QVERIFY2(row >= 0, qPrintable(text));
+    QVERIFY2(row >= 0, qPrintable(QStringLiteral("%1 %2").arg(text).arg(key)));
     list->showPopup();
     QAbstractItemView* popup = list->view();
     const QModelIndex entry = popup->model()->index(row, list->modelColumn());
@@ -181,6 +188,7 @@ void TestWindowLayouts::everyWindowFits() {
     LayoutWalk walk(QString::fromLatin1(QTest::currentDataTag()));
     test::ApplicationRun run;
     const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    test::buildProjectFromFixture(project, QStringLiteral("link_editor_long_names.sql"), false);
     QVERIFY(run.application().start());
 
     // The start window, in the chosen language and size; then the new-project window and back.
@@ -215,6 +223,8 @@ void TestWindowLayouts::everyWindowFits() {
     walk.auditListPopup(QStringLiteral("module-list"), projectWindow, QStringLiteral("Combo1"));
     walk.auditListPopup(QStringLiteral("point-list"), projectWindow, QStringLiteral("Combo2"));
     test::clickControl(projectWindow, "Image1_3");
+    // The pointer over a utility button shows its help in the help panel.
+    test::hover(projectWindow->findChild<QWidget*>(QStringLiteral("Image1_10")));
     walk.audit(QStringLiteral("project-utility"), projectWindow);
     test::clickControl(projectWindow, "Image1_6");
     walk.audit(QStringLiteral("report"), shown("MDIForm1"));
@@ -242,8 +252,19 @@ void TestWindowLayouts::everyWindowFits() {
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(groupEntry).center());
     walk.audit(QStringLiteral("group-builder"), shown("Form17"));
     shown("Form17")->close();
-    // A pair and a mode, then the advanced options.
+    // An RGB user, whose caption names its three channels; a dimmer that takes part in emergencies
+    // with a state change for command, which offers every mode of an event, the emergency mode last.
     linkEditor = shown("Form9");
+    auto* commands = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
+    chooseFromList(users, QString(), user_key::pointKey(20, user_key::Band::Rgb));
+    walk.audit(QStringLiteral("link-editor-rgb-user"), linkEditor);
+    chooseFromList(users, QString(), user_key::pointKey(30, user_key::Band::Dimmer));
+    chooseFromList(commands, QString(), command_key::pointKey(10, command_key::Band::On));
+    auto* emergencyMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_9"));
+    QVERIFY(emergencyMode);
+    QTRY_VERIFY(emergencyMode->isVisible());
+    walk.audit(QStringLiteral("link-editor-emergency-mode"), linkEditor);
+    // A pair and a mode, then the advanced options.
     chooseFromList(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce sala "), 9);
     chooseFromList(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
     auto* firstMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_1"));
@@ -269,10 +290,41 @@ void TestWindowLayouts::everyWindowFits() {
     typeSerialCode(projectWindow, QStringLiteral("0A0111"));
     moduleEditor = shown("MODULI");
     walk.audit(QStringLiteral("relay-module-editor"), moduleEditor);
-    walk.auditModalWhenShown(QStringLiteral("ASSOCIA"));
+    // The options of its first output, with the second output ticked for a function: both named first.
+    for (const char* name : {"Text1_1", "Text1_2"}) {
+        test::clickControl(moduleEditor, name);
+        QTest::keyClicks(moduleEditor->findChild<QLineEdit*>(QLatin1String(name)), QStringLiteral("Luce prova"));
+    }
+    test::clickControl(moduleEditor, "Image8_1");
+    auto* function = moduleEditor->findChild<QCheckBox*>(QStringLiteral("Check4_2"));
+    QVERIFY(function);
+    QTRY_VERIFY(function->isVisible());
+    QTest::mouseClick(function, Qt::LeftButton, {}, QPoint(8, function->height() / 2));
+    QTRY_VERIFY(function->isChecked());
+    walk.audit(QStringLiteral("relay-output-options"), moduleEditor);
+    test::clickControl(moduleEditor, "Label36");
+    // The group events of the first output while on, which switch the second relay on.
+    walk.auditModalWhenShown(QStringLiteral("ASSOCIA"), [](QWidget* dialog) {
+        for (const char* name : {"Check2_1", "Check3_2"}) {
+            auto* box = dialog->findChild<QCheckBox*>(QLatin1String(name));
+            QVERIFY2(box && box->isEnabled(), name);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QTRY_VERIFY2(box->isChecked(), name);
+        }
+    });
     test::clickControl(moduleEditor, "Image1_5");
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(walk.faults().contains(QStringLiteral("ASSOCIA")));
+    run.dialogs().queueAnswer(DialogService::Answer::Yes);
+    test::clickControl(moduleEditor, "Image1_8");
+    // A new badge reader, with the choice of its kind.
+    projectWindow = shown("Form3");
+    typeSerialCode(projectWindow, QStringLiteral("00051A"));
+    moduleEditor = shown("MODULI");
+    test::clickControl(moduleEditor, "Image1_4");
+    QTRY_VERIFY(moduleEditor->findChild<QWidget*>(QStringLiteral("Option1"))->isVisible());
+    walk.audit(QStringLiteral("badge-reader-options"), moduleEditor);
+    test::clickControl(moduleEditor, "Label9");
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
     projectWindow = shown("Form3");

@@ -3,6 +3,7 @@
 #include "support/layout_audit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -30,7 +31,8 @@ Control* place(QWidget& parent, const char* name, const QRect& where, const QStr
     auto* control = new Control(&parent);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(where);
-    if constexpr (!std::is_same_v<Control, QWidget> && !std::is_same_v<Control, QListWidget>) {
+    if constexpr (!std::is_same_v<Control, QWidget> && !std::is_same_v<Control, QListWidget> &&
+                  !std::is_same_v<Control, QComboBox>) {
         control->setText(text);
     }
     return control;
@@ -41,7 +43,7 @@ Control* place(QWidget& parent, const char* name, const QRect& where, const QStr
 std::unique_ptr<QWidget> tidyWindow() {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QStringLiteral("Tidy"));
-    window->resize(400, 300);
+    window->setFixedSize(400, 300);
     QPixmap picture(400, 300);
     picture.fill(Qt::darkBlue);
     place<QLabel>(*window, "Background", window->rect())->setPixmap(picture);
@@ -78,6 +80,7 @@ void TestLayoutAudit::findsEachFault_data() {
     QTest::newRow("frame over a control it does not hold") << "frameOver"
                                                            << "Frame1 (10,10 260x40) and Ok (250,20 120x30) overlap";
     QTest::newRow("window off the screen") << "offScreen" << "window Tidy";
+    QTest::newRow("window that can be resized") << "resizable" << "window Tidy of 400x300 can be resized";
 }
 
 void TestLayoutAudit::findsEachFault() {
@@ -110,6 +113,8 @@ void TestLayoutAudit::findsEachFault() {
         check->move(250, 40);
     } else if (fault == QLatin1String("frameOver")) {
         frame->resize(260, 40);
+    } else if (fault == QLatin1String("resizable")) {
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else if (fault == QLatin1String("offScreen")) {
         window->move(window->screen()->availableGeometry().right() - 100, 0);
     }
@@ -137,6 +142,9 @@ void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls_data() {
     QTest::newRow("font left at design size") << "font" << "Ok: font of";
     QTest::newRow("indicator left at design size") << "indicator" << "Check: indicator of";
     QTest::newRow("marker lost in its background") << "marker" << "Check: marker of";
+    QTest::newRow("ticked box filled without a tick") << "filledTick" << "Check: ticked marker";
+    QTest::newRow("ticked box with a pale tick") << "paleTick" << "Check: ticked marker";
+    QTest::newRow("drop-down arrow left at design size") << "arrow" << "Choice: drop-down arrow";
 }
 
 void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls() {
@@ -172,10 +180,25 @@ void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls() {
         // The transparent background reaches the style's own marker, drawn on dark blue.
         window->setStyleSheet(QStringLiteral("QCheckBox { color: #ffd84f; background: transparent; }"
                                              " QCheckBox::indicator { width: 24px; height: 24px; }"));
+    } else if (fault == QLatin1String("filledTick")) {
+        window->setStyleSheet(QStringLiteral(
+            "QCheckBox::indicator { width: 24px; height: 24px; border: 1px solid #9fd8ff; background: #101820; }"
+            " QCheckBox::indicator:checked { background: #ffd84f; }"));
+        window->findChild<QCheckBox*>(QStringLiteral("Check"))->setChecked(true);
+    } else if (fault == QLatin1String("paleTick")) {
+        window->setStyleSheet(QStringLiteral("QCheckBox { color: #e8eef7; } QCheckBox::indicator { width: 24px; height: 24px; }"));
+        window->findChild<QCheckBox*>(QStringLiteral("Check"))->setChecked(true);
+    } else if (fault == QLatin1String("arrow")) {
+        // Twice as large as a list of 25 px with its style sheet's own drop-down part and arrow.
+        window->findChild<QListWidget*>(QStringLiteral("List"))->hide();
+        auto* list = place<QComboBox>(*window, "Choice", QRect(10, 150, 300, 50));
+        list->addItem(QStringLiteral("one"));
+        list->setFont(caption->font());
+        list->setStyleSheet(QStringLiteral("QComboBox { background: #e0e0e0; border: 2px solid #4f9fe0; }"));
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QStringList faults = captionTextFaults(*window) + unscaledFaults(*window, 200);
+    const QStringList faults = captionTextFaults(*window) + unscaledFaults(*window, 200) + markerFaults(*window);
     QVERIFY2(expected.isEmpty() ? faults.isEmpty() : faults.size() == 1 && faults.first().startsWith(expected),
              qPrintable(faults.join(QLatin1Char('\n'))));
 }

@@ -3,6 +3,8 @@
 
 #include "common/state/display_state.h"
 #include "common/ui/full_screen.h"
+#include "common/ui/indicator_style.h"
+#include "support/layout_audit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QLineEdit>
@@ -31,6 +34,7 @@ private slots:
     void fittedScale();
     void fullScreenFitsTheWorkAreaAndLeavesAgain();
     void laterControlsAndChangesFollowTheScale();
+    void markersAndArrowsShowAtDesignSizeAndScaled();
 };
 
 void TestScaling::unchangedFactorsMakeFontSizesWhole() {
@@ -247,6 +251,45 @@ void TestScaling::laterControlsAndChangesFollowTheScale() {
     QCOMPARE(status->styleSheet(), QStringLiteral("color: green; border: 2px solid green;"));
     QCOMPARE(status->font().pointSizeF(), designSize);
     QCOMPARE(point->size(), QSize(16, 16));
+}
+
+// Check boxes and option buttons on a dark panel whose style sheet colours their captions and makes
+// their background transparent, and a list with a framed style sheet: with the program's style their
+// markers show, ticked or not, and once scaled the markers and the list's arrow grow with the window.
+void TestScaling::markersAndArrowsShowAtDesignSizeAndScaled() {
+    ScaledIndicatorStyle::installForProgram();
+    QWidget window;
+    window.resize(400, 300);
+    window.setObjectName(QStringLiteral("Window"));
+    window.setStyleSheet(QStringLiteral("QWidget#Window { background: #000000; }"
+                                        " QCheckBox, QRadioButton { color: #e8eef7; background: transparent; }"));
+    const auto add = [&window]<typename Button>(Button* button, const char* name, int top, bool ticked) {
+        button->setParent(&window);
+        button->setObjectName(QLatin1String(name));
+        button->setText(QStringLiteral("Scelta"));
+        button->setGeometry(10, top, 150, 24);
+        button->setChecked(ticked);
+    };
+    add(new QCheckBox, "Ticked", 10, true);
+    add(new QCheckBox, "Unticked", 40, false);
+    add(new QRadioButton, "Chosen", 70, true);
+    add(new QRadioButton, "Other", 100, false);
+    auto* list = new QComboBox(&window);
+    list->setObjectName(QStringLiteral("List"));
+    list->addItem(QStringLiteral("Luce sala"));
+    list->setGeometry(10, 140, 200, 25);
+    list->setStyleSheet(QStringLiteral("QComboBox { background: #e0e0e0; color: #101418; border: 1px solid #4f9fe0; }"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList faults = test::markerFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    FullScreenOnce fullScreen;
+    fullScreen.activated(window, DisplayState{true, 200, 200});
+    QCoreApplication::processEvents();
+    faults = test::markerFaults(window) + test::unscaledFaults(window, fullScreen.scaleX());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    fullScreen.leave(window);
 }
 
 QTEST_MAIN(TestScaling)

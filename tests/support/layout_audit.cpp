@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -230,6 +232,14 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed) 
                           .arg(nameOf(window), describe(window.frameGeometry()), describe(available));
         }
     }
+    // A window resized by hand shows what its hand-placed controls and background leave bare, and
+    // the window manager draws a resize handle along its frame.
+    if (!window.isMaximized() && window.layout() == nullptr && window.minimumSize() != window.maximumSize()) {
+        faults << QStringLiteral("window %1 of %2x%3 can be resized, its controls placed by hand")
+                      .arg(nameOf(window))
+                      .arg(window.width())
+                      .arg(window.height());
+    }
     auditChildren(window, window, allowed, faults);
     return faults;
 }
@@ -275,35 +285,115 @@ QRect labelTextRect(const QLabel& label) {
     return label.fontMetrics().boundingRect(room, flags, plainCaption(label.text())).intersected(room);
 }
 
-} // namespace
+// How far apart two colours are: the largest difference of their channels.
+int colourDistance(const QColor& one, const QColor& other) {
+    return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                     std::abs(one.blue() - other.blue())});
+}
+
+// Colours this far apart are told apart at a glance.
+constexpr int clearlyUnlike = 96;
+
+// The part `area` (in the control's coordinates) of the window as it is on the screen.
+QImage shownArea(const QWidget& window, const QWidget& control, const QRect& area) {
+    return const_cast<QWidget&>(window).grab(QRect(control.mapTo(&window, area.topLeft()), area.size())).toImage();
+}
+
+// The indicator of a check box or option button, in the control's coordinates.
+QRect indicatorOf(const QWidget& control) {
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    const bool tick = qobject_cast<const QCheckBox*>(&control) != nullptr;
+    return control.style()->subElementRect(tick ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                           &option, &control);
+}
 
 // Whether the marker drawn at `indicator` (in the control's coordinates) stands out from what lies
 // around it on the screen: at least a side's worth of its pixels clearly unlike the background
 // beside it. A style sheet that makes the control's background transparent can leave the style's
 // marker drawn in that transparent colour.
 bool markerVisible(const QWidget& window, const QWidget& control, const QRect& indicator) {
-    const QImage shown = const_cast<QWidget&>(window)
-                             .grab(QRect(control.mapTo(&window, indicator.topLeft()), indicator.size() + QSize(2, 0)))
-                             .toImage();
+    const QImage shown = shownArea(window, control, indicator.adjusted(0, 0, 2, 0));
     // The gap between the marker and its caption shows the background.
     const QColor background = shown.pixelColor(shown.width() - 1, shown.height() / 2);
     int standing = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < indicator.width(); ++x) {
-            const QColor pixel = shown.pixelColor(x, y);
-            const int difference = std::max({std::abs(pixel.red() - background.red()),
-                                             std::abs(pixel.green() - background.green()),
-                                             std::abs(pixel.blue() - background.blue())});
-            standing += difference > 96 ? 1 : 0;
+            standing += colourDistance(shown.pixelColor(x, y), background) > clearlyUnlike ? 1 : 0;
         }
     }
     return standing >= indicator.width();
 }
 
-QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints, int designIndicator) {
+// Whether a ticked marker shows its tick or dot: the middle two thirds of the marker hold colours
+// clearly unlike each other (a tick or dot on the marker's fill), not one colour (a plain filled
+// square or disc) or two close ones (a pale tick on a white box).
+bool tickVisible(const QWidget& window, const QWidget& control, const QRect& indicator) {
+    const int inset = std::max(1, indicator.width() / 6);
+    const QImage middle = shownArea(window, control, indicator.adjusted(inset, inset, -inset, -inset));
+    int darkest = 255 * 3;
+    int lightest = 0;
+    QColor dark;
+    QColor light;
+    for (int y = 0; y < middle.height(); ++y) {
+        for (int x = 0; x < middle.width(); ++x) {
+            const QColor pixel = middle.pixelColor(x, y);
+            const int brightness = pixel.red() + pixel.green() + pixel.blue();
+            if (brightness < darkest) {
+                darkest = brightness;
+                dark = pixel;
+            }
+            if (brightness > lightest) {
+                lightest = brightness;
+                light = pixel;
+            }
+        }
+    }
+    return colourDistance(dark, light) > clearlyUnlike;
+}
+
+// How wide the arrow of a drop-down list is drawn: the widest run of pixels unlike the drop-down
+// part's own colour (its soft edges included), across the rows of its middle half, its sides left out.
+int arrowWidth(const QWidget& window, const QComboBox& list) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    const QRect dropDown =
+        list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list).adjusted(3, 0, -3, 0);
+    if (dropDown.width() <= 0 || dropDown.height() <= 0) {
+        return 0;
+    }
+    const QImage shown = shownArea(window, list, dropDown);
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ++counts[shown.pixel(x, y)];
+        }
+    }
+    const QColor ground(std::max_element(counts.cbegin(), counts.cend()).key());
+    int widest = 0;
+    for (int y = shown.height() / 4; y < shown.height() * 3 / 4; ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < shown.width(); ++x) {
+            if (colourDistance(shown.pixelColor(x, y), ground) > clearlyUnlike / 2) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        widest = std::max(widest, first < 0 ? 0 : last - first + 1);
+    }
+    return widest;
+}
+
+} // namespace
+
+QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints, int designIndicator,
+                           int designArrow) {
     QStringList faults;
     const double smallestPoints = std::floor(smallestDesignPoints * scale / 100.0);
     const int smallestIndicator = designIndicator * scale / 100;
+    const int smallestArrow = designArrow * scale / 100;
     QList<const QWidget*> controls;
     collectVisible(window, window, controls);
     for (const QWidget* control : std::as_const(controls)) {
@@ -316,12 +406,8 @@ QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesi
                           .arg(smallestPoints)
                           .arg(scale);
         }
-        const bool tick = qobject_cast<const QCheckBox*>(control) != nullptr;
-        if (tick || qobject_cast<const QRadioButton*>(control)) {
-            QStyleOptionButton option;
-            option.initFrom(control);
-            const QRect indicator = control->style()->subElementRect(
-                tick ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, control);
+        if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
+            const QRect indicator = indicatorOf(*control);
             if (std::min(indicator.width(), indicator.height()) < smallestIndicator) {
                 faults << QStringLiteral("%1: indicator of %2x%3 px kept its design size (at least %4 px at %5 %)")
                               .arg(where)
@@ -329,12 +415,43 @@ QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesi
                               .arg(indicator.height())
                               .arg(smallestIndicator)
                               .arg(scale);
-            } else if (!markerVisible(window, *control, indicator)) {
-                faults << QStringLiteral("%1: marker of %2x%3 px does not stand out from its background")
-                              .arg(where)
-                              .arg(indicator.width())
-                              .arg(indicator.height());
             }
+        }
+        if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+            if (const int arrow = arrowWidth(window, *list); arrow < smallestArrow) {
+                faults << QStringLiteral("%1: drop-down arrow of %2 px kept its design size (at least %3 px at %4 %)")
+                              .arg(where)
+                              .arg(arrow)
+                              .arg(smallestArrow)
+                              .arg(scale);
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList markerFaults(const QWidget& window) {
+    QStringList faults;
+    QList<const QWidget*> controls;
+    collectVisible(window, window, controls);
+    for (const QWidget* control : std::as_const(controls)) {
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        if (!(qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) ||
+            !control->isEnabled()) {
+            continue;
+        }
+        const QString where = pathOf(*control, window);
+        const QRect indicator = indicatorOf(*control);
+        if (!button->isChecked() && !markerVisible(window, *control, indicator)) {
+            faults << QStringLiteral("%1: marker of %2x%3 px does not stand out from its background")
+                          .arg(where)
+                          .arg(indicator.width())
+                          .arg(indicator.height());
+        } else if (button->isChecked() && !tickVisible(window, *control, indicator)) {
+            faults << QStringLiteral("%1: ticked marker of %2x%3 px shows no clear tick or dot")
+                          .arg(where)
+                          .arg(indicator.width())
+                          .arg(indicator.height());
         }
     }
     return faults;

@@ -18,6 +18,8 @@ struct LayoutAllowList {
 // Looks at a shown window as a person would and describes every layout fault found, one line each,
 // naming the controls by their object names (or class names when unnamed):
 //  - the window not lying inside its screen's available area;
+//  - a window whose controls are placed by hand (it has no layout) that can be resized at design
+//    size: the window manager gives it a resize handle, and a larger window shows an unpainted area;
 //  - a visible control whose place leaves its parent, and so the window (it is cut off);
 //  - a visible caption (label, button, check box or option marker, picture-button text) or list line
 //    wider than its control, or a wrapped caption taller than it (the text is cut);
@@ -30,11 +32,18 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed =
 
 // Looks at a window scaled by `scale` (percent, full screen) for controls left at their design size:
 // a visible text control whose font is smaller than the smallest design font (`smallestDesignPoints`)
-// at that scale, or a check box or option marker whose indicator is smaller than `designIndicator`
-// pixels at that scale or whose marker does not stand out from the background around it (a style
-// sheet's colours handed to the style's own marker).
+// at that scale, a check box or option marker whose indicator is smaller than `designIndicator`
+// pixels at that scale, or a drop-down list whose arrow is narrower than `designArrow` pixels at that
+// scale.
 QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints = 8,
-                           int designIndicator = 12);
+                           int designIndicator = 12, int designArrow = 7);
+
+// Looks at the markers of the visible, enabled check boxes and option buttons as drawn on the screen:
+// an unticked marker must stand out from the background around it (a style sheet's colours handed to
+// the style's own marker can hide it), and a ticked one must show its tick or dot against the
+// marker's own fill (a style sheet's marker filled in one colour shows a plain square or disc, and a
+// tick in a pale caption colour looks disabled).
+QStringList markerFaults(const QWidget& window);
 
 // Looks at the text of every visible caption against the room its box leaves inside border and
 // padding: a single-line caption taller or wider than its box (a digit out of its badge, say), a

@@ -143,7 +143,7 @@ Form4::~Form4() {
 }
 
 void Form4::buildControls() {
-    resize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
 
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));
@@ -238,10 +238,7 @@ void Form4::buildControls() {
     check1_ = new QCheckBox(QStringLiteral("DISATTIVA MESSAGGIO BREVE"), frame2_);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setGeometry(24, 350, 320, 28);
-    check1_->setStyleSheet(QStringLiteral(
-        "QCheckBox { color: #e8eef7; background: transparent; }"
-        " QCheckBox::indicator { width: 16px; height: 16px; background: #e0e0e0; border: 1px solid #4f9fe0; }"
-        " QCheckBox::indicator:checked { background: #4f9fe0; border: 3px solid #e0e0e0; }"));
+    check1_->setStyleSheet(QStringLiteral("QCheckBox { color: #e8eef7; background: transparent; }"));
     setCaptionFont(*check1_, 10, true);
     connect(check1_, &QCheckBox::toggled, this,
             [this](bool ticked) { services_.state.programmingRun.MESSAGGIO_BREVE_ATTIVO = ticked ? 0 : 1; });

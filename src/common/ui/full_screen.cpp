@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -123,6 +124,7 @@ void FullScreenOnce::lateControl(QWidget& control) {
     if (!scaled_ || control.isWindow() || designOf(control) != nullptr) {
         return;
     }
+    const QScopedValueRollback busy(rescaling_, true);
     QWidget* window = control.window();
     ControlDesign design;
     design.control = &control;
@@ -166,10 +168,11 @@ void FullScreenOnce::lateControl(QWidget& control) {
 
 void FullScreenOnce::styleSheetSet(ControlDesign& design) {
     QWidget& control = *design.control;
-    if (control.styleSheet() == design.scaledStyleSheet) {
+    if (rescaling_ || control.styleSheet() == design.scaledStyleSheet) {
         return;
     }
     // The window gave the control a style sheet of its own, in design units.
+    const QScopedValueRollback busy(rescaling_, true);
     design.styleSheet = control.styleSheet();
     design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, styleSheetScale(scaleX_, scaleY_));
     control.setStyleSheet(design.scaledStyleSheet);
@@ -177,11 +180,12 @@ void FullScreenOnce::styleSheetSet(ControlDesign& design) {
 
 void FullScreenOnce::fontSet(ControlDesign& design) {
     QWidget& control = *design.control;
-    if (design.scaledFontSize == 0 || !control.testAttribute(Qt::WA_SetFont) ||
+    if (rescaling_ || design.scaledFontSize == 0 || !control.testAttribute(Qt::WA_SetFont) ||
         control.font().pointSizeF() == design.scaledFontSize) {
         return;
     }
     // The window gave the control a font of its own, at design size.
+    const QScopedValueRollback busy(rescaling_, true);
     design.font = control.font();
     design.ownFont = true;
     scaleFont(control, design.font, scaleX_);

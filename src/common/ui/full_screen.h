@@ -72,6 +72,8 @@ private:
     void resized(QWidget& window);
 
     bool scaled_ = false;
+    // Set while the scaling itself changes a control: the changes it makes are not the window's.
+    bool rescaling_ = false;
     qint32 scaleX_ = 100;
     qint32 scaleY_ = 100;
     QSize designSize_;

@@ -3,15 +3,35 @@
 #include "common/scaling.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
 namespace quendel {
 
+namespace {
+
+// The platform's own style, which this one draws with: the application's, or the one it wraps.
+QStyle* newPlatformStyle() {
+    const QStyle* style = QApplication::style();
+    if (const auto* program = qobject_cast<const ScaledIndicatorStyle*>(style)) {
+        style = program->baseStyle();
+    }
+    return QStyleFactory::create(style->name());
+}
+
+} // namespace
+
 ScaledIndicatorStyle::ScaledIndicatorStyle(qint32 scale, QObject* owner)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), scale_(scale) {
+    : QProxyStyle(newPlatformStyle()), scale_(scale) {
     setParent(owner);
+}
+
+void ScaledIndicatorStyle::installForProgram() {
+    if (qobject_cast<const ScaledIndicatorStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new ScaledIndicatorStyle(100));
+    }
 }
 
 ScaledIndicatorStyle& ScaledIndicatorStyle::of(QWidget& window, qint32 scale) {
@@ -55,9 +75,28 @@ void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleO
         QProxyStyle::drawPrimitive(element, &marker, painter, widget);
         return;
     }
-    default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    case PE_IndicatorArrowDown: {
+        if (scale_ == 100) {
+            break;
+        }
+        // The platform draws its arrow at a size of its own, whatever the room: drawn at the design
+        // size in a room shrunk back to it, it is then magnified with the list, its edges as sharp
+        // as at design size.
+        const qreal factor = scale_ / 100.0;
+        QStyleOption atDesign(*option);
+        atDesign.rect = QRect(0, 0, qRound(option->rect.width() / factor), qRound(option->rect.height() / factor));
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->translate(option->rect.topLeft());
+        painter->scale(factor, factor);
+        QProxyStyle::drawPrimitive(element, &atDesign, painter, widget);
+        painter->restore();
+        return;
     }
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 } // namespace quendel

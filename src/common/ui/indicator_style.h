@@ -4,19 +4,23 @@
 
 namespace quendel {
 
-// The program's style with the check-box and option-button indicators drawn larger or smaller, by a
-// percentage: a scaled window gives it to its check boxes and option buttons so that their ticks and
-// markers grow with their captions.
+// The program's style, with the check-box and option-button indicators and the drop-down arrows of
+// lists drawn larger or smaller, by a percentage: at 100 it is the style of the whole program, and a
+// scaled window gives it at its own scale to its check boxes, option buttons and lists so that their
+// ticks, markers and arrows grow with their captions.
 //
-// The markers are drawn in the program's own colours: a control's style sheet that makes its
-// background transparent and colours its caption would otherwise leave an unticked marker invisible
-// and a ticked one a dim dot in the caption's colour.
+// The markers are drawn in the program's own colours, at any size: a control's style sheet that
+// makes its background transparent and colours its caption would otherwise leave an unticked marker
+// invisible and a ticked one a dim dot or a pale tick in the caption's colour. Style sheets leave the
+// markers to this style (they give no `::indicator` rules), so that a ticked box shows a tick.
 class ScaledIndicatorStyle final : public QProxyStyle {
     Q_OBJECT
 public:
-    explicit ScaledIndicatorStyle(qint32 scale, QObject* owner);
+    explicit ScaledIndicatorStyle(qint32 scale, QObject* owner = nullptr);
 
-    // The style `window` gives its indicators at `scale`, made the first time it is asked for and
+    // Makes the style at 100 the application's, before the first window is made.
+    static void installForProgram();
+    // The style `window` gives its controls at `scale`, made the first time it is asked for and
     // owned by the window, which outlives the controls it is given to.
     static ScaledIndicatorStyle& of(QWidget& window, qint32 scale);
 

@@ -39,9 +39,14 @@ bool placedByLayout(const QWidget* control) {
     return parent != nullptr && parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0;
 }
 
-bool hasIndicator(const QWidget* control) {
-    return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control);
+// Controls whose indicators or arrows the program's style draws at the window's scale.
+bool takesScaledStyle(const QWidget* control) {
+    return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control) ||
+           qobject_cast<const QComboBox*>(control);
 }
+
+// The width a style sheet gives the drop-down part of a list it styles, unless it says otherwise.
+constexpr int styleSheetDropDownWidth = 16;
 
 // A picture control showing its picture at the picture's own size: the picture is scaled instead.
 void scalePicture(QLabel& picture, qint32 scaleX, qint32 scaleY) {
@@ -78,6 +83,11 @@ QString scaledStyleSheet(const QString& sheet, qint32 scale) {
         done = length.capturedEnd();
     }
     scaled += QStringView(sheet).mid(done);
+    // The drop-down part of a list the sheet styles would keep its fixed width, and its arrow with it.
+    if (sheet.contains(QLatin1String("QComboBox")) && !sheet.contains(QLatin1String("::drop-down"))) {
+        scaled += QStringLiteral(" QComboBox::drop-down { width: %1px; }")
+                      .arg(scaleCoordinate(styleSheetDropDownWidth, scale));
+    }
     return scaled;
 }
 
@@ -100,7 +110,7 @@ void scaleFont(QWidget& control, const QFont& design, qint32 scaleX) {
 }
 
 void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, qint32 scaleY) {
-    if (hasIndicator(&control)) {
+    if (takesScaledStyle(&control)) {
         control.setStyle(&ScaledIndicatorStyle::of(*control.window(), styleSheetScale(scaleX, scaleY)));
     }
     // Room kept around a caption (beside a picture drawn under it, say) grows with the caption.

@@ -21,12 +21,8 @@ namespace {
 constexpr int rowHeight = 22;
 const QString frameStyle = QStringLiteral("QFrame#%1 { background: #000000; border: 1px solid #4f9fe0;"
                                           " border-radius: 8px; }");
-const QString plainText = QStringLiteral(
-    "QCheckBox, QRadioButton, QLabel { color: #e8eef7; background: transparent; }"
-    " QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid #9fd8ff;"
-    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }"
-    // Choices that exclude each other are round, boxes that can be ticked together square.
-    " QRadioButton::indicator { border-radius: 7px; }");
+const QString plainText =
+    QStringLiteral("QCheckBox, QRadioButton, QLabel { color: #e8eef7; background: transparent; }");
 
 QFrame* newFrame(QWidget* parent, const QString& name, const QRect& place) {
     auto* frame = new QFrame(parent);
@@ -56,7 +52,7 @@ Form17::Form17(LinkEditor& editor, DialogService& dialogs, const InterfaceTexts&
     setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QStringLiteral("GRUPPO"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 600);
+    setFixedSize(900, 600);
     auto* image3 = new QLabel(this);
     image3->setObjectName(QStringLiteral("Image3"));
     image3->setGeometry(rect());

@@ -81,7 +81,7 @@ void Form9::act(const std::function<void()>& work) {
 }
 
 void Form9::buildControls() {
-    resize(windowWidth, windowHeight);
+    setFixedSize(windowWidth, windowHeight);
     setMouseTracking(true);
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));

@@ -21,12 +21,7 @@ const QString panelStyle = QStringLiteral("QFrame#%1 { background: #000000; bord
                                           " border-radius: 8px; }");
 const QString greyPanelStyle = QStringLiteral("QFrame#%1 { background: #404040; border-radius: 6px; }");
 const QString plainText = QStringLiteral("color: #e8eef7; background: transparent;");
-const QString buttonText = QStringLiteral(
-    "QCheckBox, QRadioButton { color: #e8eef7; background: transparent; }"
-    " QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid #9fd8ff;"
-    " background: #101820; } QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #ffd84f; }"
-    // Choices that exclude each other are round, boxes that can be ticked together square.
-    " QRadioButton::indicator { border-radius: 7px; }");
+const QString buttonText = QStringLiteral("QCheckBox, QRadioButton { color: #e8eef7; background: transparent; }");
 const QString listStyle = QStringLiteral("QComboBox { background: #e0e0e0; color: #101418; border: 1px solid #4f9fe0;"
                                          " border-radius: 4px; padding: 1px 4px; }");
 
@@ -49,6 +44,13 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place, int p
     label->setStyleSheet(plainText);
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* newLinksCaption(QWidget* parent, const QString& name) {
+    QLabel* caption = newLabel(parent, name, linksCaptionPlace, 10, true);
+    // A caption of one line stands just over its list.
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    return caption;
 }
 
 QLineEdit* newBox(QWidget* parent, const QString& name, const QRect& place) {

@@ -15,11 +15,17 @@ namespace quendel::link_window {
 
 // The upper-right place the modes, times, blink and management panels share.
 inline const QRect panelPlace(520, 10, 570, 280);
+// In each point panel, the caption over the stored links of the chosen point (room for two lines:
+// an RGB user names its three channels) and their list.
+inline const QRect linksCaptionPlace(10, 118, 510, 40);
+inline const QRect linksListPlace(10, 162, 510, 178);
+
+QLabel* newLinksCaption(QWidget* parent, const QString& name);
 
 extern const QString panelStyle;
 extern const QString greyPanelStyle;
 extern const QString plainText;
-// Check and option buttons on the black panels: light marks with a visible border.
+// Check and option buttons on the black panels: light captions beside the program's markers.
 extern const QString buttonText;
 extern const QString listStyle;
 

@@ -20,6 +20,19 @@ namespace quendel {
 
 using namespace link_window;
 
+namespace {
+
+// The modes stand one under another below the two lines of the mode sentence; the ninth still
+// clears the panel's rounded border.
+constexpr int modeRowPitch = 24;
+constexpr int modeRowHeight = 24;
+
+QPoint modePlace(int position) {
+    return {14, 26 + position * modeRowPitch};
+}
+
+} // namespace
+
 void Form9::buildModes() {
     frame4_ = newFrame(this, QStringLiteral("Frame4"), panelPlace);
     label9_ = newLabel(frame4_, QStringLiteral("Label9"), QRect(10, 6, 430, 40), 10, true);
@@ -28,7 +41,7 @@ void Form9::buildModes() {
         auto* option = new QRadioButton(frame4_);
         option->setObjectName(controlArrayName("Option1", i));
         option->setAutoExclusive(false);
-        option->setGeometry(14, 30 + i * 26, 540, 24);
+        option->setGeometry(QRect(modePlace(i), QSize(540, modeRowHeight)));
         option->hide();
         connect(option, &QRadioButton::clicked, this,
                 [this, i] { act([this, i] { editor_.clickMode(i); }); });
@@ -124,7 +137,7 @@ void Form9::renderModes() {
                                                                     : QStringLiteral("color: #ffffff;"));
         if (v.optionVisible[i]) {
             ++position;
-            option->move(fullScreen_.place(QPoint(14, 24 + position * 26)));
+            option->move(fullScreen_.place(modePlace(position)));
         }
     }
 }

@@ -95,8 +95,8 @@ void Form9::buildCommandSide() {
     label26_[0]->setStyleSheet(QStringLiteral("color: #ffd84f; background: transparent;"));
     label26_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(label26_[0], &PictureButton::clicked, this, [this] { Label26_Click(0); });
-    label6_ = newLabel(frame3_, QStringLiteral("Label6"), QRect(10, 120, 510, 22), 10, true);
-    listaComandati_ = newListBox(frame3_, QStringLiteral("LISTA_COMANDATI"), QRect(10, 146, 510, 194));
+    label6_ = newLinksCaption(frame3_, QStringLiteral("Label6"));
+    listaComandati_ = newListBox(frame3_, QStringLiteral("LISTA_COMANDATI"), linksListPlace);
     connect(listaComandati_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         act([&] { editor_.clickCommandLinkLine(listaComandati_->row(item)); });
     });
@@ -159,8 +159,8 @@ void Form9::buildUserSide() {
     label26_[1]->setStyleSheet(QStringLiteral("color: #ffd84f; background: transparent;"));
     label26_[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(label26_[1], &PictureButton::clicked, this, [this] { Label26_Click(1); });
-    label5_ = newLabel(frame2_, QStringLiteral("Label5"), QRect(10, 120, 510, 22), 10, true);
-    listaComandanti_ = newListBox(frame2_, QStringLiteral("LISTA_COMANDANTI"), QRect(10, 146, 510, 194));
+    label5_ = newLinksCaption(frame2_, QStringLiteral("Label5"));
+    listaComandanti_ = newListBox(frame2_, QStringLiteral("LISTA_COMANDANTI"), linksListPlace);
     connect(listaComandanti_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         act([&] { editor_.clickUserLinkLine(listaComandanti_->row(item)); });
     });

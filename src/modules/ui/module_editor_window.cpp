@@ -162,7 +162,7 @@ MODULI::MODULI(ModuleEditorServices services, QWidget* parent)
 MODULI::~MODULI() = default;
 
 void MODULI::buildControls() {
-    resize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));
     image2_->setGeometry(rect());

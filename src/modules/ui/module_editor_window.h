@@ -118,9 +118,6 @@ private:
     // the window's controls have been scaled, and controls placed again must follow.
     QRect placed(const QRect& design) const;
     void placeAt(QWidget& control, const QRect& design) const;
-    // The side of a tick box's square, grown with the window when it is scaled.
-    int tickSide() const;
-    void styleConsentBox();
 
     ModuleEditorServices services_;
     ModuleEditor editor_;

@@ -296,10 +296,8 @@ void MODULI::changeEvent(QEvent* event) {
         fullScreen_.activated(*this, services_.state.display);
         if (services_.state.display.SCHERMO_INTERO && !scaled_) {
             scaled_ = true;
-            // The bar's pictures are drawn again at the scaled size of their buttons, and the tick
-            // of the consent box at the scaled size of its caption.
+            // The bar's pictures are drawn again at the scaled size of their buttons.
             lightButton(-1);
-            styleConsentBox();
         }
     }
     QWidget::changeEvent(event);

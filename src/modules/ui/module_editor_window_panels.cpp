@@ -42,12 +42,9 @@ const QRect closeDesign(coveringPanelWidth - closeWidth - 20, 0, closeWidth, clo
 const QString boxStyle = QStringLiteral("QLineEdit { background: #ffffff; color: #101418; border: 1px solid #4f9fe0;"
                                         " border-radius: 4px; padding: 1px 4px; }");
 const QString captionStyle = QStringLiteral("color: #e8eef7; background: transparent;");
-// %1 the colour, %2 the side of a tick box's square (it grows with a scaled window).
-const QString choiceStyle = QStringLiteral(
-    "QRadioButton, QCheckBox { color: #%1; font-weight: bold; background: transparent; }"
-    " QCheckBox::indicator { width: %2px; height: %2px; border: 1px solid #%1; border-radius: 3px; background: #101418; }"
-    " QCheckBox::indicator:checked { background: #%1; }");
-constexpr int tickDesignSide = 14;
+// %1 the caption's colour.
+const QString choiceStyle =
+    QStringLiteral("QRadioButton, QCheckBox { color: #%1; font-weight: bold; background: transparent; }");
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -110,7 +107,7 @@ void MODULI::buildOptionsPanel() {
         auto* choice = new QRadioButton(frame7_);
         choice->setObjectName(names.at(i));
         choice->setGeometry(20, 330 + static_cast<int>(i) * 30, 560, 28);
-        choice->setStyleSheet(choiceStyle.arg(QStringLiteral("ffe070")).arg(tickDesignSide));
+        choice->setStyleSheet(choiceStyle.arg(QStringLiteral("ffe070")));
         choices_.at(i) = choice;
     }
     auto* confirm = newTextButton(frame7_, QStringLiteral("Label9"), QStringLiteral("CONFERMA"),
@@ -187,7 +184,7 @@ void MODULI::buildOutputOptionsPanel() {
     check1_ = new QCheckBox(QStringLiteral("Consenti comandi quando  emergenza è attiva"), frame12_);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setGeometry(20, 478, 500, 28);
-    styleConsentBox();
+    check1_->setStyleSheet(choiceStyle.arg(QStringLiteral("e8eef7")));
 
     auto* close = newTextButton(frame12_, QStringLiteral("Label36"), QStringLiteral("CHIUDE"), closeDesign, 12);
     connect(close, &PictureButton::clicked, this, &MODULI::Label36_Click);
@@ -361,17 +358,8 @@ void MODULI::showInterlockBoxes() {
         check->setText(boxes->caption(box));
         check->setChecked(boxes->ticked(box));
         const bool ownBox = box == own || box == own + 8;
-        check->setStyleSheet(
-            choiceStyle.arg(ownBox ? QStringLiteral("808000") : QStringLiteral("ffff00")).arg(tickSide()));
+        check->setStyleSheet(choiceStyle.arg(ownBox ? QStringLiteral("808000") : QStringLiteral("ffff00")));
     }
-}
-
-int MODULI::tickSide() const {
-    return placed(QRect(0, 0, tickDesignSide, tickDesignSide)).height();
-}
-
-void MODULI::styleConsentBox() {
-    check1_->setStyleSheet(choiceStyle.arg(QStringLiteral("e8eef7")).arg(tickSide()));
 }
 
 ModuleEditor::OutputPanelEntries MODULI::outputPanelEntries() const {

@@ -91,7 +91,7 @@ Form11::Form11(SerialOutputEditorServices services, QWidget* parent)
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral(" WINDOW 11  MODULO"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(twipsToPixels(windowWidthTwips), twipsToPixels(windowHeightTwips));
+    setFixedSize(twipsToPixels(windowWidthTwips), twipsToPixels(windowHeightTwips));
     setMouseTracking(true);
 
     background_ = new QLabel(this);

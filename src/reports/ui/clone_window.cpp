@@ -115,7 +115,7 @@ MACRO::MACRO(CloneWindowServices services, QWidget* parent) : QDialog(parent), s
     setObjectName(QStringLiteral("MACRO"));
     setModal(true);
     sample_.setMessageLanguage(&services_.state.interface);
-    resize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
 
     background_ = new QLabel(this);
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -329,10 +329,10 @@ void MACRO::removeRowsAboveFirst() {
 
 void MACRO::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Covering the window before it is scaled, the background then follows whatever size the window
+    // manager gives the maximised window.
+    coverWithScreenBackground(*background_, *this);
     fullScreen_.activated(*this, services_.state.display);
-    background_->setGeometry(rect());
-    background_->setPixmap(screenBackground(size()));
-    background_->lower();
     ANIMA_PULSANTI();
 }
 

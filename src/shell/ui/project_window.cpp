@@ -181,7 +181,8 @@ void Form3::buildPanels() {
     helpLayout->addWidget(helpText_);
 
     helpMarker_ = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("Label21"), QStringLiteral("Shape3"), this);
-    helpMarker_->move(290, 2);
+    // Beside the help panel, clear of its corner.
+    helpMarker_->move(286, 0);
     connect(helpMarker_, &HelpMarker::clicked, this, &Form3::toggleHelp);
 
     buildScanPanel();

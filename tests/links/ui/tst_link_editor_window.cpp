@@ -583,8 +583,10 @@ void TestLinkEditorWindow::blinkPanelHighlightsThePatternAndRunsItsPreview() {
     QCOMPARE(picture(simple), simpleLit);
     test::saveScreenshot(*h.window, QStringLiteral("link_editor_blink_simple"));
 
-    // Steady: no preview runs; leaving the panel stops them all.
-    h.clickControl("Option2_2");
+    // Steady: no preview runs; leaving the panel stops them all. Its caption is short: the click
+    // goes to its marker, as the middle of the control lies past the caption.
+    auto* steady = h.control("Option2_2");
+    QTest::mouseClick(steady, Qt::LeftButton, {}, QPoint(8, steady->height() / 2));
     QVERIFY(highlighted(h.control("Shape13")) && h.control("Image5")->isVisible());
     QVERIFY(!timer7->isActive() && !timer8->isActive() && !timer9->isActive());
     h.clickControl("Option2_0");
