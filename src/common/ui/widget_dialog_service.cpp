@@ -113,10 +113,22 @@ DialogService::Answer toAnswer(int button) {
 
 } // namespace
 
+QWidget* WidgetDialogService::owner() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr) {
+        window = QApplication::activeWindow();
+    }
+    if (window == nullptr && lastOwner_ && lastOwner_->isVisible()) {
+        window = lastOwner_;
+    }
+    lastOwner_ = window;
+    return window;
+}
+
 DialogService::Answer WidgetDialogService::message(const QString& text, const QString& title, Buttons buttons,
                                                    Icon icon, std::optional<Answer> safeAnswer) {
     QMessageBox box(messageIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
-                    standardButtons(buttons), QApplication::activeWindow());
+                    standardButtons(buttons), owner());
     QAbstractButton* safe = box.button(toButton(safeAnswerOf(buttons, safeAnswer)));
     box.setDefaultButton(qobject_cast<QPushButton*>(safe));
     box.setEscapeButton(safe);
@@ -131,7 +143,7 @@ QString WidgetDialogService::openFileName(const QString& title, const QString& f
     // lists, which a desktop's dialog running in this process may do.
     // The provider outlives the dialog, whose file list asks it from a thread of its own.
     NameOnlyIconProvider icons;
-    QFileDialog dialog(QApplication::activeWindow(), title, folder, toFileDialogFilter(filter));
+    QFileDialog dialog(owner(), title, folder, toFileDialogFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setFileMode(QFileDialog::ExistingFile);
