@@ -74,3 +74,21 @@ function(quendel_test name)
         LABELS "${ARG_LABELS}"
         TIMEOUT 600)
 endfunction()
+
+# quendel_test_on_x_server(<name> <test executable> [<test function> ...])
+# Runs a test executable built by quendel_test once more on a real X server of its own (a virtual
+# one started by xvfb-run, screen 1920x1080), where windows are shown, focused and painted by the
+# window system rather than by the offscreen platform. Added wherever xvfb-run is installed.
+find_program(QUENDEL_XVFB_RUN xvfb-run)
+function(quendel_test_on_x_server name executable)
+    if(NOT QUENDEL_XVFB_RUN)
+        message(STATUS "xvfb-run not found: ${name} is not run")
+        return()
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${QUENDEL_XVFB_RUN} --auto-servernum --server-args=-screen\ 0\ 1920x1080x24
+                $<TARGET_FILE:${executable}> ${ARGN})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QUENDEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUENDEL_BINARY_DIR=${CMAKE_BINARY_DIR}"
+        TIMEOUT 600)
+endfunction()

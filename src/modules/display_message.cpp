@@ -110,7 +110,12 @@ QString automaticPersistence(qsizetype length) {
     return QStringLiteral("15");
 }
 
+QString shownText(const QString& text) {
+    return text.size() < minimumShownText ? text + QStringLiteral("\\b") : text;
+}
+
 QList<Segment> segments(const QString& text) {
+    const QString shown = shownText(text);
     QList<Segment> result;
     quint32 colour = startColour;
     const auto append = [&](const QString& piece, quint32 pieceColour, bool isCode) {
@@ -120,19 +125,16 @@ QList<Segment> segments(const QString& text) {
             result.append({piece, pieceColour, isCode});
         }
     };
-    for (qsizetype i = 0; i < text.size();) {
-        const std::optional<quint32> code = colourCode(QStringView(text).mid(i, 2));
+    for (qsizetype i = 0; i < shown.size();) {
+        const std::optional<quint32> code = colourCode(QStringView(shown).mid(i, 2));
         if (code) {
-            append(text.mid(i, 2), codeColour, true);
+            append(shown.mid(i, 2), codeColour, true);
             colour = *code;
             i += 2;
         } else {
-            append(text.mid(i, 1), colour, false);
+            append(shown.mid(i, 1), colour, false);
             ++i;
         }
-    }
-    if (text.size() < minimumShownText) {
-        append(QStringLiteral("\\b"), codeColour, true);
     }
     return result;
 }
@@ -152,11 +154,6 @@ std::optional<int> colourCodeAt(const QString& text, qsizetype caret) {
         }
     }
     return found;
-}
-
-quint32 typingColourAt(const QString& text, qsizetype caret) {
-    const std::optional<int> code = colourCodeAt(text, caret);
-    return code ? textCodes().at(static_cast<std::size_t>(*code)).colour.value_or(startColour) : startColour;
 }
 
 bool replacesTrailingCode(const QString& text) {

@@ -91,17 +91,18 @@ struct Segment {
     bool operator==(const Segment&) const = default;
 };
 
-// The text of a message in coloured stretches: text before the first code red, each colour code
-// white, the text after a code in the code's colour. The sound code is not recognised here: it is
-// drawn as ordinary text. A text of fewer than 3 characters is followed by the red code "\b", so an
-// empty message starts in red.
+// A message text as the editor shows it: a text of fewer than 3 characters is followed by the red
+// code "\b", so an empty message starts in red.
+QString shownText(const QString& text);
+
+// The text of a message as `shownText` makes it, in coloured stretches: text before the first code
+// red, each colour code white, the text after a code in the code's colour. The sound code is not
+// recognised here: it is drawn as ordinary text.
 QList<Segment> segments(const QString& text);
 
 // The colour code in force at the caret (its place in `textCodes`): the last one that ends at or
-// before `caret`; none while the caret is in the red text before any code. Letters typed there take
-// `typingColourAt`, the code's colour or red.
+// before `caret`; none while the caret is in the red text before any code.
 std::optional<int> colourCodeAt(const QString& text, qsizetype caret);
-quint32 typingColourAt(const QString& text, qsizetype caret);
 
 // True when a code chosen in the list replaces the code that ends `text` (its next-to-last character
 // is a backslash) instead of following it.

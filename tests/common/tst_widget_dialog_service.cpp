@@ -1,6 +1,8 @@
 #include "common/ui/widget_dialog_service.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,19 @@ void pressOnceShown(Qt::Key key) {
     });
 }
 
+// Once a dialog is up, notes the window it stands over and closes it with Escape.
+void noteOwnerOnceShown(const QWidget*& over) {
+    QTimer::singleShot(0, [&over] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            noteOwnerOnceShown(over);
+            return;
+        }
+        over = dialog->parentWidget();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
 } // namespace
 
 class TestWidgetDialogService : public QObject {
@@ -35,6 +50,7 @@ class TestWidgetDialogService : public QObject {
 private slots:
     void enterAndEscapeGiveTheSafeAnswer_data();
     void enterAndEscapeGiveTheSafeAnswer();
+    void dialogsStandOverTheWindowThatAsks();
 };
 
 void TestWidgetDialogService::enterAndEscapeGiveTheSafeAnswer_data() {
@@ -60,6 +76,29 @@ void TestWidgetDialogService::enterAndEscapeGiveTheSafeAnswer() {
                                  DialogService::Icon::Question, safe),
                  expected);
     }
+}
+
+// A window asks three times in a row. No window is active right after a dialog closes, until the
+// window system hands the focus back: the next dialog still stands over the window that asks.
+void TestWidgetDialogService::dialogsStandOverTheWindowThatAsks() {
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WidgetDialogService service;
+    DialogService& dialogs = service;
+    const QWidget* firstOver = nullptr;
+    noteOwnerOnceShown(firstOver);
+    dialogs.message(QStringLiteral("Codice inserito non corretto"));
+    const QWidget* secondOver = nullptr;
+    noteOwnerOnceShown(secondOver);
+    dialogs.message(QStringLiteral("Tipo di modulo non compatibile "));
+    const QWidget* chooserOver = nullptr;
+    noteOwnerOnceShown(chooserOver);
+    dialogs.openFileName(QStringLiteral("Selezionare il file da aprire"), QDir::tempPath(), QStringLiteral("*.MRB|*.MRB"));
+    QCOMPARE(firstOver, &window);
+    QCOMPARE(secondOver, &window);
+    QCOMPARE(chooserOver, &window);
 }
 
 QTEST_MAIN(TestWidgetDialogService)

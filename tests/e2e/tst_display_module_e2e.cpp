@@ -24,7 +24,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using namespace quendel;
 
@@ -105,6 +107,18 @@ void chooseWithMouse(QComboBox* list, int index) {
     QTRY_VERIFY(!view->isVisible());
 }
 
+// The colour the box draws the character at the start of `at` in: the format its colouring gives it.
+QColor drawnColour(const QTextCursor& at) {
+    const QTextBlock block = at.block();
+    const int inBlock = at.selectionStart() - block.position();
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (inBlock >= range.start && inBlock < range.start + range.length) {
+            return range.format.foreground().color();
+        }
+    }
+    return {};
+}
+
 QByteArray displayRecordBytes(const QString& messageRecord, int message) {
     const display_message::StoredRecord stored = display_message::split(messageRecord);
     TestoSeriale text;
@@ -159,7 +173,7 @@ void TestDisplayModuleEndToEnd::messagesSurviveEverySwitchAndReachTheBus() {
     QCOMPARE(child<QTextEdit>(window, "RichTextBox1")->toPlainText(), second);
     // "^s" is not a colour code: it is drawn in the colour of the text around it.
     const QTextCursor atSound = child<QTextEdit>(window, "RichTextBox1")->document()->find(QStringLiteral("^s"));
-    QCOMPARE(atSound.charFormat().foreground().color(), QColor(0xFF, 0x80, 0x00));
+    QCOMPARE(drawnColour(atSound), QColor(0xFF, 0x80, 0x00));
 
     // The module name takes the module-name keys only: the degree sign is refused.
     auto* name = child<QLineEdit>(window, "Text4");
@@ -183,8 +197,8 @@ void TestDisplayModuleEndToEnd::messagesSurviveEverySwitchAndReachTheBus() {
     Form11* reopened = project.openEditor();
     auto* shown = child<QTextEdit>(reopened, "RichTextBox1");
     QCOMPARE(shown->toPlainText(), first);
-    QCOMPARE(shown->document()->find(QStringLiteral("PORTA")).charFormat().foreground().color(), QColor(0, 0xFF, 0));
-    QCOMPARE(shown->document()->find(QStringLiteral("\\d")).charFormat().foreground().color(), QColor(Qt::white));
+    QCOMPARE(drawnColour(shown->document()->find(QStringLiteral("PORTA"))), QColor(0, 0xFF, 0));
+    QCOMPARE(drawnColour(shown->document()->find(QStringLiteral("\\d"))), QColor(Qt::white));
     QCOMPARE(child<QComboBox>(reopened, "Combo4")->currentIndex(), 1);
     QVERIFY(child<QCheckBox>(reopened, "Check1")->isChecked());
     QCOMPARE(child<QLineEdit>(reopened, "Text4")->text(), QStringLiteral("Ingresso"));

@@ -280,15 +280,17 @@ void TestModuleRecords::displayPersistenceAndSegments() {
              (QList<dm::Segment>{{QStringLiteral("\\d"), dm::codeColour, true}, {QStringLiteral("Ciao^s"), yellow, false}}));
     QCOMPARE(dm::segments(QStringLiteral("Ciao")), (QList<dm::Segment>{{QStringLiteral("Ciao"), red, false}}));
     QCOMPARE(dm::segments(QString()), (QList<dm::Segment>{{QStringLiteral("\\b"), dm::codeColour, true}}));
+    QCOMPARE(dm::shownText(QStringLiteral("Ci")), QStringLiteral("Ci\\b"));
+    QCOMPARE(dm::shownText(QStringLiteral("Cia")), QStringLiteral("Cia"));
     // The colour in force at a caret: the code ending at or before it; red before any code; the
     // sound code and a half-typed code change nothing.
     const QString message = QStringLiteral("Ci\\hao\\dX^s\\");
     QCOMPARE(dm::colourCodeAt(message, 2), std::nullopt);
-    QCOMPARE(dm::typingColourAt(message, 3), red);
+    QCOMPARE(dm::colourCodeAt(message, 3), std::nullopt);
     QCOMPARE(dm::colourCodeAt(message, 4), std::optional<int>(2));
     QCOMPARE(dm::colourCodeAt(message, 7), std::optional<int>(2));
     QCOMPARE(dm::colourCodeAt(message, 8), std::optional<int>(4));
-    QCOMPARE(dm::typingColourAt(message, message.size()), yellow);
+    QCOMPARE(dm::colourCodeAt(message, message.size()), std::optional<int>(4));
     QVERIFY(dm::replacesTrailingCode(QStringLiteral("Ciao\\b")));
     QVERIFY(!dm::replacesTrailingCode(QStringLiteral("Ciao")));
     QCOMPARE(dm::modePosition(u'L'), 2);

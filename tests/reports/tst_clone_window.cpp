@@ -89,18 +89,25 @@ bool painted(const QImage& image) {
     return colours.size() >= 3;
 }
 
-// Once a modal dialog of type T is up: waits until it is exposed, takes its pixels into `shown`,
+// A dialog as a person saw it: its pixels and the window it stood over.
+struct ShownDialog {
+    QImage pixels;
+    const QWidget* over = nullptr;
+};
+
+// Once a modal dialog of type T is up: waits until it is exposed, takes what it shows into `shown`,
 // then lets `answer` close it as a person would.
-template <typename T> void whenShown(QImage& shown, std::function<void(T&)> answer) {
+template <typename T> void whenShown(ShownDialog& shown, std::function<void(T&)> answer) {
     QTimer::singleShot(0, [&shown, answer] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!dialog) {
             whenShown<T>(shown, answer);
             return;
         }
+        shown.over = dialog->parentWidget();
         if (QTest::qWaitForWindowExposed(dialog)) {
             QTest::qWait(50);
-            shown = shownPixels(*dialog);
+            shown.pixels = shownPixels(*dialog);
         }
         answer(*dialog);
     });
@@ -448,14 +455,16 @@ void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
 }
 
 // The file chooser and the message boxes the window raises, through the program's own dialog
-// service, show their contents as soon as they are up.
+// service, stand over the clone window and show their contents as soon as they are up; the message
+// that follows the chooser at once too, while the window manager has not yet handed the focus back.
 void TestCloneWindow::dialogsOfTheWindowPaintAtOnce() {
     test::CloneFixture f;
     ProgramFolder folder{f.target.folder.path()};
     WidgetDialogService dialogs;
     MACRO window(CloneWindowServices{f.target.state, f.target.db, folder, dialogs, f.texts});
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     // The file chooser, answered by typing the sample's path and Enter.
     const auto chooseSample = [&f](QFileDialog& dialog) {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -463,11 +472,14 @@ void TestCloneWindow::dialogsOfTheWindowPaintAtOnce() {
         QTest::keyClick(name, Qt::Key_Return);
     };
     const auto pressEnter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+    const auto shownOverTheWindow = [&window](const ShownDialog& shown) {
+        return shown.over == &window && painted(shown.pixels);
+    };
 
-    QImage chooser;
+    ShownDialog chooser;
     whenShown<QFileDialog>(chooser, chooseSample);
     QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Image1_1")), Qt::LeftButton);
-    QVERIFY(painted(chooser));
+    QVERIFY(shownOverTheWindow(chooser));
     QCOMPARE(window.windowTitle(), QString("  FILE SORGENTE SELEZIONATO =  Campione.MRB"));
 
     // "Tipo di modulo non compatibile", raised while a code is typed.
@@ -476,10 +488,10 @@ void TestCloneWindow::dialogsOfTheWindowPaintAtOnce() {
     QTest::keyClick(group, Qt::Key_Return);
     auto* code = window.findChild<QLineEdit*>(QStringLiteral("Text1_0"));
     QTest::mouseClick(code, Qt::LeftButton);
-    QImage incompatible;
+    ShownDialog incompatible;
     whenShown<QMessageBox>(incompatible, pressEnter);
     QTest::keyClicks(code, serial("0E001A"));
-    QVERIFY(painted(incompatible));
+    QVERIFY(shownOverTheWindow(incompatible));
     QCOMPARE(code->text(), QString());
 
     // "ATTENZIONE PROCESSO ABORTITO", raised right after the chooser closes on a refused sample.
@@ -488,15 +500,15 @@ void TestCloneWindow::dialogsOfTheWindowPaintAtOnce() {
         writer.open(f.samplePath);
         writer.execute("UPDATE nick SET connesso = '' WHERE codice = '00031A'");
     }
-    QImage secondChooser;
-    QImage aborted;
+    ShownDialog secondChooser;
+    ShownDialog aborted;
     whenShown<QFileDialog>(secondChooser, [&](QFileDialog& dialog) {
         whenShown<QMessageBox>(aborted, pressEnter);
         chooseSample(dialog);
     });
     QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Image1_1")), Qt::LeftButton);
-    QVERIFY(painted(secondChooser));
-    QVERIFY(painted(aborted));
+    QVERIFY(shownOverTheWindow(secondChooser));
+    QVERIFY(shownOverTheWindow(aborted));
     QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("List1"))->count(), 0);
 }
 

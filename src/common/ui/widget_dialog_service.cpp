@@ -1,9 +1,9 @@
 #include "common/ui/widget_dialog_service.h"
 
-#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
@@ -40,14 +40,15 @@ private:
 
 // Icons and type names judged from a file's name alone. The toolkit's own provider reads the start of
 // every file it lists whose name it does not know, a project among them; opening and closing a
-// descriptor of a project in use would drop the locks its connection holds on it.
-class NameOnlyIconProvider final : public QAbstractFileIconProvider {
+// descriptor of a project in use would drop the locks its connection holds on it. The icons are the
+// style's own folder, file and place icons.
+class NameOnlyIconProvider final : public QFileIconProvider {
 public:
-    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
     QString type(const QFileInfo& info) const override {
         if (!info.isFile()) {
-            return QAbstractFileIconProvider::type(info);
+            return QFileIconProvider::type(info);
         }
         const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
@@ -113,10 +114,22 @@ DialogService::Answer toAnswer(int button) {
 
 } // namespace
 
+QWidget* WidgetDialogService::owner() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr) {
+        window = QApplication::activeWindow();
+    }
+    if (window == nullptr && lastOwner_ && lastOwner_->isVisible()) {
+        window = lastOwner_;
+    }
+    lastOwner_ = window;
+    return window;
+}
+
 DialogService::Answer WidgetDialogService::message(const QString& text, const QString& title, Buttons buttons,
                                                    Icon icon, std::optional<Answer> safeAnswer) {
     QMessageBox box(messageIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
-                    standardButtons(buttons), QApplication::activeWindow());
+                    standardButtons(buttons), owner());
     QAbstractButton* safe = box.button(toButton(safeAnswerOf(buttons, safeAnswer)));
     box.setDefaultButton(qobject_cast<QPushButton*>(safe));
     box.setEscapeButton(safe);
@@ -131,7 +144,7 @@ QString WidgetDialogService::openFileName(const QString& title, const QString& f
     // lists, which a desktop's dialog running in this process may do.
     // The provider outlives the dialog, whose file list asks it from a thread of its own.
     NameOnlyIconProvider icons;
-    QFileDialog dialog(QApplication::activeWindow(), title, folder, toFileDialogFilter(filter));
+    QFileDialog dialog(owner(), title, folder, toFileDialogFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -2,18 +2,30 @@
 
 #include "common/dialog_service.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace quendel {
 
 // The dialog service shown to a person: QMessageBox and QFileDialog. A message box's safe answer is
 // both its default button (Enter) and its Escape button.
+//
+// Every dialog is raised over the window that asks: the modal window on top, else the active one.
+// The focus is the window manager's to hand out, and it hands it back late: right after a dialog
+// closes no window is active yet, and a dialog raised then would belong to no window (placed and
+// stacked by the window manager as a stray). The window the previous dialog belonged to is taken then.
 class WidgetDialogService final : public DialogService {
 public:
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
                    std::optional<Answer> safeAnswer) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter,
                          const QStringList& hiddenFiles = {}) override;
+
+private:
+    // The window the next dialog is raised over.
+    QWidget* owner();
+
+    QPointer<QWidget> lastOwner_;
 };
 
 // "desc|patterns|desc|patterns" as a QFileDialog filter ("desc (patterns);;desc (patterns)").

@@ -11,6 +11,7 @@
 #include "common/ui/viewing_only.h"
 #include "common/ui/window_style.h"
 #include "modules/display_message.h"
+#include "modules/ui/message_colours.h"
 #include "modules/ui/message_list.h"
 #include "texts/interface_texts.h"
 
@@ -54,10 +55,6 @@ int buttonHelpText(int index) {
     default:
         return 127;
     }
-}
-
-QColor colourOf(quint32 rgb) {
-    return QColor::fromRgb(rgb);
 }
 
 QLabel* newCaption(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
@@ -238,9 +235,9 @@ void Form11::buildMessagePanel() {
     QFont panelFont(QStringLiteral("Monospace"), 20);
     panelFont.setBold(true);
     richTextBox1_->setFont(panelFont);
+    new MessageColours(richTextBox1_->document());
     connect(richTextBox1_, &QTextEdit::textChanged, this, &Form11::RichTextBox1_Change);
     connect(richTextBox1_, &QTextEdit::cursorPositionChanged, this, &Form11::followCaret);
-    richTextBox1_->installEventFilter(this);
 
     newCaption(frame1_, QStringLiteral("Label4"), QStringLiteral("MODO"), QRect(16, 350, 200, 18));
     combo4_ = styledList(new QComboBox(frame1_), QStringLiteral("Combo4"), QRect(16, 370, 220, 30));
@@ -317,34 +314,25 @@ void Form11::showMessage() {
     richTextBox1_->setFocus();
 }
 
-// Draws a message in one go: every code in white, the text after it in the code's colour; the caret
-// ends after the text.
+// Shows a message with the caret after the text; its colours are drawn by MessageColours.
 void Form11::renderText(const QString& text) {
     rendering_ = true;
-    richTextBox1_->clear();
-    QTextCursor cursor = richTextBox1_->textCursor();
-    for (const display_message::Segment& segment : display_message::segments(text)) {
-        QTextCharFormat format;
-        format.setForeground(colourOf(segment.colour));
-        cursor.insertText(segment.text, format);
-    }
-    richTextBox1_->setTextCursor(cursor);
+    richTextBox1_->setPlainText(display_message::shownText(text));
+    richTextBox1_->moveCursor(QTextCursor::End);
     rendering_ = false;
     followCaret();
-    // The segments close a text too short to be a message with the red code: the editor keeps it.
+    // A text too short to be a message is closed with the red code: the editor keeps it.
     if (richTextBox1_->toPlainText() != text) {
         editor_.textEdited(richTextBox1_->toPlainText());
     }
 }
 
-// Wherever the caret is put, letters typed there take the colour of the code before it (not the
-// white of the code's own characters), and the colour list shows that code.
+// Wherever the caret is put, the colour list shows the code in force there.
 void Form11::followCaret() {
     const QTextCursor cursor = richTextBox1_->textCursor();
     if (rendering_ || cursor.hasSelection()) {
         return;
     }
-    takeTypingColour();
     const QString text = richTextBox1_->toPlainText();
     const std::optional<int> code = display_message::colourCodeAt(text, cursor.position());
     const auto& codes = display_message::textCodes();
@@ -353,15 +341,6 @@ void Form11::followCaret() {
     const int shown = code ? *code : red != codes.end() ? static_cast<int>(red - codes.begin()) : -1;
     const QSignalBlocker quiet(combo3_);
     combo3_->setCurrentIndex(shown);
-}
-
-void Form11::takeTypingColour() {
-    const QTextCursor cursor = richTextBox1_->textCursor();
-    if (rendering_ || cursor.hasSelection()) {
-        return; // a colour set now would recolour the selected text
-    }
-    const QString text = richTextBox1_->toPlainText();
-    richTextBox1_->setTextColor(colourOf(display_message::typingColourAt(text, cursor.position())));
 }
 
 void Form11::RichTextBox1_Change() {
@@ -402,9 +381,7 @@ void Form11::Combo3_Click(int index) {
         cursor.setPosition(static_cast<int>(text.size()) - 2);
         cursor.setPosition(static_cast<int>(text.size()), QTextCursor::KeepAnchor);
     }
-    QTextCharFormat white;
-    white.setForeground(colourOf(display_message::codeColour));
-    cursor.insertText(code.code, white);
+    cursor.insertText(code.code);
     richTextBox1_->setTextCursor(cursor);
     followCaret();
     richTextBox1_->setFocus();
@@ -477,12 +454,6 @@ void Form11::lightButtons(int lit) {
 }
 
 bool Form11::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == richTextBox1_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
-        // The colour of a letter is settled as it goes in, whatever way the caret came to its place:
-        // a click that leaves the caret where it was resets the box's typing format to that of the
-        // character before it, the white of a code.
-        takeTypingColour();
-    }
     if (watched == frame1_ && event->type() == QEvent::MouseMove) {
         if (buttonsInert_) {
             helpText_->setText(services_.texts.text(generalHelpText));

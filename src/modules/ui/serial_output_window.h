@@ -53,8 +53,6 @@ private:
     void showMessage();
     void renderText(const QString& text);
     void followCaret();
-    // Letters typed now take the colour of the code before the caret.
-    void takeTypingColour();
     void Combo1_DropDown();
     void Combo1_Click(int index);
     void Combo3_Click(int index);

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHash>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace quendel;
 
@@ -88,10 +91,27 @@ struct DisplayEditor {
             "SELECT riserva2 || riserva3 AS r FROM nick WHERE codice = ? AND CAST(campo AS INTEGER) = ?", {code, message});
         return rows.isEmpty() ? QString() : rows.first().text("r");
     }
-    QColor colourAt(int position) const {
+    // The colour the letter at `position` is drawn in, as the box shows it: the commonest colour of
+    // its place, the box's background and the caret left aside.
+    QColor drawnColour(int position) const {
         QTextCursor at(text()->document());
+        at.setPosition(position);
+        const QRect before = text()->cursorRect(at);
         at.setPosition(position + 1);
-        return at.charFormat().foreground().color();
+        const QRect after = text()->cursorRect(at);
+        const QRect letter = QRect(QPoint(before.x(), before.top()), QPoint(after.x() - 1, before.bottom())).adjusted(2, 0, -2, 0);
+        const QImage shown = text()->viewport()->grab().toImage();
+        const QRgb background = shown.pixel(shown.width() - 4, shown.height() - 4);
+        QHash<QRgb, int> counts;
+        for (int y = letter.top(); y <= letter.bottom(); ++y) {
+            for (int x = letter.left(); x <= letter.right(); ++x) {
+                if (const QRgb pixel = shown.pixel(x, y); pixel != background) {
+                    ++counts[pixel];
+                }
+            }
+        }
+        const auto commonest = std::max_element(counts.cbegin(), counts.cend());
+        return commonest == counts.cend() ? QColor() : QColor::fromRgb(commonest.key());
     }
 
     test::TestFolder folder;
@@ -109,7 +129,7 @@ class TestDisplayEditorWindow : public QObject {
     Q_OBJECT
 private slots:
     void storedPersistenceIsShownAndKept();
-    void typingColourFollowsTheCaret();
+    void typedLettersAreDrawnInTheColourOfTheirPlace();
     void persistenceOutOfRangeIsRefused();
     void theBarOffersWhatActsAndAsksOnce();
     void aDatabaseFailureLeavesTheEditorUsable();
@@ -146,9 +166,10 @@ void TestDisplayEditorWindow::storedPersistenceIsShownAndKept() {
     QCOMPARE(e.record(1).left(3), QStringLiteral("09V"));
 }
 
-// Wherever the caret is put with the mouse, letters take the colour of the code before it (not the
-// white of the code's characters), and the colour list shows that colour.
-void TestDisplayEditorWindow::typingColourFollowsTheCaret() {
+// Wherever the caret is put with the mouse, a letter typed there is drawn in the colour that applies
+// to it in the text as it stands (never in the white of a code), and the colour list shows that
+// colour. A letter typed into a code breaks the code, and the text after it takes the colour before.
+void TestDisplayEditorWindow::typedLettersAreDrawnInTheColourOfTheirPlace() {
     DisplayEditor e;
     e.open();
     // An empty message starts with the red code, which the first colour chosen replaces.
@@ -159,8 +180,11 @@ void TestDisplayEditorWindow::typingColourFollowsTheCaret() {
     e.choose("Combo3", 4);
     QTest::keyClicks(e.text(), QStringLiteral("GIALLO"));
     QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\hVERDE\\dGIALLO"));
+    const QColor red(0xFF, 0, 0);
     const QColor green(0, 0xFF, 0);
     const QColor yellow(0xFF, 0xFF, 0);
+    QCOMPARE(e.drawnColour(2), green);
+    QCOMPARE(e.drawnColour(static_cast<int>(e.text()->toPlainText().size()) - 1), yellow);
 
     struct Case {
         int caret;
@@ -168,19 +192,29 @@ void TestDisplayEditorWindow::typingColourFollowsTheCaret() {
         int listEntry;
     };
     // Right after a code, inside a stretch, right after the next code (moved on by the letters typed
-    // before), at the end.
-    for (const Case c : {Case{2, green, 2}, Case{4, green, 2}, Case{11, yellow, 4}, Case{-1, yellow, 4}}) {
+    // before), at the end, and at the end again with a click that leaves the caret where it was.
+    for (const Case c : {Case{2, green, 2}, Case{4, green, 2}, Case{11, yellow, 4}, Case{-1, yellow, 4},
+                         Case{-1, yellow, 4}}) {
         const int caret = c.caret < 0 ? static_cast<int>(e.text()->toPlainText().size()) : c.caret;
         e.clickIntoText(caret);
         QCOMPARE(e.control<QComboBox>("Combo3")->currentIndex(), c.listEntry);
-        QTest::keyClicks(e.text(), QStringLiteral("x"));
-        QCOMPARE(e.colourAt(caret), c.colour);
+        QTest::keyClicks(e.text(), QStringLiteral("W"));
+        QCOMPARE(e.drawnColour(caret), c.colour);
     }
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\hWVWERDE\\dWGIALLOWW"));
     // Before the first colour code the text is red.
     e.clickIntoText(0);
-    QTest::keyClicks(e.text(), QStringLiteral("R"));
-    QCOMPARE(e.colourAt(0), QColor(0xFF, 0, 0));
+    QTest::keyClicks(e.text(), QStringLiteral("M"));
+    QCOMPARE(e.drawnColour(0), red);
     QCOMPARE(e.control<QComboBox>("Combo3")->currentIndex(), 0);
+    // Between the backslash and the letter of the yellow code: the code is gone, and the letter typed
+    // there and the text after it are green, as the rest of the green stretch.
+    const int backslash = static_cast<int>(e.text()->toPlainText().indexOf(QStringLiteral("\\d")));
+    e.clickIntoText(backslash + 1);
+    QTest::keyClicks(e.text(), QStringLiteral("W"));
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("M\\hWVWERDE\\WdWGIALLOWW"));
+    QCOMPARE(e.drawnColour(backslash + 1), green);
+    QCOMPARE(e.drawnColour(static_cast<int>(e.text()->toPlainText().size()) - 1), green);
     test::saveScreenshot(*e.window, QStringLiteral("display_editor_colours"));
 }
 
