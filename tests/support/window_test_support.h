@@ -111,6 +111,9 @@ inline void chooseEntry(QComboBox* list, int index) {
     QTest::mouseClick(list, Qt::LeftButton, {}, pressed);
     QAbstractItemView* view = list->view();
     QTRY_VERIFY2(view->isVisible(), qPrintable(list->objectName()));
+    // The window system hands the focus to the open list and back to the window once it closes;
+    // both go through now, so that none arrives later, at a window that has closed.
+    QCoreApplication::processEvents();
     const QModelIndex entry = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
     QWidget* viewport = view->viewport();
     for (int turns = 0; turns < 1000 && !viewport->rect().contains(view->visualRect(entry).center()); ++turns) {
@@ -126,6 +129,7 @@ inline void chooseEntry(QComboBox* list, int index) {
     }
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     QTRY_VERIFY2(!view->isVisible(), qPrintable(list->objectName()));
+    QCoreApplication::processEvents();
 }
 
 // The entry showing `text` (the first one, or the one whose data is `data` when given).
@@ -154,12 +158,14 @@ inline void chooseEntryByKeys(QComboBox* list, int index) {
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* view = list->view();
     QTRY_VERIFY2(view->isVisible(), qPrintable(list->objectName()));
+    QCoreApplication::processEvents();
     QTest::keyClick(view, Qt::Key_Home);
     for (int i = 0; i < index; ++i) {
         QTest::keyClick(view, Qt::Key_Down);
     }
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY2(!view->isVisible(), qPrintable(list->objectName()));
+    QCoreApplication::processEvents();
 }
 
 // Drags the slider's handle with the mouse to where `value` lies on its groove, then lets it go. The
