@@ -92,12 +92,8 @@ inline void clickLine(QListWidget* list, int row) {
     clickLine(list, list->model()->index(row, 0));
 }
 
-// Opens a drop-down list with a click on its arrow and clicks its entry `index` in the list that
-// drops down, the way a person picks from it.
-inline void chooseEntry(QComboBox* list, int index) {
-    QVERIFY(list);
-    QVERIFY2(index >= 0 && index < list->count(), qPrintable(list->objectName()));
-    QTRY_VERIFY2(list->isVisible() && list->isEnabled(), qPrintable(list->objectName()));
+// A click on the arrow of a drop-down list, which opens the list; returns where it was pressed.
+inline QPoint clickArrow(QComboBox* list) {
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
@@ -107,13 +103,33 @@ inline void chooseEntry(QComboBox* list, int index) {
     if (!arrow.isValid() || !list->rect().contains(arrow.center())) {
         arrow = QRect(list->width() - 10, 0, 10, list->height());
     }
-    const QPoint pressed = arrow.center();
-    QTest::mouseClick(list, Qt::LeftButton, {}, pressed);
+    QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
+    return arrow.center();
+}
+
+// Lets the window system catch up with a drop-down list that has opened or closed. Some hand the
+// focus to the open list, and leave it with the list once it has closed: the person's window, the
+// one that holds the list, has it back then, as it has on a desktop.
+inline void listOpenedOrClosed(QComboBox* list) {
+    QCoreApplication::processEvents();
+    QWidget* window = list->window();
+    if (!list->view()->isVisible() && window->isVisible() &&
+        QGuiApplication::focusWindow() == list->view()->window()->windowHandle()) {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+}
+
+// Opens a drop-down list with a click on its arrow and clicks its entry `index` in the list that
+// drops down, the way a person picks from it.
+inline void chooseEntry(QComboBox* list, int index) {
+    QVERIFY(list);
+    QVERIFY2(index >= 0 && index < list->count(), qPrintable(list->objectName()));
+    QTRY_VERIFY2(list->isVisible() && list->isEnabled(), qPrintable(list->objectName()));
+    const QPoint pressed = clickArrow(list);
     QAbstractItemView* view = list->view();
     QTRY_VERIFY2(view->isVisible(), qPrintable(list->objectName()));
-    // The window system hands the focus to the open list and back to the window once it closes;
-    // both go through now, so that none arrives later, at a window that has closed.
-    QCoreApplication::processEvents();
+    listOpenedOrClosed(list);
     const QModelIndex entry = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
     QWidget* viewport = view->viewport();
     for (int turns = 0; turns < 1000 && !viewport->rect().contains(view->visualRect(entry).center()); ++turns) {
@@ -129,7 +145,7 @@ inline void chooseEntry(QComboBox* list, int index) {
     }
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     QTRY_VERIFY2(!view->isVisible(), qPrintable(list->objectName()));
-    QCoreApplication::processEvents();
+    listOpenedOrClosed(list);
 }
 
 // The entry showing `text` (the first one, or the one whose data is `data` when given).
@@ -147,25 +163,6 @@ inline void chooseEntry(QComboBox* list, const QString& text, const QVariant& da
     const int index = entryIndex(list, text, data);
     QVERIFY2(index >= 0, qPrintable(list->objectName() + QStringLiteral(": no entry ") + text));
     chooseEntry(list, index);
-}
-
-// The same with the keyboard: the list has the focus, Alt+Down opens it, Home and Down walk to the
-// entry, Enter takes it.
-inline void chooseEntryByKeys(QComboBox* list, int index) {
-    QVERIFY(list);
-    QVERIFY2(index >= 0 && index < list->count(), qPrintable(list->objectName()));
-    QVERIFY2(list->hasFocus(), qPrintable(list->objectName()));
-    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY2(view->isVisible(), qPrintable(list->objectName()));
-    QCoreApplication::processEvents();
-    QTest::keyClick(view, Qt::Key_Home);
-    for (int i = 0; i < index; ++i) {
-        QTest::keyClick(view, Qt::Key_Down);
-    }
-    QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY2(!view->isVisible(), qPrintable(list->objectName()));
-    QCoreApplication::processEvents();
 }
 
 // Drags the slider's handle with the mouse to where `value` lies on its groove, then lets it go. The

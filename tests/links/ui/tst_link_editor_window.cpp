@@ -348,7 +348,9 @@ void TestLinkEditorWindow::listsUnreadUnderAnotherProgramsLockAreReadAtTheNextAc
     QCOMPARE(h.users()->count(), users);
     QCOMPARE(h.commands()->count(), commands);
     QCOMPARE(h.dialogs.shown().size(), 1);
-    h.users()->hidePopup();
+    QTRY_VERIFY(h.users()->view()->isVisible());
+    QTest::keyClick(h.users()->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!h.users()->view()->isVisible());
 }
 
 void TestLinkEditorWindow::rgbLinkIsSixRowsAskedAboutOnce() {
@@ -570,8 +572,7 @@ void TestLinkEditorWindow::blinkPanelHighlightsThePatternAndRunsItsPreview() {
     QVERIFY(!timer9->isActive());
     QCOMPARE(timer7->interval(), 100);
     auto* off = h.control<QLineEdit>("Text23");
-    off->clear();
-    QTest::keyClicks(off, "255");
+    test::retype(off, "255");
     const QImage simpleLit = picture(simple);
     fire(timer7);
     QVERIFY(!timer7->isActive());
@@ -609,24 +610,20 @@ void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
     h.clickControl("Option2_1");
     auto* on = h.control<QLineEdit>("Text22");
     auto* off = h.control<QLineEdit>("Text23");
-    on->setFocus(Qt::MouseFocusReason);
-    on->selectAll();
-    QTest::keyClicks(on, "12");
+    test::retype(on, "12");
     QTest::keyClick(on, Qt::Key_Backspace);
     QTest::keyClick(on, Qt::Key_Backspace);
     QCOMPARE(on->text(), QString()); // empty while typing
     QTest::keyClicks(on, "5");
     QCOMPARE(on->text(), QStringLiteral("5"));
     // Leaving an emptied box shows it settled.
-    off->setFocus(Qt::TabFocusReason);
-    off->selectAll();
+    test::click(off);
+    QTest::keyClick(off, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(off, Qt::Key_Delete);
-    on->setFocus(Qt::TabFocusReason);
+    test::click(on);
     QCOMPARE(off->text(), QStringLiteral("1"));
     // Out of range and still being typed in when COLLEGA is clicked.
-    off->setFocus(Qt::TabFocusReason);
-    off->selectAll();
-    QTest::keyClicks(off, "300");
+    test::retype(off, "300");
     QCOMPARE(off->text(), QStringLiteral("300"));
     h.store();
     const QStringList rows = h.linkRows();
@@ -671,6 +668,8 @@ void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
     LinkEditorHarness h;
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window));
+    // The window opens with the focus on its first control, COLLEGA, at the upper left.
+    QCOMPARE(QApplication::focusWidget(), h.control("Image4_1"));
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
     QStringList modes;
@@ -680,8 +679,6 @@ void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
         }
     }
     QVERIFY(!modes.isEmpty());
-    // The window opens with the focus on its first control, COLLEGA, at the upper left.
-    QCOMPARE(QApplication::focusWidget(), h.control("Image4_1"));
     QCOMPARE(tabbedFrom(h.control("Image4_1"), static_cast<int>(modes.size()) + 3),
              (QStringList{"Image4_2", "Image13"} + modes + QStringList{"Text8"}));
     QCOMPARE(tabbedFrom(h.commands(), 5),
