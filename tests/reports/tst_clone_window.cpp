@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
+#include "support/window_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -400,11 +401,11 @@ void TestCloneWindow::longListingScrolls() {
     QCOMPARE(w.child<QFrame>("Frame2_1")->height(), 6300 / 15);
     QLineEdit* first = w.code(0);
     const int firstTop = first->y();
-    scroll->setValue(700);
+    test::dragSlider(scroll, 700);
     QVERIFY(!first->isVisible());
     // One step of 500 twips: the second row stands where the first stood.
     QCOMPARE(w.code(1)->y(), firstTop);
-    scroll->setValue(0);
+    test::dragSlider(scroll, 0);
     QVERIFY(first->isVisible());
     QCOMPARE(first->y(), firstTop);
 }

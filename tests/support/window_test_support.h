@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <optional>
 
 // What a person does to the controls of a window, as mouse and key events sent to them.
 namespace quendel::test {
@@ -165,15 +168,19 @@ inline void chooseEntry(QComboBox* list, const QString& text, const QVariant& da
     chooseEntry(list, index);
 }
 
-// Drags the slider's handle with the mouse to where `value` lies on its groove, then lets it go. The
-// window may set the slider elsewhere as the handle moves (a value it does not take).
-inline void dragSlider(QSlider* slider, int value) {
+// Drags the handle of a slider or a scroll bar with the mouse to where `value` lies on its groove
+// (as near as a pixel allows, when a pixel spans several values), then lets it go. The window may
+// set the slider elsewhere as the handle moves (a value it does not take).
+inline void dragSlider(QAbstractSlider* slider, int value) {
     QVERIFY(slider);
     QVERIFY(value >= slider->minimum() && value <= slider->maximum());
+    auto* const bar = qobject_cast<QScrollBar*>(slider);
+    auto* const handled = qobject_cast<QSlider*>(slider);
     const bool across = slider->orientation() == Qt::Horizontal;
-    // A horizontal slider grows to the right, a vertical one upwards, unless inverted.
-    const bool growsBackwards = !across != slider->invertedAppearance();
-    const auto part = [slider, across, growsBackwards](QStyle::SubControl control) {
+    // A horizontal slider or scroll bar grows to the right, a vertical scroll bar downwards and a
+    // vertical slider upwards, unless inverted.
+    const bool growsBackwards = slider->invertedAppearance() != (!bar && !across);
+    const auto part = [=](QStyle::SubControl control) {
         QStyleOptionSlider option;
         option.initFrom(slider);
         option.subControls = QStyle::SC_All;
@@ -185,41 +192,48 @@ inline void dragSlider(QSlider* slider, int value) {
         option.singleStep = slider->singleStep();
         option.pageStep = slider->pageStep();
         option.upsideDown = growsBackwards;
-        option.tickPosition = slider->tickPosition();
+        if (handled) {
+            option.tickPosition = handled->tickPosition();
+        }
         if (across) {
             option.state |= QStyle::State_Horizontal;
         }
-        return slider->style()->subControlRect(QStyle::CC_Slider, &option, control, slider);
+        return slider->style()->subControlRect(bar ? QStyle::CC_ScrollBar : QStyle::CC_Slider, &option, control,
+                                               slider);
     };
-    const QPoint grip = part(QStyle::SC_SliderHandle).center();
+    const QStyle::SubControl handlePart = bar ? QStyle::SC_ScrollBarSlider : QStyle::SC_SliderHandle;
+    const QPoint grip = part(handlePart).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, grip);
     QVERIFY2(slider->isSliderDown(), "the press missed the handle");
     // The handle is held where it was gripped (a slider that jumps to the press has brought it under
     // the pointer); the pointer goes to where the value lies, then on by single pixels until it is met.
-    const QRect handle = part(QStyle::SC_SliderHandle);
+    const QRect handle = part(handlePart);
     const QPoint held = grip - handle.center();
-    const QRect groove = part(QStyle::SC_SliderGroove);
+    const QRect groove = part(bar ? QStyle::SC_ScrollBarGroove : QStyle::SC_SliderGroove);
     const int handleLength = across ? handle.width() : handle.height();
-    const int span = (across ? groove.width() : groove.height()) - handleLength;
+    const int span = std::max((across ? groove.width() : groove.height()) - handleLength, 1);
     const int along = (across ? groove.x() : groove.y()) + handleLength / 2 +
                       QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span, growsBackwards);
     QPoint at = across ? QPoint(along + held.x(), grip.y()) : QPoint(grip.x(), along + held.y());
     // The value the pointer has taken the handle to, before the window has its say.
     const auto moveTo = [slider](QPoint point) {
-        int reached = slider->sliderPosition();
+        std::optional<int> moved;
         const QMetaObject::Connection watch =
-            QObject::connect(slider, &QSlider::sliderMoved, slider, [&reached](int position) { reached = position; });
+            QObject::connect(slider, &QAbstractSlider::sliderMoved, slider, [&moved](int position) { moved = position; });
         QTest::mouseMove(slider, point);
         QObject::disconnect(watch);
-        return reached;
+        return moved.value_or(slider->sliderPosition());
     };
     int reached = moveTo(at);
-    for (int nudge = 0; nudge < 50 && reached != value; ++nudge) {
-        at += ((reached < value) != growsBackwards ? 1 : -1) * (across ? QPoint(1, 0) : QPoint(0, 1));
+    const bool below = reached < value;
+    for (int nudge = 0; nudge < 50 && reached != value && (reached < value) == below; ++nudge) {
+        at += (below != growsBackwards ? 1 : -1) * (across ? QPoint(1, 0) : QPoint(0, 1));
         reached = moveTo(at);
     }
     QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
-    QCOMPARE(reached, value);
+    const int valuesInAPixel = (slider->maximum() - slider->minimum()) / span + 1;
+    QVERIFY2(std::abs(reached - value) <= valuesInAPixel,
+             qPrintable(QStringLiteral("the handle went to %1, not %2").arg(reached).arg(value)));
 }
 
 // Replaces what a box holds by typing: a click into it, Ctrl+A to select all, then the keys of `text`.
