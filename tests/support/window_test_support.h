@@ -95,6 +95,12 @@ inline void clickLine(QListWidget* list, int row) {
     clickLine(list, list->model()->index(row, 0));
 }
 
+// A person's double-click on a line: a click, then the double-click, at the line's place.
+inline void doubleClickLine(QListWidget* list, int row) {
+    clickLine(list, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
 // A click on the arrow of a drop-down list, which opens the list; returns where it was pressed.
 inline QPoint clickArrow(QComboBox* list) {
     QStyleOptionComboBox option;
@@ -124,15 +130,15 @@ inline void listOpenedOrClosed(QComboBox* list) {
 }
 
 // Opens a drop-down list with a click on its arrow and clicks its entry `index` in the list that
-// drops down, the way a person picks from it.
+// drops down, the way a person picks from it (a list may fill itself as it opens).
 inline void chooseEntry(QComboBox* list, int index) {
     QVERIFY(list);
-    QVERIFY2(index >= 0 && index < list->count(), qPrintable(list->objectName()));
     QTRY_VERIFY2(list->isVisible() && list->isEnabled(), qPrintable(list->objectName()));
     const QPoint pressed = clickArrow(list);
     QAbstractItemView* view = list->view();
     QTRY_VERIFY2(view->isVisible(), qPrintable(list->objectName()));
     listOpenedOrClosed(list);
+    QVERIFY2(index >= 0 && index < list->count(), qPrintable(list->objectName()));
     const QModelIndex entry = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
     QWidget* viewport = view->viewport();
     for (int turns = 0; turns < 1000 && !viewport->rect().contains(view->visualRect(entry).center()); ++turns) {

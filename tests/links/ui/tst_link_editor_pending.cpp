@@ -79,9 +79,7 @@ void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst() {
         } else if (way == u"storedLine") {
             test::clickLine(stored, 0);
         } else if (way == u"storedReview") {
-            // A person's double-click: a click, then the double-click, at the line's place.
-            test::clickLine(stored, 0);
-            QTest::mouseDClick(stored->viewport(), Qt::LeftButton, {}, stored->visualItemRect(stored->item(0)).center());
+            test::doubleClickLine(stored, 0);
         } else if (way == u"nameFilter") {
             QTest::keyClicks(nameFilter, QStringLiteral("p"));
         } else {

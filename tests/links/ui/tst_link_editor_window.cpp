@@ -28,14 +28,6 @@ QString row(qint64 id, const QString& rest) {
     return QString::number(id) + u'|' + rest;
 }
 
-// A person's double-click on a line: a click, then the double-click, at the line's place.
-void doubleClickLine(QListWidget* list, int row) {
-    QWidget* viewport = list->viewport();
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-}
-
 } // namespace
 
 class TestLinkEditorWindow : public QObject {
@@ -203,7 +195,7 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     auto* commanders = h.control<QListWidget>("LISTA_COMANDANTI");
     QCOMPARE(commanders->count(), 1);
     // The first click chooses the line's command point; the double-click still reaches the line.
-    doubleClickLine(commanders, 0);
+    test::doubleClickLine(commanders, 0);
     QVERIFY(h.control("Frame6")->isVisible());
     QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
     QVERIFY(h.control<QLabel>("Label21")->text().contains(QStringLiteral("Puls sala")));
@@ -235,7 +227,7 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     h.pickCommand(QStringLiteral("Puls sala"));
     auto* commanded = h.control<QListWidget>("LISTA_COMANDATI");
     QCOMPARE(h.lines("LISTA_COMANDATI"), QStringList{"Luce sala "});
-    doubleClickLine(commanded, 0);
+    test::doubleClickLine(commanded, 0);
     QVERIFY(h.control("Frame6")->isVisible());
     QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
     QCOMPARE(h.users()->currentIndex(), -1);
@@ -306,7 +298,7 @@ void TestLinkEditorWindow::databaseFailuresAreShownAndLeaveTheWindowUsable() {
 
     h.database.execute(QStringLiteral(
         "CREATE TRIGGER refuse_delete BEFORE DELETE ON associazioni BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-    doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
+    test::doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
     h.dialogs.queueAnswer(DialogService::Answer::Yes);
     h.clickControl(QStringLiteral("Label24_0"));
     QVERIFY(h.dialogs.shown().last().text.contains(QStringLiteral("kept")));
@@ -406,7 +398,7 @@ void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
 
     const QList<QListWidgetItem*> welcome = messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly);
     QCOMPARE(welcome.size(), 1);
-    QTest::mouseClick(messages->viewport(), Qt::LeftButton, {}, messages->visualItemRect(welcome.first()).center());
+    test::clickLine(messages, messages->row(welcome.first()));
     h.store();
     const QStringList rows = h.linkRows();
     QCOMPARE(rows.size(), 2);
@@ -439,13 +431,13 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QWidget* builder = test::visibleWindow("Form17");
     QVERIFY(builder);
     auto* relays = builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
-    QTest::mouseClick(relays, Qt::LeftButton, {}, QPoint(8, relays->height() / 2));
+    test::click(relays);
     auto* first = builder->findChild<QCheckBox*>(QStringLiteral("Check1_1"));
     auto* second = builder->findChild<QCheckBox*>(QStringLiteral("Check1_2"));
     QVERIFY(first && second);
     QCOMPARE(first->text(), QStringLiteral("Luce cucina "));
-    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
-    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
+    test::click(second);
+    test::click(first);
     QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
     test::saveScreenshot(*builder, QStringLiteral("group_builder"));
     // The point list cannot be read: the reason is shown and the builder stays, its group kept.
@@ -756,7 +748,7 @@ void TestLinkEditorWindow::helpArrowsStayWithTheirWords() {
     test::saveScreenshot(*h.window, QStringLiteral("link_editor_help_arrow"));
     h.clickOption(1);
     h.store();
-    doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
+    test::doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
     test::hover(h.control("Label21"));
     QCOMPARE(arrowLine(), QStringLiteral("----------->>"));
 }
