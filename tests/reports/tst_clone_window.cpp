@@ -371,8 +371,7 @@ void TestCloneWindow::aProjectThatFailsKeepsTheWindowAndTheProject() {
     if (failure == u"no table") {
         w.f.target.db.execute("ALTER TABLE altro RENAME TO nick");
         for (int k = 0; k < codes.size(); ++k) {
-            w.code(k)->clear();
-            QTest::keyClicks(w.code(k), codes.at(k));
+            test::retype(w.code(k), codes.at(k));
         }
         QTest::keyClicks(w.child<QLineEdit>("Text3"), "03");
     } else if (failure == u"trigger") {

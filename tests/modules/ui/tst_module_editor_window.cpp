@@ -194,7 +194,10 @@ bool useGroupEvents(EditorWindowHarness& h, const std::function<void(ASSOCIA&)>&
         }
         opened = true;
         inDialog(*dialog);
-        dialog->confirm();
+        // The confirm of the layout shown: the groups' or the list's.
+        auto* groups = dialog->findChild<QWidget*>(QStringLiteral("Label35"));
+        test::click(groups && groups->isVisible() ? groups
+                                                  : dialog->findChild<QWidget*>(QStringLiteral("Label37")));
     });
     h.clickButton(ModuleEditor::GroupEvents);
     return opened;
