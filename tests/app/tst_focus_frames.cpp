@@ -52,9 +52,10 @@ void TestFocusFrames::everyFocusStopShowsTheFocus() {
     QWidget* links = shown("Form9");
     activated(links);
     QCOMPARE(test::unseenFocusStops(*links), QStringList());
-    test::chooseEntry(links->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce sala "),
-                      9);
-    test::chooseEntry(links->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
+    test::chooseEntry(links->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")),
+                      QStringLiteral("Luce sala "), 9);
+    test::chooseEntry(links->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")),
+                      QStringLiteral("Puls sala"));
     test::clickControl(links, "Option1_1");
     activated(links);
     QCOMPARE(test::unseenFocusStops(*links), QStringList());

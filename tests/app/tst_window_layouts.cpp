@@ -220,9 +220,10 @@ void TestWindowLayouts::everyWindowFits() {
     shown("Form17")->close();
     // A pair and a mode, then the advanced options.
     linkEditor = shown("Form9");
-    test::chooseEntry(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce sala "),
-                      9);
-    test::chooseEntry(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
+    test::chooseEntry(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")),
+                      QStringLiteral("Luce sala "), 9);
+    test::chooseEntry(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")),
+                      QStringLiteral("Puls sala"));
     auto* firstMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_1"));
     QVERIFY(firstMode);
     QTRY_VERIFY(firstMode->isVisible());

@@ -98,7 +98,8 @@ void TestLinkEditorE2e::linkStoredThroughTheWindowIsProgrammed() {
     QTRY_VERIFY(!test::visibleWindow("Form3"));
     test::chooseEntry(editor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")),
                       QStringLiteral("Luce cucina "));
-    test::chooseEntry(editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
+    test::chooseEntry(editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")),
+                      QStringLiteral("Puls sala"));
     test::click(editor->findChild<QRadioButton*>(QStringLiteral("Option1_1")));
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_1")), Qt::LeftButton);
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_2")), Qt::LeftButton);

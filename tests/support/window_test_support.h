@@ -19,6 +19,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 // What a person does to the controls of a window, as mouse and key events sent to them.
@@ -58,22 +60,29 @@ inline void clickControl(QWidget* window, const char* name) {
     click(control);
 }
 
-// The pointer moving over a control, at `at` (its middle when not given); sent to the control alone,
-// whatever the real pointer does meanwhile.
-inline void hover(QWidget* control, QPoint at = {}) {
+// The pointer moving over a control, to `at`; sent to the control alone, whatever the real pointer
+// does meanwhile.
+inline void hover(QWidget* control, QPoint at) {
     QVERIFY(control);
-    const QPointF local = at.isNull() ? QPointF(control->rect().center()) : QPointF(at);
+    const QPointF local(at);
     QMouseEvent move(QEvent::MouseMove, local, control->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(control, &move);
+}
+
+// The same, to the middle of the control.
+inline void hover(QWidget* control) {
+    QVERIFY(control);
+    hover(control, control->rect().center());
 }
 
 // Wheel notches over a control: positive away from the person (up), negative towards them (down).
 inline void turnWheel(QWidget* control, int notches) {
     QVERIFY(control);
     const QPointF at = QRectF(control->rect()).center();
-    QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    const QPoint turned(0, notches * QWheelEvent::DefaultDeltasPerStep);
+    QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), turned, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(control, &wheel);
 }
 
@@ -82,7 +91,8 @@ inline void turnWheel(QWidget* control, int notches) {
 inline void clickLine(QAbstractItemView* list, const QModelIndex& entry) {
     QVERIFY(list && entry.isValid());
     QWidget* viewport = list->viewport();
-    for (int turns = 0; turns < 1000 && !viewport->rect().contains(list->visualRect(entry).center()); ++turns) {
+    for (int turns = 0; turns < 1000 && !viewport->rect().contains(list->visualRect(entry).center());
+         ++turns) {
         turnWheel(viewport, list->visualRect(entry).center().y() < 0 ? 1 : -1);
     }
     const QPoint at = list->visualRect(entry).center();
@@ -141,7 +151,8 @@ inline void chooseEntry(QComboBox* list, int index) {
     QVERIFY2(index >= 0 && index < list->count(), qPrintable(list->objectName()));
     const QModelIndex entry = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
     QWidget* viewport = view->viewport();
-    for (int turns = 0; turns < 1000 && !viewport->rect().contains(view->visualRect(entry).center()); ++turns) {
+    for (int turns = 0; turns < 1000 && !viewport->rect().contains(view->visualRect(entry).center());
+         ++turns) {
         turnWheel(viewport, view->visualRect(entry).center().y() < 0 ? 1 : -1);
     }
     const QPoint at = view->visualRect(entry).center();
@@ -181,7 +192,7 @@ inline void dragSlider(QAbstractSlider* slider, int value) {
     QVERIFY(slider);
     QVERIFY(value >= slider->minimum() && value <= slider->maximum());
     auto* const bar = qobject_cast<QScrollBar*>(slider);
-    auto* const handled = qobject_cast<QSlider*>(slider);
+    auto* const plainSlider = qobject_cast<QSlider*>(slider);
     const bool across = slider->orientation() == Qt::Horizontal;
     // A horizontal slider or scroll bar grows to the right, a vertical scroll bar downwards and a
     // vertical slider upwards, unless inverted.
@@ -198,14 +209,14 @@ inline void dragSlider(QAbstractSlider* slider, int value) {
         option.singleStep = slider->singleStep();
         option.pageStep = slider->pageStep();
         option.upsideDown = growsBackwards;
-        if (handled) {
-            option.tickPosition = handled->tickPosition();
+        if (plainSlider) {
+            option.tickPosition = plainSlider->tickPosition();
         }
         if (across) {
             option.state |= QStyle::State_Horizontal;
         }
-        return slider->style()->subControlRect(bar ? QStyle::CC_ScrollBar : QStyle::CC_Slider, &option, control,
-                                               slider);
+        return slider->style()->subControlRect(bar ? QStyle::CC_ScrollBar : QStyle::CC_Slider, &option,
+                                               control, slider);
     };
     const QStyle::SubControl handlePart = bar ? QStyle::SC_ScrollBarSlider : QStyle::SC_SliderHandle;
     const QPoint grip = part(handlePart).center();
@@ -218,14 +229,15 @@ inline void dragSlider(QAbstractSlider* slider, int value) {
     const QRect groove = part(bar ? QStyle::SC_ScrollBarGroove : QStyle::SC_SliderGroove);
     const int handleLength = across ? handle.width() : handle.height();
     const int span = std::max((across ? groove.width() : groove.height()) - handleLength, 1);
-    const int along = (across ? groove.x() : groove.y()) + handleLength / 2 +
-                      QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span, growsBackwards);
+    const int along =
+        (across ? groove.x() : groove.y()) + handleLength / 2 +
+        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span, growsBackwards);
     QPoint at = across ? QPoint(along + held.x(), grip.y()) : QPoint(grip.x(), along + held.y());
     // The value the pointer has taken the handle to, before the window has its say.
     const auto moveTo = [slider](QPoint point) {
         std::optional<int> moved;
-        const QMetaObject::Connection watch =
-            QObject::connect(slider, &QAbstractSlider::sliderMoved, slider, [&moved](int position) { moved = position; });
+        const QMetaObject::Connection watch = QObject::connect(slider, &QAbstractSlider::sliderMoved, slider,
+                                                               [&moved](int position) { moved = position; });
         QTest::mouseMove(slider, point);
         QObject::disconnect(watch);
         return moved.value_or(slider->sliderPosition());

@@ -49,14 +49,16 @@ struct LinkEditorHarness {
         QObject::connect(&advancedOptionsConfirmer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<AVANZATE*>(QApplication::activeModalWidget());
             // The person acts once the dialog has come up in front, with the keyboard in it.
-            if (dialog && dialog->isVisible() && QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
+            if (dialog && dialog->isVisible() &&
+                QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
                 if (onAdvancedOptions) {
                     onAdvancedOptions(*dialog);
                 } else {
                     // The OK of the panel shown: the options' or the effect's.
                     auto* options = dialog->findChild<QWidget*>(QStringLiteral("Frame1"));
-                    click(dialog->findChild<QWidget*>(options && options->isVisible() ? QStringLiteral("Label29_0")
-                                                                                       : QStringLiteral("Label29_1")));
+                    click(dialog->findChild<QWidget*>(options && options->isVisible()
+                                                          ? QStringLiteral("Label29_0")
+                                                          : QStringLiteral("Label29_1")));
                 }
             }
         });
