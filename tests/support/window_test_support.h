@@ -185,6 +185,26 @@ inline void chooseEntry(QComboBox* list, const QString& text, const QVariant& da
     chooseEntry(list, index);
 }
 
+// The same, walking the open list with the keys: Home, then Down to the entry, and Enter takes it.
+inline void chooseEntryByKeys(QComboBox* list, const QString& text, const QVariant& data = {}) {
+    QVERIFY(list);
+    const int index = entryIndex(list, text, data);
+    QVERIFY2(index >= 0, qPrintable(list->objectName() + QStringLiteral(": no entry ") + text));
+    QTRY_VERIFY2(list->isVisible() && list->isEnabled(), qPrintable(list->objectName()));
+    clickArrow(list);
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY2(view->isVisible(), qPrintable(list->objectName()));
+    listOpenedOrClosed(list);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY2(!view->isVisible(), qPrintable(list->objectName()));
+    listOpenedOrClosed(list);
+    QCOMPARE(list->currentIndex(), index);
+}
+
 // Drags the handle of a slider or a scroll bar with the mouse to where `value` lies on its groove
 // (as near as a pixel allows, when a pixel spans several values), then lets it go. The window may
 // set the slider elsewhere as the handle moves (a value it does not take).

@@ -67,8 +67,8 @@ void storeRelayLinkWithEvent(LinkEditorHarness& h) {
         }
         clickOn(&dialog, QStringLiteral("Label29_0"));
     };
-    LinkEditorHarness::pick(h.commands(), QStringLiteral("Puls sala"));
-    LinkEditorHarness::pick(h.users(), QStringLiteral("Luce sala "), 9);
+    test::chooseEntryByKeys(h.commands(), QStringLiteral("Puls sala"));
+    test::chooseEntryByKeys(h.users(), QStringLiteral("Luce sala "), 9);
     h.clickOption(1);
     h.clickControl(QStringLiteral("Label29_0"));
     QTRY_COMPARE(openings, 1);
@@ -102,8 +102,8 @@ void TestLinkEditorNewPair::optionsConfirmedBeforeStoringAreKept() {
         }
         clickOn(&dialog, QStringLiteral("Label29_0"));
     };
-    LinkEditorHarness::pick(h.commands(), QStringLiteral("Puls sala"));
-    LinkEditorHarness::pick(h.users(), QStringLiteral("Luce sala "), 9);
+    test::chooseEntryByKeys(h.commands(), QStringLiteral("Puls sala"));
+    test::chooseEntryByKeys(h.users(), QStringLiteral("Luce sala "), 9);
     h.clickOption(1);
     h.clickControl(QStringLiteral("Label29_0"));
     QTRY_COMPARE(openings, 1);
@@ -134,8 +134,8 @@ void TestLinkEditorNewPair::aNewPairStartsFromTheDefaults() {
         clickOn(&dialog, QStringLiteral("Label29_1"));
         effectEdited = true;
     };
-    LinkEditorHarness::pick(h.commands(), QStringLiteral("Puls sala"));
-    LinkEditorHarness::pick(h.users(), QStringLiteral("Dimmer sala"));
+    test::chooseEntryByKeys(h.commands(), QStringLiteral("Puls sala"));
+    test::chooseEntryByKeys(h.users(), QStringLiteral("Dimmer sala"));
     h.clickOption(1);
     QTRY_VERIFY(effectEdited);
     h.store();
@@ -144,8 +144,8 @@ void TestLinkEditorNewPair::aNewPairStartsFromTheDefaults() {
     QCOMPARE(effectValues(first.at(1)), QStringLiteral("255 0 1 1 19 1 0"));
 
     storeRelayLinkWithEvent(h);
-    LinkEditorHarness::pick(h.commands(), QStringLiteral("Evento Luce sala "));
-    LinkEditorHarness::pick(h.users(), QStringLiteral("Dimmer sala"));
+    test::chooseEntryByKeys(h.commands(), QStringLiteral("Evento Luce sala "));
+    test::chooseEntryByKeys(h.users(), QStringLiteral("Dimmer sala"));
     QVERIFY(h.option(directAnalogCommand)->isVisible());
     h.clickOption(directAnalogCommand);
     h.store();
