@@ -2,6 +2,7 @@
 #include "bus/ui/connection_window.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +39,7 @@ void TestConnectionDialog::navigatorShowsTheConnectionWindowModally() {
         }
         shownTitle = window->windowTitle();
         listedDevices = window->findChild<QComboBox*>("ComboCOM")->count();
-        window->findChild<QPushButton*>("Command1")->click();
+        test::click(window->findChild<QPushButton*>("Command1"));
     });
     application.navigator().showConnectionDialog();
 

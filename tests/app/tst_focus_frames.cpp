@@ -5,7 +5,6 @@
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
 
@@ -25,26 +24,6 @@ void activated(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// Picks the entry `text` (keyed `key` when given) in a drop-down list's popup, by a click.
-void chooseFromList(QComboBox* list, const QString& text, qint64 key = -1) {
-    QVERIFY(list);
-    const int row = [&] {
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->itemText(i) == text && (key < 0 || list->itemData(i).toLongLong() == key)) {
-                return i;
-            }
-        }
-        return -1;
-    }();
-    QVERIFY2(row >= 0, qPrintable(text));
-    list->showPopup();
-    QAbstractItemView* popup = list->view();
-    QTRY_VERIFY(popup->isVisible());
-    const QModelIndex entry = popup->model()->index(row, list->modelColumn());
-    popup->scrollTo(entry);
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(entry).center());
-    QTRY_VERIFY(!popup->isVisible());
-}
 
 } // namespace
 
@@ -73,8 +52,10 @@ void TestFocusFrames::everyFocusStopShowsTheFocus() {
     QWidget* links = shown("Form9");
     activated(links);
     QCOMPARE(test::unseenFocusStops(*links), QStringList());
-    chooseFromList(links->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce sala "), 9);
-    chooseFromList(links->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
+    test::chooseEntry(links->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")),
+                      QStringLiteral("Luce sala "), 9);
+    test::chooseEntry(links->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")),
+                      QStringLiteral("Puls sala"));
     test::clickControl(links, "Option1_1");
     activated(links);
     QCOMPARE(test::unseenFocusStops(*links), QStringList());

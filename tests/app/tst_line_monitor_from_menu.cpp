@@ -16,11 +16,14 @@ private slots:
 };
 
 void TestLineMonitorFromMenu::monitorFromTheProjectWindow() {
+    // A project with modules, which the programming entry needs, opened from the start window.
     test::ApplicationRun run;
-    run.startWithNewProject(QStringLiteral("Casa"));
-    if (QTest::currentTestFailed()) {
-        return;
-    }
+    run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    run.dialogs().queueFile(run.state().project.PERCORSO_PROGETTO);
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3"));
 
     // On line (the port itself is not needed to show the monitor).
     ProgramState& state = run.state();
@@ -30,7 +33,7 @@ void TestLineMonitorFromMenu::monitorFromTheProjectWindow() {
     QCOMPARE(state.bus.MONITOR_SOSPESO, QString("NO"));
     QVERIFY(test::visibleWindow("Form3")); // the project window stays beside it
 
-    run.application().navigator().showProgrammingWindow();
+    test::clickControl(test::visibleWindow("Form3"), "Image1_4"); // the programming entry
     QTRY_VERIFY(test::visibleWindow("Form4"));
     QVERIFY(!test::visibleWindow("Form8"));
     QCOMPARE(state.bus.MONITOR_SOSPESO, QString("SI"));

@@ -84,7 +84,7 @@ public:
     void auditListPopup(const QString& moment, QWidget* window, const QString& name) {
         auto* list = window->findChild<QComboBox*>(name);
         QVERIFY2(list, qPrintable(name));
-        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 10, list->height() / 2));
+        test::clickArrow(list);
         QAbstractItemView* popup = list->view();
         QTRY_VERIFY2(popup->isVisible(), qPrintable(name));
         QCoreApplication::processEvents();
@@ -131,25 +131,6 @@ QWidget* shown(const char* name) {
     return window;
 }
 
-// Chooses the entry `text` (any text when empty) with the item data `key` (any, when not given) of a
-// drop-down list by clicking it in the list's popup.
-void chooseFromList(QComboBox* list, const QString& text, qint64 key = -1) {
-    QVERIFY(list);
-    int row = -1;
-    for (int i = 0; i < list->count() && row < 0; ++i) {
-        if ((text.isEmpty() || list->itemText(i) == text) && (key < 0 || list->itemData(i).toLongLong() == key)) {
-            row = i;
-        }
-    }
-    QVERIFY2(row >= 0, qPrintable(QStringLiteral("%1 %2").arg(text).arg(key)));
-    list->showPopup();
-    QAbstractItemView* popup = list->view();
-    const QModelIndex entry = popup->model()->index(row, list->modelColumn());
-    QTRY_VERIFY(popup->isVisible());
-    popup->scrollTo(entry);
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(entry).center());
-    QTRY_VERIFY(!popup->isVisible());
-}
 
 void typeSerialCode(QWidget* project, const QString& code) {
     test::clickControl(project, "Image1_0");
@@ -244,33 +225,30 @@ void TestWindowLayouts::everyWindowFits() {
     walk.audit(QStringLiteral("link-editor"), linkEditor);
     auto* users = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI"));
     QVERIFY(users);
-    users->showPopup();
-    QAbstractItemView* popup = users->view();
-    const QModelIndex groupEntry = popup->model()->index(users->count() - 1, users->modelColumn());
-    QTRY_VERIFY(popup->isVisible());
-    popup->scrollTo(groupEntry);
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(groupEntry).center());
+    test::chooseEntry(users, users->count() - 1); // the group builder
     walk.audit(QStringLiteral("group-builder"), shown("Form17"));
     shown("Form17")->close();
     // An RGB user, whose caption names its three channels; a dimmer that takes part in emergencies
     // with a state change for command, which offers every mode of an event, the emergency mode last.
     linkEditor = shown("Form9");
     auto* commands = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
-    chooseFromList(users, QString(), user_key::pointKey(20, user_key::Band::Rgb));
+    test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(20, user_key::Band::Rgb)));
     walk.audit(QStringLiteral("link-editor-rgb-user"), linkEditor);
-    chooseFromList(users, QString(), user_key::pointKey(30, user_key::Band::Dimmer));
-    chooseFromList(commands, QString(), command_key::pointKey(10, command_key::Band::On));
+    test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(30, user_key::Band::Dimmer)));
+    test::chooseEntry(commands, QString(), QVariant::fromValue(command_key::pointKey(10, command_key::Band::On)));
     auto* emergencyMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_9"));
     QVERIFY(emergencyMode);
     QTRY_VERIFY(emergencyMode->isVisible());
     walk.audit(QStringLiteral("link-editor-emergency-mode"), linkEditor);
     // A pair and a mode, then the advanced options.
-    chooseFromList(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce sala "), 9);
-    chooseFromList(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
+    test::chooseEntry(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")),
+                      QStringLiteral("Luce sala "), 9);
+    test::chooseEntry(linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")),
+                      QStringLiteral("Puls sala"));
     auto* firstMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_1"));
     QVERIFY(firstMode);
     QTRY_VERIFY(firstMode->isVisible());
-    QTest::mouseClick(firstMode, Qt::LeftButton, {}, QPoint(8, firstMode->height() / 2));
+    test::click(firstMode);
     walk.audit(QStringLiteral("link-editor-times"), linkEditor);
     walk.auditModalWhenShown(QStringLiteral("AVANZATE"));
     test::clickControl(linkEditor, "Label29_0");

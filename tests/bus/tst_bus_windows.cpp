@@ -78,8 +78,7 @@ void TestBusWindows::regulatorWindowShowsTheReportsAndStoresAtOk() {
     QCOMPARE(child<QLabel>(window, "Label4")->text(), RegulatorTuning::normalText);
     QVERIFY(child(window, "Shape6B")->isHidden());
 
-    slider->setValue(10);
-    emit slider->sliderReleased();
+    test::dragSlider(slider, 10);
     QCOMPARE(child<QLabel>(window, "Label7")->text(), QStringLiteral("26"));
     const QPoint sensorStart = child(window, "Shape3")->pos();
     rig.transport.receive(withChecksum("(C0A1B64100000000000000]"));
@@ -104,8 +103,7 @@ void TestBusWindows::regulatorWindowCancelStoresNothing() {
     AVANZATE2 window(rig.services());
     window.show();
     auto* slider = child<QSlider>(window, "Slider1");
-    slider->setValue(90);
-    emit slider->sliderReleased();
+    test::dragSlider(slider, 90);
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
     QCOMPARE(rig.storedDesired(), QStringLiteral("125"));
@@ -137,8 +135,7 @@ void TestBusWindows::regulatorOkRefusedByTheProject() {
     AVANZATE2 window(rig.services());
     window.show();
     auto* slider = child<QSlider>(window, "Slider1");
-    slider->setValue(10);
-    emit slider->sliderReleased();
+    test::dragSlider(slider, 10);
 
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
     if (failure == u"lock") {
@@ -216,7 +213,7 @@ void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {
     QCOMPARE(window->drawnLines().first().y2(), 7000); // until the next tick
     rig.clock.advance(300);
     QCOMPARE(window->drawnLines().first(), QLine(1060, 7000 - 50 * 40, 1120, 7000 - 50 * 47));
-    child<QPushButton>(*window, "Command1")->click();
+    test::click(child<QPushButton>(*window, "Command1"));
     QCOMPARE(window->drawnDots().size(), 255);
     test::saveScreenshot(*window, QStringLiteral("byte-graph"));
     rig.clock.advance(300);

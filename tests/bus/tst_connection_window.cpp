@@ -49,7 +49,7 @@ private slots:
 
 void TestConnectionWindow::automaticSearchFindsThePortAndEndsTheModalShowing() {
     WindowFixture f(3, 2);
-    QTimer::singleShot(0, &f.window, [&] { f.child<QPushButton>("Command4")->click(); });
+    QTimer::singleShot(0, &f.window, [&] { test::click(f.child<QPushButton>("Command4")); });
     f.window.exec();
     QVERIFY(f.window.isHidden());
     QCOMPARE(f.child<QLabel>("Label1")->text(), QString("ON_LINE  su comm    2"));
@@ -106,7 +106,7 @@ void TestConnectionWindow::listShowsOnlyDevicesThatExist() {
 
     // A typed path with nothing behind it is not added, and the window says why.
     auto* path = f.child<QLineEdit>("devicePath");
-    path->setFocus();
+    test::click(path);
     QTest::keyClicks(path, "/dev/pts/50");
     test::click(f.child<QPushButton>("addDevice"));
     QCOMPARE(combo->count(), 2);
@@ -124,12 +124,12 @@ void TestConnectionWindow::choosingADeviceConnectsToIt() {
     QCOMPARE(combo->placeholderText(), QString("Seleziona manualmente la connessione"));
     QVERIFY(combo->itemText(1).startsWith("COM2"));
 
-    emit combo->activated(0);
+    test::chooseEntry(combo, 0);
     QVERIFY(f.window.isVisible());
     QCOMPARE(f.dialogs.shownTexts(), QStringList{"Controlla il sistema"});
     QCOMPARE(f.child<QLabel>("Label1")->text(), QString("OFF_LINE "));
 
-    emit combo->activated(2);
+    test::chooseEntry(combo, 2);
     QVERIFY(f.window.isHidden());
     QCOMPARE(f.state.bus.STATO_LINEA, QString("ON_LINE  su comm    3"));
     QCOMPARE(f.link.openDevicePath(), test::BusFixture::port(3));
@@ -139,7 +139,7 @@ void TestConnectionWindow::addedDevicesJoinTheList() {
     WindowFixture f(1);
     f.window.show();
     auto* path = f.child<QLineEdit>("devicePath");
-    path->setFocus();
+    test::click(path);
     QTest::keyClicks(path, "/dev/pts/42");
     test::click(f.child<QPushButton>("addDevice"));
     // The added path shows, chosen in the list; choosing it this way does not connect.
@@ -151,7 +151,7 @@ void TestConnectionWindow::addedDevicesJoinTheList() {
     QCOMPARE(f.state.bus.PORTA_COM, 0);
 
     // Enter in the box adds as well.
-    path->setFocus();
+    test::click(path);
     QTest::keyClicks(path, "/dev/pts/43");
     QTest::keyClick(path, Qt::Key_Return);
     QCOMPARE(combo->count(), 3);
@@ -159,8 +159,10 @@ void TestConnectionWindow::addedDevicesJoinTheList() {
 
     test::click(f.child<QPushButton>("removeDevice"));
     QCOMPARE(combo->count(), 2);
-    // The machine's ports stay.
-    combo->setCurrentIndex(0);
+    // The machine's ports stay (this one is chosen, and cannot be opened).
+    f.transport.mayOpen = [](const QString&) { return false; };
+    test::chooseEntry(combo, 0);
+    QCOMPARE(combo->currentIndex(), 0);
     test::click(f.child<QPushButton>("removeDevice"));
     QCOMPARE(combo->count(), 2);
 }
@@ -169,7 +171,7 @@ void TestConnectionWindow::addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi(
     WindowFixture f(1);
     f.window.show();
     auto* path = f.child<QLineEdit>("devicePath");
-    path->setFocus();
+    test::click(path);
     QTest::keyClicks(path, "/tmp/quendel-bus");
     QTest::keyClick(path, Qt::Key_Return);
     test::click(f.child<QPushButton>("Command1"));
@@ -189,7 +191,7 @@ void TestConnectionWindow::addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi(
 
     // Missing again, it is removed by typing its path and pressing "Rimuovi".
     f.goneDevices = QStringList{"/tmp/quendel-bus"};
-    path->setFocus();
+    test::click(path);
     QTest::keyClicks(path, "/tmp/quendel-bus");
     test::click(f.child<QPushButton>("removeDevice"));
     QVERIFY(path->text().isEmpty());
@@ -225,7 +227,7 @@ void TestConnectionWindow::screenshot() {
     WindowFixture f(2);
     f.catalogue.addDevicePath("/dev/pts/3");
     f.window.show();
-    f.child<QPushButton>("Command4")->click();
+    test::click(f.child<QPushButton>("Command4"));
     QVERIFY(f.window.grab().save(target + "/SERIALE.png"));
 }
 

@@ -111,7 +111,7 @@ void TestLineMonitorWindow::trafficFillsThePanelsTheBarAndTheHistory() {
     QCOMPARE(w.text("Label9_1"), QString("8  0A12  04  75"));
     QCOMPARE(w.text("Label9_2"), QString());
 
-    w.child<QRadioButton>("Option1_0")->click();
+    test::click(w.child<QRadioButton>("Option1_0"));
     test::saveScreenshot(*w.window, QStringLiteral("Form8-traffic"));
 }
 
@@ -119,19 +119,19 @@ void TestLineMonitorWindow::optionsChooseTheLowerPart() {
     WindowFixture w;
     QCOMPARE(w.window->height(), 4000 / 15);
     w.f.receive("(80A1203FB]");
-    w.child<QRadioButton>("Option1_0")->click();
+    test::click(w.child<QRadioButton>("Option1_0"));
     QCOMPARE(w.window->height(), 7200 / 15);
     QVERIFY(w.child("Frame1")->isVisible() && w.child("Frame2")->isHidden());
-    w.child<QRadioButton>("Option1_1")->click();
+    test::click(w.child<QRadioButton>("Option1_1"));
     QCOMPARE(w.window->height(), 10200 / 15);
     QVERIFY(w.child("Frame1")->isHidden() && w.child("Frame2")->isVisible());
-    w.child<QRadioButton>("Option1_2")->click();
+    test::click(w.child<QRadioButton>("Option1_2"));
     QCOMPARE(w.window->height(), 4000 / 15);
     QVERIFY(w.child("Frame1")->isHidden() && w.child("Frame2")->isHidden());
     QCOMPARE(w.text("Label9_0"), QString("8  0A12  03  FB")); // hidden, not lost
 
-    w.child<QRadioButton>("Option1_0")->click();
-    w.child<QPushButton>("Command1")->click();
+    test::click(w.child<QRadioButton>("Option1_0"));
+    test::click(w.child<QPushButton>("Command1"));
     QCOMPARE(w.text("Label9_0"), QString());
 }
 
@@ -143,22 +143,20 @@ void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
     auto* inputBox = w.child<QLineEdit>("Text4");
     auto* blink = w.child<QTimer>("Timer1");
 
-    senderFilter->click();
+    test::click(senderFilter);
     QVERIFY(senderBox->isVisible() && w.child("Label1_1")->isHidden());
-    inputFilter->click();
+    test::click(inputFilter);
     QVERIFY(inputBox->isVisible() && w.child("Label1_2")->isHidden());
     QCOMPARE(w.window->focusWidget(), inputBox);
     QVERIFY(blink->isActive());
     QCOMPARE(blink->interval(), 500);
 
     // Typed keys go through the filters; a value too long or too large empties its box.
-    senderBox->clear();
-    QTest::keyClicks(senderBox, "0a1g2");
+    test::retype(senderBox, "0a1g2");
     QCOMPARE(senderBox->text(), QString("0A12"));
     QTest::keyClicks(senderBox, "3");
     QCOMPARE(senderBox->text(), QString());
-    inputBox->clear();
-    QTest::keyClicks(inputBox, "25x6");
+    test::retype(inputBox, "25x6");
     QCOMPARE(inputBox->text(), QString());
     // Backspace corrects a typed value.
     QTest::keyClicks(inputBox, "4");
@@ -180,8 +178,8 @@ void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
     w.window->Timer1_Timer();
     QVERIFY(inputBox->styleSheet().contains("#ffff00"));
 
-    senderFilter->click();
-    inputFilter->click();
+    test::click(senderFilter);
+    test::click(inputFilter);
     QVERIFY(!blink->isActive());
     QVERIFY(w.child("Label1_1")->isVisible() && w.child("Label1_2")->isVisible());
     QVERIFY(senderBox->isHidden() && inputBox->isHidden());
@@ -193,14 +191,14 @@ void TestLineMonitorWindow::stopHoldsBackEventsOnly() {
     WindowFixture w;
     auto* stop = w.child<QPushButton>("Command2");
     QCOMPARE(stop->text(), QString("STOP"));
-    stop->click();
+    test::click(stop);
     QCOMPARE(stop->text(), QString("START"));
     w.f.receive("(80A1203FB]");
     QCOMPARE(w.text("Label11"), QString("COMANDO IN LINEA"));
     w.f.receive(QByteArray("(1" "0A12" "05" "4") + QByteArray(28, '0') + ']');
     QCOMPARE(w.text("Label1_1"), QString("0A12"));
     QCOMPARE(w.text("Label9_0"), QString());
-    stop->click();
+    test::click(stop);
     QCOMPARE(stop->text(), QString("STOP"));
     w.f.receive("(80A1203FB]");
     QCOMPARE(w.text("Label9_0"), QString("8  0A12  03  FB"));
@@ -209,13 +207,12 @@ void TestLineMonitorWindow::stopHoldsBackEventsOnly() {
 void TestLineMonitorWindow::analysisPaintsLedsBordersBarsAndKinds() {
     WindowFixture w;
     answerAnalysisOf0A12(w.f);
-    w.child<QRadioButton>("Option1_1")->click();
+    test::click(w.child<QRadioButton>("Option1_1"));
     auto* address = w.child<QLineEdit>("Text3");
     QCOMPARE(address->text(), QString("0000"));
-    address->clear();
-    QTest::keyClicks(address, "0a12");
+    test::retype(address, "0a12");
     QCOMPARE(address->text(), QString("0A12"));
-    w.child<QPushButton>("Command3")->click();
+    test::click(w.child<QPushButton>("Command3"));
     QCOMPARE(w.text("Label4_1"), QString("Rele  1"));
     QCOMPARE(w.text("Label4_24"), QString("Flag  16"));
     QCOMPARE(w.text("Label6_9"), QString("Digitale"));
@@ -258,15 +255,15 @@ void TestLineMonitorWindow::analysisPaintsLedsBordersBarsAndKinds() {
 
 void TestLineMonitorWindow::hoveringShowsThePointsName() {
     WindowFixture w;
-    w.child<QRadioButton>("Option1_1")->click();
+    test::click(w.child<QRadioButton>("Option1_1"));
     auto* panel = w.child<QGroupBox>("Frame5");
     test::hover(w.child("Label4_3"));
     QVERIFY(panel->isVisible());
     QCOMPARE(w.text("Label5"), QString("Nessun Nickname assegnato"));
 
     auto* address = w.child<QLineEdit>("Text3");
-    address->setText(QStringLiteral("0A12"));
-    w.child<QPushButton>("Command3")->click();
+    test::retype(address, QStringLiteral("0A12"));
+    test::click(w.child<QPushButton>("Command3"));
     w.f.bus.clock.advance(1700);
     test::hover(w.child("Label4_3"));
     QCOMPARE(panel->title(), QString("Rele  3"));
@@ -286,8 +283,8 @@ void TestLineMonitorWindow::hoveringShowsThePointsName() {
 
 void TestLineMonitorWindow::speechWithoutAVoiceIsRefusedOnce() {
     WindowFixture w(LineMonitorFixture::Voice::Missing);
-    w.child<QToolButton>("Check1_4")->click();
-    w.child<QToolButton>("Check1_5")->click();
+    test::click(w.child<QToolButton>("Check1_4"));
+    test::click(w.child<QToolButton>("Check1_5"));
     QCOMPARE(w.f.bus.dialogs.shownTexts(), QStringList{"SINTESI VOCALE NON DISPONIBILE: "});
     QCOMPARE(w.f.bus.dialogs.shown().first().title, QString("TTSApp"));
     w.f.receive("(80A1203FB]");
@@ -325,7 +322,7 @@ void TestLineMonitorWindow::anUnreadableProjectIsReportedOnceAndTrafficGoesOn() 
 void TestLineMonitorWindow::closingSwitchesTheMonitorAndTheHelpOff() {
     WindowFixture w;
     w.f.bus.state.interface.AIUTO_ATTIVO = 1;
-    w.child<QToolButton>("Check1_3")->click();
+    test::click(w.child<QToolButton>("Check1_3"));
     w.window->close();
     QCOMPARE(w.f.bus.state.bus.MONITOR_SOSPESO, QString("SI"));
     QCOMPARE(w.f.bus.state.interface.AIUTO_ATTIVO, 0);
@@ -337,9 +334,9 @@ void TestLineMonitorWindow::closingSwitchesTheMonitorAndTheHelpOff() {
 void TestLineMonitorWindow::millionRandomBytesLeaveEverythingBounded() {
     WindowFixture w;
     for (int panel = 1; panel <= 5; ++panel) {
-        w.child<QToolButton>(QStringLiteral("Check1_%1").arg(panel))->click();
+        test::click(w.child<QToolButton>(QStringLiteral("Check1_%1").arg(panel)));
     }
-    w.child<QRadioButton>("Option1_1")->click();
+    test::click(w.child<QRadioButton>("Option1_1"));
     QRandomGenerator random(17);
     // Bytes of the frame alphabet come often, so that many frames are assembled and decoded.
     const QByteArray alphabet("0123456789ABCDEF()[ ]8810A12");
@@ -355,8 +352,8 @@ void TestLineMonitorWindow::millionRandomBytesLeaveEverythingBounded() {
         chunk.replace(static_cast<qsizetype>(random.bounded(0, 4000)), event.size(), event);
         w.f.bus.transport.receive(chunk);
         if (sent % 65536 == 0) {
-            w.child<QLineEdit>("Text3")->setText(QStringLiteral("0A12"));
-            w.child<QPushButton>("Command3")->click();
+            test::retype(w.child<QLineEdit>("Text3"), QStringLiteral("0A12"));
+            test::click(w.child<QPushButton>("Command3"));
         }
         w.f.bus.clock.advance(100);
     }

@@ -94,26 +94,29 @@ void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
     QCOMPARE(child<QLabel>(*window, "Label22")->text(), QStringLiteral("Programmazione in corso  COM 3"));
     QVERIFY(child<QPushButton>(*window, "Command1")->isHidden());
 
-    window->Image1_Click(2); // exit refused during the run
+    test::click(child<QWidget>(*window, "Image1_2")); // exit refused during the run
     window->close();
     QVERIFY(window->isVisible());
     rig.clock.advance(1500);
     test::saveScreenshot(*window, QStringLiteral("form4-bars"));
-    window->Image1_Click(1); // the report panel can be looked at meanwhile
+    test::click(child<QWidget>(*window, "Image1_1")); // the report panel can be looked at meanwhile
     QVERIFY(child<QFrame>(*window, "Frame1")->isVisible());
-    window->Image1_Click(1);
+    test::click(child<QWidget>(*window, "Image1_1"));
 
     rig.clock.runUntilIdle();
     QVERIFY(!rig.run.running());
     QCOMPARE(child<QLabel>(*window, "Label22")->text(), QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
     QCOMPARE(child<QLabel>(*window, "Label11")->text(), QStringLiteral("1"));
-    window->Image1_Click(1);
+    test::click(child<QWidget>(*window, "Image1_1"));
     QCOMPARE(child<QPlainTextEdit>(*window, "Text2")->toPlainText(), QStringLiteral("Modulo n° 03040C reset NO"));
     QVERIFY(child<QPlainTextEdit>(*window, "Text1")->toPlainText().startsWith(
         QStringLiteral("Modulo n° 01020C reset OK\nModulo n° 03040C reset NO\nModulo n° 03040C reset NO / /")));
     QVERIFY(child<QPushButton>(*window, "Command1")->isVisible());
 
-    const QString path = window->Command1_Click();
+    rig.dialogs.clear();
+    test::click(child<QPushButton>(*window, "Command1"));
+    QCOMPARE(rig.dialogs.shown().size(), 1);
+    const QString path = rig.dialogs.shown().first().text.section(QLatin1Char('\n'), 1);
     QVERIFY(path.startsWith(rig.testFolder.path() + QStringLiteral("/Casa al mare ")));
     QVERIFY(path.endsWith(QStringLiteral(" REPORT.txt")));
     QFile file(path);
@@ -123,7 +126,7 @@ void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
 
     test::saveScreenshot(*window, QStringLiteral("form4"));
 
-    window->Image1_Click(2);
+    test::click(child<QWidget>(*window, "Image1_2"));
     QCOMPARE(rig.closedCalls, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -132,10 +135,11 @@ void TestProgrammingWindow::withoutPortNothingStarts() {
     Rig rig(0);
     rig.line.open = false;
     Form4 window(rig.services());
+    window.show();
     rig.clock.runUntilIdle();
     QVERIFY(!rig.run.running());
     QCOMPARE(child<QLabel>(window, "Label22")->text(), QStringLiteral("PROGRAMMATORE NON TROVATO "));
-    window.Image1_Click(0);
+    test::click(child<QWidget>(window, "Image1_0"));
     QVERIFY(rig.line.writes.isEmpty());
 }
 
@@ -192,14 +196,16 @@ void TestProgrammingWindow::shortMessageOptionAndRegulatorList() {
     rig.source.links = {
         {record, QStringLiteral("01"), QStringLiteral("SENS"), RegolatoreLuce{"SENS", 0x1070819}, QString()}};
     Form4 window(rig.services());
-    child<QCheckBox>(window, "Check1")->setChecked(true);
+    window.show();
+    test::click(child<QCheckBox>(window, "Check1"));
+    QVERIFY(child<QCheckBox>(window, "Check1")->isChecked());
     QCOMPARE(rig.state.programmingRun.MESSAGGIO_BREVE_ATTIVO, 0);
     rig.clock.runUntilIdle();
     QVERIFY(rig.line.frames().contains(registerWriteFrame("0102", "6F", 0xFF)));
     auto* combo = child<QComboBox>(window, "Combo_REGOLATORI");
     QVERIFY(!combo->isHidden());
     QCOMPARE(combo->count(), 1);
-    emit combo->activated(0);
+    test::chooseEntry(combo, 0);
     QCOMPARE(rig.state.programmingRun.INDIRIZZO_REGOLATORE, QStringLiteral("070819"));
     QCOMPARE(rig.tunedRegulators, QStringList{"070819"});
 }

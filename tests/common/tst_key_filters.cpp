@@ -118,7 +118,10 @@ void TestKeyFilters::nameBoxDropsRefusedCharactersFromPastedText() {
     installKeyFilter(box, KeyFilter::NameCharacters);
     QTest::keyClicks(&box, "Luce'+ cucina");
     QCOMPARE(box.text(), QString("Luce cucina"));
-    box.setCursorPosition(4);
+    QTest::keyClick(&box, Qt::Key_Home);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&box, Qt::Key_Right);
+    }
     QApplication::clipboard()->setText("'d'à");
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.text(), QString("Luced cucina"));

@@ -10,6 +10,7 @@
 #include "e2e/simulator_process.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QFile>
@@ -46,8 +47,8 @@ struct Program {
     template <typename T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
 
     void addDevice(const QString& path) {
-        child<QLineEdit>("devicePath")->setText(path);
-        child<QPushButton>("addDevice")->click();
+        test::retype(child<QLineEdit>("devicePath"), path);
+        test::click(child<QPushButton>("addDevice"));
     }
 };
 
@@ -85,7 +86,7 @@ void TestBusLinkEndToEnd::automaticSearchFindsTheSimulator() {
             [&] { markerDuringTheSearch.append(QFile::exists(marker)); });
     QVERIFY(!QFile::exists(marker));
 
-    QTimer::singleShot(0, &program.window, [&] { program.child<QPushButton>("Command4")->click(); });
+    QTimer::singleShot(0, &program.window, [&] { test::click(program.child<QPushButton>("Command4")); });
     program.window.exec();
 
     QCOMPARE(markerDuringTheSearch, (QList<bool>{true, true}));
@@ -113,7 +114,7 @@ void TestBusLinkEndToEnd::portThatNeverAnswersInTimeLeavesTheProgramOffLine() {
     program.addDevice(QStringLiteral("/dev/no-such-serial-device"));
     QVERIFY(program.child<QLabel>("Label1")->text().startsWith("DISPOSITIVO NON AGGIUNTO"));
     QCOMPARE(program.catalogue.entries().size(), 2);
-    program.child<QPushButton>("Command4")->click();
+    test::click(program.child<QPushButton>("Command4"));
 
     QCOMPARE(program.child<QLabel>("Label1")->text(), QString("OFF_LINE "));
     QCOMPARE(program.state.bus.PORTA_COM, 0);

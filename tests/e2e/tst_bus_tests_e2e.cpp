@@ -34,7 +34,7 @@ void TestBusTestsEndToEnd::registerTestTextRecordsAndOptoCodeReachTheInterface()
     auto* address = start->findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* value = start->findChild<QLabel*>(QStringLiteral("Label16"));
     QVERIFY(address && value);
-    address->setFocus();
+    test::click(address);
     QTest::keyClicks(address, "0a0b");
     test::clickControl(start, "registerTest");
     QCOMPARE(value->text(), QString("  - - - -"));

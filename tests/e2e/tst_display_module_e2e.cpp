@@ -16,9 +16,9 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,32 +79,18 @@ T* child(QWidget* window, const char* name) {
 // its mode and, last (the text sets it by its length), its persistence.
 void writeMessage(Form11* window, const QString& name, const QList<std::pair<int, QString>>& pieces, int mode,
                   const QString& persistence) {
-    auto* text1 = child<QLineEdit>(window, "Text1");
-    QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(text1, name);
+    test::retype(child<QLineEdit>(window, "Text1"), name);
     auto* text = child<QTextEdit>(window, "RichTextBox1");
-    text->selectAll();
-    text->textCursor().removeSelectedText();
+    test::click(text->viewport());
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Delete);
     auto* colours = child<QComboBox>(window, "Combo3");
     for (const auto& [colour, piece] : pieces) {
-        colours->setCurrentIndex(colour);
-        emit colours->activated(colour);
+        test::chooseEntry(colours, colour);
         QTest::keyClicks(text, piece);
     }
-    child<QComboBox>(window, "Combo4")->setCurrentIndex(mode);
-    auto* text5 = child<QLineEdit>(window, "Text5");
-    QTest::keyClick(text5, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(text5, persistence);
-}
-
-// Opens the message list and clicks entry `index` with the mouse.
-void chooseWithMouse(QComboBox* list, int index) {
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
-    const QRect place = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
-    QTRY_VERIFY(!view->isVisible());
+    test::chooseEntry(child<QComboBox>(window, "Combo4"), mode);
+    test::retype(child<QLineEdit>(window, "Text5"), persistence);
 }
 
 // The colour the box draws the character at the start of `at` in: the format its colouring gives it.
@@ -148,14 +134,14 @@ void TestDisplayModuleEndToEnd::messagesSurviveEverySwitchAndReachTheBus() {
     const QString second = QStringLiteral("\\fALLARME ^sFUMO");
     const QString fifth = QStringLiteral("\\bBUONANOTTE");
     writeMessage(window, "Porta", {{2, "PORTA "}, {4, "APERTA"}}, 1, "09");
-    chooseWithMouse(list, 1);
+    test::chooseEntry(list, 1);
     QCOMPARE(list->itemText(0), QStringLiteral("Messaggio n° 1"));
     writeMessage(window, "Allarme", {{5, "ALLARME "}, {7, "FUMO"}}, 3, "15");
     for (const int message : {3, 4}) {
-        chooseWithMouse(list, message - 1);
+        test::chooseEntry(list, message - 1);
         writeMessage(window, QStringLiteral("Vuoto %1").arg(message), {{0, "TEMP"}}, 0, "02");
     }
-    chooseWithMouse(list, 4);
+    test::chooseEntry(list, 4);
     writeMessage(window, "Notte", {{0, "BUONANOTTE"}}, 2, "20");
 
     // Back by keyboard, without opening the list, emptying messages 4 and 3 on the way and coming
@@ -165,7 +151,7 @@ void TestDisplayModuleEndToEnd::messagesSurviveEverySwitchAndReachTheBus() {
     for (int step = 0; step < 3; ++step) {
         QTest::keyClick(list, Qt::Key_Up);
         if (step < 2) {
-            text->selectAll();
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(text, Qt::Key_Delete);
         }
     }
@@ -179,8 +165,9 @@ void TestDisplayModuleEndToEnd::messagesSurviveEverySwitchAndReachTheBus() {
     auto* name = child<QLineEdit>(window, "Text4");
     QTest::keyClicks(name, QStringLiteral("Ingresso\u00B0"));
     QCOMPARE(name->text(), QStringLiteral("Ingresso"));
-    child<QCheckBox>(window, "Check1")->setChecked(true);
-    window->Image1_Click(0);
+    test::click(child<QCheckBox>(window, "Check1"));
+    QVERIFY(child<QCheckBox>(window, "Check1")->isChecked());
+    test::click(child<QWidget>(window, "Image1_0"));
     QCOMPARE(project.navigator.calls, QStringList{"showProjectWindow"});
 
     const QString firstRecord = "09K" + first;
@@ -202,7 +189,7 @@ void TestDisplayModuleEndToEnd::messagesSurviveEverySwitchAndReachTheBus() {
     QCOMPARE(child<QComboBox>(reopened, "Combo4")->currentIndex(), 1);
     QVERIFY(child<QCheckBox>(reopened, "Check1")->isChecked());
     QCOMPARE(child<QLineEdit>(reopened, "Text4")->text(), QStringLiteral("Ingresso"));
-    reopened->Image1_Click(5); // the queued answer is Yes: leave
+    test::click(child<QWidget>(reopened, "Image1_5")); // the queued answer is Yes: leave
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Programming the installation sends the module the records of messages 1, 2 and 5.

@@ -12,11 +12,10 @@
 #include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTest>
 
 using namespace quendel;
@@ -69,12 +68,6 @@ QList<LoggedByte> loggedBytes(const test::SimulatorProcess& simulator) {
     return bytes;
 }
 
-void moveOver(QWidget* widget, QPoint pixels) {
-    QMouseEvent move(QEvent::MouseMove, pixels, widget->mapToGlobal(pixels), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
 } // namespace
 
 class TestLightEffectForcingEndToEnd : public QObject {
@@ -98,13 +91,14 @@ void TestLightEffectForcingEndToEnd::movingOverTheColourBoxDrivesTheLamp() {
                     program.context);
     QWidget* swatch = dialog.findChild<QWidget*>(QStringLiteral("Picture2"));
     QWidget* box = dialog.findChild<QWidget*>(QStringLiteral("Picture1"));
-    QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+    dialog.show();
+    test::click(swatch);
     QTest::qWait(60);
 
     QByteArray expected = forcingFrames(6, "0C2026/1", "1", {255, 255, 255}).join();
     // Each position is left time to go out, so that every colour reaches the lamp in turn.
     for (const QPoint pixels : {QPoint(7, 7), QPoint(58, 7), QPoint(58, 119), QPoint(30, 60)}) {
-        moveOver(box, pixels);
+        test::hover(box, pixels);
         expected += forcingFrames(6, "0C2026/1", "1", colourBoxColour(pixels.x() * 15, pixels.y() * 15)).join();
         QTest::qWait(60);
     }

@@ -15,6 +15,7 @@
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/virtual_clock.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QCheckBox>
@@ -126,9 +127,9 @@ void TestLineMonitorEndToEnd::trafficIsShownKeptAndSpoken() {
     test::SimulatorProcess simulator({"--traffic", writeScript(dir_)});
     QVERIFY(simulator.isReady());
     Program program;
-    program.child<QToolButton>("Check1_3")->click();
-    program.child<QToolButton>("Check1_4")->click();
-    program.child<QRadioButton>("Option1_0")->click();
+    test::click(program.child<QToolButton>("Check1_3"));
+    test::click(program.child<QToolButton>("Check1_4"));
+    test::click(program.child<QRadioButton>("Option1_0"));
     QVERIFY(program.connectTo(simulator));
 
     QTRY_COMPARE_WITH_TIMEOUT(program.text("Label9_0"), QString("8  0A12  14  FB"), 10000);
@@ -151,12 +152,11 @@ void TestLineMonitorEndToEnd::senderFilterDropsOtherModules() {
     test::SimulatorProcess simulator({"--traffic", writeScript(dir_)});
     QVERIFY(simulator.isReady());
     Program program;
-    program.child<QToolButton>("Check1_1")->click();
-    program.child<QCheckBox>("Check3_0")->click();
+    test::click(program.child<QToolButton>("Check1_1"));
+    test::click(program.child<QCheckBox>("Check3_0"));
     auto* sender = program.child<QLineEdit>("Text2");
-    sender->clear();
-    QTest::keyClicks(sender, "0a12");
-    program.child<QRadioButton>("Option1_0")->click();
+    test::retype(sender, "0a12");
+    test::click(program.child<QRadioButton>("Option1_0"));
     QVERIFY(program.connectTo(simulator));
 
     QTRY_COMPARE_WITH_TIMEOUT(program.text("Label9_0"), QString("8  0A12  14  FB"), 10000);
@@ -172,9 +172,9 @@ void TestLineMonitorEndToEnd::analysisOfARelayModulePaintsItsLeds() {
     QVERIFY(simulator.isReady());
     Program program;
     QVERIFY(program.connectTo(simulator));
-    program.child<QRadioButton>("Option1_1")->click();
-    program.child<QLineEdit>("Text3")->setText(QStringLiteral("0A12"));
-    program.child<QPushButton>("Command3")->click();
+    test::click(program.child<QRadioButton>("Option1_1"));
+    test::retype(program.child<QLineEdit>("Text3"), QStringLiteral("0A12"));
+    test::click(program.child<QPushButton>("Command3"));
 
     // Each step's query goes out when virtual time reaches it; the answer is awaited before the next.
     const QList<QByteArray> answers{

@@ -2,6 +2,7 @@
 #include "e2e/simulator_process.h"
 #include "support/application_run.h"
 #include "support/visible_window.h"
+#include "support/window_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,19 +19,6 @@
 using namespace quendel;
 
 namespace {
-
-void click(QWidget* control) {
-    QVERIFY(control);
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
-}
-
-void pick(QComboBox* list, const QString& text) {
-    QVERIFY(list);
-    const int index = list->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
 
 // A traffic script for the simulator, in a folder that lives as long as the test.
 QString trafficFile(const QTemporaryDir& dir, const char* script) {
@@ -108,9 +96,11 @@ void TestLinkEditorE2e::linkStoredThroughTheWindowIsProgrammed() {
     QWidget* editor = openLinkEditor(run);
     QVERIFY(editor);
     QTRY_VERIFY(!test::visibleWindow("Form3"));
-    pick(editor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), QStringLiteral("Luce cucina "));
-    pick(editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), QStringLiteral("Puls sala"));
-    click(editor->findChild<QRadioButton*>(QStringLiteral("Option1_1")));
+    test::chooseEntry(editor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")),
+                      QStringLiteral("Luce cucina "));
+    test::chooseEntry(editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")),
+                      QStringLiteral("Puls sala"));
+    test::click(editor->findChild<QRadioButton*>(QStringLiteral("Option1_1")));
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_1")), Qt::LeftButton);
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_2")), Qt::LeftButton);
     QTRY_VERIFY(test::visibleWindow("Form3"));
@@ -143,7 +133,7 @@ void TestLinkEditorE2e::learnModeSelectsThePressedInput() {
     QVERIFY(editor);
 
     auto* learn = editor->findChild<QCheckBox*>(QStringLiteral("Check3"));
-    click(learn);
+    test::click(learn);
     QCOMPARE(state.bus.AUTOSELEZIONE, QStringLiteral("SI"));
     // The first byte the PC sends starts the simulator's traffic.
     run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
@@ -170,7 +160,7 @@ void TestLinkEditorE2e::learnModeOpensTheModuleEditorOnAnUnknownModule() {
     // The installer names the pressed input in the module editor and saves the module.
     const InstallerAtModuleEditor installer(0);
 
-    click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
+    test::click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
     run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
     QTRY_VERIFY_WITH_TIMEOUT(installer.saved(), 10000);
     QCOMPARE(state.module.CODICE_MODULO, QStringLiteral("0A1015"));
@@ -202,7 +192,7 @@ void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() 
     // The installer names the input and saves the module once the release has come and gone.
     const InstallerAtModuleEditor installer(2500);
 
-    click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
+    test::click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
     run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
     QTRY_VERIFY_WITH_TIMEOUT(installer.saved(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"), 10000);
@@ -214,7 +204,7 @@ void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() 
              qPrintable(editor->windowTitle()));
 
     auto* learn = editor->findChild<QCheckBox*>(QStringLiteral("Check3"));
-    click(learn);
+    test::click(learn);
     QCOMPARE(state.bus.AUTOSELEZIONE, QStringLiteral("SI"));
     QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Interruttore"), 8000);
     QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label26_0"))->text(), QStringLiteral("0A0111/2"));
@@ -235,7 +225,7 @@ void TestLinkEditorE2e::lineStateFollowsAnAdapterPulledOut() {
     auto* lineState = editor->findChild<QLabel*>(QStringLiteral("Label25"));
     QVERIFY2(lineState->text().startsWith(QStringLiteral("ON_LINE")), qPrintable(lineState->text()));
     auto* learn = editor->findChild<QCheckBox*>(QStringLiteral("Check3"));
-    click(learn);
+    test::click(learn);
     QVERIFY(learn->isChecked());
     // A module editor is open beside it.
     state.module.CODICE_MODULO = QStringLiteral("0A0111");

@@ -13,6 +13,7 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QCheckBox>
@@ -50,12 +51,7 @@ struct EditorOnTheLine {
         return found;
     }
     void doubleClick(const char* box) { QTest::mouseDClick(control(box), Qt::LeftButton); }
-    void click(const char* name) {
-        QWidget* found = control(name);
-        // Tick boxes take the click on their mark.
-        const QPoint at = qobject_cast<QCheckBox*>(found) ? QPoint(8, found->height() / 2) : found->rect().center();
-        QTest::mouseClick(found, Qt::LeftButton, {}, at);
-    }
+    void click(const char* name) { test::click(control(name)); }
     void leave() {
         click("Image1_8");
         QTRY_VERIFY(editor.isNull());

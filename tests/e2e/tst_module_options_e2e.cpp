@@ -18,6 +18,7 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QCheckBox>
@@ -57,22 +58,11 @@ struct Installation {
         }
         return found;
     }
-    void type(const QString& name, const QString& text) {
-        auto* box = control<QLineEdit>(name);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
-    void click(const QString& name) {
-        QWidget* found = control(name);
-        const QPoint at = qobject_cast<QCheckBox*>(found) ? QPoint(8, found->height() / 2) : found->rect().center();
-        QTest::mouseClick(found, Qt::LeftButton, {}, at);
-    }
+    void type(const QString& name, const QString& text) { test::retype(control<QLineEdit>(name), text); }
+    void click(const QString& name) { test::click(control(name)); }
     void choose(const QString& list, int data) {
         auto* combo = control<QComboBox>(list);
-        const int index = combo->findData(data);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        test::chooseEntry(combo, combo->findData(data));
     }
     void save() {
         click(QStringLiteral("Image1_1"));
@@ -171,7 +161,7 @@ void TestModuleOptionsEndToEnd::optionsSetInTheEditorReachTheModules() {
 
     // A badge reader with one card on its second event, read from inside the room.
     site.open("04041A");
-    site.control<QLineEdit>("Text9_2")->setFocus();
+    test::click(site.control<QLineEdit>("Text9_2"));
     QTest::keyClicks(site.control<QLineEdit>("Text9_2"), "a1b2c3");
     site.click("Image1_4");
     site.click("Option2");

@@ -12,6 +12,7 @@
 #include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QFile>
@@ -22,6 +23,16 @@
 using namespace quendel;
 
 namespace {
+
+// Clicks the report panel's save button; returns the file the window says it wrote.
+QString saveReport(QWidget* window, test::ScriptedDialogService& dialogs) {
+    const qsizetype told = dialogs.shown().size();
+    test::click(window->findChild<QWidget*>(QStringLiteral("Command1")));
+    if (dialogs.shown().size() != told + 1) {
+        return {};
+    }
+    return dialogs.shown().last().text.section(QLatin1Char('\n'), 1);
+}
 
 // The program's own serial code and programming window on the real transport and clock, with the
 // fixture project open and its module list made.
@@ -185,10 +196,10 @@ void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
     QCOMPARE(at, units.size());
 
     // The missing module is in the fail report, and in the saved file, with "NO".
-    window->Image1_Click(1);
+    test::click(window->findChild<QWidget*>(QStringLiteral("Image1_1")));
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label22"))->text(),
              QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
-    const QString path = window->Command1_Click();
+    const QString path = saveReport(window, program.dialogs);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray expectedFile =
@@ -208,7 +219,7 @@ void TestProgrammingEndToEnd::programsTheFixtureProjectPhaseByPhase() {
         "\r\nModulo n\xC2\xB0 02030C Associazioni NO\r\n";
     QCOMPARE(withoutLateAnswerTries(file.readAll()), expectedFile);
 
-    window->Image1_Click(2);
+    test::click(window->findChild<QWidget*>(QStringLiteral("Image1_2")));
     QCOMPARE(closed, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -231,12 +242,12 @@ void TestProgrammingEndToEnd::adapterPulledOutStopsTheRunAndKeepsTheReport() {
     QTRY_VERIFY_WITH_TIMEOUT(!program.link.isOpen(), 30000);
     // The report so far is shown and saved; the window closes as after any run.
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
-    QFile file(window->Command1_Click());
+    QFile file(saveReport(window, program.dialogs));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray report = file.readAll();
     QVERIFY(report.contains("\r\nModulo n\xC2\xB0 010215 reset OK"));
     QVERIFY(report.contains("PROGRAMMAZIONE INTERROTTA: PROGRAMMATORE SCOLLEGATO"));
-    window->Image1_Click(2);
+    test::click(window->findChild<QWidget*>(QStringLiteral("Image1_2")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

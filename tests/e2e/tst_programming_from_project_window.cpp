@@ -1,6 +1,7 @@
 #include "e2e/simulator_process.h"
 #include "support/application_run.h"
 #include "support/visible_window.h"
+#include "support/window_test_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -42,7 +43,7 @@ void TestProgrammingFromProjectWindow::programmingEntryProgramsAndSavesTheReport
     QCOMPARE(programmingWindow->findChild<QLabel*>(QStringLiteral("Label22"))->text(),
              QStringLiteral("UNO O PIU' MODULI NON HANNO RISPOSTO"));
 
-    programmingWindow->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    test::click(programmingWindow->findChild<QPushButton*>(QStringLiteral("Command1")));
     const QStringList reports = QDir(run.folder().path()).entryList({QStringLiteral("Impianto prova * REPORT.txt")});
     QCOMPARE(reports.size(), 1);
     QFile file(QDir(run.folder().path()).filePath(reports.first()));

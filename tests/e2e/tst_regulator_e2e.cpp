@@ -12,6 +12,7 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QLabel>
@@ -70,12 +71,6 @@ bool onlyPolls(QByteArray bytes) {
     return bytes.isEmpty();
 }
 
-void release(QSlider* slider, int value) {
-    slider->setValue(value);
-    emit slider->sliderPressed();
-    emit slider->sliderReleased();
-}
-
 } // namespace
 
 class TestRegulatorEndToEnd : public QObject {
@@ -92,7 +87,7 @@ void TestRegulatorEndToEnd::setPointPollsAndLiveReportsThenOkStores() {
     rig.window().show();
     auto* slider = rig.window().findChild<QSlider*>(QStringLiteral("Slider1"));
     QCOMPARE(slider->value(), 49);
-    release(slider, 49);
+    test::dragSlider(slider, 49); // let go where it stood
 
     // The regulator climbs from its minimum toward the set point in steps, reporting each one; each
     // report brings a status poll, whose answer shows the sensor's reading.
@@ -123,7 +118,7 @@ void TestRegulatorEndToEnd::cancelStoresNothing() {
     QVERIFY(simulator.isReady());
     Rig rig(simulator.devicePath());
     rig.window().show();
-    release(rig.window().findChild<QSlider*>(QStringLiteral("Slider1")), 10);
+    test::dragSlider(rig.window().findChild<QSlider*>(QStringLiteral("Slider1")), 10);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.window().findChild<QWidget*>(QStringLiteral("Shape6B"))->isHidden(), 10000);
     QTest::mouseClick(rig.window().findChild<QWidget*>(QStringLiteral("Annulla")), Qt::LeftButton);
     QVERIFY(!rig.window().isVisible());

@@ -16,6 +16,7 @@
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QListWidget>
@@ -84,7 +85,8 @@ void TestScanEndToEnd::sweepListsTheModulesAndInsertsTheMissingOne() {
     navigator.onModuleEditor = [&] { editorCodes.append(state.module.CODICE_MODULO); };
     dialogs.queueAnswer(DialogService::Answer::Yes);
     QSignalSpy ended(&scan, &BusScan::ended);
-    window.AVVIA_SCANSIONE();
+    test::clickControl(&window, "Image1_3"); // the utility panel
+    test::clickControl(&window, "Image1_12"); // its scan entry
     QVERIFY(ended.wait(20000));
 
     // Per address: the keep-alive frame and, 0.15 s later, the identify request, each followed by

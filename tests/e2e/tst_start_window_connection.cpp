@@ -4,6 +4,7 @@
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/visible_window.h"
+#include "support/window_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,7 +54,7 @@ void TestStartWindowConnection::connectEntryOpensTheConnectionWindowAndGoesOnLin
         }
         shownTitle = dialog->windowTitle();
         auto* list = dialog->findChild<QComboBox*>("ComboCOM");
-        emit list->activated(list->count() - 1);
+        test::chooseEntry(list, list->count() - 1);
     });
     QTest::mouseClick(window->findChild<QWidget*>("Image4_2"), Qt::LeftButton);
 

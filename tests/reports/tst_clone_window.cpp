@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
+#include "support/window_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -377,8 +378,7 @@ void TestCloneWindow::aProjectThatFailsKeepsTheWindowAndTheProject() {
     if (failure == u"no table") {
         w.f.target.db.execute("ALTER TABLE altro RENAME TO nick");
         for (int k = 0; k < codes.size(); ++k) {
-            w.code(k)->clear();
-            QTest::keyClicks(w.code(k), codes.at(k));
+            test::retype(w.code(k), codes.at(k));
         }
         QTest::keyClicks(w.child<QLineEdit>("Text3"), "03");
     } else if (failure == u"trigger") {
@@ -407,11 +407,11 @@ void TestCloneWindow::longListingScrolls() {
     QCOMPARE(w.child<QFrame>("Frame2_1")->height(), 6300 / 15);
     QLineEdit* first = w.code(0);
     const int firstTop = first->y();
-    scroll->setValue(700);
+    test::dragSlider(scroll, 700);
     QVERIFY(!first->isVisible());
     // One step of 500 twips: the second row stands where the first stood.
     QCOMPARE(w.code(1)->y(), firstTop);
-    scroll->setValue(0);
+    test::dragSlider(scroll, 0);
     QVERIFY(first->isVisible());
     QCOMPARE(first->y(), firstTop);
 }

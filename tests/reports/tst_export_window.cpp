@@ -4,6 +4,7 @@
 #include "reports/ui/export_window.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QFileInfo>
@@ -70,7 +71,7 @@ void TestExportWindow::startWritesBothExports() {
     WindowFixture w({"badge_readers.sql"});
     w.window.show();
     QCOMPARE(w.window.windowTitle(), QString("Microsoft Access to SQLite Conversor"));
-    w.child<QPushButton>("Command1")->click();
+    test::click(w.child<QPushButton>("Command1"));
 
     QCOMPARE(w.debugLines(), QStringList({"Creating nick  (done)"}));
     QCOMPARE(w.child<QListWidget>("List2")->currentRow(), 0);
@@ -88,7 +89,7 @@ void TestExportWindow::badgeReaderExportAlone() {
     WindowFixture w({"badge_readers.sql"});
     w.texts.setLanguage(Language::Spanish);
     w.window.show();
-    w.child<QPushButton>("Command3")->click();
+    test::click(w.child<QPushButton>("Command3"));
     QVERIFY(w.debugLines().isEmpty());
     QVERIFY(!QFileInfo::exists(w.folder.filePath("Prova.DB")));
     const QString readers = badgeReaderExportPaths(w.folder.path(), "Prova").file;
@@ -97,7 +98,7 @@ void TestExportWindow::badgeReaderExportAlone() {
     // A failed export says so in the user's language, with the database's own words last, and names
     // no file as created.
     w.project.db.execute("ALTER TABLE nick RENAME TO altro");
-    w.child<QPushButton>("Command3")->click();
+    test::click(w.child<QPushButton>("Command3"));
     const QStringList lines = w.dialogs.shownTexts().last().split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), "La exportación al archivo " + readers + " ha fallado.");
@@ -119,7 +120,7 @@ void TestExportWindow::exitDuringTheCopyKeepsThePreviousFile() {
     w.window.show();
     // "Exit" is pressed as soon as the copy lets events run.
     QTimer::singleShot(0, w.child<QPushButton>("Command2"), &QPushButton::click);
-    w.child<QPushButton>("Command1")->click();
+    test::click(w.child<QPushButton>("Command1"));
     QVERIFY(!w.window.isVisible());
     QCOMPARE(w.debugLines(), QStringList({"Creating nick  (failed)"}));
     QVERIFY(w.dialogs.shown().isEmpty());
@@ -135,7 +136,7 @@ void TestExportWindow::screenshot() {
     }
     WindowFixture w({"badge_readers.sql"});
     w.window.show();
-    w.child<QPushButton>("Command1")->click();
+    test::click(w.child<QPushButton>("Command1"));
     QVERIFY(w.window.grab().save(target + "/FrmMain.png"));
 }
 

@@ -1,15 +1,54 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+// What a person does to the controls of a window, as mouse and key events sent to them.
 namespace quendel::test {
 
-// A click with the left button in the middle of a control.
+// Where a person clicks a control: on the mark of a tick box or a choice, in the middle of anything else.
+inline QPoint clickPoint(QWidget* control) {
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    const bool choice = qobject_cast<QRadioButton*>(control) != nullptr;
+    if (button && (choice || qobject_cast<QCheckBox*>(control))) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect mark = button->style()->subElementRect(
+            choice ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        if (mark.isValid()) {
+            return mark.center();
+        }
+    }
+    return control->rect().center();
+}
+
+// A click with the left button on a control, where a person clicks it.
 inline void click(QWidget* control) {
     QVERIFY(control);
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    QTest::mouseClick(control, Qt::LeftButton, {}, clickPoint(control));
 }
 
 // A click on the control named `name` of `window`, once it is shown and enabled.
@@ -21,12 +60,228 @@ inline void clickControl(QWidget* window, const char* name) {
     click(control);
 }
 
-// The pointer moving over a control (sent to it alone, whatever the real pointer does meanwhile).
+// The pointer moving over a control, to `at`; sent to the control alone, whatever the real pointer
+// does meanwhile.
+inline void hover(QWidget* control, QPoint at) {
+    QVERIFY(control);
+    const QPointF local(at);
+    QMouseEvent move(QEvent::MouseMove, local, control->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
+}
+
+// The same, to the middle of the control.
 inline void hover(QWidget* control) {
     QVERIFY(control);
-    QMouseEvent move(QEvent::MouseMove, QPointF(control->rect().center()), control->mapToGlobal(QPointF(1, 1)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &move);
+    hover(control, control->rect().center());
+}
+
+// Wheel notches over a control: positive away from the person (up), negative towards them (down).
+inline void turnWheel(QWidget* control, int notches) {
+    QVERIFY(control);
+    const QPointF at = QRectF(control->rect()).center();
+    const QPoint turned(0, notches * QWheelEvent::DefaultDeltasPerStep);
+    QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), turned, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(control, &wheel);
+}
+
+// A click on the line `entry` of a list, in its viewport where a person sees the line (the list
+// turned with the wheel first when the line is out of sight).
+inline void clickLine(QAbstractItemView* list, const QModelIndex& entry) {
+    QVERIFY(list && entry.isValid());
+    QWidget* viewport = list->viewport();
+    for (int turns = 0; turns < 1000 && !viewport->rect().contains(list->visualRect(entry).center());
+         ++turns) {
+        turnWheel(viewport, list->visualRect(entry).center().y() < 0 ? 1 : -1);
+    }
+    const QPoint at = list->visualRect(entry).center();
+    QVERIFY2(viewport->rect().contains(at), "the line cannot be brought into sight");
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+}
+
+inline void clickLine(QListWidget* list, int row) {
+    QVERIFY(list && row >= 0 && row < list->count());
+    clickLine(list, list->model()->index(row, 0));
+}
+
+// A person's double-click on a line: a click, then the double-click, at the line's place.
+inline void doubleClickLine(QListWidget* list, int row) {
+    clickLine(list, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// A click on the arrow of a drop-down list, which opens the list; returns where it was pressed.
+inline QPoint clickArrow(QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    if (!arrow.isValid() || !list->rect().contains(arrow.center())) {
+        arrow = QRect(list->width() - 10, 0, 10, list->height());
+    }
+    QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
+    return arrow.center();
+}
+
+// Lets the window system catch up with a drop-down list that has opened or closed. Some hand the
+// focus to the open list, and leave it with the list once it has closed: the person's window, the
+// one that holds the list, has it back then, as it has on a desktop.
+inline void listOpenedOrClosed(QComboBox* list) {
+    QCoreApplication::processEvents();
+    QWidget* window = list->window();
+    if (!list->view()->isVisible() && window->isVisible() &&
+        QGuiApplication::focusWindow() == list->view()->window()->windowHandle()) {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+}
+
+// Opens a drop-down list with a click on its arrow and clicks its entry `index` in the list that
+// drops down, the way a person picks from it (a list may fill itself as it opens).
+inline void chooseEntry(QComboBox* list, int index) {
+    QVERIFY(list);
+    QTRY_VERIFY2(list->isVisible() && list->isEnabled(), qPrintable(list->objectName()));
+    const QPoint pressed = clickArrow(list);
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY2(view->isVisible(), qPrintable(list->objectName()));
+    listOpenedOrClosed(list);
+    QVERIFY2(index >= 0 && index < list->count(), qPrintable(list->objectName()));
+    const QModelIndex entry = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
+    QWidget* viewport = view->viewport();
+    for (int turns = 0; turns < 1000 && !viewport->rect().contains(view->visualRect(entry).center());
+         ++turns) {
+        turnWheel(viewport, view->visualRect(entry).center().y() < 0 ? 1 : -1);
+    }
+    const QPoint at = view->visualRect(entry).center();
+    QVERIFY2(viewport->rect().contains(at), qPrintable(list->objectName()));
+    // The pointer goes to the entry. A release right where the opening press was is taken as part of
+    // that press: a person lets the list settle before clicking there.
+    hover(viewport, at);
+    if ((viewport->mapToGlobal(at) - list->mapToGlobal(pressed)).manhattanLength() <= 9) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTRY_VERIFY2(!view->isVisible(), qPrintable(list->objectName()));
+    listOpenedOrClosed(list);
+}
+
+// The entry showing `text` (any text when it is null; the first one, or the one whose data is `data`
+// when given).
+inline int entryIndex(const QComboBox* list, const QString& text, const QVariant& data = {}) {
+    for (int i = 0; i < list->count(); ++i) {
+        if ((text.isNull() || list->itemText(i) == text) && (!data.isValid() || list->itemData(i) == data)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+inline void chooseEntry(QComboBox* list, const QString& text, const QVariant& data = {}) {
+    QVERIFY(list);
+    const int index = entryIndex(list, text, data);
+    QVERIFY2(index >= 0, qPrintable(list->objectName() + QStringLiteral(": no entry ") + text));
+    chooseEntry(list, index);
+}
+
+// The same, walking the open list with the keys: Home, then Down to the entry, and Enter takes it.
+inline void chooseEntryByKeys(QComboBox* list, const QString& text, const QVariant& data = {}) {
+    QVERIFY(list);
+    const int index = entryIndex(list, text, data);
+    QVERIFY2(index >= 0, qPrintable(list->objectName() + QStringLiteral(": no entry ") + text));
+    QTRY_VERIFY2(list->isVisible() && list->isEnabled(), qPrintable(list->objectName()));
+    clickArrow(list);
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY2(view->isVisible(), qPrintable(list->objectName()));
+    listOpenedOrClosed(list);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY2(!view->isVisible(), qPrintable(list->objectName()));
+    listOpenedOrClosed(list);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+// Drags the handle of a slider or a scroll bar with the mouse to where `value` lies on its groove
+// (as near as a pixel allows, when a pixel spans several values), then lets it go. The window may
+// set the slider elsewhere as the handle moves (a value it does not take).
+inline void dragSlider(QAbstractSlider* slider, int value) {
+    QVERIFY(slider);
+    QVERIFY(value >= slider->minimum() && value <= slider->maximum());
+    auto* const bar = qobject_cast<QScrollBar*>(slider);
+    auto* const plainSlider = qobject_cast<QSlider*>(slider);
+    const bool across = slider->orientation() == Qt::Horizontal;
+    // A horizontal slider or scroll bar grows to the right, a vertical scroll bar downwards and a
+    // vertical slider upwards, unless inverted.
+    const bool growsBackwards = slider->invertedAppearance() != (!bar && !across);
+    const auto part = [=](QStyle::SubControl control) {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.subControls = QStyle::SC_All;
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        option.upsideDown = growsBackwards;
+        if (plainSlider) {
+            option.tickPosition = plainSlider->tickPosition();
+        }
+        if (across) {
+            option.state |= QStyle::State_Horizontal;
+        }
+        return slider->style()->subControlRect(bar ? QStyle::CC_ScrollBar : QStyle::CC_Slider, &option,
+                                               control, slider);
+    };
+    const QStyle::SubControl handlePart = bar ? QStyle::SC_ScrollBarSlider : QStyle::SC_SliderHandle;
+    const QPoint grip = part(handlePart).center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, grip);
+    QVERIFY2(slider->isSliderDown(), "the press missed the handle");
+    // The handle is held where it was gripped (a slider that jumps to the press has brought it under
+    // the pointer); the pointer goes to where the value lies, then on by single pixels until it is met.
+    const QRect handle = part(handlePart);
+    const QPoint held = grip - handle.center();
+    const QRect groove = part(bar ? QStyle::SC_ScrollBarGroove : QStyle::SC_SliderGroove);
+    const int handleLength = across ? handle.width() : handle.height();
+    const int span = std::max((across ? groove.width() : groove.height()) - handleLength, 1);
+    const int along =
+        (across ? groove.x() : groove.y()) + handleLength / 2 +
+        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span, growsBackwards);
+    QPoint at = across ? QPoint(along + held.x(), grip.y()) : QPoint(grip.x(), along + held.y());
+    // The value the pointer has taken the handle to, before the window has its say.
+    const auto moveTo = [slider](QPoint point) {
+        std::optional<int> moved;
+        const QMetaObject::Connection watch = QObject::connect(slider, &QAbstractSlider::sliderMoved, slider,
+                                                               [&moved](int position) { moved = position; });
+        QTest::mouseMove(slider, point);
+        QObject::disconnect(watch);
+        return moved.value_or(slider->sliderPosition());
+    };
+    int reached = moveTo(at);
+    const bool below = reached < value;
+    for (int nudge = 0; nudge < 50 && reached != value && (reached < value) == below; ++nudge) {
+        at += (below != growsBackwards ? 1 : -1) * (across ? QPoint(1, 0) : QPoint(0, 1));
+        reached = moveTo(at);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+    const int valuesInAPixel = (slider->maximum() - slider->minimum()) / span + 1;
+    QVERIFY2(std::abs(reached - value) <= valuesInAPixel,
+             qPrintable(QStringLiteral("the handle went to %1, not %2").arg(reached).arg(value)));
+}
+
+// Replaces what a box holds by typing: a click into it, Ctrl+A to select all, then the keys of `text`.
+inline void retype(QLineEdit* box, const QString& text) {
+    QVERIFY(box);
+    QTRY_VERIFY2(box->isVisible() && box->isEnabled(), qPrintable(box->objectName()));
+    click(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
 }
 
 // Saves a picture of the window when QUENDEL_SCREENSHOTS names a folder, so that a person can look.

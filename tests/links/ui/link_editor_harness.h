@@ -13,6 +13,7 @@
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/virtual_clock.h"
+#include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
 #include <QCheckBox>
@@ -47,12 +48,17 @@ struct LinkEditorHarness {
         advancedOptionsConfirmer.setInterval(5);
         QObject::connect(&advancedOptionsConfirmer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<AVANZATE*>(QApplication::activeModalWidget());
-            if (dialog && dialog->isVisible()) {
+            // The person acts once the dialog has come up in front, with the keyboard in it.
+            if (dialog && dialog->isVisible() &&
+                QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
                 if (onAdvancedOptions) {
                     onAdvancedOptions(*dialog);
                 } else {
+                    // The OK of the panel shown: the options' or the effect's.
                     auto* options = dialog->findChild<QWidget*>(QStringLiteral("Frame1"));
-                    dialog->Label29_Click(options && options->isVisible() ? 0 : 1);
+                    click(dialog->findChild<QWidget*>(options && options->isVisible()
+                                                          ? QStringLiteral("Label29_0")
+                                                          : QStringLiteral("Label29_1")));
                 }
             }
         });
@@ -71,30 +77,16 @@ struct LinkEditorHarness {
     QComboBox* commands() const { return control<QComboBox>(QStringLiteral("Combo_COMANDI")); }
     QRadioButton* option(int i) const { return control<QRadioButton>(controlArrayName("Option1", i)); }
 
-    // Types `text` into an empty time box.
-    void typeTime(const QString& box, const QString& text) {
-        auto* edit = control<QLineEdit>(box);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    // Picks the entry with `text` (the first, or the one with `key` when given), as a click does.
+    // Types `text` into a time box in place of what it holds.
+    void typeTime(const QString& box, const QString& text) { retype(control<QLineEdit>(box), text); }
+    // Picks the entry with `text` (the first, or the one with `key` when given) from the open list.
     static void pick(QComboBox* list, const QString& text, qint64 key = -1) {
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->itemText(i) == text && (key < 0 || list->itemData(i).toLongLong() == key)) {
-                list->setCurrentIndex(i);
-                emit list->activated(i);
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no entry ") + text));
+        chooseEntry(list, text, key < 0 ? QVariant() : QVariant(key));
     }
     void pickUser(const QString& text, qint64 key = -1) { pick(users(), text, key); }
     void pickCommand(const QString& text, qint64 key = -1) { pick(commands(), text, key); }
-    void clickOption(int i) { QTest::mouseClick(option(i), Qt::LeftButton, {}, QPoint(8, option(i)->height() / 2)); }
-    void clickControl(const QString& name) {
-        QWidget* target = control(name);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    }
+    void clickOption(int i) { click(option(i)); }
+    void clickControl(const QString& name) { click(control(name)); }
     void store() { clickControl(QStringLiteral("Image4_1")); }
     QStringList visibleOptions() const {
         QStringList shown;

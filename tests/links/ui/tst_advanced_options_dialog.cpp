@@ -7,14 +7,11 @@
 #include "support/fixtures.h"
 #include "support/window_test_support.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -69,17 +66,8 @@ bool shown(QWidget& window, const QString& name) {
 
 void click(QWidget& window, const QString& name) {
     QWidget* control = child<QWidget>(window, name);
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->click();
-    } else {
-        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-    }
-}
-
-void moveOver(QWidget* widget, QPoint pixels) {
-    QMouseEvent move(QEvent::MouseMove, pixels, widget->mapToGlobal(pixels), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
+    QVERIFY2(control->isVisible(), qPrintable(name));
+    test::click(control);
 }
 
 // Records whether a widget was ever shown.
@@ -167,16 +155,16 @@ void TestAdvancedOptionsDialog::valueRowsFollowTheMode() {
     rig.state.link.LINK_CORRENTE.LINK_ON = "200";
     rig.state.link.LINK_CORRENTE.LINK_OFF = "30";
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     QVERIFY(shown(dialog, "Text1"));
     QVERIFY(!shown(dialog, "Text2"));
     QCOMPARE(child<QLabel>(dialog, "Label4")->text(), QString("Solo accende a questo valore"));
     auto* off = child<QLineEdit>(dialog, "Text1");
-    off->selectAll();
-    QTest::keyClicks(off, "3x9");
+    test::retype(off, "3x9");
     QCOMPARE(off->text(), QString("39"));
     QTest::keyClicks(off, "9");
     QCOMPARE(off->text(), QString("399")); // as typed, until the value settles
-    dialog.Label29_Click(0);
+    click(dialog, "Label29_0");
     QCOMPARE(off->text(), QString("255"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("255"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("200")); // the hidden row as it was loaded
@@ -188,6 +176,7 @@ void TestAdvancedOptionsDialog::temperatureStepsAndClamps() {
     rig.state.pendingLink.LETTERA_MODO_COMANDO = "J";
     rig.state.pendingLink.PASSO_PASSO = "1";
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     QCOMPARE(rig.state.pendingLink.PASSO_PASSO, QString());
     QCOMPARE(child<QLabel>(dialog, "Label6")->text(), QString("ACCENDE SE MAGGIORE  DI    (gradi ° ) "));
     for (int i = 0; i < 4; ++i) {
@@ -201,7 +190,7 @@ void TestAdvancedOptionsDialog::temperatureStepsAndClamps() {
     click(dialog, "Command1_2");
     click(dialog, "Command1_2");
     QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("21")); // never above the switch-on value
-    dialog.Label29_Click(0);
+    click(dialog, "Label29_0");
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("133"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("133"));
     QCOMPARE(rig.state.advancedOptions.TESTO_ISTRUZIONI, QString("Ora puoi memorizzare il collegamento"));
@@ -211,6 +200,7 @@ void TestAdvancedOptionsDialog::temperatureStepsAndClamps() {
     top.prepare(4, "RELE");
     top.state.pendingLink.LETTERA_MODO_COMANDO = "J";
     AVANZATE upper(top.services(), top.context);
+    upper.show();
     for (int i = 0; i < 130; ++i) {
         click(upper, "Command1_0");
     }
@@ -218,7 +208,7 @@ void TestAdvancedOptionsDialog::temperatureStepsAndClamps() {
     QVERIFY2(last == QLocale().toString(50.25) || last == "50", qPrintable(last));
     click(upper, "Command1_0");
     QVERIFY(child<QLineEdit>(upper, "Text7")->text() != last);
-    upper.Label29_Click(0);
+    click(upper, "Label29_0");
     const int raw = top.state.link.LINK_CORRENTE.LINK_ON.toInt();
     QVERIFY(raw == 249 || raw == 250);
 }
@@ -230,17 +220,17 @@ void TestAdvancedOptionsDialog::powerThresholdsFromTheStoredLink() {
     rig.state.link.LINK_CORRENTE.LINK_ON = "89";
     rig.state.link.LINK_CORRENTE.LINK_OFF = "49";
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString("2000"));
     QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("1000"));
     auto* voltage = child<QLineEdit>(dialog, "Text3");
-    voltage->selectAll();
-    QTest::keyClicks(voltage, "900");
+    test::retype(voltage, "900");
     QCOMPARE(voltage->text(), QString("900")); // as typed; the step already follows the settled value
     QCOMPARE(rig.state.advancedOptions.PASSO_SOGLIA, 85.0);
     // The thresholds stay, and stay shown.
     QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString("2000"));
     QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("1000"));
-    dialog.Label29_Click(0);
+    click(dialog, "Label29_0");
     QCOMPARE(voltage->text(), QString("750"));
     // 2000 W at 85 W a step is not a whole step: the byte is rounded.
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("33"));
@@ -290,16 +280,15 @@ void TestAdvancedOptionsDialog::everyPresetIsStoredExactly() {
     Rig rig;
     rig.prepare(6, "RGB");
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     auto* presets = child<QComboBox>(dialog, "Combo1");
     QCOMPARE(presets->count(), 10);
-    presets->setCurrentIndex(preset - 1);
-    emit presets->activated(preset - 1);
+    test::chooseEntry(presets, preset - 1);
     const QStringList expected = *CARICA_PRESET_EFFETTO(preset);
     for (int i = 0; i < effect::valueCount; ++i) {
         QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("Text9_%1").arg(i))->text(), expected.at(i));
     }
-    presets->setCurrentIndex(9);
-    emit presets->activated(9); // "Cromoterapia" changes nothing
+    test::chooseEntry(presets, 9); // "Cromoterapia" changes nothing
     QCOMPARE(child<QLineEdit>(dialog, "Text9_22")->text(), expected.at(22));
     click(dialog, "Check1_1");
     click(dialog, "Label29_1");
@@ -318,10 +307,11 @@ void TestAdvancedOptionsDialog::dimmerPageKeepsTheFirstChannel() {
     stored[effect::Max] = "/50";
     rig.state.link.LINK_CORRENTE.PARAMETRI_EFFETTO = stored;
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     QVERIFY(child<QCheckBox>(dialog, "Check3")->isChecked());
     auto* step = child<QLineEdit>(dialog, "Text9_4");
     click(dialog, "Text9_4");
-    step->end(false);
+    QTest::keyClick(step, Qt::Key_End);
     QTest::keyClicks(step, "9"); // "1" becomes "19"
     QCOMPARE(step->text(), QString("19"));
     // Emptied while typing, the field stays empty rather than turning into its lowest value: the
@@ -386,6 +376,7 @@ void TestAdvancedOptionsDialog::relayUserNamesTheMaskBoxes() {
     rig.context.TIPO_MODULO = "15";
     rig.state.link.LINK_CORRENTE.LINK_NUMERO_USCITA = "2";
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     QCOMPARE(child<QCheckBox>(dialog, "Check4_1")->text(), QString("LAMPADA "));
     QCOMPARE(child<QCheckBox>(dialog, "Check4_2")->text(), QString("TENDA "));
     QCOMPARE(child<QCheckBox>(dialog, "Check4_3")->text(), QString("N.C."));
@@ -400,6 +391,7 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
     rig.prepare(5, "RELE");
     rig.context.MODO_ASSISTENZA = true;
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     auto* sources = child<QComboBox>(dialog, "Combo2");
     QCOMPARE(sources->count(), 2);
     QCOMPARE(sources->itemText(0), QString("Tavro Web Bridge  canale 1"));
@@ -407,25 +399,24 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
 
     // Nothing chosen: No keeps the dialog open, nothing written.
     rig.dialogs.queueAnswer(DialogService::Answer::No);
-    dialog.Label29_Click(0);
+    click(dialog, "Label29_0");
     QCOMPARE(rig.state.advancedOptions.ESITO_AVANZATE, QString("NO"));
 
-    emit sources->activated(0);
+    test::chooseEntry(sources, 0);
     QVERIFY(shown(dialog, "Frame9"));
     QVERIFY(child<QLabel>(dialog, "Label2")->text().contains("20°"));
     QVERIFY(shown(dialog, "Text4"));
     QCOMPARE(child<QLineEdit>(dialog, "Text4")->text(), QString("1"));
     QVERIFY(rig.database.query("SELECT ID FROM nick WHERE codice = 'FFFEFF'").count() > 0);
     auto* channel = child<QLineEdit>(dialog, "Text4");
-    channel->selectAll();
-    QTest::keyClicks(channel, "300");
+    test::retype(channel, "300");
     QCOMPARE(channel->text(), QString("300"));
 
-    emit sources->activated(1);
+    test::chooseEntry(sources, 1);
     QVERIFY(!shown(dialog, "Frame9"));
     QCOMPARE(rig.state.pendingLink.SORGENTE_ANALOGICA, 17.0);
     test::saveScreenshot(dialog, QStringLiteral("AVANZATE_source"));
-    dialog.Label29_Click(0);
+    click(dialog, "Label29_0");
     QCOMPARE(rig.state.advancedOptions.ESITO_AVANZATE, QString());
     QCOMPARE(rig.state.pendingLink.CANALE_LIBERO, qint16(250));
     QCOMPARE(channel->text(), QString("250"));
@@ -437,6 +428,7 @@ void TestAdvancedOptionsDialog::eventOnItsOwnChangeIsRefused() {
     rig.state.link.LINK_CORRENTE.LINK_NICK_TRASMITTENTE = "LAMPADA";
     rig.state.link.LINK_CORRENTE.LINK_NICK_RICEVENTE = "LAMPADA";
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     click(dialog, "Check5");
     QVERIFY(!child<QCheckBox>(dialog, "Check5")->isChecked());
     QCOMPARE(rig.dialogs.shownTexts().last(),
@@ -449,6 +441,7 @@ void TestAdvancedOptionsDialog::pickedColoursReachTheLampPaced() {
     rig.openPort();
     rig.state.link.LINK_CORRENTE.LINK_ID_RX = "0C2026/1";
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     click(dialog, "Picture2");
     QVERIFY(rig.transport.writes().isEmpty()); // paced: nothing leaves inside the click
     rig.clock.runUntilIdle();
@@ -456,7 +449,7 @@ void TestAdvancedOptionsDialog::pickedColoursReachTheLampPaced() {
 
     rig.transport.clearRecords();
     auto* box = child<QWidget>(dialog, "Picture1");
-    moveOver(box, QPoint(7, 7)); // (105, 105) twips: green
+    test::hover(box, QPoint(7, 7)); // (105, 105) twips: green
     rig.clock.runUntilIdle();
     QCOMPARE(rig.written(), forcingFrames(6, "0C2026", "1", colourBoxColour(105, 105)));
     QCOMPARE(child<QLineEdit>(dialog, "Text9_0")->text(), QString("1"));
@@ -467,7 +460,7 @@ void TestAdvancedOptionsDialog::pickedColoursReachTheLampPaced() {
 
     rig.link.close();
     rig.transport.clearRecords();
-    moveOver(box, QPoint(60, 60));
+    test::hover(box, QPoint(60, 60));
     rig.clock.runUntilIdle();
     QVERIFY(rig.transport.writes().isEmpty());
 }
@@ -478,9 +471,10 @@ void TestAdvancedOptionsDialog::groupUserForcesNothing() {
     rig.context.gruppo = true;
     rig.openPort();
     AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
     QVERIFY(child<QLabel>(dialog, "forcingNote")->text().contains("gruppo"));
     click(dialog, "Picture2");
-    moveOver(child<QWidget>(dialog, "Picture1"), QPoint(30, 30));
+    test::hover(child<QWidget>(dialog, "Picture1"), QPoint(30, 30));
     rig.clock.runUntilIdle();
     QVERIFY(rig.transport.writes().isEmpty());
 }

@@ -39,11 +39,9 @@ void TestAdvancedOptionsFromLinkEditor::rgbPresetReachesTheParameterRows() {
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         opened = true;
         suspended = h.state.session.RICEZIONE_SOSPESA;
-        auto* presets = dialog.findChild<QComboBox*>(QStringLiteral("Combo1"));
-        presets->setCurrentIndex(2);
-        emit presets->activated(2); // "Psyco"
-        dialog.findChild<QCheckBox*>(QStringLiteral("Check1_2"))->click();
-        dialog.Label29_Click(1);
+        test::chooseEntry(dialog.findChild<QComboBox*>(QStringLiteral("Combo1")), 2); // "Psyco"
+        test::click(dialog.findChild<QCheckBox*>(QStringLiteral("Check1_2")));
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
     };
     h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
     h.pickCommand(QStringLiteral("Puls sala"));
@@ -78,9 +76,9 @@ void TestAdvancedOptionsFromLinkEditor::optionsButtonStoresTheAndMask() {
         for (int k = 1; k <= 3; ++k) {
             captions.append(dialog.findChild<QCheckBox*>(QStringLiteral("Check4_%1").arg(k))->text());
         }
-        dialog.findChild<QCheckBox*>(QStringLiteral("Check4_2"))->click();
+        test::click(dialog.findChild<QCheckBox*>(QStringLiteral("Check4_2")));
         test::saveScreenshot(dialog, QStringLiteral("AVANZATE_over_Form9"));
-        dialog.Label29_Click(0);
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
     };
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
@@ -105,7 +103,7 @@ void TestAdvancedOptionsFromLinkEditor::optionsLeftWithoutConfirmingAreTakenBack
     std::function<void(AVANZATE&)> leave;
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         auto* second = dialog.findChild<QCheckBox*>(QStringLiteral("Check4_2"));
-        QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
+        test::click(second);
         QVERIFY(second->isChecked());
         leave(dialog);
     };

@@ -1,41 +1,15 @@
 #include "bus/frame.h"
 #include "link_editor_harness.h"
 
-#include <QAbstractItemView>
-
 using namespace quendel;
 using test::LinkEditorHarness;
 
 namespace {
 
-// Picks the entry `text` (the one keyed `key` when given) as a person does: a click opens the list,
-// the arrow keys go down to the entry and Enter chooses it.
-void choose(QComboBox* list, const QString& text, qint64 key = -1) {
-    int index = -1;
-    for (int i = 0; i < list->count() && index < 0; ++i) {
-        if (list->itemText(i) == text && (key < 0 || list->itemData(i).toLongLong() == key)) {
-            index = i;
-        }
-    }
-    QVERIFY2(index >= 0, qPrintable(QStringLiteral("no entry ") + text));
-    QTest::mouseClick(list, Qt::LeftButton);
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
-    QTest::keyClick(view, Qt::Key_Home);
-    for (int i = 0; i < index; ++i) {
-        QTest::keyClick(view, Qt::Key_Down);
-    }
-    QTest::keyClick(view, Qt::Key_Return);
-    QTRY_VERIFY2(!view->isVisible(), qPrintable(text));
-    QCOMPARE(list->currentIndex(), index);
-}
-
 void clickOn(QWidget* parent, const QString& name) {
     auto* target = parent->findChild<QWidget*>(name);
     QVERIFY2(target && target->isVisible(), qPrintable(name));
-    // A check box takes the click on its box, at its left.
-    const QPoint at = qobject_cast<QCheckBox*>(target) ? QPoint(8, target->height() / 2) : target->rect().center();
-    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    test::click(target);
 }
 
 bool ticked(QWidget* parent, const QString& name) {
@@ -93,8 +67,8 @@ void storeRelayLinkWithEvent(LinkEditorHarness& h) {
         }
         clickOn(&dialog, QStringLiteral("Label29_0"));
     };
-    choose(h.commands(), QStringLiteral("Puls sala"));
-    choose(h.users(), QStringLiteral("Luce sala "), 9);
+    test::chooseEntryByKeys(h.commands(), QStringLiteral("Puls sala"));
+    test::chooseEntryByKeys(h.users(), QStringLiteral("Luce sala "), 9);
     h.clickOption(1);
     h.clickControl(QStringLiteral("Label29_0"));
     QTRY_COMPARE(openings, 1);
@@ -128,8 +102,8 @@ void TestLinkEditorNewPair::optionsConfirmedBeforeStoringAreKept() {
         }
         clickOn(&dialog, QStringLiteral("Label29_0"));
     };
-    choose(h.commands(), QStringLiteral("Puls sala"));
-    choose(h.users(), QStringLiteral("Luce sala "), 9);
+    test::chooseEntryByKeys(h.commands(), QStringLiteral("Puls sala"));
+    test::chooseEntryByKeys(h.users(), QStringLiteral("Luce sala "), 9);
     h.clickOption(1);
     h.clickControl(QStringLiteral("Label29_0"));
     QTRY_COMPARE(openings, 1);
@@ -160,8 +134,8 @@ void TestLinkEditorNewPair::aNewPairStartsFromTheDefaults() {
         clickOn(&dialog, QStringLiteral("Label29_1"));
         effectEdited = true;
     };
-    choose(h.commands(), QStringLiteral("Puls sala"));
-    choose(h.users(), QStringLiteral("Dimmer sala"));
+    test::chooseEntryByKeys(h.commands(), QStringLiteral("Puls sala"));
+    test::chooseEntryByKeys(h.users(), QStringLiteral("Dimmer sala"));
     h.clickOption(1);
     QTRY_VERIFY(effectEdited);
     h.store();
@@ -170,8 +144,8 @@ void TestLinkEditorNewPair::aNewPairStartsFromTheDefaults() {
     QCOMPARE(effectValues(first.at(1)), QStringLiteral("255 0 1 1 19 1 0"));
 
     storeRelayLinkWithEvent(h);
-    choose(h.commands(), QStringLiteral("Evento Luce sala "));
-    choose(h.users(), QStringLiteral("Dimmer sala"));
+    test::chooseEntryByKeys(h.commands(), QStringLiteral("Evento Luce sala "));
+    test::chooseEntryByKeys(h.users(), QStringLiteral("Dimmer sala"));
     QVERIFY(h.option(directAnalogCommand)->isVisible());
     h.clickOption(directAnalogCommand);
     h.store();

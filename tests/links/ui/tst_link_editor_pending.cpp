@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QWheelEvent>
 
 using namespace quendel;
 using test::LinkEditorHarness;
@@ -13,19 +12,6 @@ using test::LinkEditorHarness;
 namespace {
 
 const QString notConfirmed = QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?");
-
-// One wheel notch over a control, towards the user (the next entry of a drop-down list).
-void wheelDown(QWidget* control) {
-    const QPointF at = QRectF(control->rect()).center();
-    QWheelEvent notch(at, control->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(control, &notch);
-}
-
-// A click on line `row` of a list, where a person sees it.
-void clickLine(QListWidget* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
 
 } // namespace
 
@@ -89,13 +75,11 @@ void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst() {
             QTest::qWait(QApplication::keyboardInputInterval() + 50);
             QTest::keyClick(commands, key);
         } else if (way == u"wheel") {
-            wheelDown(commands);
+            test::turnWheel(commands, -1);
         } else if (way == u"storedLine") {
-            clickLine(stored, 0);
+            test::clickLine(stored, 0);
         } else if (way == u"storedReview") {
-            // A person's double-click: a click, then the double-click, at the line's place.
-            clickLine(stored, 0);
-            QTest::mouseDClick(stored->viewport(), Qt::LeftButton, {}, stored->visualItemRect(stored->item(0)).center());
+            test::doubleClickLine(stored, 0);
         } else if (way == u"nameFilter") {
             QTest::keyClicks(nameFilter, QStringLiteral("p"));
         } else {
@@ -201,18 +185,21 @@ void TestLinkEditorPending::tickingAMessageCompletesThePendingLink() {
     auto* messages = h.control<QListWidget>("List1");
     const int welcome = messages->row(messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly).value(0));
     const int alarm = 1 - welcome;
-    clickLine(messages, welcome);
+    test::clickLine(messages, welcome);
     h.clickOption(h.option(1)->isVisible() ? 1 : 2);
     auto* blinking = h.control<QTimer>("Timer1");
     QVERIFY(blinking->isActive());
 
     h.dialogs.clear();
     if (byKey) {
+        // The arrow keys move to the line without ticking it; Space ticks it.
         messages->setFocus(Qt::TabFocusReason);
-        messages->setCurrentRow(alarm, QItemSelectionModel::NoUpdate);
+        QCOMPARE(messages->currentRow(), welcome);
+        QTest::keyClick(messages, alarm > welcome ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(messages->currentRow(), alarm);
         QTest::keyClick(messages, Qt::Key_Space);
     } else {
-        clickLine(messages, alarm);
+        test::clickLine(messages, alarm);
     }
     QVERIFY(h.dialogs.shown().isEmpty());
     QVERIFY(messages->item(welcome)->isSelected() && messages->item(alarm)->isSelected());
@@ -288,12 +275,16 @@ void TestLinkEditorPending::pendingLinkIsKeptWhenTheUserSaysNo() {
     h.pickCommand(QStringLiteral("Puls sala"));
     h.clickOption(1);
     h.dialogs.queueAnswer(DialogService::Answer::No);
-    h.commands()->showPopup();
+    test::clickArrow(h.commands());
     QCOMPARE(h.dialogs.shown().last().text,
              QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"));
+    QVERIFY(!h.commands()->view()->isVisible());
     QVERIFY(h.control<QTimer>("Timer1")->isActive());
-    h.commands()->showPopup();
-    h.commands()->hidePopup();
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    test::clickArrow(h.commands());
+    QTRY_VERIFY(h.commands()->view()->isVisible());
+    QTest::keyClick(h.commands()->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!h.commands()->view()->isVisible());
     QVERIFY(!h.control<QTimer>("Timer1")->isActive());
     h.store();
     QVERIFY(h.linkRows().isEmpty());

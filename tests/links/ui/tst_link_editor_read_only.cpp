@@ -54,9 +54,7 @@ void TestLinkEditorReadOnly::storedLinksAreShownNoneChanged() {
     // The stored link is still reviewed by a double-click on its line; its deletion is off.
     auto* commanders = h.control<QListWidget>(QStringLiteral("LISTA_COMANDANTI"));
     QCOMPARE(commanders->count(), 1);
-    const QPoint at = commanders->visualItemRect(commanders->item(0)).center();
-    QTest::mouseClick(commanders->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(commanders->viewport(), Qt::LeftButton, {}, at);
+    test::doubleClickLine(commanders, 0);
     QVERIFY(h.control(QStringLiteral("Frame6"))->isVisible());
     QVERIFY(!h.control(QStringLiteral("Label24_0"))->isEnabled());
     h.clickControl(QStringLiteral("Label24_0"));

@@ -28,14 +28,6 @@ QString row(qint64 id, const QString& rest) {
     return QString::number(id) + u'|' + rest;
 }
 
-// A person's double-click on a line: a click, then the double-click, at the line's place.
-void doubleClickLine(QListWidget* list, int row) {
-    QWidget* viewport = list->viewport();
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-}
-
 } // namespace
 
 class TestLinkEditorWindow : public QObject {
@@ -203,7 +195,7 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     auto* commanders = h.control<QListWidget>("LISTA_COMANDANTI");
     QCOMPARE(commanders->count(), 1);
     // The first click chooses the line's command point; the double-click still reaches the line.
-    doubleClickLine(commanders, 0);
+    test::doubleClickLine(commanders, 0);
     QVERIFY(h.control("Frame6")->isVisible());
     QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
     QVERIFY(h.control<QLabel>("Label21")->text().contains(QStringLiteral("Puls sala")));
@@ -235,7 +227,7 @@ void TestLinkEditorWindow::storedLinkIsReviewedAndDeleted() {
     h.pickCommand(QStringLiteral("Puls sala"));
     auto* commanded = h.control<QListWidget>("LISTA_COMANDATI");
     QCOMPARE(h.lines("LISTA_COMANDATI"), QStringList{"Luce sala "});
-    doubleClickLine(commanded, 0);
+    test::doubleClickLine(commanded, 0);
     QVERIFY(h.control("Frame6")->isVisible());
     QCOMPARE(h.control<QLineEdit>("Text10")->text(), QStringLiteral("1"));
     QCOMPARE(h.users()->currentIndex(), -1);
@@ -306,7 +298,7 @@ void TestLinkEditorWindow::databaseFailuresAreShownAndLeaveTheWindowUsable() {
 
     h.database.execute(QStringLiteral(
         "CREATE TRIGGER refuse_delete BEFORE DELETE ON associazioni BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-    doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
+    test::doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
     h.dialogs.queueAnswer(DialogService::Answer::Yes);
     h.clickControl(QStringLiteral("Label24_0"));
     QVERIFY(h.dialogs.shown().last().text.contains(QStringLiteral("kept")));
@@ -348,7 +340,9 @@ void TestLinkEditorWindow::listsUnreadUnderAnotherProgramsLockAreReadAtTheNextAc
     QCOMPARE(h.users()->count(), users);
     QCOMPARE(h.commands()->count(), commands);
     QCOMPARE(h.dialogs.shown().size(), 1);
-    h.users()->hidePopup();
+    QTRY_VERIFY(h.users()->view()->isVisible());
+    QTest::keyClick(h.users()->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!h.users()->view()->isVisible());
 }
 
 void TestLinkEditorWindow::rgbLinkIsSixRowsAskedAboutOnce() {
@@ -404,7 +398,7 @@ void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
 
     const QList<QListWidgetItem*> welcome = messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly);
     QCOMPARE(welcome.size(), 1);
-    QTest::mouseClick(messages->viewport(), Qt::LeftButton, {}, messages->visualItemRect(welcome.first()).center());
+    test::clickLine(messages, messages->row(welcome.first()));
     h.store();
     const QStringList rows = h.linkRows();
     QCOMPARE(rows.size(), 2);
@@ -437,13 +431,13 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QWidget* builder = test::visibleWindow("Form17");
     QVERIFY(builder);
     auto* relays = builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
-    QTest::mouseClick(relays, Qt::LeftButton, {}, QPoint(8, relays->height() / 2));
+    test::click(relays);
     auto* first = builder->findChild<QCheckBox*>(QStringLiteral("Check1_1"));
     auto* second = builder->findChild<QCheckBox*>(QStringLiteral("Check1_2"));
     QVERIFY(first && second);
     QCOMPARE(first->text(), QStringLiteral("Luce cucina "));
-    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, second->height() / 2));
-    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
+    test::click(second);
+    test::click(first);
     QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
     test::saveScreenshot(*builder, QStringLiteral("group_builder"));
     // The point list cannot be read: the reason is shown and the builder stays, its group kept.
@@ -570,8 +564,7 @@ void TestLinkEditorWindow::blinkPanelHighlightsThePatternAndRunsItsPreview() {
     QVERIFY(!timer9->isActive());
     QCOMPARE(timer7->interval(), 100);
     auto* off = h.control<QLineEdit>("Text23");
-    off->clear();
-    QTest::keyClicks(off, "255");
+    test::retype(off, "255");
     const QImage simpleLit = picture(simple);
     fire(timer7);
     QVERIFY(!timer7->isActive());
@@ -611,24 +604,20 @@ void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
     h.clickControl("Option2_1");
     auto* on = h.control<QLineEdit>("Text22");
     auto* off = h.control<QLineEdit>("Text23");
-    on->setFocus(Qt::MouseFocusReason);
-    on->selectAll();
-    QTest::keyClicks(on, "12");
+    test::retype(on, "12");
     QTest::keyClick(on, Qt::Key_Backspace);
     QTest::keyClick(on, Qt::Key_Backspace);
     QCOMPARE(on->text(), QString()); // empty while typing
     QTest::keyClicks(on, "5");
     QCOMPARE(on->text(), QStringLiteral("5"));
     // Leaving an emptied box shows it settled.
-    off->setFocus(Qt::TabFocusReason);
-    off->selectAll();
+    test::click(off);
+    QTest::keyClick(off, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(off, Qt::Key_Delete);
-    on->setFocus(Qt::TabFocusReason);
+    test::click(on);
     QCOMPARE(off->text(), QStringLiteral("1"));
     // Out of range and still being typed in when COLLEGA is clicked.
-    off->setFocus(Qt::TabFocusReason);
-    off->selectAll();
-    QTest::keyClicks(off, "300");
+    test::retype(off, "300");
     QCOMPARE(off->text(), QStringLiteral("300"));
     h.store();
     const QStringList rows = h.linkRows();
@@ -673,6 +662,8 @@ void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
     LinkEditorHarness h;
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window));
+    // The window opens with the focus on its first control, COLLEGA, at the upper left.
+    QCOMPARE(QApplication::focusWidget(), h.control("Image4_1"));
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
     QStringList modes;
@@ -682,8 +673,6 @@ void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
         }
     }
     QVERIFY(!modes.isEmpty());
-    // The window opens with the focus on its first control, COLLEGA, at the upper left.
-    QCOMPARE(QApplication::focusWidget(), h.control("Image4_1"));
     QCOMPARE(tabbedFrom(h.control("Image4_1"), static_cast<int>(modes.size()) + 3),
              (QStringList{"Image4_2", "Image13"} + modes + QStringList{"Text8"}));
     QCOMPARE(tabbedFrom(h.commands(), 5),
@@ -761,7 +750,7 @@ void TestLinkEditorWindow::helpArrowsStayWithTheirWords() {
     test::saveScreenshot(*h.window, QStringLiteral("link_editor_help_arrow"));
     h.clickOption(1);
     h.store();
-    doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
+    test::doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
     test::hover(h.control("Label21"));
     QCOMPARE(arrowLine(), QStringLiteral("----------->>"));
 }

@@ -69,7 +69,7 @@ void TestLinkWindowsFit::everyPanelFits() {
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         dialogFaults = faults(dialog);
         test::saveScreenshot(dialog, QStringLiteral("fit_options_") + size);
-        dialog.Label29_Click(0);
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
     };
     h.clickControl(QStringLiteral("Label29_0"));
     QTRY_COMPARE(dialogFaults, QString());

@@ -21,7 +21,6 @@
 #include "support/layout_audit.h"
 #include "support/visible_window.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +28,6 @@
 #include <QHash>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -90,14 +87,7 @@ struct EditorWindowHarness : ShellHarness {
             entry = modules->itemText(i).startsWith(code) ? i : -1;
         }
         QVERIFY2(entry >= 0, qPrintable(code));
-        // On the list's arrow: its text part takes typing.
-        QTest::mouseClick(modules, Qt::LeftButton, {}, QPoint(modules->width() - 8, modules->height() / 2));
-        QAbstractItemView* view = modules->view();
-        QTRY_VERIFY(view->isVisible());
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        view->scrollTo(view->model()->index(entry, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(entry, 0)).center());
-        QTRY_VERIFY(!view->isVisible());
+        chooseEntry(modules, entry);
         clock.advance(ModuleEntry::editorDelayMs);
         QVERIFY(editor);
         editor->activateWindow();
@@ -129,35 +119,23 @@ struct EditorWindowHarness : ShellHarness {
     }
     QLineEdit* box(const char* array, int k) const { return control<QLineEdit>(controlArrayName(array, k)); }
     void clickButton(int k) { click(control(controlArrayName("Image1", k))); }
-    void typeName(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
+    void typeName(QLineEdit* box, const QString& text) { retype(box, text); }
     // The user picks the entry of a list whose item data is `data` (a kind letter, a contact).
     void choose(const char* array, int k, int data) {
         auto* list = control<QComboBox>(controlArrayName(array, k));
         const int index = list->findData(data);
         QVERIFY2(index >= 0, qPrintable(list->objectName()));
-        list->setCurrentIndex(index);
-        emit list->activated(index);
+        chooseEntry(list, index);
     }
     void type(const QString& name, const QString& text) {
         auto* box = control<QLineEdit>(name);
         QVERIFY2(box->isVisible(), qPrintable(name));
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
+        retype(box, text);
     }
     void clickControl(const QString& name) {
         QWidget* found = control(name);
         QVERIFY2(found->isVisible(), qPrintable(name));
-        if (qobject_cast<QAbstractButton*>(found)) {
-            // Tick boxes and choices take the click on their mark.
-            QTest::mouseClick(found, Qt::LeftButton, {}, QPoint(8, found->height() / 2));
-        } else {
-            click(found);
-        }
+        click(found);
     }
     // One stored field of a row of the module.
     QString field(const QString& column, const QString& code, int campo) const {

@@ -8,7 +8,6 @@
 #include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QHash>
 #include <QComboBox>
@@ -65,18 +64,7 @@ struct DisplayEditor {
         QCOMPARE(text()->textCursor().position(), position);
     }
     // Opens a list and clicks its entry `index`.
-    void choose(const char* list, int index) {
-        auto* combo = control<QComboBox>(list);
-        test::click(combo);
-        QAbstractItemView* view = combo->view();
-        QTRY_VERIFY(view->isVisible());
-        // A person's second click comes after the list has settled (a release right after the
-        // opening press is taken as part of it).
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(index, 0)).center());
-        QTRY_VERIFY(!view->isVisible());
-    }
+    void choose(const char* list, int index) { test::chooseEntry(control<QComboBox>(list), index); }
     // A double-click selects the value of a box; what is typed replaces it.
     void retype(const char* box, const QString& typed) {
         auto* entry = control<QLineEdit>(box);

@@ -33,10 +33,6 @@ T* control(QWidget& dialog, const char* name, int index) {
     return found;
 }
 
-void click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
 } // namespace
 
 class TestGroupEventsDialog : public QObject {
@@ -60,19 +56,19 @@ void TestGroupEventsDialog::relayModuleWritesItsGroups() {
     QCOMPARE(control<QCheckBox>(dialog, "Check2", 27)->text(), QStringLiteral("Relè 3 Faro"));
     QVERIFY(!control<QCheckBox>(dialog, "Check2", 1)->isEnabled());
 
-    click(control<QRadioButton>(dialog, "Option5", 2));
-    click(control<QCheckBox>(dialog, "Check2", 3));
-    click(control<QCheckBox>(dialog, "Check2", 29));
+    test::click(control<QRadioButton>(dialog, "Option5", 2));
+    test::click(control<QCheckBox>(dialog, "Check2", 3));
+    test::click(control<QCheckBox>(dialog, "Check2", 29));
     // Output 3 takes part: relay 3 cannot react.
     QVERIFY(!control<QCheckBox>(dialog, "Check3", 3)->isEnabled());
-    click(control<QCheckBox>(dialog, "Check3", 2));
-    click(control<QRadioButton>(dialog, "Option3", 1));
+    test::click(control<QCheckBox>(dialog, "Check3", 2));
+    test::click(control<QRadioButton>(dialog, "Option3", 1));
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("Text5"));
     QTest::keyClicks(name, QStringLiteral("No"));
     QApplication::clipboard()->setText(QStringLiteral("t") + QChar(22) + QStringLiteral("te\r\n"));
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     test::saveScreenshot(dialog, QStringLiteral("group_events_relays"));
-    dialog.confirm();
+    test::clickControl(&dialog, "Label35");
 
     QString ticks(50, u'0');
     ticks[2] = ticks[28] = u'1';
@@ -84,10 +80,10 @@ void TestGroupEventsDialog::relayModuleWritesItsGroups() {
     // Unticking the last output of a group clears its reactions and its name.
     ASSOCIA again(table, QStringLiteral("25"), names);
     again.show();
-    click(control<QRadioButton>(again, "Option5", 2));
+    test::click(control<QRadioButton>(again, "Option5", 2));
     QVERIFY(control<QCheckBox>(again, "Check2", 3)->isChecked());
-    click(control<QCheckBox>(again, "Check2", 3));
-    click(control<QCheckBox>(again, "Check2", 29));
+    test::click(control<QCheckBox>(again, "Check2", 3));
+    test::click(control<QCheckBox>(again, "Check2", 29));
     QVERIFY(!control<QCheckBox>(again, "Check3", 2)->isChecked());
     QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QString());
 }
@@ -103,11 +99,11 @@ void TestGroupEventsDialog::listLayoutWritesItsTicks() {
     QCOMPARE(control<QCheckBox>(dialog, "Check1", 1)->text(), QStringLiteral("RELE  Pompa"));
     auto* unnamed = control<QCheckBox>(dialog, "Check1", 2);
     QCOMPARE(unnamed->text(), QStringLiteral("......."));
-    click(unnamed);
+    test::click(unnamed);
     QVERIFY(!unnamed->isChecked());
-    click(control<QCheckBox>(dialog, "Check1", 1));
+    test::click(control<QCheckBox>(dialog, "Check1", 1));
     test::saveScreenshot(dialog, QStringLiteral("group_events_list"));
-    dialog.confirm();
+    test::clickControl(&dialog, "Label37");
     QCOMPARE(table.PUNTO_RISERVA3[1].left(8), QStringLiteral("10000000"));
 }
 

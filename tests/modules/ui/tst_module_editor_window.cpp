@@ -119,8 +119,8 @@ void TestModuleEditorWindow::aDuplicateNameKeepsTheWindowOpen() {
 
     // A linked name cannot be emptied: the previous one comes back.
     QLineEdit* linked = h.box("Text1", 1);
-    linked->setFocus();
-    linked->selectAll();
+    test::click(linked);
+    QTest::keyClick(linked, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(linked, Qt::Key_Backspace);
     QCOMPARE(linked->text(), QString("LUCE CAMERA "));
     QCOMPARE(h.dialogs.shownTexts().last(), QString("Questo nome non può essere nullo perchè è collegato"));
@@ -194,7 +194,10 @@ bool useGroupEvents(EditorWindowHarness& h, const std::function<void(ASSOCIA&)>&
         }
         opened = true;
         inDialog(*dialog);
-        dialog->confirm();
+        // The confirm of the layout shown: the groups' or the list's.
+        auto* groups = dialog->findChild<QWidget*>(QStringLiteral("Label35"));
+        test::click(groups && groups->isVisible() ? groups
+                                                  : dialog->findChild<QWidget*>(QStringLiteral("Label37")));
     });
     h.clickButton(ModuleEditor::GroupEvents);
     return opened;
@@ -400,7 +403,7 @@ void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
     h.enter("01801A");
     auto* box = h.box("Text9", 2);
     QCOMPARE(box->text(), QString("n° CARD"));
-    box->setFocus();
+    test::click(box);
     QTest::keyClicks(box, "a1b2c3");
     QCOMPARE(box->text(), QString("A1B2C3"));
     QVERIFY(box->isReadOnly());
@@ -457,8 +460,7 @@ void TestModuleEditorWindow::emergencyValueThroughThePanel() {
     h.typeName(h.box("Text1", 1), "Luce scala");
     h.clickControl("Image8_1");
     QVERIFY(!h.control("Frame8")->isVisible());
-    auto* slider = h.control<QSlider>("Slider1");
-    slider->setValue(60);
+    test::dragSlider(h.control<QSlider>("Slider1"), 60);
     QCOMPARE(h.control<QLineEdit>("Text8")->text(), QString("60"));
     h.clickControl("Check1");
     test::saveScreenshot(*h.editor, QStringLiteral("module_editor_emergency"));
@@ -476,38 +478,14 @@ void TestModuleEditorWindow::emergencyValueThroughThePanel() {
     relay.enter("018025");
     relay.typeName(relay.box("Text1", 2), "Luce emergenza");
     relay.clickControl("Image8_2");
-    relay.control<QSlider>("Slider1")->setValue(30);
+    test::dragSlider(relay.control<QSlider>("Slider1"), 30);
     QCOMPARE(relay.control<QSlider>("Slider1")->value(), 0);
-    relay.control<QSlider>("Slider1")->setValue(51);
+    test::dragSlider(relay.control<QSlider>("Slider1"), 51);
     QCOMPARE(relay.control<QLineEdit>("Text8")->text(), QString("100"));
     relay.clickControl("Label36");
     relay.save();
     QCOMPARE(relay.field("riserva2", "018025", 10).mid(6, 3), QString("255"));
 }
-
-namespace {
-
-// Drags the slider's handle with the mouse to where `value` lies on its groove.
-void dragSlider(QSlider* slider, int value) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->value();
-    option.sliderValue = slider->value();
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
-    const int span = groove.width() - handle.width();
-    const int x = groove.x() + handle.width() / 2 +
-                  QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span);
-    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
-    QTest::mouseMove(slider, QPoint((handle.center().x() + x) / 2, handle.center().y()));
-    QTest::mouseMove(slider, QPoint(x, handle.center().y()));
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, handle.center().y()));
-}
-
-} // namespace
 
 namespace {
 
@@ -611,7 +589,7 @@ void TestModuleEditorWindow::everyTypeShowsAgainWhatWasSet() {
             }
         }
         if (h.control("Slider1")->isVisible()) {
-            dragSlider(h.control<QSlider>("Slider1"), 37);
+            test::dragSlider(h.control<QSlider>("Slider1"), 37);
             h.clickControl("Check1");
         }
         if (h.control("Frame8")->isVisible()) {
@@ -672,7 +650,7 @@ void TestModuleEditorWindow::draggedEmergencyValueStaysAsSet() {
     h.typeName(h.box("Text1", 1), "Luce scala");
     h.clickControl("Image8_1");
     auto* slider = h.control<QSlider>("Slider1");
-    dragSlider(slider, 59);
+    test::dragSlider(slider, 59);
     const int set = slider->value();
     QVERIFY2(set > 0 && set < 100 && set % 20 != 0, qPrintable(QString::number(set)));
     QCOMPARE(h.control<QLineEdit>("Text8")->text(), QString::number(set));

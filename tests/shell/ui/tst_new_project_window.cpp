@@ -51,7 +51,7 @@ void TestNewProjectWindow::loadShowsTextsAndRestoresTheTemplate() {
     QCOMPARE(label(window, "Label4"), QStringLiteral("2"));
     QVERIFY(window.findChild<QWidget*>("Frame1")->isVisible());
     h.clock.advance(Form2::menuDelayMs);
-    window.findChild<QLineEdit*>("Text1")->setText(QStringLiteral("Villa al mare"));
+    test::retype(window.findChild<QLineEdit*>("Text1"), QStringLiteral("Villa al mare"));
     test::hover(window.findChild<QWidget*>("Image4_0"));
     test::saveScreenshot(window, QStringLiteral("new_project_window"));
 }
@@ -87,7 +87,7 @@ void TestNewProjectWindow::refusedNameKeepsTheWindow() {
     Form2 window(h.services);
     window.show();
     h.clock.advance(Form2::menuDelayMs);
-    window.findChild<QLineEdit*>("Text1")->setText(QStringLiteral(" Casa"));
+    test::retype(window.findChild<QLineEdit*>("Text1"), QStringLiteral(" Casa"));
     test::click(window.findChild<QWidget*>("Image4_0"));
     QCOMPARE(h.dialogs.shownTexts(), QStringList{"Inserire un nome progetto valido"});
     QVERIFY(window.isVisible());

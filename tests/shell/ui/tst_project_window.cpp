@@ -331,7 +331,7 @@ void TestProjectWindow::databaseFailureIsShownAndTheWindowStays() {
     QVERIFY(w.control("Frame3")->isVisible());
     w.navigator.calls.clear();
     auto* modules = w.control<QComboBox>("Combo1");
-    emit modules->activated(0);
+    test::chooseEntry(modules, 0);
     w.clock.advance(ModuleEntry::editorDelayMs);
     QCOMPARE(w.dialogs.shown().size(), 2);
     for (const QString& shown : w.dialogs.shownTexts()) {
@@ -377,13 +377,13 @@ void TestProjectWindow::listsChooseAModule() {
     QVERIFY(display >= 0);
 
     w.state.moduleEntry.CONFRONTO_IN_CORSO = true;
-    emit modules->activated(display);
+    test::chooseEntry(modules, display);
     w.clock.advance(1000);
     QVERIFY(!w.navigator.calls.contains(QStringLiteral("showSerialOutputEditor")));
     w.state.moduleEntry.CONFRONTO_IN_CORSO = false;
 
     auto* points = w.control<QComboBox>("Combo2");
-    emit points->activated(0); // the first entry is a group header
+    test::chooseEntry(points, 0); // the first entry is a group header
     QCOMPARE(points->currentIndex(), -1);
     QCOMPARE(points->currentText(), QStringLiteral("Seleziona un nome"));
     w.clock.advance(1000);
@@ -393,7 +393,7 @@ void TestProjectWindow::listsChooseAModule() {
     QTest::keyClicks(modules->lineEdit(), QStringLiteral("xy"));
     QCOMPARE(modules->currentText(), QStringLiteral("Seleziona n°"));
 
-    emit modules->activated(display);
+    test::chooseEntry(modules, display);
     w.clock.advance(ModuleEntry::editorDelayMs);
     QVERIFY(w.navigator.calls.endsWith(QStringLiteral("showSerialOutputEditor")));
     QCOMPARE(w.state.module.CODICE_MODULO, QStringLiteral("00181E"));

@@ -671,7 +671,7 @@ void TestStartWindow::busTestsRefuseAShortAddressInTheUsersLanguage() {
     QCOMPARE(ask->property("text").toString(), QString("LESEN"));
     QCOMPARE(control(window, QStringLiteral("textRecordTest2"))->property("text").toString(), QString("TEXT 2"));
 
-    address->setFocus();
+    test::click(address);
     QTest::keyClick(address, Qt::Key_1);
     struct Press {
         const char* control;
