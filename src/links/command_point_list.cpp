@@ -39,7 +39,7 @@ QList<InputRow> namedInputs(const ProjectDatabase& database, bool& anyInput) {
     QList<InputRow> inputs;
     anyInput = false;
     database.forEachRow(
-        QStringLiteral("SELECT ID, codice, campo, nick, riserva, modo FROM nick WHERE tipologia LIKE 'INPUT' "
+        QStringLiteral("SELECT ID, codice, campo, nick, riserva, modo FROM nick WHERE tipologia = 'INPUT' COLLATE NOCASE "
                        "ORDER BY nick, ID"),
         [&](const ProjectDatabase::TextRow& row) {
             anyInput = true;
@@ -54,20 +54,19 @@ QList<InputRow> namedInputs(const ProjectDatabase& database, bool& anyInput) {
 }
 
 void addPresenceNotices(const ProjectDatabase& database, const InterfaceTexts& texts, CommandListBuilder& list) {
-    // A module without parameters (riserva3 NULL) reads as the empty text and gives no notice.
-    const QueryResult modules =
-        database.query(QStringLiteral("SELECT ID, codice, riserva, riserva3 FROM nick WHERE campo = '1' ORDER BY ID"));
     list.startGroup(command_header::sicurezza());
     const QString notice = texts.text(314);
-    for (const ResultRow row : modules) {
-        if (isDeletedRow(row.text(QStringLiteral("riserva"))) ||
-            numericValue(row.text(QStringLiteral("riserva3")).mid(8, 3)) <= 0) {
-            continue;
-        }
-        list.addPendingHeader();
-        list.addPoint(notice + row.text(QStringLiteral("codice")),
-                      command_key::pointKey(row.integer(QStringLiteral("ID")), Band::Presence));
-    }
+    // A module without parameters (riserva3 NULL) reads as the empty text and gives no notice.
+    database.forEachRow(
+        QStringLiteral("SELECT ID, codice, riserva, riserva3 FROM nick WHERE campo = '1' ORDER BY ID"),
+        [&](const ProjectDatabase::TextRow& row) {
+            if (isDeletedRow(row.utf8(2)) || numericValue(QString::fromUtf8(row.utf8(3)).mid(8, 3)) <= 0) {
+                return;
+            }
+            list.addPendingHeader();
+            list.addPoint(notice + QString::fromUtf8(row.utf8(1)),
+                          command_key::pointKey(row.utf8(0).toLongLong(), Band::Presence));
+        });
 }
 
 } // namespace

@@ -35,8 +35,8 @@ QStringList receiversWithEvents(const ProjectDatabase& database) {
 void addOutputEvents(const ProjectDatabase& database, const QString& tipologia, const QString& header,
                      const QString& eventWord, const QSet<QString>& driven, CommandListBuilder& list) {
     list.startGroup(header);
-    database.forEachRow(QStringLiteral("SELECT ID, nick, riserva FROM nick WHERE tipologia LIKE '") + tipologia +
-                            QStringLiteral("' ORDER BY nick, ID"),
+    database.forEachRow(QStringLiteral("SELECT ID, nick, riserva FROM nick WHERE tipologia = '") + tipologia +
+                            QStringLiteral("' COLLATE NOCASE ORDER BY nick, ID"),
                         [&](const ProjectDatabase::TextRow& row) {
                             const QString name = QString::fromUtf8(row.utf8(1));
                             if (name.isEmpty() || isDeletedRow(row.utf8(2)) || !driven.contains(name)) {

@@ -50,12 +50,10 @@ public:
         return filters_.name.isEmpty() || text.contains(filters_.name, Qt::CaseInsensitive);
     }
 
-    // One kind of point in name order; `band` gives the key of each row. The kind is matched as the
-    // stored words always were, by LIKE on its beginning ("_" matching any one character).
+    // One kind of point in name order; `band` gives the key of each row.
     void addPoints(const char* tipologiaPrefix, Band (*band)(const PointRow&)) {
-        database_.forEachRow(QStringLiteral("SELECT ") + pointColumns +
-                                 QStringLiteral(" FROM nick WHERE tipologia LIKE '") + QLatin1String(tipologiaPrefix) +
-                                 QStringLiteral("%' ORDER BY nick, ID"),
+        database_.forEachRow(QStringLiteral("SELECT ") + pointColumns + QStringLiteral(" FROM nick WHERE ") +
+                                 kindCondition(tipologiaPrefix) + QStringLiteral(" ORDER BY nick, ID"),
                              [&](const ProjectDatabase::TextRow& text) {
                                  const PointRow row(text);
                                  if (listable(row) && nameAccepted(row.nick)) {
@@ -124,6 +122,19 @@ public:
     PointList entries;
 
 private:
+    // The rows of the kinds that begin with `prefix`, matched as the stored words always were, by
+    // LIKE ("_" matching any one character). Where they all spell the kind alike (without regard to
+    // case), as they usually do, the condition names that spelling instead: the rows of one spelling
+    // come in name order from the index on kind and name, without being sorted.
+    QString kindCondition(const char* prefix) const {
+        const QString like = QStringLiteral("tipologia LIKE '%1%'").arg(QLatin1String(prefix));
+        const QString first = QStringLiteral("(SELECT min(tipologia) FROM nick WHERE %1)").arg(like);
+        const QueryResult alike = database_.query(
+            QStringLiteral("SELECT %1 = (SELECT max(tipologia) FROM nick WHERE %2) COLLATE NOCASE AS alike").arg(first, like));
+        return alike.first().integer(QStringLiteral("alike")) == 1 ? QStringLiteral("tipologia = %1 COLLATE NOCASE").arg(first)
+                                                                  : like;
+    }
+
     const ProjectDatabase& database_;
     const UserListFilters& filters_;
 };

@@ -5,10 +5,10 @@
 #include "store/link_encoding.h"
 #include "store/project_database.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <vector>
 
 namespace quendel {
 namespace {
@@ -113,32 +113,23 @@ DataLine moduleDataLine(const QString& tipo, const QString& kind, const QString&
     return line;
 }
 
-// `dato13` of every "SECONDA PAGINA" row by its ID: the switch-off time of the link just before it.
-QHash<qint64, QString> secondPageTimes(const ProjectDatabase& database) {
-    QHash<qint64, QString> times;
-    database.forEachRow(QStringLiteral("SELECT ID, dato13 FROM associazioni WHERE note = 'SECONDA PAGINA'"),
-                        [&](const ProjectDatabase::TextRow& row) {
-                            times.insert(row.utf8(0).toLongLong(), QString::fromUtf8(row.utf8(1)));
-                        });
-    return times;
-}
-
-// The columns of a link that its row reads, in this order.
+// The columns of a link (a) that its row reads, in this order, then those of the "SECONDA PAGINA" row
+// just after it (s), when there is one: its ID (empty without one) and its `dato13`, the switch-off
+// time of the link.
 enum LinkColumn {
     ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, opzione, tempo_on1, tempo_on2,
-    modo_, on_, off_, tempo_off1, tempo_off2, and_, linkColumnCount
+    modo_, on_, off_, tempo_off1, tempo_off2, and_, secondPageId, secondPageDato13, linkColumnCount
 };
-const QString linkColumns = QStringLiteral("ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, "
-                                           "opzione, tempo_on1, tempo_on2, modo_, on_, off_, tempo_off1, tempo_off2, "
-                                           "\"and\"");
+const QString linkColumns = QStringLiteral("a.ID, a.identificativoRX, a.nick_ricevente, a.identificativoTX, "
+                                           "a.nick_trasmittente, a.opzione, a.tempo_on1, a.tempo_on2, a.modo_, a.on_, "
+                                           "a.off_, a.tempo_off1, a.tempo_off2, a.\"and\", s.ID, s.dato13");
 
 // A link time from its two stored parts; a low part ending in "D" counts tenths.
 TempoCollegamento storedTime(const QString& high, const QString& low) {
     return {high, low, low.endsWith(u'D')};
 }
 
-RigaStampa linkRow(const ProjectDatabase::TextRow& link, const QHash<qint64, QString>& switchOffTimes,
-                   ColumnTexts& texts) {
+RigaStampa linkRow(const ProjectDatabase::TextRow& link, ColumnTexts& texts) {
     const auto text = [&](LinkColumn column) { return texts.text(link, column); };
     RigaStampa row;
     const QString nick = text(nick_trasmittente);
@@ -163,9 +154,8 @@ RigaStampa linkRow(const ProjectDatabase::TextRow& link, const QHash<qint64, QSt
     }
 
     QString tempoSpegnimento = nonImpostato;
-    const auto secondPage = switchOffTimes.constFind(link.utf8(ID).toLongLong() + 1);
-    if (secondPage != switchOffTimes.cend()) {
-        tempoSpegnimento = reportTimeText(splitDato13(*secondPage));
+    if (!link.utf8(secondPageId).isEmpty()) {
+        tempoSpegnimento = reportTimeText(splitDato13(text(secondPageDato13)));
     }
 
     const QString andMask = text(and_);
@@ -200,21 +190,18 @@ qint64 campoValue(const QString& codice, const QString& campo) {
     return wholeNumber(campo);
 }
 
-// A row of the modules report with what it is sorted by: the upper-case module code, then the
-// point's order within its module.
-struct NamedPoint {
+// What a row of the modules report is sorted by: the upper-case module code, then the point's order
+// within its module.
+struct NamedPointOrder {
     QString codice;
     qint64 order;
-    RigaStampa row;
+
+    friend bool operator<(const NamedPointOrder& a, const NamedPointOrder& b) {
+        return a.codice != b.codice ? a.codice < b.codice : a.order < b.order;
+    }
 };
 
 } // namespace
-} // namespace quendel
-
-// Made of texts and a number: the thousands of rows of a report grow by moving their memory.
-Q_DECLARE_TYPEINFO(quendel::NamedPoint, Q_RELOCATABLE_TYPE);
-
-namespace quendel {
 
 ColonnaDati linkDataColumn(ColonnaLink column) {
     const auto blanks = [](int width) { return QString(width, u' '); };
@@ -256,25 +243,28 @@ QString reportLevelText(const QString& value) {
 }
 
 RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RICH) {
-    // The "+" keeps the names' own collation but leaves their index unused: walking the index would
-    // look up every row of the table in name order, while one sort of the table read in its own order
-    // costs less once the table outgrows the database's page cache.
-    const QString order = TIPO_RICH == OrdineLink::PerComando ? QStringLiteral("+nick_trasmittente, identificativoTX")
-                                                              : QStringLiteral("+nick_ricevente, identificativoRX");
-    const QHash<qint64, QString> switchOffTimes = secondPageTimes(database);
+    // The table is read in its own order and sorted once: walking an index on the names would look
+    // up every row of the table in name order, which costs more once the table outgrows the
+    // database's page cache. The "+" keeps the names' own collation but leaves their index unused.
+    // Each link's "SECONDA PAGINA" row, the next row of the table, is found on the way.
+    const QString order = TIPO_RICH == OrdineLink::PerComando ? QStringLiteral("+a.nick_trasmittente, a.identificativoTX")
+                                                              : QStringLiteral("+a.nick_ricevente, a.identificativoRX");
     RigheStampa rows;
     ColumnTexts texts(linkColumnCount);
     // The follow-on rows without a user point are left out; ties keep the order the links were made.
     database.forEachRow(QStringLiteral("SELECT ") + linkColumns +
-                            QStringLiteral(" FROM associazioni WHERE identificativoRX <> '' ORDER BY ") + order +
-                            QStringLiteral(", ID"),
-                        [&](const ProjectDatabase::TextRow& link) { rows.append(linkRow(link, switchOffTimes, texts)); });
+                            QStringLiteral(" FROM associazioni AS a NOT INDEXED LEFT JOIN associazioni AS s "
+                                           "ON s.ID = a.ID + 1 AND s.note = 'SECONDA PAGINA' "
+                                           "WHERE a.identificativoRX <> '' ORDER BY ") +
+                            order + QStringLiteral(", a.ID"),
+                        [&](const ProjectDatabase::TextRow& link) { rows.append(linkRow(link, texts)); });
     return rows;
 }
 
 RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
     enum Column { codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia, columnCount };
-    QList<NamedPoint> named;
+    RigheStampa rows;
+    std::vector<NamedPointOrder> orders; // the order of each row, kept apart: the rows move only if they must
     ColumnTexts texts(columnCount);
     QString spelling;  // the code of the last point
     QString upperCode; // and its upper-case form
@@ -296,26 +286,29 @@ RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
             row.LISTA_STAMPA_DATI = moduleDataLine(tipo, kind, numero, text(nick)).line();
             row.LISTA_STAMPA_NUMERI = text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
             // The rows of a module mostly come together: its upper-case code is made once.
-            if (named.isEmpty() || code != spelling) {
+            if (rows.isEmpty() || code != spelling) {
                 spelling = code;
                 upperCode = code.toUpper();
             }
-            named.append({upperCode, index, std::move(row)});
+            rows.append(std::move(row));
+            orders.push_back({upperCode, index});
         });
     // Module codes compare without regard to case, as everywhere in the project. Points are mostly
-    // made in this order already, and then need no sorting.
-    const auto before = [](const NamedPoint& a, const NamedPoint& b) {
-        return a.codice != b.codice ? a.codice < b.codice : a.order < b.order;
-    };
-    if (!std::is_sorted(named.cbegin(), named.cend(), before)) {
-        std::stable_sort(named.begin(), named.end(), before);
+    // made in this order already, and then need no sorting; ties keep the order they were made in.
+    if (std::is_sorted(orders.cbegin(), orders.cend())) {
+        return rows;
     }
-    RigheStampa rows;
-    rows.reserve(named.size());
-    for (NamedPoint& point : named) {
-        rows.append(std::move(point.row));
+    std::vector<qsizetype> sorted(orders.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](qsizetype a, qsizetype b) {
+        return orders[static_cast<std::size_t>(a)] < orders[static_cast<std::size_t>(b)];
+    });
+    RigheStampa inOrder;
+    inOrder.reserve(rows.size());
+    for (const qsizetype i : sorted) {
+        inOrder.append(std::move(rows[i]));
     }
-    return rows;
+    return inOrder;
 }
 
 } // namespace quendel

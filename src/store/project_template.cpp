@@ -27,6 +27,9 @@ constexpr ProjectIndex projectIndexes[] = {
     {"nick_by_number", "nick (nick_numerico)"},
     {"nick_by_campo", "nick (campo, codice)"},
     {"nick_by_kind_and_name", "nick (tipologia, nick, codice, numero_filo, riserva)"},
+    // The link editor's lists: the points of one kind by name and, under one name, by row, read in
+    // that order without sorting them (the index above puts the module before the row).
+    {"nick_by_kind_name_and_row", "nick (tipologia, nick)"},
     // The duplicate-name check of every name a module editor saves.
     {"nick_by_name", "nick (nick)"},
     // The links of a module, and whether a point's name is used by a link.

@@ -40,6 +40,7 @@ private slots:
     void messageList();
     void commandList_data();
     void commandList();
+    void kindsMatchWithoutRegardToCase();
     void loadingTheListsWritesNothing();
     void emptyProjectListsOnlyTheGroupEntry();
     void userKeys();
@@ -169,6 +170,19 @@ void TestPointLists::commandList() {
     StoreProject p = pointsProject();
     test::ItalianTexts italian;
     QCOMPARE(lines(commandPointList(p.db, italian.texts, {name, module}, level)), expected);
+}
+
+void TestPointLists::kindsMatchWithoutRegardToCase() {
+    // A kind stored in lower case is the same kind: its points take their places by name among the others.
+    StoreProject p = pointsProject();
+    p.db.execute("INSERT INTO nick (ID, codice, campo, numero_filo, nick, note, modo, tipologia, riserva) VALUES "
+                 "(90, '100130', '2', '2', 'Abat-jour', 'Dimmer', 'I00', 'dimmer', ''), "
+                 "(91, '0A0111', '6', '6', 'Allarme', 'Sala', 'P00', 'input', '')");
+    const QStringList users = lines(CARICA_PUNTI_UTILIZZATORI(p.db, "", {}));
+    QCOMPARE(users.mid(users.indexOf("Abat-jour #300090"), 2), (QStringList{"Abat-jour #300090", "Dimmer sala #300051"}));
+    test::ItalianTexts italian;
+    const QStringList commands = lines(commandPointList(p.db, italian.texts, {}, 1));
+    QCOMPARE(commands.mid(1, 2), (QStringList{"Allarme #91", "Ingresso mod #72"}));
 }
 
 void TestPointLists::loadingTheListsWritesNothing() {

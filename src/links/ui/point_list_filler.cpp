@@ -1,32 +1,21 @@
 #include "links/ui/point_list_filler.h"
 
+#include "links/ui/point_list_model.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 
 namespace quendel {
 
 void fillPointList(QComboBox& list, const PointList& entries) {
     const QSignalBlocker quiet(list);
-    list.clear();
-    // The entries go into the list's model in one insertion: added one by one, each would make the
-    // list and its view react on its own, which costs more than the entry itself in a large project.
-    auto* model = qobject_cast<QStandardItemModel*>(list.model());
+    auto* model = qobject_cast<PointListModel*>(list.model());
     if (model == nullptr) {
-        for (const PointListEntry& entry : entries) {
-            list.addItem(entry.text, entry.key);
-        }
-    } else {
-        QList<QStandardItem*> items;
-        items.reserve(entries.size());
-        for (const PointListEntry& entry : entries) {
-            auto* item = new QStandardItem(entry.text);
-            item->setData(entry.key, pointKeyRole);
-            items.append(item);
-        }
-        model->invisibleRootItem()->appendRows(items);
+        model = new PointListModel(&list);
+        list.setModel(model); // the list's own model goes, as the list made it
     }
+    model->setEntries(entries);
     list.setCurrentIndex(-1);
 }
 
