@@ -93,17 +93,15 @@ void TestLightEffectForcingEndToEnd::movingOverTheColourBoxDrivesTheLamp() {
     QWidget* box = dialog.findChild<QWidget*>(QStringLiteral("Picture1"));
     dialog.show();
     test::click(swatch);
-    QTest::qWait(60);
-
     QByteArray expected = forcingFrames(6, "0C2026/1", "1", {255, 255, 255}).join();
-    // Each position is left time to go out, so that every colour reaches the lamp in turn.
+    QCOMPARE(simulator.waitForReceived(expected.size()), expected);
+
+    // Each colour reaches the lamp before the pointer moves on, so that every one goes out in turn.
     for (const QPoint pixels : {QPoint(7, 7), QPoint(58, 7), QPoint(58, 119), QPoint(30, 60)}) {
         test::hover(box, pixels);
         expected += forcingFrames(6, "0C2026/1", "1", colourBoxColour(pixels.x() * 15, pixels.y() * 15)).join();
-        QTest::qWait(60);
+        QCOMPARE(simulator.waitForReceived(expected.size()), expected);
     }
-    const QByteArray received = simulator.waitForReceived(expected.size());
-    QCOMPARE(received, expected);
 
     // Every frame on the line is whole: 13 characters with a right checksum, then the character 0;
     // and the three frames of a colour are spread over at least the two gaps between them.
