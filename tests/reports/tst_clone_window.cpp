@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSqlDatabase>
+#include <QStyleOption>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -414,6 +415,26 @@ void TestCloneWindow::longListingScrolls() {
     test::dragSlider(scroll, 0);
     QVERIFY(first->isVisible());
     QCOMPARE(first->y(), firstTop);
+
+    // The wheel turned over the listing, and the bar's arrow clicked, move it by whole rows. (The
+    // rows' boxes and captions leave the wheel to the listing they stand in.)
+    auto* listing = w.child<QFrame>("Frame1");
+    test::turnWheel(listing, -1);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(w.code(1)->y(), firstTop);
+    test::turnWheel(listing, 1);
+    QCOMPARE(first->y(), firstTop);
+    QStyleOptionSlider bar;
+    bar.initFrom(scroll);
+    bar.orientation = Qt::Vertical;
+    bar.minimum = scroll->minimum();
+    bar.maximum = scroll->maximum();
+    bar.sliderPosition = scroll->sliderPosition();
+    bar.singleStep = scroll->singleStep();
+    bar.pageStep = scroll->pageStep();
+    const QRect down = scroll->style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarAddLine, scroll);
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, down.center());
+    QCOMPARE(w.code(1)->y(), firstTop);
 }
 
 void TestCloneWindow::screenshot() {

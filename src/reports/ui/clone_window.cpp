@@ -21,6 +21,7 @@
 #include "store/project_template.h"
 #include "texts/interface_texts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -230,8 +231,11 @@ void MACRO::buildListing() {
     vScroll1_->setGeometry(750, columnsTop, 20, twipsToPixels(6300));
     vScroll1_->setRange(0, 10000);
     vScroll1_->setPageStep(CloneScrolling::step);
-    vScroll1_->setSingleStep(1);
+    // The rows move by whole rows: an arrow, a key or a notch of the wheel moves at least one.
+    vScroll1_->setSingleStep(CloneScrolling::step);
     connect(vScroll1_, &QScrollBar::valueChanged, this, &MACRO::VScroll1_Change);
+    // The wheel turned anywhere over the listing scrolls it.
+    frame1_->installEventFilter(this);
 
     rows_.append(makeRow(0));
 }
@@ -342,6 +346,12 @@ void MACRO::done(int result) {
 }
 
 bool MACRO::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame1_ && event->type() == QEvent::Wheel) {
+        if (vScroll1_->isVisible()) {
+            QCoreApplication::sendEvent(vScroll1_, event);
+        }
+        return true;
+    }
     for (int k = 0; k < rows_.size(); ++k) {
         QLineEdit* box = rows_.at(k).code;
         if (watched != box) {
@@ -601,12 +611,11 @@ void MACRO::VScroll1_Change(int value) {
     if (SCORRIMENTO_BLOCCATO) {
         return;
     }
-    vScroll1_->setEnabled(false);
+    // The bar stays enabled while the rows move: disabling it would end a drag under way.
     scrolling_.follow(value);
     for (int k = 0; k < cloneRows_.size(); ++k) {
         placeRow(k);
     }
-    vScroll1_->setEnabled(true);
 }
 
 void MACRO::Label15_Click() {
