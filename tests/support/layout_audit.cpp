@@ -6,7 +6,9 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -455,6 +457,30 @@ QStringList markerFaults(const QWidget& window) {
         }
     }
     return faults;
+}
+
+QStringList titleFaults(const QWidget& window) {
+    // The window manager's icon and three buttons, with their margins, beside the title.
+    constexpr int titleBarControls = 100;
+    if (window.windowFlags() & Qt::FramelessWindowHint) {
+        return {};
+    }
+    QString title = window.windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && title != program) {
+        title += QStringLiteral(" \u2014 ") + program;
+    }
+    QFont font = window.font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(title) + titleBarControls;
+    if (needed > window.frameGeometry().width()) {
+        return {QStringLiteral("window %1 of %2 px is too narrow for its title \"%3\", which needs %4 px")
+                    .arg(nameOf(window))
+                    .arg(window.frameGeometry().width())
+                    .arg(title)
+                    .arg(needed)};
+    }
+    return {};
 }
 
 QStringList captionTextFaults(const QWidget& window) {

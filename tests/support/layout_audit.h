@@ -50,4 +50,9 @@ QStringList markerFaults(const QWidget& window);
 // wrapped caption cut at the bottom, or a caption's text partly covered by a later sibling.
 QStringList captionTextFaults(const QWidget& window);
 
+// Looks at the title a window manager shows over a framed window: the window must be at least as wide
+// as its title (with the program's name the toolkit adds to it, in the window's font made bold) and
+// the icon and buttons of the title bar beside it, or the title is cut short.
+QStringList titleFaults(const QWidget& window);
+
 } // namespace quendel::test

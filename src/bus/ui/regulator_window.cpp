@@ -223,16 +223,19 @@ void AVANZATE2::showDesired(int brightness) {
 
 void AVANZATE2::showSensor(int sensor) {
     label6_->setText(QString::number(sensor));
-    shape3_->move(shape2_->x() + twipsToPixels(sensorMarkerOffsetTwips(sensor)), shape3_->y());
+    const int designLeft = twipsToPixels(sensorBarLeft) + twipsToPixels(sensorMarkerOffsetTwips(sensor));
+    shape3_->move(fullScreen_.place(QPoint(designLeft, 0)).x(), shape3_->y());
 }
 
 void AVANZATE2::showCommand(int command) {
-    shape4_->move(shape6_->x() + twipsToPixels(commandMarkerOffsetTwips(command)), shape4_->y());
+    const int designLeft = twipsToPixels(commandBarLeft) + twipsToPixels(commandMarkerOffsetTwips(command));
+    shape4_->move(fullScreen_.place(QPoint(designLeft, 0)).x(), shape4_->y());
 }
 
 void AVANZATE2::showCommandDisplay(const RegulatorCommandDisplay& display) {
     shape6_->setFillColour(display.atFullPower ? barRed : barGrey);
-    shape6B_->resize(twipsToPixels(minimumZoneWidthTwips(tuning_.minimum())), shape6_->height());
+    const int designWidth = twipsToPixels(minimumZoneWidthTwips(tuning_.minimum()));
+    shape6B_->resize(fullScreen_.place(QRect(0, 0, designWidth, 0)).width(), shape6_->height());
     shape6B_->setVisible(display.minimumShown);
     shape4_->raise();
     label4_->setText(display.warning);
