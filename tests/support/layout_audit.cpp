@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -89,12 +90,18 @@ bool designedOverlap(const QWidget& lower, const QWidget& upper, const QWidget& 
            (emptyArea(lower) && holds(lower, upper));
 }
 
+bool matches(const QString& pattern, const QWidget& control) {
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+        .match(control.objectName())
+        .hasMatch();
+}
+
+bool allowedCut(const QWidget& control, const LayoutAllowList& allowed) {
+    return std::any_of(allowed.cutCaptions.cbegin(), allowed.cutCaptions.cend(),
+                       [&control](const QString& pattern) { return matches(pattern, control); });
+}
+
 bool allowedPair(const QWidget& first, const QWidget& second, const LayoutAllowList& allowed) {
-    const auto matches = [](const QString& pattern, const QWidget& control) {
-        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
-            .match(control.objectName())
-            .hasMatch();
-    };
     for (const auto& [one, other] : allowed.overlaps) {
         if ((matches(one, first) && matches(other, second)) || (matches(one, second) && matches(other, first))) {
             return true;
@@ -200,7 +207,7 @@ void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAll
                                &parent == &window ? QStringLiteral("the window") : pathOf(parent, window),
                                describe(parent.rect()));
         }
-        if (const QString fault = captionFault(control); !fault.isEmpty()) {
+        if (const QString fault = captionFault(control); !fault.isEmpty() && !allowedCut(control, allowed)) {
             faults << QStringLiteral("%1: %2").arg(where, fault);
         }
         if (const auto* list = qobject_cast<const QAbstractItemView*>(&control)) {
@@ -432,6 +439,36 @@ QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesi
     return faults;
 }
 
+TextSizes textSizes(const QWidget& window) {
+    TextSizes sizes;
+    QList<const QWidget*> controls;
+    collectVisible(window, window, controls);
+    for (const QWidget* control : std::as_const(controls)) {
+        if (showsText(*control)) {
+            sizes.insert(pathOf(*control, window), QFontInfo(control->font()).pixelSize());
+        }
+    }
+    return sizes;
+}
+
+QStringList unscaledTextFaults(const QWidget& window, const TextSizes& design, int scale) {
+    QStringList faults;
+    for (auto [where, size] : textSizes(window).asKeyValueRange()) {
+        const auto atDesign = design.constFind(where);
+        // Rounding to whole points and pixels may take a pixel off.
+        if (atDesign != design.cend() && size < *atDesign * scale / 100 - 1) {
+            faults << QStringLiteral(
+                          "%1: text of %2 px kept its design size of %3 px (at least %4 px at %5 %)")
+                          .arg(where)
+                          .arg(size)
+                          .arg(*atDesign)
+                          .arg(*atDesign * scale / 100 - 1)
+                          .arg(scale);
+        }
+    }
+    return faults;
+}
+
 QStringList markerFaults(const QWidget& window) {
     QStringList faults;
     QList<const QWidget*> controls;
@@ -483,7 +520,7 @@ QStringList titleFaults(const QWidget& window) {
     return {};
 }
 
-QStringList captionTextFaults(const QWidget& window) {
+QStringList captionTextFaults(const QWidget& window, const LayoutAllowList& allowed) {
     QStringList faults;
     QList<const QWidget*> controls;
     collectVisible(window, window, controls);
@@ -501,7 +538,9 @@ QStringList captionTextFaults(const QWidget& window) {
                                                            .height())
                                  : QSize(label->fontMetrics().horizontalAdvance(plainCaption(label->text())),
                                          label->fontMetrics().tightBoundingRect(plainCaption(label->text())).height());
-        if (needed.height() > room.height() + textSlack || (!label->wordWrap() && needed.width() > room.width() + textSlack)) {
+        if (!allowedCut(*label, allowed) &&
+            (needed.height() > room.height() + textSlack ||
+             (!label->wordWrap() && needed.width() > room.width() + textSlack))) {
             faults << QStringLiteral("%1: text needs %2x%3 px, its box leaves %4x%5 px")
                           .arg(where)
                           .arg(needed.width())
