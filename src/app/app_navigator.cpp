@@ -53,6 +53,7 @@ AppNavigator::~AppNavigator() {
     QObject::disconnect(lineStatusConnection_);
     delete lineMonitorWindow_.data();
     delete moduleEditor_.data();
+    delete serialOutputEditor_.data();
     delete linkEditor_.data();
     delete programmingWindow_.data();
     delete startWindow_.data();
@@ -120,6 +121,7 @@ void AppNavigator::endProgram() {
 void AppNavigator::showModuleEditor() {
     // One editor at a time: a new opening replaces one still on screen.
     delete moduleEditor_.data();
+    delete serialOutputEditor_.data();
     moduleEditor_ = new MODULI(application_.moduleEditorServices());
     // A refused type closes its window by itself, without ever showing it.
     if (!moduleEditor_->editor().refused()) {

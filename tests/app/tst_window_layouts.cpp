@@ -1,10 +1,11 @@
 // Every window of the program, walked through as a person opens them, in each language, at design
 // size and in full screen, must fit the screen's work area with no control cut or covering another.
 // The screen's size is the platform's: the suite runs this program on screens of several sizes.
+#include "e2e/simulator_process.h"
 #include "links/point_list_keys.h"
 #include "modules/serial_check.h"
-#include "support/fixtures.h"
 #include "support/application_run.h"
+#include "support/fixtures.h"
 #include "support/layout_audit.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
@@ -28,7 +30,10 @@ namespace {
 // The faults found in each window, by the window's object name and the moment it was audited.
 class LayoutWalk {
 public:
-    explicit LayoutWalk(QString row) : row_(std::move(row)) {}
+    // `row` is "<language>-<screen>-design" or "<language>-<screen>-full". The walk at design size
+    // runs first and notes the size of each text, which the walk in full screen then compares.
+    explicit LayoutWalk(QString row)
+        : row_(std::move(row)), language_(row_.section(QLatin1Char('-'), 0, 0)) {}
 
     void audit(const QString& moment, QWidget* window) {
         QVERIFY2(window, qPrintable(moment));
@@ -40,7 +45,7 @@ public:
         }
         QCoreApplication::processEvents();
         test::saveScreenshot(*window, QStringLiteral("%1-%2").arg(row_, moment));
-        faults_[window->objectName()] << prefixed(moment, lookFaults(*window));
+        faults_[window->objectName()] << prefixed(moment, lookFaults(*window, moment));
     }
 
     // Where `window` stands after full screen was switched off: where it stood before.
@@ -73,7 +78,7 @@ public:
                 prepare(modal);
             }
             test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, name));
-            faults_[name] << prefixed(name, lookFaults(*modal));
+            faults_[name] << prefixed(name, lookFaults(*modal, name));
             modal->close();
         });
         poll->start();
@@ -96,6 +101,9 @@ public:
 
     const QMap<QString, QStringList>& faults() const { return faults_; }
 
+    // What the window `name` was designed with that the audit would otherwise take for a fault.
+    void allow(const QString& name, const test::LayoutAllowList& allowed) { allowed_.insert(name, allowed); }
+
     // Full screen was chosen with these factors. A window larger than the start window is scaled
     // somewhat less to fit the screen: the audit allows for a tenth less.
     void fullScreenChosen(const DisplayState& display) {
@@ -103,13 +111,27 @@ public:
     }
 
 private:
-    // Layout, captions' text, markers and, in full screen, controls left at their design size.
-    QStringList lookFaults(const QWidget& window) const {
-        QStringList faults = test::layoutFaults(window) + test::captionTextFaults(window) + test::markerFaults(window);
+    // Layout, captions' text, markers, the title and, in full screen, controls left at their design
+    // size, the texts against those the same window showed at the same moment at design size.
+    QStringList lookFaults(const QWidget& window, const QString& moment) const {
+        const test::LayoutAllowList allowed = allowed_.value(window.objectName());
+        QStringList faults = test::layoutFaults(window, allowed) + test::captionTextFaults(window, allowed) +
+                             test::markerFaults(window) + test::titleFaults(window);
+        const QString seen = language_ + QLatin1Char('/') + moment;
         if (fullScreenScale_ > 100 && window.isMaximized()) {
-            faults << test::unscaledFaults(window, fullScreenScale_);
+            faults << test::unscaledFaults(window, fullScreenScale_)
+                   << test::unscaledTextFaults(window, designTextSizes().value(seen), fullScreenScale_);
+        } else if (row_.endsWith(QLatin1String("-design"))) {
+            designTextSizes().insert(seen, test::textSizes(window));
         }
         return faults;
+    }
+
+    // The text sizes each window showed at design size, by language and moment, kept from one row
+    // of the walk to the next.
+    static QMap<QString, test::TextSizes>& designTextSizes() {
+        static QMap<QString, test::TextSizes> sizes;
+        return sizes;
     }
 
     static QStringList prefixed(const QString& moment, const QStringList& faults) {
@@ -121,8 +143,10 @@ private:
     }
 
     QString row_;
+    QString language_;
     int fullScreenScale_ = 0;
     QMap<QString, QStringList> faults_;
+    QMap<QString, test::LayoutAllowList> allowed_;
 };
 
 QWidget* shown(const char* name) {
@@ -144,6 +168,8 @@ class TestWindowLayouts : public QObject {
 private slots:
     void everyWindowFits_data();
     void everyWindowFits();
+    void busWindowsFit_data() { everyWindowFits_data(); }
+    void busWindowsFit();
 };
 
 void TestWindowLayouts::everyWindowFits_data() {
@@ -216,8 +242,22 @@ void TestWindowLayouts::everyWindowFits() {
     test::clickControl(projectWindow, "Image1_11");
     walk.auditModalWhenShown(QStringLiteral("FrmMain"));
     test::clickControl(projectWindow, "Image1_13");
-    walk.auditModalWhenShown(QStringLiteral("MACRO"));
+    // The clone window with the modules of a sample listed under a group name.
+    const QString sample = run.folder().filePath(QStringLiteral("Campione.MRB"));
+    test::buildProjectFromFixture(sample, QStringLiteral("clone_sample.sql"));
+    walk.auditModalWhenShown(QStringLiteral("MACRO"), [&run, &sample](QWidget* clone) {
+        run.dialogs().queueFile(sample);
+        test::clickControl(clone, "Image1_1");
+        auto* group = clone->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QVERIFY(group);
+        QTRY_VERIFY(group->isVisible());
+        QTest::keyClicks(group, QStringLiteral("Sala"));
+        QTest::keyClick(group, Qt::Key_Return);
+        QTRY_VERIFY(clone->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    });
     test::clickControl(projectWindow, "Image1_15");
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(walk.faults().contains(QStringLiteral("MACRO")));
 
     // The link editor and its group builder.
     test::clickControl(projectWindow, "Image1_2");
@@ -309,6 +349,89 @@ void TestWindowLayouts::everyWindowFits() {
     typeSerialCode(projectWindow, QStringLiteral("03041E"));
     QWidget* displayEditor = shown("Form11");
     walk.audit(QStringLiteral("display-editor"), displayEditor);
+
+    QStringList faults;
+    for (auto window = walk.faults().cbegin(); window != walk.faults().cend(); ++window) {
+        for (const QString& fault : window.value()) {
+            faults << window.key() + QLatin1Char(' ') + fault;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The windows of the bus, on line with the simulator: programming the installation, with its report
+// and the tuning of the regulator it met, the line monitor with each of its panels and the byte graph.
+void TestWindowLayouts::busWindowsFit() {
+    QFETCH(int, language);
+    QFETCH(bool, fullScreen);
+    test::SimulatorProcess simulator({"--module", "0102:15", "--regulator", "0A1B:40"});
+    QVERIFY(simulator.isReady());
+    LayoutWalk walk(QString::fromLatin1(QTest::currentDataTag()));
+    // The regulator's markers stand across their bars; the report panel's caption is a rule of dashes
+    // that the panel's edge ends.
+    walk.allow(QStringLiteral("AVANZATE2"), {{{QStringLiteral("Shape4"), QStringLiteral("Shape6*")},
+                                              {QStringLiteral("Shape3"), QStringLiteral("Shape2")}},
+                                             {}});
+    walk.allow(QStringLiteral("Form4"), {{}, {QStringLiteral("Frame1Caption")}});
+    test::ApplicationRun run;
+    const QString project =
+        run.useProjectFromFixture(QStringLiteral("programming_regulator.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    QVERIFY(run.application().start());
+    QWidget* start = shown("Form1");
+    test::clickControl(start, qPrintable(QStringLiteral("Image3_%1").arg(language)));
+    if (fullScreen) {
+        test::clickControl(start, "Label11");
+        walk.fullScreenChosen(run.application().state().display);
+    }
+    run.dialogs().queueFile(project);
+    test::clickControl(start, "Image4_0");
+    QWidget* projectWindow = shown("Form3");
+
+    // The programming window runs by itself; once it has ended it lists the regulator it met.
+    ProgramState& state = run.state();
+    test::clickControl(projectWindow, "Image1_4");
+    QWidget* programming = shown("Form4");
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"),
+                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString(), 60000);
+    walk.audit(QStringLiteral("programming"), programming);
+    walk.auditListPopup(QStringLiteral("regulator-list"), programming, QStringLiteral("Combo_REGOLATORI"));
+    test::clickControl(programming, "Image1_1");
+    walk.audit(QStringLiteral("programming-report"), programming);
+    test::clickControl(programming, "Image1_1");
+    // The tuning window, once a brightness has been set and the regulator has reported where its
+    // sensor and its lamps stand.
+    walk.auditModalWhenShown(QStringLiteral("AVANZATE2"), [](QWidget* tuning) {
+        QTest::keyClick(tuning->findChild<QWidget*>(QStringLiteral("Slider1")), Qt::Key_End);
+        QTRY_VERIFY_WITH_TIMEOUT(tuning->findChild<QLabel*>(QStringLiteral("Label6"))->text() != u"---",
+                                 5000);
+        QTRY_VERIFY(tuning->findChild<QWidget*>(QStringLiteral("Label1"))->isEnabled());
+    });
+    // Chosen from the list by keyboard: its popup opened, the first entry taken with Enter.
+    auto* regulators = programming->findChild<QComboBox*>(QStringLiteral("Combo_REGOLATORI"));
+    QVERIFY(regulators);
+    QTest::mouseClick(regulators, Qt::LeftButton, {},
+                      QPoint(regulators->width() - 10, regulators->height() / 2));
+    QTRY_VERIFY(regulators->view()->isVisible());
+    QTest::keyClick(regulators->view(), Qt::Key_Down);
+    QTest::keyClick(regulators->view(), Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(walk.faults().contains(QStringLiteral("AVANZATE2")));
+    test::clickControl(programming, "Image1_2");
+    projectWindow = shown("Form3");
+
+    // The line monitor, reduced, extended and analysing a module; then the byte graph.
+    test::clickControl(projectWindow, "Label17");
+    QWidget* monitor = shown("Form8");
+    walk.audit(QStringLiteral("line-monitor"), monitor);
+    for (const char* option : {"Option1_0", "Option1_1"}) {
+        test::clickControl(monitor, option);
+        walk.audit(QStringLiteral("line-monitor-") + QLatin1String(option), monitor);
+    }
+    monitor->close();
+    test::clickControl(shown("Form3"), "Command10");
+    walk.audit(QStringLiteral("byte-graph"), shown("GRAFICO"));
 
     QStringList faults;
     for (auto window = walk.faults().cbegin(); window != walk.faults().cend(); ++window) {

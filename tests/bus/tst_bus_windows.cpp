@@ -63,6 +63,7 @@ private slots:
     void regulatorOkRefusedByTheProject_data();
     void regulatorOkRefusedByTheProject();
     void regulatorSliderIsUsedByKeyboard();
+    void regulatorMarkersKeepTheirPlaceOnTheBarsInFullScreen();
     void graphRedrawsTheBufferAndPlacesDots();
     void graphIsUsedByKeyboard();
 };
@@ -200,6 +201,46 @@ void TestBusWindows::regulatorSliderIsUsedByKeyboard() {
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(rig.storedDesired(), QStringLiteral("250"));
+}
+
+// In full screen the markers and the minimum zone stand at the same part of their bars as at design
+// size: the window places them at its scale.
+void TestBusWindows::regulatorMarkersKeepTheirPlaceOnTheBarsInFullScreen() {
+    RegulatorRig rig;
+    // Where each marker and the minimum zone start and end along their bars, as parts of the bar's
+    // width, once the regulator has reported its sensor and its command (30, below the minimum 40).
+    const auto placesAlongTheBars = [&rig] {
+        AVANZATE2 window(rig.services());
+        window.show();
+        window.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
+        rig.transport.receive(withChecksum("(C0A1B64100000000000000]"));
+        rig.transport.receive(withChecksum("(80A1B091E]"));
+        QList<double> places;
+        for (const auto& [control, bar] :
+             {std::pair{"Shape3", "Shape2"}, {"Shape4", "Shape6"}, {"Shape6B", "Shape6"}}) {
+            const QRect place = child(window, control)->geometry();
+            const QRect barPlace = child(window, bar)->geometry();
+            places << double(place.left() - barPlace.left()) / barPlace.width()
+                   << double(place.right() - barPlace.left()) / barPlace.width();
+        }
+        places << child(window, "Shape2")->width();
+        return places;
+    };
+    const QList<double> design = placesAlongTheBars();
+    rig.state.display.SCHERMO_INTERO = true;
+    rig.state.display.SCALA_X = 160;
+    rig.state.display.SCALA_Y = 150;
+    const QList<double> full = placesAlongTheBars();
+    // Scaled to fit the screen, whatever its size: the bars are not as long as at design size.
+    QVERIFY(qAbs(full.last() - design.last()) > 40);
+    for (qsizetype at = 0; at + 1 < design.size(); ++at) {
+        QVERIFY2(qAbs(full[at] - design[at]) < 0.01,
+                 qPrintable(QStringLiteral("edge %1: %2 of its bar at design size, %3 in full screen")
+                                .arg(at)
+                                .arg(design[at])
+                                .arg(full[at])));
+    }
 }
 
 void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {

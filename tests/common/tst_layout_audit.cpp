@@ -22,6 +22,8 @@ private slots:
     void theAllowListAcceptsANamedOverlap();
     void findsTextOutOfItsBoxAndUnscaledControls_data();
     void findsTextOutOfItsBoxAndUnscaledControls();
+    void findsTextLeftAtItsDesignSize();
+    void findsAWindowTooNarrowForItsTitle();
 };
 
 namespace {
@@ -129,7 +131,7 @@ void TestLayoutAudit::theAllowListAcceptsANamedOverlap() {
     window->findChild<QCheckBox*>(QStringLiteral("Check"))->move(250, 40);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(layoutFaults(*window, {{{QStringLiteral("Check"), QStringLiteral("Ok")}}}).isEmpty());
+    QVERIFY(layoutFaults(*window, {{{QStringLiteral("Check"), QStringLiteral("Ok")}}, {}}).isEmpty());
 }
 
 void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls_data() {
@@ -201,6 +203,48 @@ void TestLayoutAudit::findsTextOutOfItsBoxAndUnscaledControls() {
     const QStringList faults = captionTextFaults(*window) + unscaledFaults(*window, 200) + markerFaults(*window);
     QVERIFY2(expected.isEmpty() ? faults.isEmpty() : faults.size() == 1 && faults.first().startsWith(expected),
              qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The same window at design size and twice as large, one caption's font given in pixels and left so.
+void TestLayoutAudit::findsTextLeftAtItsDesignSize() {
+    const auto window = tidyWindow();
+    auto* caption = window->findChild<QLabel*>(QStringLiteral("Caption"));
+    QFont fitted = caption->font();
+    fitted.setPixelSize(14);
+    caption->setFont(fitted);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const TextSizes design = textSizes(*window);
+    QCOMPARE(design.value(QStringLiteral("Frame1/Caption")), 14);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control != caption) {
+            QFont font = control->font();
+            font.setPointSizeF(font.pointSizeF() * 2);
+            control->setFont(font);
+        }
+    }
+    QStringList faults = unscaledTextFaults(*window, design, 180);
+    QVERIFY2(faults.size() == 1 && faults.first().startsWith(QStringLiteral("Frame1/Caption: text of 14 px")),
+             qPrintable(faults.join(QLatin1Char('\n'))));
+    fitted.setPixelSize(28);
+    caption->setFont(fitted);
+    faults = unscaledTextFaults(*window, design, 180);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLayoutAudit::findsAWindowTooNarrowForItsTitle() {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("ATTENZIONE"));
+    window.setFixedSize(400, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(titleFaults(window).isEmpty());
+    window.setWindowTitle(QStringLiteral("RILEVATI  ERRORI  DURANTE  LA  PROGRAMMAZIONE DELL'IMPIANTO"));
+    const QStringList faults = titleFaults(window);
+    QVERIFY2(faults.size() == 1 && faults.first().contains(QStringLiteral("too narrow for its title")),
+             qPrintable(faults.join(QLatin1Char('\n'))));
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    QVERIFY(titleFaults(window).isEmpty());
 }
 
 QTEST_MAIN(TestLayoutAudit)

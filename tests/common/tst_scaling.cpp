@@ -111,7 +111,8 @@ void TestScaling::scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce(
     picture->setPixmap(pixmap);
     picture->setGeometry(0, 0, 40, 30);
     caption->setContentsMargins(20, 2, 4, 0);
-    window.setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 13px; height: 13.5px; } QPushButton { border: 1px solid red; }"));
+    window.setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 13px; height: 13.5px; }"
+                                        " QPushButton { border: 1px solid red; font-size: 9pt; }"));
     window.show(); // a window scales itself once shown, with its style sheets in force
     const int indicator = check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check);
 
@@ -124,8 +125,8 @@ void TestScaling::scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce(
     QCOMPARE(picture->size(), QSize(80, 60));
     QVERIFY(picture->hasScaledContents());
     QCOMPARE(caption->contentsMargins(), QMargins(40, 4, 8, 0));
-    QCOMPARE(window.styleSheet(),
-             QStringLiteral("QCheckBox::indicator { width: 26px; height: 27px; } QPushButton { border: 2px solid red; }"));
+    QCOMPARE(window.styleSheet(), QStringLiteral("QCheckBox::indicator { width: 26px; height: 27px; }"
+                                                 " QPushButton { border: 2px solid red; font-size: 18pt; }"));
 }
 
 void TestScaling::fittedScale_data() {

@@ -1,4 +1,5 @@
 #include "common/ui/widget_dialog_service.h"
+#include "support/layout_audit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,8 @@ private slots:
     void enterAndEscapeGiveTheSafeAnswer_data();
     void enterAndEscapeGiveTheSafeAnswer();
     void dialogsStandOverTheWindowThatAsks();
+    void messageBoxesAreWideEnoughForTheirTitles_data();
+    void messageBoxesAreWideEnoughForTheirTitles();
 };
 
 void TestWidgetDialogService::enterAndEscapeGiveTheSafeAnswer_data() {
@@ -99,6 +102,37 @@ void TestWidgetDialogService::dialogsStandOverTheWindowThatAsks() {
     QCOMPARE(firstOver, &window);
     QCOMPARE(secondOver, &window);
     QCOMPARE(chooserOver, &window);
+}
+
+void TestWidgetDialogService::messageBoxesAreWideEnoughForTheirTitles_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("short text, long title") << "Progetto Casa Creato" << "     Creazione progetto";
+    QTest::newRow("question") << "VUOI   SOSPENDERE   LA   PROGRAMMAZIONE  ?"
+                              << "RILEVATI  ERRORI  DURANTE  LA  PROGRAMMAZIONE";
+    QTest::newRow("short title") << "Codice inserito non corretto" << "ATTENZIONE";
+}
+
+// The title bar the window manager draws over a box shows the whole title, however short the text.
+void TestWidgetDialogService::messageBoxesAreWideEnoughForTheirTitles() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QApplication::setApplicationDisplayName(QStringLiteral("Quendel"));
+    QStringList faults;
+    QTimer::singleShot(0, [&faults] {
+        const std::function<void()> audit = [&faults, &audit] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                QTimer::singleShot(10, audit);
+                return;
+            }
+            faults = test::titleFaults(*box) + test::layoutFaults(*box);
+            QTest::keyClick(box, Qt::Key_Escape);
+        };
+        audit();
+    });
+    WidgetDialogService().message(text, title, Buttons::Ok, DialogService::Icon::Information, std::nullopt);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestWidgetDialogService)

@@ -6,6 +6,7 @@
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace quendel::test {
@@ -22,7 +23,10 @@ ProgramFolder folderWithTemplates(const TestFolder& folder) {
 } // namespace
 
 ApplicationRun::ApplicationRun()
-    : application_(folderWithTemplates(folder_), dialogs_, [] { return std::unique_ptr<SpeechVoice>(); }) {}
+    : application_(folderWithTemplates(folder_), dialogs_, [] { return std::unique_ptr<SpeechVoice>(); }) {
+    // As the program names itself: the toolkit adds the name to the title of every window.
+    QApplication::setApplicationDisplayName(QStringLiteral("Quendel"));
+}
 
 void ApplicationRun::startWithNewProject(const QString& name) {
     QVERIFY(application_.start());

@@ -6,7 +6,10 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -87,12 +90,18 @@ bool designedOverlap(const QWidget& lower, const QWidget& upper, const QWidget& 
            (emptyArea(lower) && holds(lower, upper));
 }
 
+bool matches(const QString& pattern, const QWidget& control) {
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+        .match(control.objectName())
+        .hasMatch();
+}
+
+bool allowedCut(const QWidget& control, const LayoutAllowList& allowed) {
+    return std::any_of(allowed.cutCaptions.cbegin(), allowed.cutCaptions.cend(),
+                       [&control](const QString& pattern) { return matches(pattern, control); });
+}
+
 bool allowedPair(const QWidget& first, const QWidget& second, const LayoutAllowList& allowed) {
-    const auto matches = [](const QString& pattern, const QWidget& control) {
-        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
-            .match(control.objectName())
-            .hasMatch();
-    };
     for (const auto& [one, other] : allowed.overlaps) {
         if ((matches(one, first) && matches(other, second)) || (matches(one, second) && matches(other, first))) {
             return true;
@@ -198,7 +207,7 @@ void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAll
                                &parent == &window ? QStringLiteral("the window") : pathOf(parent, window),
                                describe(parent.rect()));
         }
-        if (const QString fault = captionFault(control); !fault.isEmpty()) {
+        if (const QString fault = captionFault(control); !fault.isEmpty() && !allowedCut(control, allowed)) {
             faults << QStringLiteral("%1: %2").arg(where, fault);
         }
         if (const auto* list = qobject_cast<const QAbstractItemView*>(&control)) {
@@ -430,6 +439,36 @@ QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesi
     return faults;
 }
 
+TextSizes textSizes(const QWidget& window) {
+    TextSizes sizes;
+    QList<const QWidget*> controls;
+    collectVisible(window, window, controls);
+    for (const QWidget* control : std::as_const(controls)) {
+        if (showsText(*control)) {
+            sizes.insert(pathOf(*control, window), QFontInfo(control->font()).pixelSize());
+        }
+    }
+    return sizes;
+}
+
+QStringList unscaledTextFaults(const QWidget& window, const TextSizes& design, int scale) {
+    QStringList faults;
+    for (auto [where, size] : textSizes(window).asKeyValueRange()) {
+        const auto atDesign = design.constFind(where);
+        // Rounding to whole points and pixels may take a pixel off.
+        if (atDesign != design.cend() && size < *atDesign * scale / 100 - 1) {
+            faults << QStringLiteral(
+                          "%1: text of %2 px kept its design size of %3 px (at least %4 px at %5 %)")
+                          .arg(where)
+                          .arg(size)
+                          .arg(*atDesign)
+                          .arg(*atDesign * scale / 100 - 1)
+                          .arg(scale);
+        }
+    }
+    return faults;
+}
+
 QStringList markerFaults(const QWidget& window) {
     QStringList faults;
     QList<const QWidget*> controls;
@@ -457,7 +496,31 @@ QStringList markerFaults(const QWidget& window) {
     return faults;
 }
 
-QStringList captionTextFaults(const QWidget& window) {
+QStringList titleFaults(const QWidget& window) {
+    // The window manager's icon and three buttons, with their margins, beside the title.
+    constexpr int titleBarControls = 100;
+    if (window.windowFlags() & Qt::FramelessWindowHint) {
+        return {};
+    }
+    QString title = window.windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && title != program) {
+        title += QStringLiteral(" \u2014 ") + program;
+    }
+    QFont font = window.font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(title) + titleBarControls;
+    if (needed > window.frameGeometry().width()) {
+        return {QStringLiteral("window %1 of %2 px is too narrow for its title \"%3\", which needs %4 px")
+                    .arg(nameOf(window))
+                    .arg(window.frameGeometry().width())
+                    .arg(title)
+                    .arg(needed)};
+    }
+    return {};
+}
+
+QStringList captionTextFaults(const QWidget& window, const LayoutAllowList& allowed) {
     QStringList faults;
     QList<const QWidget*> controls;
     collectVisible(window, window, controls);
@@ -475,7 +538,9 @@ QStringList captionTextFaults(const QWidget& window) {
                                                            .height())
                                  : QSize(label->fontMetrics().horizontalAdvance(plainCaption(label->text())),
                                          label->fontMetrics().tightBoundingRect(plainCaption(label->text())).height());
-        if (needed.height() > room.height() + textSlack || (!label->wordWrap() && needed.width() > room.width() + textSlack)) {
+        if (!allowedCut(*label, allowed) &&
+            (needed.height() > room.height() + textSlack ||
+             (!label->wordWrap() && needed.width() > room.width() + textSlack))) {
             faults << QStringLiteral("%1: text needs %2x%3 px, its box leaves %4x%5 px")
                           .arg(where)
                           .arg(needed.width())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -10,9 +11,11 @@ class QWidget;
 namespace quendel::test {
 
 // Overlaps a window was designed with, beyond the ones the audit always accepts, named by the
-// object names of the two siblings (in either order), as wildcard patterns ("Image1_*").
+// object names of the two siblings (in either order), as wildcard patterns ("Image1_*"); and captions
+// that run on past their box by design (a rule of dashes that the box's edge ends), by object name.
 struct LayoutAllowList {
     QList<QPair<QString, QString>> overlaps;
+    QStringList cutCaptions;
 };
 
 // Looks at a shown window as a person would and describes every layout fault found, one line each,
@@ -38,6 +41,16 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed =
 QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints = 8,
                            int designIndicator = 12, int designArrow = 7);
 
+// The size in pixels of the text of every visible control that shows text, by the control's path of
+// object names in the window: what unscaledTextFaults compares the scaled window with.
+using TextSizes = QMap<QString, int>;
+TextSizes textSizes(const QWidget& window);
+
+// Looks at a window scaled by `scale` (percent, full screen) for text left at its design size: a
+// visible control whose text is smaller than the text it showed at design size (`design`, as
+// textSizes gave it then) at that scale, fonts given in pixels (fitted to their box) included.
+QStringList unscaledTextFaults(const QWidget& window, const TextSizes& design, int scale);
+
 // Looks at the markers of the visible, enabled check boxes and option buttons as drawn on the screen:
 // an unticked marker must stand out from the background around it (a style sheet's colours handed to
 // the style's own marker can hide it), and a ticked one must show its tick or dot against the
@@ -48,6 +61,12 @@ QStringList markerFaults(const QWidget& window);
 // Looks at the text of every visible caption against the room its box leaves inside border and
 // padding: a single-line caption taller or wider than its box (a digit out of its badge, say), a
 // wrapped caption cut at the bottom, or a caption's text partly covered by a later sibling.
-QStringList captionTextFaults(const QWidget& window);
+// Captions `allowed` to run on past their box are only looked at for what covers them.
+QStringList captionTextFaults(const QWidget& window, const LayoutAllowList& allowed = {});
+
+// Looks at the title a window manager shows over a framed window: the window must be at least as wide
+// as its title (with the program's name the toolkit adds to it, in the window's font made bold) and
+// the icon and buttons of the title bar beside it, or the title is cut short.
+QStringList titleFaults(const QWidget& window);
 
 } // namespace quendel::test

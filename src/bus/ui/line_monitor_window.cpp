@@ -6,6 +6,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -382,7 +383,8 @@ void Form8::buildAnalysis() {
 }
 
 void Form8::Form_Load() {
-    resize(twipsToPixels(clientWidth), twipsToPixels(reducedHeight));
+    // Its controls are placed by hand: the window keeps the height its panel gives it.
+    setFixedSize(twipsToPixels(clientWidth), twipsToPixels(reducedHeight));
     text2_->hide();
     frame1_->hide();
     frame2_->hide();
@@ -394,9 +396,11 @@ void Form8::Form_Load() {
 
 void Form8::Option1_Click(int index) {
     const std::array<int, 3> heights{historyHeight, analysisHeight, reducedHeight};
-    resize(width(), twipsToPixels(heights[static_cast<std::size_t>(index)]));
+    setFixedSize(width(), twipsToPixels(heights[static_cast<std::size_t>(index)]));
     frame1_->setVisible(index == 0);
     frame2_->setVisible(index == 1);
+    // Grown downwards, it stays whole on the screen.
+    keepOnScreen(*this);
 }
 
 void Form8::Check3_Click() {

@@ -259,6 +259,7 @@ void Form4::buildControls() {
     frame1_->setGeometry(panel);
     styleInputPanel(*frame1_);
     auto* reportCaption = new QLabel(reportPanelCaption(), frame1_);
+    reportCaption->setObjectName(QStringLiteral("Frame1Caption"));
     reportCaption->setGeometry(12, 6, panel.width() - 24, 22);
     reportCaption->setStyleSheet(QStringLiteral("color: #9fd8ff; background: transparent;"));
     const int boxWidth = (panel.width() - 36) / 2;

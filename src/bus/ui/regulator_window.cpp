@@ -32,6 +32,8 @@ constexpr int commandBarLeft = 1200;
 constexpr int sensorBarLeft = 8100;
 constexpr int barTop = 3000;
 constexpr int markerWidth = 120;
+// The bars' captions end above the markers, which stand out of their bars above and below.
+constexpr int captionHeight = 420;
 constexpr int cornerRadius = 28;
 
 const QColor panelBorder(0x4f, 0x9f, 0xe0);
@@ -145,15 +147,15 @@ void AVANZATE2::buildControls() {
     label4_->setAlignment(Qt::AlignCenter);
     label4_->setWordWrap(true);
 
-    newLabel(this, "Label3", QStringLiteral("VALORE DEL COMANDO "), twipsRect(commandBarLeft, 2400, barWidth, 500), 12,
-             "#e8eef7");
+    newLabel(this, "Label3", QStringLiteral("VALORE DEL COMANDO "),
+             twipsRect(commandBarLeft, 2400, barWidth, captionHeight), 12, "#e8eef7");
     shape6_ = newShape(this, "Shape6", barGrey, twipsRect(commandBarLeft, barTop, barWidth, barHeight));
     shape6B_ = newShape(this, "Shape6B", minimumCyan, twipsRect(commandBarLeft, barTop, 0, barHeight));
     shape4_ = newShape(this, "Shape4", commandMarkerRed,
                        twipsRect(commandBarLeft, barTop - 150, markerWidth, barHeight + 300));
 
-    newLabel(this, "Label5", QStringLiteral("  PUNTO DI LAVORO DEL SENSORE"), twipsRect(sensorBarLeft, 2400, barWidth, 500),
-             12, "#e8eef7");
+    newLabel(this, "Label5", QStringLiteral("  PUNTO DI LAVORO DEL SENSORE"),
+             twipsRect(sensorBarLeft, 2400, barWidth, captionHeight), 12, "#e8eef7");
     shape2_ = newShape(this, "Shape2", barGrey, twipsRect(sensorBarLeft, barTop, barWidth, barHeight));
     shape3_ = newShape(this, "Shape3", sensorMarkerGreen,
                        twipsRect(sensorBarLeft + sensorMarkerOffsetTwips(0), barTop - 150, markerWidth, barHeight + 300));
@@ -223,16 +225,19 @@ void AVANZATE2::showDesired(int brightness) {
 
 void AVANZATE2::showSensor(int sensor) {
     label6_->setText(QString::number(sensor));
-    shape3_->move(shape2_->x() + twipsToPixels(sensorMarkerOffsetTwips(sensor)), shape3_->y());
+    const int designLeft = twipsToPixels(sensorBarLeft) + twipsToPixels(sensorMarkerOffsetTwips(sensor));
+    shape3_->move(fullScreen_.place(QPoint(designLeft, 0)).x(), shape3_->y());
 }
 
 void AVANZATE2::showCommand(int command) {
-    shape4_->move(shape6_->x() + twipsToPixels(commandMarkerOffsetTwips(command)), shape4_->y());
+    const int designLeft = twipsToPixels(commandBarLeft) + twipsToPixels(commandMarkerOffsetTwips(command));
+    shape4_->move(fullScreen_.place(QPoint(designLeft, 0)).x(), shape4_->y());
 }
 
 void AVANZATE2::showCommandDisplay(const RegulatorCommandDisplay& display) {
     shape6_->setFillColour(display.atFullPower ? barRed : barGrey);
-    shape6B_->resize(twipsToPixels(minimumZoneWidthTwips(tuning_.minimum())), shape6_->height());
+    const int designWidth = twipsToPixels(minimumZoneWidthTwips(tuning_.minimum()));
+    shape6B_->resize(fullScreen_.place(QRect(0, 0, designWidth, 0)).width(), shape6_->height());
     shape6B_->setVisible(display.minimumShown);
     shape4_->raise();
     label4_->setText(display.warning);

@@ -135,7 +135,7 @@ void FullScreenOnce::lateControl(QWidget& control) {
     design.ownStyle = control.testAttribute(Qt::WA_SetStyle);
     design.late = true;
     if (!design.styleSheet.isEmpty()) {
-        design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, styleSheetScale(scaleX_, scaleY_));
+        design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, scaleX_, scaleY_);
         control.setStyleSheet(design.scaledStyleSheet);
     }
     if (auto* picture = qobject_cast<QLabel*>(&control); picture && !picture->hasScaledContents()) {
@@ -174,7 +174,7 @@ void FullScreenOnce::styleSheetSet(ControlDesign& design) {
     // The window gave the control a style sheet of its own, in design units.
     const QScopedValueRollback busy(rescaling_, true);
     design.styleSheet = control.styleSheet();
-    design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, styleSheetScale(scaleX_, scaleY_));
+    design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, scaleX_, scaleY_);
     control.setStyleSheet(design.scaledStyleSheet);
 }
 

@@ -99,4 +99,22 @@ void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleO
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void ScaledIndicatorStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                              QPainter* painter, const QWidget* widget) const {
+    const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control != CC_ComboBox || scale_ == 100 || list == nullptr ||
+        !(list->subControls & SC_ComboBoxArrow)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The platform draws the arrow of a list that no style sheet styles by itself, at its own size
+    // whatever the list's: the list is drawn without it, and the arrow as this style draws arrows.
+    QStyleOptionComboBox withoutArrow(*list);
+    withoutArrow.subControls &= ~SC_ComboBoxArrow;
+    QProxyStyle::drawComplexControl(control, &withoutArrow, painter, widget);
+    QStyleOption arrow(*list);
+    arrow.rect = subControlRect(CC_ComboBox, list, SC_ComboBoxArrow, widget);
+    drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+}
+
 } // namespace quendel

@@ -71,15 +71,18 @@ struct ControlBefore {
 
 } // namespace
 
-QString scaledStyleSheet(const QString& sheet, qint32 scale) {
-    static const QRegularExpression pixels(QStringLiteral("(\\d+(?:\\.\\d+)?)px"));
+QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY) {
+    // Lengths in pixels grow like the controls, font sizes in points like the fonts of the controls.
+    static const QRegularExpression lengths(QStringLiteral("(\\d+(?:\\.\\d+)?)(px|pt)\\b"));
+    const qint32 scale = styleSheetScale(scaleX, scaleY);
     QString scaled;
     qsizetype done = 0;
-    for (auto match = pixels.globalMatch(sheet); match.hasNext();) {
+    for (auto match = lengths.globalMatch(sheet); match.hasNext();) {
         const QRegularExpressionMatch length = match.next();
+        const QString unit = length.captured(2);
+        const qint32 factor = unit == QLatin1String("pt") ? scaleX : scale;
         scaled += QStringView(sheet).mid(done, length.capturedStart() - done);
-        scaled += QString::number(std::max(1, scaleCoordinate(length.captured(1).toDouble(), scale))) +
-                  QStringLiteral("px");
+        scaled += QString::number(std::max(1, scaleCoordinate(length.captured(1).toDouble(), factor))) + unit;
         done = length.capturedEnd();
     }
     scaled += QStringView(sheet).mid(done);
@@ -131,13 +134,12 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
             controls.push_back({control, control->geometry(), control->font(), control->contentsMargins()});
         }
     }
-    // Lengths a style sheet gives in pixels grow like the controls they apply to.
-    const qint32 sheetScale = styleSheetScale(scaleX, scaleY);
+    // Lengths a style sheet gives grow like the controls and fonts they apply to.
     QList<QWidget*> styledWidgets = window.findChildren<QWidget*>();
     styledWidgets.append(&window);
     for (QWidget* styled : std::as_const(styledWidgets)) {
         if (!styled->styleSheet().isEmpty() && (styled == &window || !styled->isWindow())) {
-            styled->setStyleSheet(scaledStyleSheet(styled->styleSheet(), sheetScale));
+            styled->setStyleSheet(scaledStyleSheet(styled->styleSheet(), scaleX, scaleY));
         }
     }
     // Controls that take their font from the window, and those the window creates later, come out

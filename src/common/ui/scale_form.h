@@ -14,8 +14,8 @@ namespace quendel {
 // by hand are moved and sized, drop-down lists included, so that they stay as tall as the boxes
 // beside them. Fonts of text controls (and of the drop-down lists' popups) follow the horizontal
 // factor; the indicators of check boxes and option buttons, the arrows and drop-down parts of lists,
-// the pictures of picture controls, the room kept around captions and the pixel lengths of style
-// sheets grow with their controls.
+// the pictures of picture controls, the room kept around captions and the lengths and font sizes of
+// style sheets grow with their controls.
 void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY);
 
 // The parts of the scaling that do not place a control, for controls a scaled window creates or
@@ -23,9 +23,11 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY);
 void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, qint32 scaleY);
 // The font of a text control, from its design font; other kinds keep theirs.
 void scaleFont(QWidget& control, const QFont& design, qint32 scaleX);
-// A style sheet with its pixel lengths (borders, corners, padding) scaled by `scale`; the drop-down
-// part of a list it styles, which the sheet would otherwise leave at a fixed width, is scaled too.
-QString scaledStyleSheet(const QString& sheet, qint32 scale);
+// A style sheet with its pixel lengths (borders, corners, padding) scaled like the controls (by
+// styleSheetScale) and its font sizes in points like the fonts (by the horizontal factor); the
+// drop-down part of a list it styles, which the sheet would otherwise leave at a fixed width, is
+// scaled too.
+QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY);
 // The factor style sheets and indicators take from the window's two factors.
 qint32 styleSheetScale(qint32 scaleX, qint32 scaleY);
 

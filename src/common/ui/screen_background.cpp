@@ -33,8 +33,9 @@ QPixmap screenBackground(QSize size) {
     }
     painter.setPen(QPen(QColor(0x4f, 0x9f, 0xe0, 110), 1.2 * unit));
     painter.setBrush(QColor(0x0d, 0x24, 0x40, 160));
-    // The first module hangs clear of the bottom-left corner, where windows keep a menu entry.
-    for (double x = 100 * unit; x < area.width(); x += 120 * unit) {
+    // The first module hangs clear of the bottom-left corner, where windows keep a menu entry; the last
+    // one whole, as far from the right edge as the program's name, however wide the window.
+    for (double x = 100 * unit; x + 28 * unit <= area.width() - 36 * unit; x += 120 * unit) {
         const double y = area.height() - 48 * unit;
         painter.drawLine(QPointF(x + 14 * unit, y), QPointF(x + 14 * unit, y - 16 * unit));
         painter.drawRoundedRect(QRectF(x, y - 40 * unit, 28 * unit, 24 * unit), 3 * unit, 3 * unit);

@@ -6,11 +6,16 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSortFilterProxyModel>
+
+#include <algorithm>
 
 namespace quendel {
 namespace {
@@ -112,6 +117,41 @@ DialogService::Answer toAnswer(int button) {
     }
 }
 
+// Room the window manager's frame takes beside a title: its icon, its buttons and their margins.
+constexpr int titleBarFrameWidth = 120;
+
+// The width the window manager's title bar needs to show the whole title of `window`: the title with
+// the program's name the toolkit adds to it, in the window's font made bold, beside the frame's icon
+// and buttons.
+int titleBarWidth(const QWidget& window) {
+    QString title = window.windowTitle();
+    // The toolkit adds the program's name to the title the window manager shows.
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && title != program) {
+        title += QStringLiteral(" \u2014 ") + program;
+    }
+    QFont font = window.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + titleBarFrameWidth;
+}
+
+// Makes `box` at least as wide as the title bar the window manager gives it needs for the whole title:
+// a box sized for a short text alone would have its title cut short.
+void makeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const QMargins margins = grid->contentsMargins();
+    const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    // The widest the toolkit lets a box be: its text would be broken anywhere to keep it narrower.
+    const int screenWidth = screen->availableGeometry().width();
+    const int widest = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int width = std::min(titleBarWidth(box), widest) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 QWidget* WidgetDialogService::owner() {
@@ -133,6 +173,7 @@ DialogService::Answer WidgetDialogService::message(const QString& text, const QS
     QAbstractButton* safe = box.button(toButton(safeAnswerOf(buttons, safeAnswer)));
     box.setDefaultButton(qobject_cast<QPushButton*>(safe));
     box.setEscapeButton(safe);
+    makeRoomForTitle(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     return clicked ? toAnswer(box.standardButton(clicked)) : safeAnswerOf(buttons, safeAnswer);

@@ -28,6 +28,18 @@ void placeOver(QWidget& window, const QWidget& covered) {
     window.move(centredPlace(window.size() + frameExtra, covered.frameGeometry(), screen->availableGeometry()));
 }
 
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || !window.isVisible()) {
+        return;
+    }
+    const QRect frame = window.frameGeometry();
+    const QPoint inside = centredPlace(frame.size(), frame, screen->availableGeometry());
+    if (inside != frame.topLeft()) {
+        window.move(inside);
+    }
+}
+
 void WindowPlacement::remember(const QWidget& window) {
     if (!window.objectName().isEmpty() && !window.isMaximized() && !window.isFullScreen()) {
         places_.insert(window.objectName(), window.pos());

@@ -20,6 +20,9 @@ QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workAre
 // the dialog does not have yet would otherwise leave it higher or lower.
 void placeOver(QWidget& window, const QWidget& covered);
 
+// Moves `window`, on screen, back inside its screen's work area as far as it has grown past it.
+void keepOnScreen(QWidget& window);
+
 // Places one window after another on the screen: each window about to show takes the place where the
 // one shown before it stands (or stood, if it is gone), the first one the middle of its screen. A
 // window shown again (by its object name, also when it was loaded anew) comes back exactly where it

@@ -1,10 +1,12 @@
 #include "common/ui/window_style.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace quendel {
 
@@ -40,15 +42,17 @@ void styleHelpText(QLabel& text) {
 
 namespace {
 
-// The figure takes the largest size, up to 27 pixels (20 points), that leaves it inside the rounded
-// border (2 px) with a pixel to spare on each side. Given in pixels, it is the badge's own size and
-// not one the full-screen scaling stretches.
-void fitLevelFigure(QLabel& badge) {
+// The figure takes the largest size, up to 27 pixels (20 points) in a badge of its design height and
+// in proportion in a taller one, that leaves it inside the rounded border (2 px) with a pixel to spare
+// on each side. Given in pixels, it is the badge's own size and not one the full-screen scaling
+// stretches.
+void fitLevelFigure(QLabel& badge, int designHeight) {
     constexpr int border = 2;
+    constexpr int largestAtDesign = 27;
     const QSize room = badge.size() - QSize(2 * (border + 1), 2 * (border + 1));
     QFont font = badge.font();
     font.setBold(true);
-    int pixels = 27;
+    int pixels = std::max(largestAtDesign, largestAtDesign * badge.height() / std::max(designHeight, 1));
     for (; pixels > 8; --pixels) {
         font.setPixelSize(pixels);
         const QRect figure = QFontMetrics(font).tightBoundingRect(QStringLiteral("3"));
@@ -62,24 +66,27 @@ void fitLevelFigure(QLabel& badge) {
 
 class LevelFigureFitter final : public QObject {
 public:
-    explicit LevelFigureFitter(QLabel& badge) : QObject(&badge), badge_(badge) {}
+    explicit LevelFigureFitter(QLabel& badge)
+        : QObject(&badge), badge_(badge), designHeight_(badge.height()) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &badge_ && event->type() == QEvent::Resize) {
-            fitLevelFigure(badge_);
+            fitLevelFigure(badge_, designHeight_);
         }
         return false;
     }
 
 private:
     QLabel& badge_;
+    // The height the badge was placed at: the figure grows with the badge beyond it.
+    int designHeight_;
 };
 
 } // namespace
 
 void styleLevelBadge(QLabel& badge) {
-    fitLevelFigure(badge);
+    fitLevelFigure(badge, badge.height());
     // Whatever size the badge is given later (full screen, say), its figure is fitted to it again.
     badge.installEventFilter(new LevelFigureFitter(badge));
     badge.setAlignment(Qt::AlignCenter);

@@ -15,7 +15,8 @@ void styleFieldCaption(QLabel& caption);
 void styleEntryBox(QLineEdit& box, int pointSize);
 void styleHelpPanel(QFrame& panel);
 void styleHelpText(QLabel& text);
-// The programming level badge, its figure sized to the box it has been placed in.
+// The programming level badge, its figure sized to the box it has been placed in, and grown with the box
+// when the box is made larger (full screen).
 void styleLevelBadge(QLabel& badge);
 void styleInputPanel(QFrame& panel);
 void styleStatusLabel(QLabel& label);

@@ -371,9 +371,9 @@ void LightEffectPanel::refresh() {
         const QString back = i == session_.clickedField() ? QStringLiteral("#ffffff") : QStringLiteral("#c0c0c0");
         const QString fore = session_.converted(i) ? QStringLiteral("#ff0000") : QStringLiteral("#000000");
         field->setStyleSheet(
-            QStringLiteral("font-size: %3pt; padding: 0px; border: 1px solid #505050; background: %1; color: %2;")
-                .arg(back, fore)
-                .arg(9 * scaleY_ / 100));
+            QStringLiteral(
+                "font-size: 9pt; padding: 0px; border: 1px solid #505050; background: %1; color: %2;")
+                .arg(back, fore));
     }
     const std::array<Rgb, 3> swatches = session_.swatches();
     for (int k = 0; k < 3; ++k) {

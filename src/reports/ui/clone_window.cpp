@@ -190,7 +190,8 @@ void MACRO::buildMenu() {
 
 void MACRO::buildListing() {
     frame1_ = panel(QStringLiteral("Frame1"), this);
-    frame1_->setGeometry(listingLeft, 40, width() - listingLeft - 14, 540);
+    // Inside the window's outline, as far from its bottom as from its right.
+    frame1_->setGeometry(listingLeft, 40, width() - listingLeft - 14, shape1_->geometry().bottom() - 40 - 12);
 
     frame5_ = new QFrame(frame1_);
     frame5_->setObjectName(QStringLiteral("Frame5"));
