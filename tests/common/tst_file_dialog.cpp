@@ -8,8 +8,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace quendel;
 
@@ -18,6 +23,7 @@ class TestFileDialog : public QObject {
 private slots:
     void hiddenFilesAreNotListed();
     void listingTheOpenProjectKeepsItsLocks();
+    void detailsAndPlacesAreShownWhole();
 };
 
 void TestFileDialog::hiddenFilesAreNotListed() {
@@ -81,6 +87,50 @@ void TestFileDialog::listingTheOpenProjectKeepsItsLocks() {
                                   QStringLiteral("*.mdb|*.mdb;*.MRB|*.MRB")),
              QString());
     QVERIFY(test::anotherProcessIsKeptOut(path));
+}
+
+// In the detail view every size, type and date is shown whole, a project's type named after its
+// extension, and so is each place beside the list.
+void TestFileDialog::detailsAndPlacesAreShownWhole() {
+    // Dates and sizes as an Italian installer reads them, longer than those the toolkit sizes its
+    // columns for.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    test::TestFolder folder;
+    createEmptyProject(folder.filePath(QStringLiteral("Casa al mare con un nome lungo.MRB")));
+    QStringList cut;
+    QString projectType;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QTest::keyClick(dialog->findChild<QWidget*>(QStringLiteral("detailModeButton")), Qt::Key_Space);
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(details);
+        const auto typeShown = [details] {
+            return details->model()->index(0, 2, details->rootIndex()).data().toString();
+        };
+        QTRY_VERIFY(!typeShown().isEmpty());
+        QTest::qWait(100);
+        projectType = typeShown();
+        for (int column = 1; column < details->model()->columnCount(details->rootIndex()); ++column) {
+            if (details->header()->sectionSize(column) <
+                static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column)) {
+                cut << details->model()->headerData(column, Qt::Horizontal).toString();
+            }
+        }
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        QVERIFY(places);
+        if (places->viewport()->width() < places->sizeHintForColumn(0)) {
+            cut << QStringLiteral("places");
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    WidgetDialogService dialogs;
+    dialogs.openFileName(QStringLiteral("Selezionare il file da aprire"), folder.path() + u'/',
+                         QStringLiteral("*.mdb|*.mdb;*.MRB|*.MRB"));
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(projectType, QStringLiteral("MRB File"));
 }
 
 QTEST_MAIN(TestFileDialog)

@@ -8,12 +8,15 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -56,6 +59,11 @@ public:
             return QFileIconProvider::type(info);
         }
         const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        if (mime.isDefault()) {
+            // A name the type database does not know, projects among them: named after the extension,
+            // in the words the toolkit's own dialog uses.
+            return QCoreApplication::translate("QFileDialog", "%1 File").arg(info.suffix());
+        }
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
     }
 };
@@ -152,6 +160,23 @@ void makeRoomForTitle(QMessageBox& box) {
                   grid->columnCount());
 }
 
+// The file list with each detail (size, type, date) as wide as it needs and the names taking the rest,
+// and the places beside it as wide as their names: at the toolkit's own widths sizes and dates are cut
+// short. The dialog grows to hold them.
+void showWholeColumns(QFileDialog& dialog) {
+    constexpr int smallestWidth = 820;
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8);
+    }
+    dialog.resize(std::max(dialog.sizeHint().width(), smallestWidth), dialog.sizeHint().height());
+}
+
 } // namespace
 
 QWidget* WidgetDialogService::owner() {
@@ -193,6 +218,7 @@ QString WidgetDialogService::openFileName(const QString& title, const QString& f
     if (!hiddenFiles.isEmpty()) {
         dialog.setProxyModel(new HiddenFilesFilter(hiddenFiles, &dialog));
     }
+    showWholeColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
