@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSqlDatabase>
-#include <QStyleOption>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -424,15 +423,7 @@ void TestCloneWindow::longListingScrolls() {
     QCOMPARE(w.code(1)->y(), firstTop);
     test::turnWheel(listing, 1);
     QCOMPARE(first->y(), firstTop);
-    QStyleOptionSlider bar;
-    bar.initFrom(scroll);
-    bar.orientation = Qt::Vertical;
-    bar.minimum = scroll->minimum();
-    bar.maximum = scroll->maximum();
-    bar.sliderPosition = scroll->sliderPosition();
-    bar.singleStep = scroll->singleStep();
-    bar.pageStep = scroll->pageStep();
-    const QRect down = scroll->style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarAddLine, scroll);
+    const QRect down = test::sliderPart(scroll, QStyle::SC_ScrollBarAddLine);
     QTest::mouseClick(scroll, Qt::LeftButton, {}, down.center());
     QCOMPARE(w.code(1)->y(), firstTop);
 }

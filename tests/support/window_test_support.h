@@ -206,6 +206,35 @@ inline void chooseEntryByKeys(QComboBox* list, const QString& text, const QVaria
     QCOMPARE(list->currentIndex(), index);
 }
 
+// Where the part `control` (handle, groove, arrow) of a slider or a scroll bar lies, as its style
+// draws it.
+inline QRect sliderPart(const QAbstractSlider* slider, QStyle::SubControl control) {
+    const auto* const bar = qobject_cast<const QScrollBar*>(slider);
+    const auto* const plainSlider = qobject_cast<const QSlider*>(slider);
+    const bool across = slider->orientation() == Qt::Horizontal;
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    // A horizontal slider or scroll bar grows to the right, a vertical scroll bar downwards and a
+    // vertical slider upwards, unless inverted.
+    option.upsideDown = slider->invertedAppearance() != (!bar && !across);
+    if (plainSlider) {
+        option.tickPosition = plainSlider->tickPosition();
+    }
+    if (across) {
+        option.state |= QStyle::State_Horizontal;
+    }
+    return slider->style()->subControlRect(bar ? QStyle::CC_ScrollBar : QStyle::CC_Slider, &option, control,
+                                           slider);
+}
+
 // Drags the handle of a slider or a scroll bar with the mouse to where `value` lies on its groove
 // (as near as a pixel allows, when a pixel spans several values), then lets it go. The window may
 // set the slider elsewhere as the handle moves (a value it does not take).
@@ -213,32 +242,11 @@ inline void dragSlider(QAbstractSlider* slider, int value) {
     QVERIFY(slider);
     QVERIFY(value >= slider->minimum() && value <= slider->maximum());
     auto* const bar = qobject_cast<QScrollBar*>(slider);
-    auto* const plainSlider = qobject_cast<QSlider*>(slider);
     const bool across = slider->orientation() == Qt::Horizontal;
     // A horizontal slider or scroll bar grows to the right, a vertical scroll bar downwards and a
     // vertical slider upwards, unless inverted.
     const bool growsBackwards = slider->invertedAppearance() != (!bar && !across);
-    const auto part = [=](QStyle::SubControl control) {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.subControls = QStyle::SC_All;
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.singleStep = slider->singleStep();
-        option.pageStep = slider->pageStep();
-        option.upsideDown = growsBackwards;
-        if (plainSlider) {
-            option.tickPosition = plainSlider->tickPosition();
-        }
-        if (across) {
-            option.state |= QStyle::State_Horizontal;
-        }
-        return slider->style()->subControlRect(bar ? QStyle::CC_ScrollBar : QStyle::CC_Slider, &option,
-                                               control, slider);
-    };
+    const auto part = [slider](QStyle::SubControl control) { return sliderPart(slider, control); };
     const QStyle::SubControl handlePart = bar ? QStyle::SC_ScrollBarSlider : QStyle::SC_SliderHandle;
     const QPoint grip = part(handlePart).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, grip);
