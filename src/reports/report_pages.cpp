@@ -14,24 +14,25 @@ QString blanks(int count) {
 QString titleOf(DisegnoReport drawer) {
     switch (drawer) {
     case DisegnoReport::Comandi:
-        return blanks(13) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") + blanks(25) +
-               QStringLiteral("ORDINATI PER COMANDO");
+        return blanks(13) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") +
+               blanks(25) + QStringLiteral("ORDINATI PER COMANDO");
     case DisegnoReport::Utilizzatori:
-        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") + blanks(24) +
-               QStringLiteral("ORDINATI PER UTILIZZATORE");
+        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") +
+               blanks(24) + QStringLiteral("ORDINATI PER UTILIZZATORE");
     case DisegnoReport::Moduli:
-        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI MODULI CON") + blanks(30) +
-               QStringLiteral("NOMI ASSEGNATI");
+        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI MODULI CON") +
+               blanks(30) + QStringLiteral("NOMI ASSEGNATI");
     }
     return {};
 }
 
 QString linkHeading(int blanksBeforeCalendar) {
     return blanks(20) + QStringLiteral("Codice") + blanks(13) + QStringLiteral("Codice") + blanks(8) +
-           QStringLiteral("Tipo") + blanks(6) + QStringLiteral("Modo") + blanks(8) + QStringLiteral("ON/OFF") +
-           blanks(9) + QStringLiteral("t ON") + blanks(11) + QStringLiteral("t OFF") + blanks(10) +
-           QStringLiteral("t SPE") + blanks(11) + QStringLiteral("Solo se") + blanks(blanksBeforeCalendar) +
-           QStringLiteral("Calendario") + blanks(5);
+           QStringLiteral("Tipo") + blanks(6) + QStringLiteral("Modo") + blanks(8) +
+           QStringLiteral("ON/OFF") + blanks(9) + QStringLiteral("t ON") + blanks(11) +
+           QStringLiteral("t OFF") + blanks(10) + QStringLiteral("t SPE") + blanks(11) +
+           QStringLiteral("Solo se") + blanks(blanksBeforeCalendar) + QStringLiteral("Calendario") +
+           blanks(5);
 }
 
 QString headingOf(DisegnoReport drawer, bool extended) {
@@ -63,7 +64,8 @@ QList<IntestazioneColonna> headingsOf(DisegnoReport drawer, bool extended) {
     if (drawer == DisegnoReport::Moduli) {
         return {{QStringLiteral("Modulo"), captionTextLeft, 0},
                 headingOver(QStringLiteral("Tipo"), textLeft, moduleDataColumn(ColonnaModulo::Tipo)),
-                headingOver(QStringLiteral("Configurazione"), textLeft, moduleDataColumn(ColonnaModulo::Configurazione)),
+                headingOver(QStringLiteral("Configurazione"), textLeft,
+                            moduleDataColumn(ColonnaModulo::Configurazione)),
                 headingOver(QStringLiteral("Numero"), textLeft, moduleDataColumn(ColonnaModulo::Numero)),
                 headingOver(QStringLiteral("Nome"), textLeft, moduleDataColumn(ColonnaModulo::Nome)),
                 {QStringLiteral("Codice"), numbersLeft, 0}};
@@ -74,39 +76,49 @@ QList<IntestazioneColonna> headingsOf(DisegnoReport drawer, bool extended) {
     const auto over = [](const char* text, ColonnaLink column) {
         return headingOver(QString::fromLatin1(text), textLeft, linkDataColumn(column));
     };
-    return {over("Codice", ColonnaLink::Comando),      over("Codice", ColonnaLink::Utilizzatore),
-            over("Tipo", ColonnaLink::Tipo),           over("Modo", ColonnaLink::Modo),
-            over("ON/OFF", ColonnaLink::OnOff),        over("t ON", ColonnaLink::TempoOn),
-            over("t OFF", ColonnaLink::TempoOff),      over("t SPE", ColonnaLink::TempoSpegnimento),
-            over("Solo se", ColonnaLink::SoloSe),      over("Calendario", ColonnaLink::Calendario)};
+    return {over("Codice", ColonnaLink::Comando), over("Codice", ColonnaLink::Utilizzatore),
+            over("Tipo", ColonnaLink::Tipo),      over("Modo", ColonnaLink::Modo),
+            over("ON/OFF", ColonnaLink::OnOff),   over("t ON", ColonnaLink::TempoOn),
+            over("t OFF", ColonnaLink::TempoOff), over("t SPE", ColonnaLink::TempoSpegnimento),
+            over("Solo se", ColonnaLink::SoloSe), over("Calendario", ColonnaLink::Calendario)};
 }
 
 int lineLimit(DisegnoReport drawer) {
     return drawer == DisegnoReport::Comandi ? 65 : 55;
 }
 
-// What the drawer reads of a row: the key of its group, the caption of that group, and the other
-// end of the link that each line of the group names.
+// What the drawer reads of a row: the point whose group the row belongs to (its name and
+// identifier; a module's code and name alone in the modules report), and the other end of the link
+// that each line of the group names. Views into the row, which outlives them.
 struct RowView {
-    QString key;
-    QString caption;
-    QString otherName;
-    QString otherIdentifier;
+    const QString* name = nullptr;
+    const QString* identifier = nullptr;
+    const QString* otherName = nullptr;
+    const QString* otherIdentifier = nullptr;
+
+    // Whether the row belongs to the group of `other`.
+    bool sameGroupAs(const RowView& other) const {
+        return *name == *other.name && (identifier == nullptr || *identifier == *other.identifier);
+    }
+    // The caption of the group the row opens.
+    QString caption() const { return *name + gap + (identifier ? *identifier : QString()); }
+    // The row's line in a compact link report.
+    QString compactLine() const { return *otherIdentifier + gap + *otherName; }
+
+private:
+    static constexpr QLatin1StringView gap{"      "};
 };
 
 RowView viewOf(const RigaStampa& row, DisegnoReport drawer) {
-    const QString gap = blanks(6);
     switch (drawer) {
     case DisegnoReport::Comandi:
-        return {row.LISTA_STAMPA_TX + u'\n' + row.LISTA_STAMPA_ID_TX, row.LISTA_STAMPA_TX + gap + row.LISTA_STAMPA_ID_TX,
-                row.LISTA_STAMPA_RX, row.LISTA_STAMPA_ID_RX};
+        return {&row.LISTA_STAMPA_TX, &row.LISTA_STAMPA_ID_TX, &row.LISTA_STAMPA_RX, &row.LISTA_STAMPA_ID_RX};
     case DisegnoReport::Utilizzatori:
-        return {row.LISTA_STAMPA_RX + u'\n' + row.LISTA_STAMPA_ID_RX, row.LISTA_STAMPA_RX + gap + row.LISTA_STAMPA_ID_RX,
-                row.LISTA_STAMPA_TX, row.LISTA_STAMPA_ID_TX};
+        return {&row.LISTA_STAMPA_RX, &row.LISTA_STAMPA_ID_RX, &row.LISTA_STAMPA_TX, &row.LISTA_STAMPA_ID_TX};
     case DisegnoReport::Moduli:
-        return {row.LISTA_STAMPA_TX, row.LISTA_STAMPA_TX + gap + row.LISTA_STAMPA_ID_RX, {}, {}};
+        break;
     }
-    return {};
+    return {&row.LISTA_STAMPA_TX, nullptr, nullptr, nullptr};
 }
 
 } // namespace
@@ -124,9 +136,9 @@ PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool 
     // Past the last row there is nothing left to draw: the report is over, also when it is empty.
     page.endsReport = firstRow > NUMERO_RIGHE;
 
-    int L = 0;         // lines counted on the page
-    int k = 0;         // text lines of the current group
-    std::optional<QString> currentKey;
+    int L = 0;                     // lines counted on the page
+    int k = 0;                     // text lines of the current group
+    std::optional<RowView> opener; // the row that opened the current group
     int i = firstRow;
     for (; i <= NUMERO_RIGHE; ++i) {
         ++L;
@@ -139,7 +151,7 @@ PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool 
             continue; // takes its line, shows nothing
         }
         const RowView view = viewOf(row, drawer);
-        if (currentKey == view.key) {
+        if (opener && view.sameGroupAs(*opener)) {
             GruppoReport& group = page.groups.last();
             if (drawer == DisegnoReport::Moduli) {
                 ++k;
@@ -152,21 +164,21 @@ PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool 
             if (extendedLinks) {
                 k += 2;
                 ++L;
-                group.lines.append({view.otherName, row.LISTA_STAMPA_DATI});
+                group.lines.append({*view.otherName, row.LISTA_STAMPA_DATI});
             } else {
                 ++k;
-                group.lines.append(view.otherIdentifier + blanks(6) + view.otherName);
+                group.lines.append(view.compactLine());
             }
             group.frameHeight = k * linkRowStep + lineStep;
             group.textHeight = k * linkRowStep;
             continue;
         }
 
-        currentKey = view.key;
+        opener = view;
         k = 1;
         L += 2;
         GruppoReport group;
-        group.caption = view.caption;
+        group.caption = view.caption();
         group.top = L * lineStep + firstLineTop;
         group.frameHeight = frameHeight;
         group.textHeight = textHeight;
@@ -178,9 +190,9 @@ PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool 
             k = 2;
             group.frameHeight = k * lineStep + lineStep;
             group.textHeight = k * lineStep;
-            group.lines.append({view.otherName, row.LISTA_STAMPA_DATI});
+            group.lines.append({*view.otherName, row.LISTA_STAMPA_DATI});
         } else {
-            group.lines.append(view.otherIdentifier + blanks(6) + view.otherName);
+            group.lines.append(view.compactLine());
         }
         page.groups.append(std::move(group));
     }

@@ -20,11 +20,14 @@ DisegnoReport drawerOf(Report report) {
 } // namespace
 
 RigheStampa reportRows(const ProjectDatabase& database, Report report) {
+    // The compact link reports show no data lines: their rows are made without them.
+    const bool extended = report == Report::ComandiEsteso || report == Report::UtilizzatoriEsteso;
+    const DatiLink dati = extended ? DatiLink::Inclusi : DatiLink::Omessi;
     switch (drawerOf(report)) {
     case DisegnoReport::Comandi:
-        return LISTA_PER_STAMPA(database, OrdineLink::PerComando);
+        return LISTA_PER_STAMPA(database, OrdineLink::PerComando, dati);
     case DisegnoReport::Utilizzatori:
-        return LISTA_PER_STAMPA(database, OrdineLink::PerUtilizzatore);
+        return LISTA_PER_STAMPA(database, OrdineLink::PerUtilizzatore, dati);
     case DisegnoReport::Moduli:
         return LISTA_PER_STAMPA_NICK(database);
     }

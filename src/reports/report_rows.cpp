@@ -56,12 +56,37 @@ QString identifierColumn(const QString& identifier) {
     return identifier.size() < 9 ? identifier + u' ' : identifier;
 }
 
+// A text made from a column's value that the next rows often repeat (the rows come sorted by it,
+// or grouped by module): made once and shared by those rows, so that a report of thousands of rows
+// holds one copy of it.
+class RepeatedText {
+public:
+    // The text `make` makes of `value`, made again only when `value` is not that of the last call.
+    template <typename Make> const QString& of(const QString& value, Make make) {
+        if (!made_ || value != value_) {
+            value_ = value;
+            text_ = make(value);
+            made_ = true;
+        }
+        return text_;
+    }
+    // `text` itself, or the equal text of the last call, which then serves both.
+    const QString& of(const QString& text) {
+        return of(text, [](const QString& same) { return same; });
+    }
+
+private:
+    QString value_;
+    QString text_;
+    bool made_ = false;
+};
+
 // A data line put together from its columns and the texts between them; where each column stands
 // is noted on the way. The last column runs to the end of the line.
 class DataLine {
 public:
-    // Room for a link's line of the usual widths, which is put together piece by piece.
-    DataLine() { line_.reserve(112); }
+    // `room`: the length the line will have, reserved at once as it is put together piece by piece.
+    explicit DataLine(qsizetype room) { line_.reserve(room); }
 
     DataLine& text(QStringView between) {
         line_ += between;
@@ -98,8 +123,13 @@ struct LinkDataPieces {
 // The data line of a link, its columns in the order of ColonnaLink.
 DataLine linkDataLine(const LinkDataPieces& p) {
     const QString calendario; // never filled
-    DataLine line;
-    line.text(u"    ").column(p.commandIdentifier).text(u"-> ").column(p.userIdentifier).text(u" :").column(p.tipo);
+    DataLine line(112);       // a line of the usual widths
+    line.text(u"    ")
+        .column(p.commandIdentifier)
+        .text(u"-> ")
+        .column(p.userIdentifier)
+        .text(u" :")
+        .column(p.tipo);
     line.text(u": ").column(p.modo).text(u" :").column(p.onOff).text(u": ").column(p.tempoOn).text(u" ");
     line.column(p.tempoOff).text(u" ").column(p.tempoSpegnimento).text(u" ").column(p.soloSe).text(u"  ");
     line.column(calendario);
@@ -107,30 +137,90 @@ DataLine linkDataLine(const LinkDataPieces& p) {
 }
 
 // The line of a named point, its columns in the order of ColonnaModulo.
-DataLine moduleDataLine(const QString& tipo, const QString& kind, const QString& numero, const QString& nick) {
-    DataLine line;
-    line.text(u"      ").column(tipo).column(kind).text(u"         ").column(numero).text(u"       ").column(nick);
+DataLine moduleDataLine(const QString& tipo, const QString& kind, const QString& numero,
+                        const QString& nick) {
+    DataLine line(6 + tipo.size() + kind.size() + 9 + numero.size() + 7 + nick.size());
+    line.text(u"      ")
+        .column(tipo)
+        .column(kind)
+        .text(u"         ")
+        .column(numero)
+        .text(u"       ")
+        .column(nick);
     return line;
 }
 
-// The columns of a link (a) that its row reads, in this order, then those of the "SECONDA PAGINA" row
-// just after it (s), when there is one: its ID (empty without one) and its `dato13`, the switch-off
-// time of the link.
+// The columns of a link that its row reads, in this order.
 enum LinkColumn {
-    ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, opzione, tempo_on1, tempo_on2,
-    modo_, on_, off_, tempo_off1, tempo_off2, and_, secondPageId, secondPageDato13, linkColumnCount
+    ID,
+    identificativoRX,
+    nick_ricevente,
+    identificativoTX,
+    nick_trasmittente,
+    opzione,
+    tempo_on1,
+    tempo_on2,
+    modo_,
+    on_,
+    off_,
+    tempo_off1,
+    tempo_off2,
+    and_,
+    linkColumnCount
 };
-const QString linkColumns = QStringLiteral("a.ID, a.identificativoRX, a.nick_ricevente, a.identificativoTX, "
-                                           "a.nick_trasmittente, a.opzione, a.tempo_on1, a.tempo_on2, a.modo_, a.on_, "
-                                           "a.off_, a.tempo_off1, a.tempo_off2, a.\"and\", s.ID, s.dato13");
+const QString linkColumns =
+    QStringLiteral("ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, "
+                   "opzione, tempo_on1, tempo_on2, modo_, on_, off_, tempo_off1, tempo_off2, "
+                   "\"and\"");
 
 // A link time from its two stored parts; a low part ending in "D" counts tenths.
 TempoCollegamento storedTime(const QString& high, const QString& low) {
     return {high, low, low.endsWith(u'D')};
 }
 
-RigaStampa linkRow(const ProjectDatabase::TextRow& link, ColumnTexts& texts) {
-    const auto text = [&](LinkColumn column) { return texts.text(link, column); };
+// The rows of the link reports, made one link at a time.
+class LinkRows {
+public:
+    // Reads the switch-off time of every link that has one: the `dato13` of the link's "SECONDA
+    // PAGINA" row, the row right after it. One pass over the table, in the order of the IDs, spares
+    // the sorted walk of the links a lookup of the following row in the table for each of them.
+    LinkRows(const ProjectDatabase& database, DatiLink dati) : dataLines_(dati == DatiLink::Inclusi) {
+        if (!dataLines_) {
+            return;
+        }
+        ColumnTexts pages(2);
+        database.forEachRow(
+            QStringLiteral(
+                "SELECT ID - 1, dato13 FROM associazioni WHERE note = 'SECONDA PAGINA' ORDER BY ID"),
+            [&](const ProjectDatabase::TextRow& page) {
+                switchOffLinks_.push_back(page.utf8(0).toLongLong());
+                switchOffTimes_.push_back(pages.text(page, 1));
+            });
+    }
+
+    RigaStampa rowOf(const ProjectDatabase::TextRow& link);
+
+private:
+    // The switch-off time of link `id`, or null when it has none.
+    const QString* switchOffTime(qint64 id) const {
+        const auto at = std::lower_bound(switchOffLinks_.cbegin(), switchOffLinks_.cend(), id);
+        return at == switchOffLinks_.cend() || *at != id
+                   ? nullptr
+                   : &switchOffTimes_[static_cast<std::size_t>(at - switchOffLinks_.cbegin())];
+    }
+
+    bool dataLines_;
+    // The IDs of the links that have a switch-off time, ascending, and their times: a lookup
+    // searches the IDs alone, a small part of the memory the times take.
+    std::vector<qint64> switchOffLinks_;
+    std::vector<QString> switchOffTimes_;
+    ColumnTexts texts_{linkColumnCount};
+    RepeatedText commandIdentifier_;
+    RepeatedText userIdentifier_;
+};
+
+RigaStampa LinkRows::rowOf(const ProjectDatabase::TextRow& link) {
+    const auto text = [&](LinkColumn column) { return texts_.text(link, column); };
     RigaStampa row;
     const QString nick = text(nick_trasmittente);
     if (nick == nickSecondaRiga) {
@@ -138,13 +228,16 @@ RigaStampa linkRow(const ProjectDatabase::TextRow& link, ColumnTexts& texts) {
     }
     row.LISTA_STAMPA_TX = nick;
     row.LISTA_STAMPA_RX = text(nick_ricevente);
-    row.LISTA_STAMPA_ID_TX = identifierColumn(text(identificativoTX));
-    row.LISTA_STAMPA_ID_RX = identifierColumn(text(identificativoRX));
+    row.LISTA_STAMPA_ID_TX = commandIdentifier_.of(text(identificativoTX), identifierColumn);
+    row.LISTA_STAMPA_ID_RX = userIdentifier_.of(text(identificativoRX), identifierColumn);
 
     QString commandIdentifier = row.LISTA_STAMPA_ID_TX;
     if (row.LISTA_STAMPA_TX == nickAlleOre) {
         row.LISTA_STAMPA_TX = eventoOrario;
         commandIdentifier = QStringLiteral("ORARIO ") + commandIdentifier;
+    }
+    if (!dataLines_) {
+        return row;
     }
 
     QString onValue = reportLevelText(text(on_));
@@ -153,20 +246,18 @@ RigaStampa linkRow(const ProjectDatabase::TextRow& link, ColumnTexts& texts) {
         onValue = offValue = QStringLiteral("...");
     }
 
-    QString tempoSpegnimento = nonImpostato;
-    if (!link.utf8(secondPageId).isEmpty()) {
-        tempoSpegnimento = reportTimeText(splitDato13(text(secondPageDato13)));
-    }
+    const QString* switchOff = switchOffTime(link.utf8(ID).toLongLong());
+    const QString tempoSpegnimento = switchOff ? reportTimeText(splitDato13(*switchOff)) : nonImpostato;
 
     const QString andMask = text(and_);
     const QString soloSe = numericValue(andMask) == 0 ? nonImpostato : andMask;
 
-    row.LISTA_STAMPA_DATI = linkDataLine({commandIdentifier, row.LISTA_STAMPA_ID_RX, text(opzione), text(modo_).left(8),
-                                          onValue + u'/' + offValue,
-                                          reportTimeText(storedTime(text(tempo_on1), text(tempo_on2))),
-                                          reportTimeText(storedTime(text(tempo_off1), text(tempo_off2))),
-                                          tempoSpegnimento, soloSe})
-                                .line();
+    row.LISTA_STAMPA_DATI =
+        linkDataLine({commandIdentifier, row.LISTA_STAMPA_ID_RX, text(opzione), text(modo_).left(8),
+                      onValue + u'/' + offValue, reportTimeText(storedTime(text(tempo_on1), text(tempo_on2))),
+                      reportTimeText(storedTime(text(tempo_off1), text(tempo_off2))), tempoSpegnimento,
+                      soloSe})
+            .line();
     return row;
 }
 
@@ -205,13 +296,14 @@ struct NamedPointOrder {
 
 ColonnaDati linkDataColumn(ColonnaLink column) {
     const auto blanks = [](int width) { return QString(width, u' '); };
-    static const DataLine typical =
-        linkDataLine({blanks(9), blanks(9), blanks(1), blanks(8), blanks(7), blanks(9), blanks(9), blanks(9), blanks(9)});
+    static const DataLine typical = linkDataLine(
+        {blanks(9), blanks(9), blanks(1), blanks(8), blanks(7), blanks(9), blanks(9), blanks(9), blanks(9)});
     return typical.placeOf(static_cast<int>(column));
 }
 
 ColonnaDati moduleDataColumn(ColonnaModulo column) {
-    static const DataLine typical = moduleDataLine(QString(16, u' '), QStringLiteral(" "), QString(3, u' '), QString());
+    static const DataLine typical =
+        moduleDataLine(QString(16, u' '), QStringLiteral(" "), QString(3, u' '), QString());
     return typical.placeOf(static_cast<int>(column));
 }
 
@@ -232,32 +324,37 @@ QString reportTimeText(const TempoCollegamento& time) {
         return hoursMinutesSeconds(value);
     }
     const OreStampa t = CONVERTI_SECONDI_IN_ORE(value / 10);
-    const QString secondsAndTenth = t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'.' + QString::number(value % 10) + u'"';
+    const QString secondsAndTenth =
+        t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'.' + QString::number(value % 10) + u'"';
     return value < 36000 ? u' ' + secondsAndTenth : t.ORE_STAMPA + u'h' + secondsAndTenth;
 }
 
 QString reportLevelText(const QString& value) {
     const bool percentage = value.startsWith(u'/');
     const qsizetype width = percentage ? std::clamp<qsizetype>(value.size(), 3, 4) : 3;
-    return (value + QStringLiteral("   ")).left(width);
+    if (value.size() == width) {
+        return value;
+    }
+    QString level = value.left(width);
+    level.resize(width, u' ');
+    return level;
 }
 
-RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RICH) {
+RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RICH, DatiLink dati) {
     // The table is read in its own order and sorted once: walking an index on the names would look
     // up every row of the table in name order, which costs more once the table outgrows the
     // database's page cache. The "+" keeps the names' own collation but leaves their index unused.
-    // Each link's "SECONDA PAGINA" row, the next row of the table, is found on the way.
-    const QString order = TIPO_RICH == OrdineLink::PerComando ? QStringLiteral("+a.nick_trasmittente, a.identificativoTX")
-                                                              : QStringLiteral("+a.nick_ricevente, a.identificativoRX");
+    const QString order = TIPO_RICH == OrdineLink::PerComando
+                              ? QStringLiteral("+nick_trasmittente, identificativoTX")
+                              : QStringLiteral("+nick_ricevente, identificativoRX");
     RigheStampa rows;
-    ColumnTexts texts(linkColumnCount);
+    LinkRows links(database, dati);
     // The follow-on rows without a user point are left out; ties keep the order the links were made.
-    database.forEachRow(QStringLiteral("SELECT ") + linkColumns +
-                            QStringLiteral(" FROM associazioni AS a NOT INDEXED LEFT JOIN associazioni AS s "
-                                           "ON s.ID = a.ID + 1 AND s.note = 'SECONDA PAGINA' "
-                                           "WHERE a.identificativoRX <> '' ORDER BY ") +
-                            order + QStringLiteral(", a.ID"),
-                        [&](const ProjectDatabase::TextRow& link) { rows.append(linkRow(link, texts)); });
+    database.forEachRow(
+        QStringLiteral("SELECT ") + linkColumns +
+            QStringLiteral(" FROM associazioni NOT INDEXED WHERE identificativoRX <> '' ORDER BY ") + order +
+            QStringLiteral(", ID"),
+        [&](const ProjectDatabase::TextRow& link) { rows.append(links.rowOf(link)); });
     return rows;
 }
 
@@ -266,11 +363,12 @@ RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
     RigheStampa rows;
     std::vector<NamedPointOrder> orders; // the order of each row, kept apart: the rows move only if they must
     ColumnTexts texts(columnCount);
-    QString spelling;  // the code of the last point
-    QString upperCode; // and its upper-case form
+    RepeatedText upperCode;  // the rows of a module mostly come together
+    RepeatedText moduleName; // the module's code and name, as its group's caption shows them
     database.forEachRow(
-        QStringLiteral("SELECT codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia FROM nick "
-                       "WHERE nick <> '' ORDER BY ID"),
+        QStringLiteral(
+            "SELECT codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia FROM nick "
+            "WHERE nick <> '' ORDER BY ID"),
         [&](const ProjectDatabase::TextRow& point) {
             const auto text = [&](Column column) { return texts.text(point, column); };
             const QString code = text(codice);
@@ -282,16 +380,13 @@ RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
             const QString kind = kindOfPoint == u"INPUT" ? text(modo).left(1) : QStringLiteral(".");
 
             RigaStampa row;
-            row.LISTA_STAMPA_TX = code + QStringLiteral("    ") + text(note);
+            row.LISTA_STAMPA_TX = moduleName.of(code + QStringLiteral("    ") + text(note));
             row.LISTA_STAMPA_DATI = moduleDataLine(tipo, kind, numero, text(nick)).line();
-            row.LISTA_STAMPA_NUMERI = text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
-            // The rows of a module mostly come together: its upper-case code is made once.
-            if (rows.isEmpty() || code != spelling) {
-                spelling = code;
-                upperCode = code.toUpper();
-            }
+            row.LISTA_STAMPA_NUMERI =
+                text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
             rows.append(std::move(row));
-            orders.push_back({upperCode, index});
+            orders.push_back(
+                {upperCode.of(code, [](const QString& spelling) { return spelling.toUpper(); }), index});
         });
     // Module codes compare without regard to case, as everywhere in the project. Points are mostly
     // made in this order already, and then need no sorting; ties keep the order they were made in.

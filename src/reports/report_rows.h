@@ -13,10 +13,10 @@ struct RigaStampa {
     // Links: the command point's name ("EVENTO ORARIO" for a timed event; empty for a row that is
     // not drawn). Modules: the module code, four blanks and the module name.
     QString LISTA_STAMPA_TX;
-    QString LISTA_STAMPA_RX;    // links: the user point's name
-    QString LISTA_STAMPA_ID_TX; // links: the command identifier, one blank added below 9 characters
-    QString LISTA_STAMPA_ID_RX; // links: the user identifier, the same way
-    QString LISTA_STAMPA_DATI;  // the data line of a link or of a named point
+    QString LISTA_STAMPA_RX;     // links: the user point's name
+    QString LISTA_STAMPA_ID_TX;  // links: the command identifier, one blank added below 9 characters
+    QString LISTA_STAMPA_ID_RX;  // links: the user identifier, the same way
+    QString LISTA_STAMPA_DATI;   // the data line of a link or of a named point
     QString LISTA_STAMPA_NUMERI; // modules: module number " / " point number
 };
 
@@ -27,16 +27,32 @@ using RigheStampa = QList<RigaStampa>;
 // Which order LISTA_PER_STAMPA puts the links in.
 enum class OrdineLink { PerComando = 1, PerUtilizzatore = 2 };
 
+// Whether the rows of links carry their data line (LISTA_STAMPA_DATI), which only the extended
+// reports show.
+enum class DatiLink { Inclusi, Omessi };
+
 // One row per link that has a user point, ordered by command point (name, then identifier) or by
 // user point. The parameter rows of dimmer and RGB links keep their place with every column empty.
-RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RICH);
+RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RICH,
+                             DatiLink dati = DatiLink::Inclusi);
 
 // One row per named point of the project, deleted modules included, ordered by module code and,
 // within a module, by point: inputs first, then outputs (web-bridge channels by channel number).
 RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database);
 
 // The columns of a link's data line, in their order.
-enum class ColonnaLink { Comando, Utilizzatore, Tipo, Modo, OnOff, TempoOn, TempoOff, TempoSpegnimento, SoloSe, Calendario };
+enum class ColonnaLink {
+    Comando,
+    Utilizzatore,
+    Tipo,
+    Modo,
+    OnOff,
+    TempoOn,
+    TempoOff,
+    TempoSpegnimento,
+    SoloSe,
+    Calendario
+};
 // The columns of a named point's line in the modules report, in their order.
 enum class ColonnaModulo { Tipo, Configurazione, Numero, Nome };
 
