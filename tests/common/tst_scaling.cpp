@@ -7,6 +7,7 @@
 #include "support/layout_audit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -16,6 +17,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,6 +39,7 @@ private slots:
     void fullScreenFitsTheWorkAreaAndLeavesAgain();
     void laterControlsAndChangesFollowTheScale();
     void markersAndArrowsShowAtDesignSizeAndScaled();
+    void scrollBarsThickenWithTheScaleAndBackAgain();
 };
 
 void TestScaling::unchangedFactorsMakeFontSizesWhole() {
@@ -291,6 +296,70 @@ void TestScaling::markersAndArrowsShowAtDesignSizeAndScaled() {
     faults = test::markerFaults(window) + test::unscaledFaults(window, fullScreen.scaleX());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     fullScreen.leave(window);
+}
+
+void TestScaling::scrollBarsThickenWithTheScaleAndBackAgain() {
+    ScaledIndicatorStyle::installForProgram();
+    const int designThickness = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QWidget window;
+    window.resize(400, 300);
+    auto* list = new QListWidget(&window);
+    list->setGeometry(10, 10, 180, 120);
+    for (int row = 0; row < 100; ++row) {
+        list->addItem(QStringLiteral("Luce %1").arg(row));
+    }
+    // A report box on a panel that was shown at design size and is hidden while full screen is
+    // switched on, as the programming window's are while it shows its progress bars.
+    auto* panel = new QFrame(&window);
+    panel->setGeometry(200, 10, 190, 200);
+    auto* report = new QPlainTextEdit(panel);
+    report->setGeometry(0, 0, 190, 200);
+    report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    report->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fdfdf5; color: #101010; }"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    panel->hide();
+
+    FullScreenOnce fullScreen;
+    fullScreen.activated(window, DisplayState{true, 200, 200});
+    panel->show();
+    QCoreApplication::processEvents();
+    const QStringList faults = test::unscaledFaults(window, fullScreen.scaleX());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    for (QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(list), static_cast<QAbstractScrollArea*>(report)}) {
+        QScrollBar* bar = area->verticalScrollBar();
+        const QRect inArea(bar->mapTo(area, QPoint(0, 0)), bar->size());
+        QVERIFY2(area->rect().contains(inArea), qPrintable(area->metaObject()->className()));
+        QVERIFY(!inArea.intersects(area->viewport()->geometry()));
+    }
+
+    // The down arrow is drawn where a click on it takes effect: the darkest pixels of the bar's
+    // lowest square are its glyph.
+    QScrollBar* bar = list->verticalScrollBar();
+    const QImage drawn = bar->grab().toImage();
+    const int square = bar->width();
+    QRect glyph;
+    int darkest = 256;
+    for (int y = bar->height() - square; y < bar->height(); ++y) {
+        for (int x = 0; x < square; ++x) {
+            const int grey = qGray(drawn.pixel(x * drawn.width() / bar->width(), y * drawn.height() / bar->height()));
+            if (grey < darkest - 40) {
+                darkest = grey;
+                glyph = QRect(x, y, 1, 1);
+            } else if (grey <= darkest + 40) {
+                glyph |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(glyph.width() >= 12, qPrintable(QStringLiteral("the arrow is %1 px wide, as at design size").arg(glyph.width())));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, glyph.center());
+    QCOMPARE(bar->value(), bar->singleStep());
+
+    fullScreen.leave(window);
+    QCoreApplication::processEvents();
+    QCOMPARE(list->verticalScrollBar()->width(), designThickness);
+    QCOMPARE(report->verticalScrollBar()->width(), designThickness);
+    QCOMPARE(report->viewport()->width() + designThickness + 2 * report->frameWidth(), report->width());
 }
 
 QTEST_MAIN(TestScaling)

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -256,6 +257,22 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed) 
 namespace {
 
 // Every audited control of `window`, parents before their children, siblings bottom to top.
+// The visible scroll bars of a list or text area, or the control itself when it is a scroll bar.
+QList<const QScrollBar*> scrollBarsOf(const QWidget& control) {
+    if (const auto* bar = qobject_cast<const QScrollBar*>(&control)) {
+        return {bar};
+    }
+    QList<const QScrollBar*> bars;
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(&control)) {
+        for (const QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+            if (bar->isVisible()) {
+                bars << bar;
+            }
+        }
+    }
+    return bars;
+}
+
 void collectVisible(const QWidget& parent, const QWidget& window, QList<const QWidget*>& controls) {
     for (const QObject* object : parent.children()) {
         const auto* control = qobject_cast<const QWidget*>(object);
@@ -403,6 +420,7 @@ QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesi
     const double smallestPoints = std::floor(smallestDesignPoints * scale / 100.0);
     const int smallestIndicator = designIndicator * scale / 100;
     const int smallestArrow = designArrow * scale / 100;
+    const int smallestScrollBar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * scale / 100;
     QList<const QWidget*> controls;
     collectVisible(window, window, controls);
     for (const QWidget* control : std::as_const(controls)) {
@@ -423,6 +441,16 @@ QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesi
                               .arg(indicator.width())
                               .arg(indicator.height())
                               .arg(smallestIndicator)
+                              .arg(scale);
+            }
+        }
+        for (const QScrollBar* bar : scrollBarsOf(*control)) {
+            const int thickness = bar->orientation() == Qt::Vertical ? bar->width() : bar->height();
+            if (thickness < smallestScrollBar) {
+                faults << QStringLiteral("%1: scroll bar %2 px thick kept its design size (at least %3 px at %4 %)")
+                              .arg(where)
+                              .arg(thickness)
+                              .arg(smallestScrollBar)
                               .arg(scale);
             }
         }

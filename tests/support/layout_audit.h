@@ -36,8 +36,9 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed =
 // Looks at a window scaled by `scale` (percent, full screen) for controls left at their design size:
 // a visible text control whose font is smaller than the smallest design font (`smallestDesignPoints`)
 // at that scale, a check box or option marker whose indicator is smaller than `designIndicator`
-// pixels at that scale, or a drop-down list whose arrow is narrower than `designArrow` pixels at that
-// scale.
+// pixels at that scale, a drop-down list whose arrow is narrower than `designArrow` pixels at that
+// scale, or a scroll bar (of a list or text area, or on its own) thinner than the program's style
+// makes it at design size, at that scale.
 QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesignPoints = 8,
                            int designIndicator = 12, int designArrow = 7);
 

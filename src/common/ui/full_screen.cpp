@@ -272,7 +272,7 @@ void FullScreenOnce::leave(QWidget& window) {
             combo->view()->setFont(QFont());
         }
         if (!design.ownStyle) {
-            control->setStyle(nullptr);
+            giveStyle(*control, nullptr);
         }
         if (auto* picture = qobject_cast<QLabel*>(control); picture && !design.picture.isNull()) {
             // A picture drawn at its control's size is drawn at its own again; one that was scaled

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -45,6 +46,9 @@ ScaledIndicatorStyle& ScaledIndicatorStyle::of(QWidget& window, qint32 scale) {
 
 int ScaledIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     const int metricValue = QProxyStyle::pixelMetric(metric, option, widget);
+    if (drawingAtDesignSize_) {
+        return metricValue;
+    }
     switch (metric) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
@@ -52,6 +56,8 @@ int ScaledIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* op
     case PM_ExclusiveIndicatorHeight:
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
         return scaleCoordinate(metricValue, scale_);
     default:
         return metricValue;
@@ -101,6 +107,25 @@ void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleO
 
 void ScaledIndicatorStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                               QPainter* painter, const QWidget* widget) const {
+    if (control == CC_ScrollBar && scale_ != 100) {
+        // The platform draws a scroll bar's arrows at a size of its own, whatever the bar's thickness:
+        // the bar is drawn whole at the design size, then magnified, so that its arrows, handle and
+        // edges keep their proportions. Its parts stand where the scaled metrics put them.
+        const qreal factor = scale_ / 100.0;
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        QStyleOptionSlider atDesign = bar != nullptr ? *bar : QStyleOptionSlider();
+        if (bar == nullptr) {
+            static_cast<QStyleOptionComplex&>(atDesign) = *option;
+        }
+        atDesign.rect = QRect(0, 0, qRound(option->rect.width() / factor), qRound(option->rect.height() / factor));
+        const QScopedValueRollback designMetrics(drawingAtDesignSize_, true);
+        painter->save();
+        painter->translate(option->rect.topLeft());
+        painter->scale(factor, factor);
+        QProxyStyle::drawComplexControl(control, &atDesign, painter, widget);
+        painter->restore();
+        return;
+    }
     const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control != CC_ComboBox || scale_ == 100 || list == nullptr ||
         !(list->subControls & SC_ComboBoxArrow)) {

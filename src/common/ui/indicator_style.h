@@ -4,10 +4,10 @@
 
 namespace quendel {
 
-// The program's style, with the check-box and option-button indicators and the drop-down arrows of
-// lists drawn larger or smaller, by a percentage: at 100 it is the style of the whole program, and a
-// scaled window gives it at its own scale to its check boxes, option buttons and lists so that their
-// ticks, markers and arrows grow with their captions.
+// The program's style, with the check-box and option-button indicators, the drop-down arrows of
+// lists and the scroll bars drawn larger or smaller, by a percentage: at 100 it is the style of the
+// whole program, and a scaled window gives it at its own scale to its check boxes, option buttons,
+// lists and scroll bars so that their ticks, markers, arrows and thickness grow with their captions.
 //
 // The markers are drawn in the program's own colours, at any size: a control's style sheet that
 // makes its background transparent and colours its caption would otherwise leave an unticked marker
@@ -33,6 +33,8 @@ public:
 
 private:
     qint32 scale_;
+    // While a control is drawn at its design size to be magnified, metrics are those of the design.
+    mutable bool drawingAtDesignSize_ = false;
 };
 
 } // namespace quendel

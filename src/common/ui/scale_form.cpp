@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <vector>
@@ -39,10 +42,20 @@ bool placedByLayout(const QWidget* control) {
     return parent != nullptr && parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0;
 }
 
-// Controls whose indicators or arrows the program's style draws at the window's scale.
+// Controls whose indicators, arrows or thickness the program's style draws at the window's scale.
 bool takesScaledStyle(const QWidget* control) {
     return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control) ||
-           qobject_cast<const QComboBox*>(control);
+           qobject_cast<const QComboBox*>(control) || qobject_cast<const QScrollBar*>(control);
+}
+
+// The list or text area whose scroll bar `bar` is, if it is one.
+QAbstractScrollArea* scrollAreaOf(const QScrollBar& bar) {
+    for (QWidget* parent = bar.parentWidget(); parent != nullptr && !parent->isWindow(); parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(parent)) {
+            return area->verticalScrollBar() == &bar || area->horizontalScrollBar() == &bar ? area : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 // The width a style sheet gives the drop-down part of a list it styles, unless it says otherwise.
@@ -112,9 +125,27 @@ void scaleFont(QWidget& control, const QFont& design, qint32 scaleX) {
     }
 }
 
+void giveStyle(QWidget& control, QStyle* style) {
+    control.setStyle(style);
+    auto* bar = qobject_cast<QScrollBar*>(&control);
+    QAbstractScrollArea* area = bar != nullptr ? scrollAreaOf(*bar) : nullptr;
+    if (area == nullptr) {
+        return;
+    }
+    // The bar stands in a holder whose largest size its layout takes from the bar, and the list
+    // places the holder when it is resized: both are told now, or a hidden list would keep the old
+    // thickness until its contents change.
+    if (QLayout* holder = bar->parentWidget()->layout()) {
+        holder->invalidate();
+        holder->activate();
+    }
+    QResizeEvent placed(area->size(), area->size());
+    QCoreApplication::sendEvent(area, &placed);
+}
+
 void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, qint32 scaleY) {
     if (takesScaledStyle(&control)) {
-        control.setStyle(&ScaledIndicatorStyle::of(*control.window(), styleSheetScale(scaleX, scaleY)));
+        giveStyle(control, &ScaledIndicatorStyle::of(*control.window(), styleSheetScale(scaleX, scaleY)));
     }
     // Room kept around a caption (beside a picture drawn under it, say) grows with the caption.
     if (!margins.isNull()) {

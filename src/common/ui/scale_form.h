@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QStyle;
 class QWidget;
 
 namespace quendel {
@@ -14,13 +15,16 @@ namespace quendel {
 // by hand are moved and sized, drop-down lists included, so that they stay as tall as the boxes
 // beside them. Fonts of text controls (and of the drop-down lists' popups) follow the horizontal
 // factor; the indicators of check boxes and option buttons, the arrows and drop-down parts of lists,
-// the pictures of picture controls, the room kept around captions and the lengths and font sizes of
+// the thickness of scroll bars, the pictures of picture controls, the room kept around captions and the lengths and font sizes of
 // style sheets grow with their controls.
 void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY);
 
 // The parts of the scaling that do not place a control, for controls a scaled window creates or
-// restyles after SCALA_FORM: its indicator or arrow, margins (given at design size) and picture.
+// restyles after SCALA_FORM: its indicator, arrow or thickness, margins (given at design size) and picture.
 void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, qint32 scaleY);
+// Gives `control` the style `style` (null: the program's again). The list or text area of a scroll
+// bar makes room for the bar's new thickness at once, even while it is hidden.
+void giveStyle(QWidget& control, QStyle* style);
 // The font of a text control, from its design font; other kinds keep theirs.
 void scaleFont(QWidget& control, const QFont& design, qint32 scaleX);
 // A style sheet with its pixel lengths (borders, corners, padding) scaled like the controls (by
