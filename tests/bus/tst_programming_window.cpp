@@ -79,6 +79,7 @@ private slots:
     void runStoppedByTheOperatorSaysSoAndItsReportIsReadFromTheStart();
     void shortMessageOptionAndRegulatorList();
     void fullScreenCoversTheScreenAndHelpFits();
+    void aButtonGoesOutWhenThePointerLeavesIt();
 };
 
 void TestProgrammingWindow::startsByItselfAndReportsEveryModule() {
@@ -273,6 +274,25 @@ void TestProgrammingWindow::fullScreenCoversTheScreenAndHelpFits() {
             QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(), qPrintable(text->text()));
         }
     }
+}
+
+void TestProgrammingWindow::aButtonGoesOutWhenThePointerLeavesIt() {
+    Rig rig(3);
+    rig.state.interface.AIUTO_ATTIVO = 1;
+    Form4 window(rig.services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* report = child<QLabel>(window, "Image1_1");
+    const QImage ready = report->pixmap().toImage();
+    auto* help = child<QWidget>(window, "Frame5");
+
+    test::movePointerOnto(report);
+    QVERIFY(report->pixmap().toImage() != ready);
+    QVERIFY(help->isVisible());
+    // Straight onto the panel beside the buttons, which takes the pointer's moves for itself.
+    test::movePointerOnto(child<QWidget>(window, "Frame2"));
+    QCOMPARE(report->pixmap().toImage(), ready);
+    QVERIFY(!help->isVisible());
 }
 
 QTEST_MAIN(TestProgrammingWindow)

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -74,6 +75,16 @@ inline void hover(QWidget* control, QPoint at) {
 inline void hover(QWidget* control) {
     QVERIFY(control);
     hover(control, control->rect().center());
+}
+
+// The pointer moved onto the middle of `control` as the window system moves it: through the control's
+// window, which tells the control it was entered and the control the pointer came from that it was
+// left. The window must be shown.
+inline void movePointerOnto(QWidget* control) {
+    QVERIFY(control);
+    QWindow* window = control->window()->windowHandle();
+    QVERIFY(window);
+    QTest::mouseMove(window, control->mapTo(control->window(), control->rect().center()));
 }
 
 // Wheel notches over a control: positive away from the person (up), negative towards them (down).

@@ -158,6 +158,7 @@ void Form4::buildControls() {
         button->setGeometry((barWidth - buttonSize) / 2, top, buttonSize, buttonSize);
         connect(button, &PictureButton::clicked, this, [this, i] { Image1_Click(i); });
         connect(button, &PictureButton::pointerMoved, this, [this, i] { showButtonHelp(i); });
+        connect(button, &PictureButton::pointerLeft, this, &Form4::pointerOffButtons);
         image1_[i] = button;
 
         auto* caption = new QLabel(this);
@@ -404,9 +405,13 @@ void Form4::lightButton(int lit) {
     }
 }
 
-void Form4::mouseMoveEvent(QMouseEvent* event) {
+void Form4::pointerOffButtons() {
     lightButton(-1);
     frame5_->hide();
+}
+
+void Form4::mouseMoveEvent(QMouseEvent* event) {
+    pointerOffButtons();
     QWidget::mouseMoveEvent(event);
 }
 

@@ -75,6 +75,8 @@ private:
     void startRun();
     void showReportPanel(bool show);
     void showButtonHelp(int index);
+    // The pointer is off the buttons: none lit, no help.
+    void pointerOffButtons();
     // Shows button `lit` lit and the others ready (-1: none lit).
     void lightButton(int lit);
     void toggleHelp();

@@ -41,6 +41,11 @@ void PictureButton::enterEvent(QEnterEvent* event) {
     emit pointerMoved();
 }
 
+void PictureButton::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    emit pointerLeft();
+}
+
 void PictureButton::keyPressEvent(QKeyEvent* event) {
     const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

@@ -5,7 +5,9 @@
 namespace quendel {
 
 // A borderless picture or area that reacts like the original picture controls: a click, and the
-// pointer moving over it. A disabled one ignores clicks but still reports the pointer.
+// pointer moving over it. A disabled one ignores clicks but still reports the pointer. It also says
+// when the pointer leaves it, wherever to (a panel, another window, off the window), so that a window
+// that lights it under the pointer can put it out again.
 //
 // One that acts as a button (something listens to its clicks) is also a button for the keyboard: Tab
 // reaches it, the program's focus frame shows that it has the focus (common/ui/focus_frame.h), and
@@ -19,12 +21,14 @@ signals:
     void clicked();
     void doubleClicked();
     void pointerMoved();
+    void pointerLeft();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
 };

@@ -136,6 +136,10 @@ void Form9::buildMenu() {
     for (int i = 1; i <= 2; ++i) {
         connect(image4_[i], &PictureButton::clicked, this, [this, i] { Image4_Click(i); });
         connect(image4_[i], &PictureButton::pointerMoved, this, [this, i] { Image4_MouseMove(i); });
+        connect(image4_[i], &PictureButton::pointerLeft, this, [this] {
+            showMenuLooks(0);
+            backgroundHovered(false);
+        });
     }
     showMenuLooks(0);
     label8_ = newLabel(this, QStringLiteral("Label8"), QRect(300, 22, 40, 24), 11, true);

@@ -241,6 +241,7 @@ void MODULI::buildButtonBar() {
         area->setObjectName(controlArrayName("Image1", k));
         connect(area, &PictureButton::clicked, this, [this, k] { Image1_Click(k); });
         connect(area, &PictureButton::pointerMoved, this, [this, k] { Image1_MouseMove(k); });
+        connect(area, &PictureButton::pointerLeft, this, &MODULI::pointerOffButtons);
         image1_[k] = area;
     }
     label2_[6]->setText(QStringLiteral("ris"));

@@ -84,6 +84,8 @@ private:
     void refreshNameBoxes();
     void styleNameBox(QLineEdit& box, const ModuleEditor::NameBox& state);
     void lightButton(int lit);
+    // The pointer is off the buttons: none lit, unless a panel holds the buttons' looks.
+    void pointerOffButtons();
     void toggleHelp();
 
     void inputNameEdited(int k, const QString& text);

@@ -131,11 +131,15 @@ void MODULI::toggleHelp() {
     frame4_->setVisible(help != 0);
 }
 
+void MODULI::pointerOffButtons() {
+    if (!panelOpen_) {
+        lightButton(-1);
+    }
+}
+
 bool MODULI::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frameBottoni_ && event->type() == QEvent::MouseMove) {
-        if (!panelOpen_) {
-            lightButton(-1);
-        }
+        pointerOffButtons();
         return false;
     }
     for (int k = 1; k <= ModuleEditor::inputCount; ++k) {

@@ -158,6 +158,12 @@ void Form11::buildButtonBar() {
         area->setAlignment(Qt::AlignCenter);
         connect(area, &PictureButton::clicked, this, [this, index] { Image1_Click(index); });
         connect(area, &PictureButton::pointerMoved, this, [this, index] { Image1_MouseMove(index); });
+        connect(area, &PictureButton::pointerLeft, this, [this] {
+            if (!buttonsInert_) {
+                lightButtons(-1);
+                frame4_->hide();
+            }
+        });
         image1_.at(index) = area;
         top += 48;
     }

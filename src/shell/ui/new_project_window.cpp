@@ -76,6 +76,7 @@ void Form2::buildControls() {
         entry->setGeometry(62, menuTop + i * menuStep - 4, 320, pictureSize + 8);
         connect(entry, &PictureButton::clicked, this, [this, i] { menuClicked(i); });
         connect(entry, &PictureButton::pointerMoved, this, [this, i] { pointerOverEntry(i); });
+        connect(entry, &PictureButton::pointerLeft, this, &Form2::pointerOverBackground);
         menu_[static_cast<std::size_t>(i)] = entry;
     }
 

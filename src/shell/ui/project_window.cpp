@@ -102,6 +102,7 @@ void Form3::buildMenu() {
         button->setGeometry(area);
         connect(button, &PictureButton::clicked, this, [this, entry] { menuClicked(entry); });
         connect(button, &PictureButton::pointerMoved, this, [this, entry] { pointerOverEntry(entry); });
+        connect(button, &PictureButton::pointerLeft, this, &Form3::pointerOverBackground);
         menu_[static_cast<std::size_t>(entry)] = button;
     };
 

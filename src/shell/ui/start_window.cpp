@@ -128,6 +128,7 @@ void Form1::buildControls() {
         connect(area, &PictureButton::clicked, &model_, [this, entry] { model_.menuClicked(entry); });
         connect(area, &PictureButton::pointerMoved, &model_,
                 [this, entry] { model_.pointerOverMenu(entry); });
+        connect(area, &PictureButton::pointerLeft, &model_, &StartWindowModel::pointerOverBackground);
         Image4[static_cast<std::size_t>(entry)] = area;
     }
 
@@ -153,6 +154,7 @@ void Form1::buildControls() {
         connect(area, &PictureButton::clicked, &model_, [this, index] { model_.levelClicked(index); });
         connect(area, &PictureButton::pointerMoved, &model_,
                 [this, index] { model_.pointerOverLevel(index); });
+        connect(area, &PictureButton::pointerLeft, &model_, &StartWindowModel::pointerOverBackground);
         Label6[static_cast<std::size_t>(index)] = area;
     }
 
