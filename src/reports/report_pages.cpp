@@ -14,25 +14,24 @@ QString blanks(int count) {
 QString titleOf(DisegnoReport drawer) {
     switch (drawer) {
     case DisegnoReport::Comandi:
-        return blanks(13) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") +
-               blanks(25) + QStringLiteral("ORDINATI PER COMANDO");
+        return blanks(13) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") + blanks(25) +
+               QStringLiteral("ORDINATI PER COMANDO");
     case DisegnoReport::Utilizzatori:
-        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") +
-               blanks(24) + QStringLiteral("ORDINATI PER UTILIZZATORE");
+        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI COLLEGAMENTI") + blanks(24) +
+               QStringLiteral("ORDINATI PER UTILIZZATORE");
     case DisegnoReport::Moduli:
-        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI MODULI CON") +
-               blanks(30) + QStringLiteral("NOMI ASSEGNATI");
+        return blanks(11) + QStringLiteral("REPORT") + blanks(2) + QStringLiteral("DEI MODULI CON") + blanks(30) +
+               QStringLiteral("NOMI ASSEGNATI");
     }
     return {};
 }
 
 QString linkHeading(int blanksBeforeCalendar) {
     return blanks(20) + QStringLiteral("Codice") + blanks(13) + QStringLiteral("Codice") + blanks(8) +
-           QStringLiteral("Tipo") + blanks(6) + QStringLiteral("Modo") + blanks(8) +
-           QStringLiteral("ON/OFF") + blanks(9) + QStringLiteral("t ON") + blanks(11) +
-           QStringLiteral("t OFF") + blanks(10) + QStringLiteral("t SPE") + blanks(11) +
-           QStringLiteral("Solo se") + blanks(blanksBeforeCalendar) + QStringLiteral("Calendario") +
-           blanks(5);
+           QStringLiteral("Tipo") + blanks(6) + QStringLiteral("Modo") + blanks(8) + QStringLiteral("ON/OFF") +
+           blanks(9) + QStringLiteral("t ON") + blanks(11) + QStringLiteral("t OFF") + blanks(10) +
+           QStringLiteral("t SPE") + blanks(11) + QStringLiteral("Solo se") + blanks(blanksBeforeCalendar) +
+           QStringLiteral("Calendario") + blanks(5);
 }
 
 QString headingOf(DisegnoReport drawer, bool extended) {
@@ -64,8 +63,7 @@ QList<IntestazioneColonna> headingsOf(DisegnoReport drawer, bool extended) {
     if (drawer == DisegnoReport::Moduli) {
         return {{QStringLiteral("Modulo"), captionTextLeft, 0},
                 headingOver(QStringLiteral("Tipo"), textLeft, moduleDataColumn(ColonnaModulo::Tipo)),
-                headingOver(QStringLiteral("Configurazione"), textLeft,
-                            moduleDataColumn(ColonnaModulo::Configurazione)),
+                headingOver(QStringLiteral("Configurazione"), textLeft, moduleDataColumn(ColonnaModulo::Configurazione)),
                 headingOver(QStringLiteral("Numero"), textLeft, moduleDataColumn(ColonnaModulo::Numero)),
                 headingOver(QStringLiteral("Nome"), textLeft, moduleDataColumn(ColonnaModulo::Nome)),
                 {QStringLiteral("Codice"), numbersLeft, 0}};
@@ -76,11 +74,11 @@ QList<IntestazioneColonna> headingsOf(DisegnoReport drawer, bool extended) {
     const auto over = [](const char* text, ColonnaLink column) {
         return headingOver(QString::fromLatin1(text), textLeft, linkDataColumn(column));
     };
-    return {over("Codice", ColonnaLink::Comando), over("Codice", ColonnaLink::Utilizzatore),
-            over("Tipo", ColonnaLink::Tipo),      over("Modo", ColonnaLink::Modo),
-            over("ON/OFF", ColonnaLink::OnOff),   over("t ON", ColonnaLink::TempoOn),
-            over("t OFF", ColonnaLink::TempoOff), over("t SPE", ColonnaLink::TempoSpegnimento),
-            over("Solo se", ColonnaLink::SoloSe), over("Calendario", ColonnaLink::Calendario)};
+    return {over("Codice", ColonnaLink::Comando),      over("Codice", ColonnaLink::Utilizzatore),
+            over("Tipo", ColonnaLink::Tipo),           over("Modo", ColonnaLink::Modo),
+            over("ON/OFF", ColonnaLink::OnOff),        over("t ON", ColonnaLink::TempoOn),
+            over("t OFF", ColonnaLink::TempoOff),      over("t SPE", ColonnaLink::TempoSpegnimento),
+            over("Solo se", ColonnaLink::SoloSe),      over("Calendario", ColonnaLink::Calendario)};
 }
 
 int lineLimit(DisegnoReport drawer) {

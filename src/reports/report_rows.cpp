@@ -152,21 +152,8 @@ DataLine moduleDataLine(const QString& tipo, const QString& kind, const QString&
 
 // The columns of a link that its row reads, in this order.
 enum LinkColumn {
-    ID,
-    identificativoRX,
-    nick_ricevente,
-    identificativoTX,
-    nick_trasmittente,
-    opzione,
-    tempo_on1,
-    tempo_on2,
-    modo_,
-    on_,
-    off_,
-    tempo_off1,
-    tempo_off2,
-    and_,
-    linkColumnCount
+    ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, opzione, tempo_on1, tempo_on2,
+    modo_, on_, off_, tempo_off1, tempo_off2, and_, linkColumnCount
 };
 const QString linkColumns =
     QStringLiteral("ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, "
@@ -296,14 +283,13 @@ struct NamedPointOrder {
 
 ColonnaDati linkDataColumn(ColonnaLink column) {
     const auto blanks = [](int width) { return QString(width, u' '); };
-    static const DataLine typical = linkDataLine(
-        {blanks(9), blanks(9), blanks(1), blanks(8), blanks(7), blanks(9), blanks(9), blanks(9), blanks(9)});
+    static const DataLine typical =
+        linkDataLine({blanks(9), blanks(9), blanks(1), blanks(8), blanks(7), blanks(9), blanks(9), blanks(9), blanks(9)});
     return typical.placeOf(static_cast<int>(column));
 }
 
 ColonnaDati moduleDataColumn(ColonnaModulo column) {
-    static const DataLine typical =
-        moduleDataLine(QString(16, u' '), QStringLiteral(" "), QString(3, u' '), QString());
+    static const DataLine typical = moduleDataLine(QString(16, u' '), QStringLiteral(" "), QString(3, u' '), QString());
     return typical.placeOf(static_cast<int>(column));
 }
 
@@ -324,8 +310,7 @@ QString reportTimeText(const TempoCollegamento& time) {
         return hoursMinutesSeconds(value);
     }
     const OreStampa t = CONVERTI_SECONDI_IN_ORE(value / 10);
-    const QString secondsAndTenth =
-        t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'.' + QString::number(value % 10) + u'"';
+    const QString secondsAndTenth = t.MINUTI_STAMPA + u'\'' + t.SECONDI_STAMPA + u'.' + QString::number(value % 10) + u'"';
     return value < 36000 ? u' ' + secondsAndTenth : t.ORE_STAMPA + u'h' + secondsAndTenth;
 }
 
@@ -366,9 +351,8 @@ RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
     RepeatedText upperCode;  // the rows of a module mostly come together
     RepeatedText moduleName; // the module's code and name, as its group's caption shows them
     database.forEachRow(
-        QStringLiteral(
-            "SELECT codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia FROM nick "
-            "WHERE nick <> '' ORDER BY ID"),
+        QStringLiteral("SELECT codice, campo, numero_filo, nick, note, nick_numerico, modo, tipologia FROM nick "
+                       "WHERE nick <> '' ORDER BY ID"),
         [&](const ProjectDatabase::TextRow& point) {
             const auto text = [&](Column column) { return texts.text(point, column); };
             const QString code = text(codice);
@@ -382,8 +366,7 @@ RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database) {
             RigaStampa row;
             row.LISTA_STAMPA_TX = moduleName.of(code + QStringLiteral("    ") + text(note));
             row.LISTA_STAMPA_DATI = moduleDataLine(tipo, kind, numero, text(nick)).line();
-            row.LISTA_STAMPA_NUMERI =
-                text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
+            row.LISTA_STAMPA_NUMERI = text(nick_numerico).trimmed() + QStringLiteral(" / ") + pointNumberText(code, index);
             rows.append(std::move(row));
             orders.push_back(
                 {upperCode.of(code, [](const QString& spelling) { return spelling.toUpper(); }), index});

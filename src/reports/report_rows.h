@@ -13,10 +13,10 @@ struct RigaStampa {
     // Links: the command point's name ("EVENTO ORARIO" for a timed event; empty for a row that is
     // not drawn). Modules: the module code, four blanks and the module name.
     QString LISTA_STAMPA_TX;
-    QString LISTA_STAMPA_RX;     // links: the user point's name
-    QString LISTA_STAMPA_ID_TX;  // links: the command identifier, one blank added below 9 characters
-    QString LISTA_STAMPA_ID_RX;  // links: the user identifier, the same way
-    QString LISTA_STAMPA_DATI;   // the data line of a link or of a named point
+    QString LISTA_STAMPA_RX;    // links: the user point's name
+    QString LISTA_STAMPA_ID_TX; // links: the command identifier, one blank added below 9 characters
+    QString LISTA_STAMPA_ID_RX; // links: the user identifier, the same way
+    QString LISTA_STAMPA_DATI;  // the data line of a link or of a named point
     QString LISTA_STAMPA_NUMERI; // modules: module number " / " point number
 };
 
@@ -41,18 +41,7 @@ RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RI
 RigheStampa LISTA_PER_STAMPA_NICK(const ProjectDatabase& database);
 
 // The columns of a link's data line, in their order.
-enum class ColonnaLink {
-    Comando,
-    Utilizzatore,
-    Tipo,
-    Modo,
-    OnOff,
-    TempoOn,
-    TempoOff,
-    TempoSpegnimento,
-    SoloSe,
-    Calendario
-};
+enum class ColonnaLink { Comando, Utilizzatore, Tipo, Modo, OnOff, TempoOn, TempoOff, TempoSpegnimento, SoloSe, Calendario };
 // The columns of a named point's line in the modules report, in their order.
 enum class ColonnaModulo { Tipo, Configurazione, Numero, Nome };
 

@@ -27,9 +27,9 @@ QStringList joined(const RigheStampa& rows) {
 }
 
 // The rows of the fixture's links, as both link orders list them.
-const QString timedEvent = QStringLiteral(
-    "EVENTO ORARIO|LUCE SALA|0102A1/3 |0A0B12/10|    ORARIO 0102A1/3 -> 0A0B12/10 :E: 00000000 "
-    ":.../...: --------- --------- --------- 00100000  |");
+const QString timedEvent =
+    QStringLiteral("EVENTO ORARIO|LUCE SALA|0102A1/3 |0A0B12/10|    ORARIO 0102A1/3 -> 0A0B12/10 :E: 00000000 "
+                   ":.../...: --------- --------- --------- 00100000  |");
 const QString kitchenLight =
     QStringLiteral("CUCINA P1|LUCE CUCINA|0102A1/1 |0A0B12/9 |    0102A1/1 -> 0A0B12/9  :P: 00011001 "
                    ":251/9  : 00h00'45\" 01h02'04\" 01h02'05\" ---------  |");
@@ -73,15 +73,13 @@ void TestReportRows::initTestCase() {
 }
 
 void TestReportRows::linksByCommandPoint() {
-    QCOMPARE(
-        joined(LISTA_PER_STAMPA(db_, OrdineLink::PerComando)),
-        QStringList({timedEvent, kitchenLight, dimmerInTenths, shortIdentifier, parameterRow, bridgeSource}));
+    QCOMPARE(joined(LISTA_PER_STAMPA(db_, OrdineLink::PerComando)),
+             QStringList({timedEvent, kitchenLight, dimmerInTenths, shortIdentifier, parameterRow, bridgeSource}));
 }
 
 void TestReportRows::linksByUserPoint() {
-    QCOMPARE(
-        joined(LISTA_PER_STAMPA(db_, OrdineLink::PerUtilizzatore)),
-        QStringList({dimmerInTenths, parameterRow, shortIdentifier, kitchenLight, timedEvent, bridgeSource}));
+    QCOMPARE(joined(LISTA_PER_STAMPA(db_, OrdineLink::PerUtilizzatore)),
+             QStringList({dimmerInTenths, parameterRow, shortIdentifier, kitchenLight, timedEvent, bridgeSource}));
 }
 
 void TestReportRows::namedPoints() {
@@ -119,7 +117,7 @@ void TestReportRows::headedColumnsAreWhereTheLinesPutThem() {
     // A link of the usual widths: every column stands where the headings place it.
     const RigheStampa links = LISTA_PER_STAMPA(db_, OrdineLink::PerComando);
     const QString line = links.at(1).LISTA_STAMPA_DATI;
-    const QStringList pieces{"0102A1/1 ",  "0A0B12/9 ",  "P",          "00011001", "251/9  ",
+    const QStringList pieces{"0102A1/1 ", "0A0B12/9 ", "P",         "00011001",   "251/9  ",
                              "00h00'45\"", "01h02'04\"", "01h02'05\"", "---------"};
     for (int c = 0; c < pieces.size(); ++c) {
         const ColonnaDati column = linkDataColumn(static_cast<ColonnaLink>(c));
@@ -151,36 +149,16 @@ void TestReportRows::timeText_data() {
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("text");
-    QTest::newRow("seconds") << "0"
-                             << "45"
-                             << "00h00'45\"";
-    QTest::newRow("nothing") << "0"
-                             << "0"
-                             << "---------";
-    QTest::newRow("empty parts") << ""
-                                 << ""
-                                 << "---------";
-    QTest::newRow("one hour") << "14"
-                              << "16"
-                              << "01h00'00\"";
-    QTest::newRow("just under an hour") << "14"
-                                        << "15"
-                                        << "00h59'59\"";
-    QTest::newRow("largest") << "255"
-                             << "255"
-                             << "18h12'15\"";
-    QTest::newRow("tenths") << "1"
-                            << "149D"
-                            << " 00'40.5\"";
-    QTest::newRow("largest in tenths from the editor") << "15"
-                                                       << "249D"
-                                                       << " 06'48.9\"";
-    QTest::newRow("no tenths") << "0"
-                               << "0D"
-                               << "---------";
-    QTest::newRow("tenths past an hour") << "200"
-                                         << "0D"
-                                         << "01h25'20.0\"";
+    QTest::newRow("seconds") << "0" << "45" << "00h00'45\"";
+    QTest::newRow("nothing") << "0" << "0" << "---------";
+    QTest::newRow("empty parts") << "" << "" << "---------";
+    QTest::newRow("one hour") << "14" << "16" << "01h00'00\"";
+    QTest::newRow("just under an hour") << "14" << "15" << "00h59'59\"";
+    QTest::newRow("largest") << "255" << "255" << "18h12'15\"";
+    QTest::newRow("tenths") << "1" << "149D" << " 00'40.5\"";
+    QTest::newRow("largest in tenths from the editor") << "15" << "249D" << " 06'48.9\"";
+    QTest::newRow("no tenths") << "0" << "0D" << "---------";
+    QTest::newRow("tenths past an hour") << "200" << "0D" << "01h25'20.0\"";
 }
 
 void TestReportRows::timeText() {
@@ -193,20 +171,13 @@ void TestReportRows::timeText() {
 void TestReportRows::levelText_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("short") << "9"
-                           << "9  ";
-    QTest::newRow("three digits") << "251"
-                                  << "251";
-    QTest::newRow("too long") << "2510"
-                              << "251";
-    QTest::newRow("empty") << ""
-                           << "   ";
-    QTest::newRow("full percentage") << "/100"
-                                     << "/100";
-    QTest::newRow("percentage") << "/50"
-                                << "/50";
-    QTest::newRow("small percentage") << "/5"
-                                      << "/5 ";
+    QTest::newRow("short") << "9" << "9  ";
+    QTest::newRow("three digits") << "251" << "251";
+    QTest::newRow("too long") << "2510" << "251";
+    QTest::newRow("empty") << "" << "   ";
+    QTest::newRow("full percentage") << "/100" << "/100";
+    QTest::newRow("percentage") << "/50" << "/50";
+    QTest::newRow("small percentage") << "/5" << "/5 ";
 }
 
 void TestReportRows::levelText() {
