@@ -80,6 +80,9 @@ void TestConnectionWindow::reopenedOnLineShowsTheLineAndAPulledAdapter() {
     f.window.show();
     auto* status = f.child<QLabel>("Label1");
     QCOMPARE(status->text(), QString("ON_LINE  su comm    2"));
+    // The list shows the port in use chosen.
+    auto* ports = f.child<QComboBox>("ComboCOM");
+    QCOMPARE(ports->currentData().toInt(), 2);
     test::saveScreenshot(f.window, QStringLiteral("SERIALE-reopened-on-line"));
 
     // The adapter is pulled out while the window is open: it says so at once.
@@ -89,9 +92,10 @@ void TestConnectionWindow::reopenedOnLineShowsTheLineAndAPulledAdapter() {
     QVERIFY(f.dialogs.shown().first().text.startsWith("PROGRAMMATORE SCOLLEGATO"));
     test::click(f.child<QPushButton>("Command1"));
 
-    // Reopened off line, the status starts empty.
+    // Reopened off line, the status starts empty and no port is chosen.
     f.window.show();
     QCOMPARE(status->text(), QString());
+    QCOMPARE(ports->currentIndex(), -1);
 }
 
 void TestConnectionWindow::listShowsOnlyDevicesThatExist() {

@@ -143,14 +143,15 @@ void SERIALE::VISUALIZZA() {
 
 void SERIALE::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // On line the status says on which port; off line it starts empty.
+    // On line the status says on which port, and the list shows it chosen; off line both start empty.
     if (bus_.onLine()) {
         showStatus();
+        listDevices(catalogue_.devicePath(bus_.PORTA_COM));
     } else {
         label1_->clear();
         label1_->setToolTip({});
+        ELENCO_COM();
     }
-    ELENCO_COM();
 }
 
 void SERIALE::ELENCO_COM() {
