@@ -446,11 +446,13 @@ void TestCloneWindow::screenshot() {
     QVERIFY(w.window.grab().save(target + "/MACRO-rows.png"));
 }
 
-// Enter in the group-name box presses the panel's button; a number pasted into the clone number is
-// filtered before the box's four places cut it.
+// Enter in the group-name box presses the panel's button and hands the focus to the clone number;
+// a number pasted into it is filtered before the box's four places cut it.
 void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
     WindowFixture w;
     w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.dialogs.queueFile(w.f.samplePath);
     w.click("Image1_1");
     auto* name = w.child<QLineEdit>("Text2");
@@ -461,6 +463,7 @@ void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
     QCOMPARE(w.child<QLabel>("Label4")->text(), QString("AGGIUNGI  Sala  Numero "));
 
     auto* number = w.child<QLineEdit>("Text3");
+    QCOMPARE(QApplication::focusWidget(), number);
     QApplication::clipboard()->setText("1a2b;3");
     QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(number->text(), QString("123"));

@@ -624,6 +624,8 @@ void MACRO::Label15_Click() {
         frame4_->hide();
         frame1_->show();
         label4_->setText(QStringLiteral("AGGIUNGI  ") + text2_->text() + QStringLiteral("  Numero "));
+        // What is typed next is the group's number: the name box that had the focus is gone.
+        text3_->setFocus();
         return;
     }
     frame4_->hide();
