@@ -16,6 +16,7 @@
 #include "common/system_clock.h"
 #include "common/ui/main_frame.h"
 #include "common/ui/focus_frame.h"
+#include "common/ui/focus_return.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/widget_dialog_service.h"
 #include "modules/module_editor.h"
@@ -65,6 +66,8 @@ private:
     TextBoxGuard textBoxGuard_;
     // Every window shows where the keyboard acts in the same way.
     FocusFrame focusFrame_;
+    // The keyboard goes back to where it came from when a panel it was in is hidden.
+    FocusReturn focusReturn_;
     ProgramState state_;
     SystemClock clock_;
     ProjectDatabase database_;
