@@ -401,10 +401,13 @@ void Form3::menuClicked(int entry) {
     case ProjectMenuOutcome::Panel::ModuleLists:
         listsPanel_->show();
         listsPanel_->raise();
+        // The keyboard goes where the choice is made, as it goes into the serial-code box.
+        moduleList_->setFocus(Qt::TabFocusReason);
         break;
     case ProjectMenuOutcome::Panel::Utility:
         utilityPanel_->show();
         utilityPanel_->raise();
+        menu_[static_cast<std::size_t>(menu::firstReport)]->setFocus();
         break;
     case ProjectMenuOutcome::Panel::None:
         break;
@@ -525,9 +528,9 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
         list->showPopup();
         return true;
     }
-    if (event->type() == QEvent::FocusIn &&
-        (watched == moduleList_->lineEdit() || watched == pointList_->lineEdit())) {
-        auto* field = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusIn && (watched == moduleList_ || watched == pointList_)) {
+        // The prompt is not selected as a text to replace.
+        QLineEdit* field = static_cast<QComboBox*>(watched)->lineEdit();
         QTimer::singleShot(0, field, [field] {
             field->deselect();
             field->setCursorPosition(0);

@@ -92,6 +92,8 @@ void Form3::buildEntryPanels() {
     connect(moduleList_, &QComboBox::activated, this, &Form3::moduleListChosen);
     connect(pointList_, &QComboBox::activated, this, &Form3::pointListChosen);
     const auto keepPrompt = [this](QComboBox* list, int promptText) {
+        // The list takes the focus and hands it to its text box behind the event filters' back.
+        list->installEventFilter(this);
         list->lineEdit()->installEventFilter(this);
         connect(list->lineEdit(), &QLineEdit::textEdited, this,
                 [this, list, promptText] { list->setEditText(services_.texts.text(promptText)); });

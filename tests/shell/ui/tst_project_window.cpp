@@ -1,4 +1,5 @@
 #include "common/scaling.h"
+#include "common/ui/focus_return.h"
 #include "common/ui/full_screen.h"
 #include "../shell_harness.h"
 #include "bus/bus_link.h"
@@ -420,20 +421,36 @@ void TestProjectWindow::listsOpenFromTheirTextAndChooseByKeys() {
     QCOMPARE(w.state.module.CODICE_MODULO, modules->itemText(0).left(6));
 }
 
-// Escape leaves the serial-code panel (its code half typed is dropped) and the module lists.
+// Escape leaves the serial-code panel (its code half typed is dropped) and the module lists, and the
+// keyboard is back on the entry that opened them. The module lists and the utility panel take the
+// keyboard when they open, as the serial-code box does.
 void TestProjectWindow::escapeClosesTheEntryPanels() {
     ProjectWindow w;
+    const FocusReturn focusReturn;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
     w.typeSerial(QStringLiteral("0A0B"));
     QTest::keyClick(w.control("Text3"), Qt::Key_Escape);
     QVERIFY(!w.control("Frame2")->isVisible());
     QVERIFY(w.control<QLineEdit>("Text3")->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), w.control("Image1_0"));
 
-    test::click(w.control("Image1_1"));
+    QTest::keyClick(w.control("Image1_0"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.control("Image1_1"));
+    QTest::keyClick(w.control("Image1_1"), Qt::Key_Return);
     auto* modules = w.control<QComboBox>("Combo1");
-    modules->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(modules, Qt::Key_Escape);
+    QVERIFY(modules->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == modules);
+    // The prompt is not offered as a text to replace.
+    QTRY_COMPARE(modules->lineEdit()->cursorPosition(), 0);
+    QVERIFY(!modules->lineEdit()->hasSelectedText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w.control("Frame3")->isVisible());
     QVERIFY(w.window->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.control("Image1_1"));
+
+    test::click(w.control("Image1_3"));
+    QVERIFY(w.control("Frame4")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.control("Image1_6"));
 }
 
 void TestProjectWindow::menuRefusedDuringProgrammingAndBackToTheStart() {
