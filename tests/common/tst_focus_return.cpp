@@ -40,6 +40,14 @@ struct PanelWindow {
         window.show();
         window.activateWindow();
     }
+
+    // The panel opened from the keyboard: Space on its button.
+    void openByKeyboard() {
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), code);
+    }
 };
 
 } // namespace
@@ -57,10 +65,7 @@ private:
 
 void TestFocusReturn::aClosedPanelGivesTheKeyboardBackToItsOpener() {
     PanelWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    w.opener->setFocus();
-    QTest::keyClick(w.opener, Qt::Key_Space);
-    QCOMPARE(QApplication::focusWidget(), w.code);
+    w.openByKeyboard();
     // Moving about inside the panel keeps the way out.
     QTest::keyClick(w.code, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.inside);
@@ -85,10 +90,7 @@ void TestFocusReturn::aPanelLeftBeforeItClosesChangesNothing() {
 
 void TestFocusReturn::anOpenerThatIsGoneLeavesTheToolkitsChoice() {
     PanelWindow w;
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    w.opener->setFocus();
-    QTest::keyClick(w.opener, Qt::Key_Space);
-    QCOMPARE(QApplication::focusWidget(), w.code);
+    w.openByKeyboard();
     w.opener->hide();
     QTest::keyClick(w.code, Qt::Key_Escape);
     QVERIFY(QApplication::focusWidget() != w.opener);
