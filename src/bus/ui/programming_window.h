@@ -54,10 +54,6 @@ public:
     explicit Form4(ProgrammingWindowServices services, QWidget* parent = nullptr);
     ~Form4() override;
 
-    // The buttons of the left bar: 0 start, 1 report or bars, 2 exit.
-    void Image1_Click(int index);
-    // Saves the report in the program folder; returns the file written ("" when it failed).
-    QString Command1_Click();
     // The program went on line or off line. Off line and idle, the status says that no interface is
     // there, as at load; a run tells the loss of its line in its own words.
     void lineStatusChanged();
@@ -69,6 +65,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The buttons of the left bar: 0 start, 1 report or bars, 2 exit.
+    void Image1_Click(int index);
+    // Saves the report in the program folder; returns the file written ("" when it failed).
+    QString Command1_Click();
     void buildControls();
     void Form_Load();
     void Timer1_Timer();

@@ -62,9 +62,6 @@ public:
     // box, which brings the pending link and its options back to what they were at the opening.
     bool confirmed() const { return committed_; }
 
-    // The OK of the options panel (0) and of the effect panel (1).
-    void Label29_Click(int index);
-
     const AdvancedCommit& outcome() const { return outcome_; }
     LightEffectSession& effectSession() { return *session_; }
 
@@ -77,6 +74,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The OK of the options panel (0) and of the effect panel (1).
+    void Label29_Click(int index);
+
     void PREPARA_PAGINA_AVANZATE();
     void buildOptionsPanel();
     void buildAndMask(QFrame* frame);

@@ -42,10 +42,6 @@ public:
     // The program went on line or off line: the line state label follows.
     void lineStatusChanged();
 
-    // The click on bar button `index` (1 to 8); the pointer over it.
-    void Image1_Click(int index);
-    void Image1_MouseMove(int index);
-
     // A covering panel hides the point panels and the bar (all but the replacement panel), and makes
     // the bar ignore the pointer while it is open (PANNELLO_APERTO).
     void hidePointPanels(bool hideBar = true);
@@ -60,6 +56,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The click on bar button `index` (1 to 8); the pointer over it.
+    void Image1_Click(int index);
+    void Image1_MouseMove(int index);
+
     void buildControls();
     void buildButtonBar();
     void buildHeader();

@@ -33,9 +33,6 @@ public:
 
     SerialOutputEditor& editor() { return editor_; }
 
-    // The click on bar button `index` (0 save, 2 delete, 5 leave) and the pointer over it.
-    void Image1_Click(int index);
-    void Image1_MouseMove(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,6 +40,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The click on bar button `index` (0 save, 2 delete, 5 leave) and the pointer over it.
+    void Image1_Click(int index);
+    void Image1_MouseMove(int index);
     void buildButtonBar();
     void buildModulePanel();
     void buildMessagePanel();
