@@ -150,15 +150,15 @@ DataLine moduleDataLine(const QString& tipo, const QString& kind, const QString&
     return line;
 }
 
-// The columns of a link that its row reads, in this order.
+// The columns of a link that its row reads, in this order: its two ends first, which are all a row
+// without its data line needs.
 enum LinkColumn {
     ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, opzione, tempo_on1, tempo_on2,
     modo_, on_, off_, tempo_off1, tempo_off2, and_, linkColumnCount
 };
-const QString linkColumns =
-    QStringLiteral("ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente, "
-                   "opzione, tempo_on1, tempo_on2, modo_, on_, off_, tempo_off1, tempo_off2, "
-                   "\"and\"");
+const QString linkEnds = QStringLiteral("ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente");
+const QString linkData =
+    QStringLiteral(", opzione, tempo_on1, tempo_on2, modo_, on_, off_, tempo_off1, tempo_off2, \"and\"");
 
 // A link time from its two stored parts; a low part ending in "D" counts tenths.
 TempoCollegamento storedTime(const QString& high, const QString& low) {
@@ -336,7 +336,8 @@ RigheStampa LISTA_PER_STAMPA(const ProjectDatabase& database, OrdineLink TIPO_RI
     LinkRows links(database, dati);
     // The follow-on rows without a user point are left out; ties keep the order the links were made.
     database.forEachRow(
-        QStringLiteral("SELECT ") + linkColumns +
+        // Without data lines the sort carries the two ends alone.
+        QStringLiteral("SELECT ") + linkEnds + (dati == DatiLink::Inclusi ? linkData : QString()) +
             QStringLiteral(" FROM associazioni NOT INDEXED WHERE identificativoRX <> '' ORDER BY ") + order +
             QStringLiteral(", ID"),
         [&](const ProjectDatabase::TextRow& link) { rows.append(links.rowOf(link)); });
