@@ -1,5 +1,7 @@
 #include "support/layout_audit.h"
 
+#include "common/ui/window_title.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -530,19 +532,12 @@ QStringList titleFaults(const QWidget& window) {
     if (window.windowFlags() & Qt::FramelessWindowHint) {
         return {};
     }
-    QString title = window.windowTitle();
-    const QString program = QGuiApplication::applicationDisplayName();
-    if (!program.isEmpty() && title != program) {
-        title += QStringLiteral(" \u2014 ") + program;
-    }
-    QFont font = window.font();
-    font.setBold(true);
-    const int needed = QFontMetrics(font).horizontalAdvance(title) + titleBarControls;
+    const int needed = shownTitleWidth(window) + titleBarControls;
     if (needed > window.frameGeometry().width()) {
         return {QStringLiteral("window %1 of %2 px is too narrow for its title \"%3\", which needs %4 px")
                     .arg(nameOf(window))
                     .arg(window.frameGeometry().width())
-                    .arg(title)
+                    .arg(window.windowTitle())
                     .arg(needed)};
     }
     return {};

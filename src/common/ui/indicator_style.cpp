@@ -107,16 +107,13 @@ void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleO
 
 void ScaledIndicatorStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                               QPainter* painter, const QWidget* widget) const {
-    if (control == CC_ScrollBar && scale_ != 100) {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control == CC_ScrollBar && scale_ != 100 && bar != nullptr) {
         // The platform draws a scroll bar's arrows at a size of its own, whatever the bar's thickness:
         // the bar is drawn whole at the design size, then magnified, so that its arrows, handle and
         // edges keep their proportions. Its parts stand where the scaled metrics put them.
         const qreal factor = scale_ / 100.0;
-        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-        QStyleOptionSlider atDesign = bar != nullptr ? *bar : QStyleOptionSlider();
-        if (bar == nullptr) {
-            static_cast<QStyleOptionComplex&>(atDesign) = *option;
-        }
+        QStyleOptionSlider atDesign(*bar);
         atDesign.rect = QRect(0, 0, qRound(option->rect.width() / factor), qRound(option->rect.height() / factor));
         const QScopedValueRollback designMetrics(drawingAtDesignSize_, true);
         painter->save();

@@ -1,12 +1,13 @@
 #include "common/ui/widget_dialog_service.h"
 
+#include "common/ui/window_title.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QListView>
@@ -132,15 +133,7 @@ constexpr int titleBarFrameWidth = 120;
 // the program's name the toolkit adds to it, in the window's font made bold, beside the frame's icon
 // and buttons.
 int titleBarWidth(const QWidget& window) {
-    QString title = window.windowTitle();
-    // The toolkit adds the program's name to the title the window manager shows.
-    const QString program = QGuiApplication::applicationDisplayName();
-    if (!program.isEmpty() && title != program) {
-        title += QStringLiteral(" \u2014 ") + program;
-    }
-    QFont font = window.font();
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title) + titleBarFrameWidth;
+    return shownTitleWidth(window) + titleBarFrameWidth;
 }
 
 // Makes `box` at least as wide as the title bar the window manager gives it needs for the whole title:
