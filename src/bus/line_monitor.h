@@ -4,6 +4,7 @@
 #include "bus/line_monitor_message.h"
 #include "bus/line_monitor_points.h"
 #include "bus/module_analysis.h"
+#include "common/number_field.h"
 
 #include <QObject>
 #include <QString>
@@ -56,6 +57,8 @@ public:
     // frames whose input code is the decimal number in `text` (an empty box passes nothing).
     void setSenderFilter(bool on, const QString& text);
     void setInputFilter(bool on, const QString& text);
+    // What the input filter's box takes: an input code, 0 to 255.
+    static constexpr NumberField inputCodeField{255, 3};
 
     const LineMonitorHistory& history() const { return history_; }
     // RESET.

@@ -5,17 +5,27 @@
 #include <algorithm>
 
 namespace quendel {
+namespace {
+
+// Only the ASCII digits count, and hexadecimal letters in upper case, as the box shows them.
+bool isDigitOf(QChar c, int base) {
+    const char16_t code = c.unicode();
+    return (code >= u'0' && code <= u'9') || (base == 16 && code >= u'A' && code <= u'F');
+}
+
+} // namespace
 
 bool NumberField::accepts(const QString& text) const {
-    if (text.size() > digits || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; })) {
+    if (text.size() > digits ||
+        !std::all_of(text.begin(), text.end(), [this](QChar c) { return isDigitOf(c, base); })) {
         return false;
     }
     // At most a few digits: the number cannot overflow.
-    return text.isEmpty() || text.toInt() <= maximum;
+    return text.isEmpty() || text.toInt(nullptr, base) <= maximum;
 }
 
 QString NumberField::refusal(Language language) const {
-    return ownText(OwnText::ValueOutOfRange, language).arg(maximum);
+    return ownText(OwnText::ValueOutOfRange, language).arg(QString::number(maximum, base).toUpper());
 }
 
 } // namespace quendel

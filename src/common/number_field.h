@@ -6,18 +6,25 @@
 
 namespace quendel {
 
-// What a value box takes: decimal digits only, no more of them than the value is stored with, and a
-// number from 0 to `maximum`. An empty box is a value too (it is stored as 0).
+// What a value box takes: the digits of the field's base only (decimal, or upper-case hexadecimal
+// for an address), no more of them than the value is stored with, and a number from 0 to `maximum`.
+// An empty box is a value too (it is stored as 0).
 struct NumberField {
     int maximum = 255;
     int digits = 3;
+    int base = 10; // 10 or 16
 
-    // Whether `text` is a value of the field: digits only, not too many, not above the maximum.
+    // Whether `text` is a value of the field: digits of its base only, not too many, not above the
+    // maximum.
     bool accepts(const QString& text) const;
-    // The message that refuses a value outside the field, naming its range, in `language`.
+    // The message that refuses a value outside the field, naming its range (the maximum written in
+    // the field's base), in `language`.
     QString refusal(Language language) const;
 
     friend bool operator==(const NumberField&, const NumberField&) = default;
 };
+
+// A module's bus address as a box takes it: four upper-case hexadecimal digits.
+inline constexpr NumberField busAddressField{0xFFFF, 4, 16};
 
 } // namespace quendel

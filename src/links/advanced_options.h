@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/number_field.h"
 #include "common/state/advanced_options_state.h"
 #include "common/state/link_state.h"
 #include "common/state/pending_link_state.h"
@@ -117,6 +118,8 @@ QString bridgeThermostatNote();
 // The bridge channel box in service mode takes channels 1 to 250 only: a larger number becomes 250,
 // 0 becomes 1; an empty box stays empty.
 QString clampServiceChannel(const QString& text);
+// What the bridge channel box takes as it is typed in; below 1 it settles as above.
+inline constexpr NumberField serviceChannelField{250, 3};
 
 // The commit of the dialog: index 0 is the OK of the options panel, 1 that of the effect panel.
 struct AdvancedCommit {

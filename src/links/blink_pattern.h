@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/number_field.h"
+
 #include <QString>
 
 #include <array>
@@ -37,6 +39,8 @@ std::optional<BlinkPattern> decodeBlink(const LinkCorrente& link);
 // The on and off time boxes: a fourth digit empties the box, more than 255 becomes 255, and less than
 // 1 (an empty box included) becomes 1. Returns the text the box settles on.
 QString clampBlinkTime(const QString& text);
+// What the on and off time boxes take as they are typed in: up to 255. Below 1 they settle as above.
+inline constexpr NumberField blinkTimeField{255, 3};
 
 // How long the simple preview keeps a phase: the time box value x 10 ms, 1 ms for 0.
 int blinkPhaseMs(const QString& timeBox);

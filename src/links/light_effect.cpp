@@ -82,6 +82,14 @@ QString effectFieldRule(int index, const QString& text) {
     return text;
 }
 
+std::optional<NumberField> effectNumberField(int index) {
+    const Field field = effect::fieldOf(index);
+    if (isFlag(field)) {
+        return std::nullopt;
+    }
+    return NumberField{isLevel(field) ? 255 : 251, 3};
+}
+
 QStringList effectPresetNames() {
     QStringList names;
     for (const Preset& preset : presets) {

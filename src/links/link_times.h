@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/number_field.h"
 #include "store/link_encoding.h"
 
 #include <QString>
+
+#include <array>
 
 namespace quendel {
 
@@ -19,6 +22,11 @@ inline constexpr int maxMinutes = 59;
 inline constexpr int maxSeconds = 59;
 inline constexpr int maxTenths = 9;
 QString clampTimeBox(const QString& text, int maximum);
+
+// What the hours, minutes, seconds and tenths boxes take as they are typed in: two digits each (the
+// boxes show "00"), up to the box's limit. A typed time is thus stored as it is shown.
+inline constexpr std::array<NumberField, 4> timeBoxFields{
+    NumberField{maxHours, 2}, NumberField{maxMinutes, 2}, NumberField{maxSeconds, 2}, NumberField{maxTenths, 2}};
 
 // A row's boxes, as typed (empty boxes count 0).
 struct TimeBoxes {

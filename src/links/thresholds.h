@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/number_field.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -17,6 +19,8 @@ double temperatureStep(const QString& LETTERA_MODO_COMANDO);
 double powerStep(const QString& voltage);
 // The mains-voltage box: above 750 becomes 750, below 1 (empty included) becomes 1.
 QString clampVoltage(const QString& text);
+// What the mains-voltage box takes as it is typed in; below 1 it settles as above.
+inline constexpr NumberField voltageField{750, 3};
 
 struct Thresholds {
     double on = 0;  // shown in the upper row; becomes LINK_ON
@@ -57,5 +61,7 @@ OnOffRows onOffRows(const QString& INVERTITO, const QString& SOLO_ACCENDE, const
                     const QString& PASSO_PASSO);
 // An on or off value box: above 255 becomes 255.
 QString clampOnOffValue(const QString& text);
+// What an on or off value box takes as it is typed in.
+inline constexpr NumberField onOffValueField{255, 3};
 
 } // namespace quendel

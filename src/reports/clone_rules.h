@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/number_field.h"
+
 #include <QList>
 #include <QString>
 
@@ -74,6 +76,8 @@ enum class CloneNumberCheck {
     InUse,   // catalogue text 8
 };
 int messageEntry(CloneNumberCheck check);
+// The clone number box: up to four digits.
+inline constexpr NumberField cloneNumberField{9999, 4};
 // `numeroTesto` is the text of the clone number box.
 CloneNumberCheck checkCloneNumber(const QString& numeroTesto, const QList<ProjectModule>& projectModules);
 

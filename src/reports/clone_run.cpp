@@ -15,7 +15,6 @@ namespace quendel {
 namespace {
 
 constexpr int maximumGroupName = 20;
-constexpr int maximumCloneNumber = 4;
 const QString badgeReaderType = QStringLiteral("1A");
 
 // A link end moved to the new code of its module when that module is cloned in this run. The end is
@@ -96,8 +95,7 @@ QString CloneRun::refusal(const CloneRequest& request) const {
         return ownText(OwnText::CloneGroupNameInvalid, texts_.language()).arg(request.gruppo);
     }
     const QList<ProjectModule> projectModules = liveProjectModules(project_);
-    if (request.numeroTesto.size() > maximumCloneNumber ||
-        filterInsertedText(KeyFilter::Digits, request.numeroTesto) != request.numeroTesto) {
+    if (!cloneNumberField.accepts(request.numeroTesto)) {
         return texts_.text(messageEntry(CloneNumberCheck::Missing));
     }
     const CloneNumberCheck number = checkCloneNumber(request.numeroTesto, projectModules);

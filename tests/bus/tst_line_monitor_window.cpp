@@ -151,22 +151,25 @@ void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
     QVERIFY(blink->isActive());
     QCOMPARE(blink->interval(), 500);
 
-    // Typed keys go through the filters; a value too long or too large empties its box.
+    // What a box cannot take (a character outside its digits, a fifth digit, an input code above
+    // 255) is refused with the box's range; the box keeps what it showed.
     test::retype(senderBox, "0a1g2");
     QCOMPARE(senderBox->text(), QString("0A12"));
     QTest::keyClicks(senderBox, "3");
-    QCOMPARE(senderBox->text(), QString());
+    QCOMPARE(senderBox->text(), QString("0A12"));
+    QTRY_VERIFY(!w.f.bus.dialogs.shownTexts().isEmpty());
+    QCOMPARE(w.f.bus.dialogs.shownTexts().last(), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A FFFF"));
     test::retype(inputBox, "25x6");
-    QCOMPARE(inputBox->text(), QString());
+    QCOMPARE(inputBox->text(), QString("25"));
+    QTRY_COMPARE(w.f.bus.dialogs.shownTexts().last(), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 255"));
     // Backspace corrects a typed value.
-    QTest::keyClicks(inputBox, "4");
+    QTest::keyClick(inputBox, Qt::Key_Backspace);
     QTest::keyClick(inputBox, Qt::Key_Backspace);
     QCOMPARE(inputBox->text(), QString());
     QTest::keyClicks(inputBox, "3");
     QCOMPARE(inputBox->text(), QString("3"));
 
     // The filters hold: sender 0A12, input code 3.
-    QTest::keyClicks(senderBox, "0A12");
     w.f.receive("(80B0B03FB]");
     w.f.receive("(80A120BFB]");
     QCOMPARE(w.text("Label11"), QString("COMANDO IN LINEA"));

@@ -11,17 +11,21 @@
 
 using namespace quendel;
 
+Q_DECLARE_METATYPE(quendel::NumberField)
+
 namespace {
 
+const QString rangeMessage = QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1");
+
 // A window with two value boxes (so that a click brings the focus from one to the other), each
-// holding "10".
+// holding `text`.
 struct ValueBoxes {
-    explicit ValueBoxes(const NumberField& field) {
+    explicit ValueBoxes(const NumberField& field, const QString& text = QStringLiteral("10")) {
         auto* column = new QVBoxLayout(&window);
         for (QLineEdit* box : {&first, &second}) {
             box->setParent(&window);
             box->setAlignment(Qt::AlignCenter);
-            box->setText(QStringLiteral("10"));
+            box->setText(text);
             installNumberBox(*box, field, dialogs, Language::Italian);
             column->addWidget(box);
         }
@@ -39,6 +43,13 @@ struct ValueBoxes {
     QLineEdit second;
 };
 
+// Where the caret stands before the character at `position` of the box's text (the box's selection
+// is lost).
+QPoint caretPlace(QLineEdit& box, int position) {
+    box.setCursorPosition(position);
+    return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+}
+
 } // namespace
 
 class TestNumberBox : public QObject {
@@ -46,86 +57,132 @@ class TestNumberBox : public QObject {
 private slots:
     void fieldAcceptsItsValuesOnly_data();
     void fieldAcceptsItsValuesOnly();
-    void aClickSelectsTheValueAndTypingReplacesIt();
-    void anOutOfRangeValueIsRefusedWithItsRange_data();
-    void anOutOfRangeValueIsRefusedWithItsRange();
+    void aClickSelectsTheValueWithOrWithoutTheFocus_data();
+    void aClickSelectsTheValueWithOrWithoutTheFocus();
+    void aDragSelectsWhatItDrags();
+    void whatTheFieldCannotTakeIsRefusedWithItsRange_data();
+    void whatTheFieldCannotTakeIsRefusedWithItsRange();
+    void anAddressTakesHexadecimalDigitsInUpperCase();
     void theWindowsOwnTextIsTakenAsItIs();
 };
 
 void TestNumberBox::fieldAcceptsItsValuesOnly_data() {
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("digits");
+    QTest::addColumn<NumberField>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("empty") << 255 << 3 << "" << true;
-    QTest::newRow("maximum") << 255 << 3 << "255" << true;
-    QTest::newRow("above") << 255 << 3 << "256" << false;
-    QTest::newRow("leading zeros") << 255 << 3 << "007" << true;
-    QTest::newRow("a digit too many") << 255 << 3 << "0010" << false;
-    QTest::newRow("two-digit field") << 20 << 2 << "21" << false;
-    QTest::newRow("letter") << 255 << 3 << "1a" << false;
-    QTest::newRow("sign") << 255 << 3 << "-1" << false;
-    QTest::newRow("digit of another script") << 255 << 3 << QString(QChar(0x0663)) << false;
+    const NumberField byte{255, 3};
+    QTest::newRow("empty") << byte << "" << true;
+    QTest::newRow("maximum") << byte << "255" << true;
+    QTest::newRow("above") << byte << "256" << false;
+    QTest::newRow("leading zeros") << byte << "007" << true;
+    QTest::newRow("a digit too many") << byte << "0010" << false;
+    QTest::newRow("two-digit field") << NumberField{20, 2} << "21" << false;
+    QTest::newRow("letter") << byte << "1a" << false;
+    QTest::newRow("sign") << byte << "-1" << false;
+    QTest::newRow("digit of another script") << byte << QString(QChar(0x0663)) << false;
+    QTest::newRow("address") << busAddressField << "0A1F" << true;
+    QTest::newRow("address, lower case") << busAddressField << "0a1f" << false;
+    QTest::newRow("address, five digits") << busAddressField << "0A1F0" << false;
+    QTest::newRow("address, not hexadecimal") << busAddressField << "0G" << false;
 }
 
 void TestNumberBox::fieldAcceptsItsValuesOnly() {
-    QFETCH(int, maximum);
-    QFETCH(int, digits);
+    QFETCH(NumberField, field);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    QCOMPARE((NumberField{maximum, digits}.accepts(text)), accepted);
+    QCOMPARE(field.accepts(text), accepted);
 }
 
-// A click brings the caret into the box and selects the value: what is typed replaces it, and no
-// digit goes in beyond the three the value is stored with. A click into the box that already has the
-// caret places it, so that one digit can be corrected.
-void TestNumberBox::aClickSelectsTheValueAndTypingReplacesIt() {
-    ValueBoxes boxes(NumberField{255, 3});
+void TestNumberBox::aClickSelectsTheValueWithOrWithoutTheFocus_data() {
+    QTest::addColumn<bool>("focusBefore");
+    QTest::newRow("the focus elsewhere") << false;
+    QTest::newRow("the focus in the box, caret placed") << true;
+}
+
+// A click selects the value whether the box had the focus or not: what is typed replaces it. A box
+// that holds the focus after typing, with its caret inside the value, is no exception.
+void TestNumberBox::aClickSelectsTheValueWithOrWithoutTheFocus() {
+    QFETCH(bool, focusBefore);
+    ValueBoxes boxes(NumberField{255, 3}, QStringLiteral("010"));
     QVERIFY(boxes.shown());
+    if (focusBefore) {
+        boxes.second.setFocus();
+        boxes.second.setCursorPosition(1);
+        QVERIFY(!boxes.second.hasSelectedText());
+    }
     boxes.clickInto(boxes.second);
     QVERIFY(boxes.second.hasFocus());
-    QCOMPARE(boxes.second.selectedText(), QStringLiteral("10"));
+    QCOMPARE(boxes.second.selectedText(), QStringLiteral("010"));
     QTest::keyClicks(&boxes.second, QStringLiteral("25"));
     QCOMPARE(boxes.second.text(), QStringLiteral("25"));
-    QTest::keyClicks(&boxes.second, QStringLiteral("12"));
-    QCOMPARE(boxes.second.text(), QStringLiteral("251"));
-
+    // Clicked again after typing: the next number replaces this one too.
     boxes.clickInto(boxes.second);
-    QVERIFY(!boxes.second.hasSelectedText());
-    QTest::keyClick(&boxes.second, Qt::Key_Backspace);
-    QCOMPARE(boxes.second.text().size(), 2);
+    QTest::keyClicks(&boxes.second, QStringLiteral("7"));
+    QCOMPARE(boxes.second.text(), QStringLiteral("7"));
 
-    // Tab selects the value too.
+    // Tab selects the value as well.
     QTest::keyClick(&boxes.second, Qt::Key_Backtab);
     QVERIFY(boxes.first.hasFocus());
-    QTest::keyClicks(&boxes.first, QStringLiteral("7"));
-    QCOMPARE(boxes.first.text(), QStringLiteral("7"));
+    QTest::keyClicks(&boxes.first, QStringLiteral("8"));
+    QCOMPARE(boxes.first.text(), QStringLiteral("8"));
     QVERIFY(boxes.dialogs.shown().isEmpty());
 }
 
-// Typed or pasted, a value above the field's maximum is refused: the box keeps what it held and the
-// user is told the range, once.
-void TestNumberBox::anOutOfRangeValueIsRefusedWithItsRange_data() {
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("digits");
+// The pointer dragged over two digits of three selects those two: typing replaces them alone.
+void TestNumberBox::aDragSelectsWhatItDrags() {
+    ValueBoxes boxes(NumberField{255, 3}, QStringLiteral("250"));
+    QVERIFY(boxes.shown());
+    QLineEdit& box = boxes.second;
+    const QPoint from = caretPlace(box, 0);
+    const QPoint to = caretPlace(box, 2);
+    QTest::mousePress(&box, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&box, (from + to) / 2);
+    QTest::mouseMove(&box, to);
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, to);
+    QCOMPARE(box.selectedText(), QStringLiteral("25"));
+    QTest::keyClicks(&box, QStringLiteral("1"));
+    QCOMPARE(box.text(), QStringLiteral("10"));
+}
+
+// Typed, pasted or beyond the box's digits: what the field cannot take is refused whole. The box
+// keeps what it held, with nothing dropped in silence or joined to it, and the user is told the
+// range, once.
+void TestNumberBox::whatTheFieldCannotTakeIsRefusedWithItsRange_data() {
+    QTest::addColumn<NumberField>("field");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("caretAtEnd"); // else the value is selected, as a click leaves it
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("byte, typed") << 255 << 3 << "256" << "" << "25";
-    QTest::newRow("byte, pasted") << 255 << 3 << "" << "300" << "10";
-    QTest::newRow("event value") << 251 << 3 << "252" << "" << "25";
-    QTest::newRow("persistence") << 20 << 2 << "21" << "" << "2";
+    const NumberField byte{255, 3};
+    QTest::newRow("byte above its maximum") << byte << "10" << false << "256" << "" << "25";
+    QTest::newRow("event value above its maximum") << NumberField{251, 3} << "10" << false << "252" << "" << "25";
+    QTest::newRow("two-digit field above its maximum") << NumberField{20, 2} << "10" << false << "21" << "" << "2";
+    QTest::newRow("digit into a full box") << NumberField{59, 2} << "00" << true << "3" << "" << "00";
+    QTest::newRow("digit into a full byte box") << byte << "255" << true << "1" << "" << "255";
+    QTest::newRow("letter") << byte << "10" << false << "a" << "" << "10";
+    QTest::newRow("letter after digits") << byte << "10" << false << "1x" << "" << "1";
+    QTest::newRow("blank") << byte << "10" << true << " " << "" << "10";
+    QTest::newRow("pasted above its maximum") << byte << "10" << false << "" << "300" << "10";
+    QTest::newRow("pasted with a letter") << byte << "10" << false << "" << "1a2" << "10";
+    QTest::newRow("pasted too long") << byte << "10" << false << "" << "1234" << "10";
+    QTest::newRow("address, not hexadecimal") << busAddressField << "0A0B" << false << "G" << "" << "0A0B";
+    QTest::newRow("address, a fifth digit") << busAddressField << "0A0B" << true << "C" << "" << "0A0B";
 }
 
-void TestNumberBox::anOutOfRangeValueIsRefusedWithItsRange() {
-    QFETCH(int, maximum);
-    QFETCH(int, digits);
+void TestNumberBox::whatTheFieldCannotTakeIsRefusedWithItsRange() {
+    QFETCH(NumberField, field);
+    QFETCH(QString, held);
+    QFETCH(bool, caretAtEnd);
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
-    ValueBoxes boxes(NumberField{maximum, digits});
+    ValueBoxes boxes(field, held);
     QVERIFY(boxes.shown());
     boxes.clickInto(boxes.second);
+    if (caretAtEnd) {
+        QTest::keyClick(&boxes.second, Qt::Key_End);
+    }
     if (!pasted.isEmpty()) {
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(&boxes.second, Qt::Key_V, Qt::ControlModifier);
@@ -133,8 +190,19 @@ void TestNumberBox::anOutOfRangeValueIsRefusedWithItsRange() {
     QTest::keyClicks(&boxes.second, typed);
     QCOMPARE(boxes.second.text(), kept);
     QTRY_COMPARE(boxes.dialogs.shownTexts().size(), 1);
-    QCOMPARE(boxes.dialogs.shownTexts().first(), QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1").arg(maximum));
+    QCOMPARE(boxes.dialogs.shownTexts().first(), rangeMessage.arg(QString::number(field.maximum, field.base).toUpper()));
     QVERIFY(boxes.second.hasFocus());
+}
+
+// An address box takes hexadecimal letters in either case and shows them in upper case.
+void TestNumberBox::anAddressTakesHexadecimalDigitsInUpperCase() {
+    ValueBoxes boxes(busAddressField, QStringLiteral("0000"));
+    QVERIFY(boxes.shown());
+    boxes.clickInto(boxes.second);
+    QTest::keyClicks(&boxes.second, QStringLiteral("0a1F"));
+    QCOMPARE(boxes.second.text(), QStringLiteral("0A1F"));
+    QTest::qWait(20);
+    QVERIFY(boxes.dialogs.shown().isEmpty());
 }
 
 // What the window puts into a box is shown as it is, even a value the user could not type, and

@@ -239,17 +239,20 @@ void TestCloneWindow::cloneWritesTheProjectAndClearsTheCodes() {
 
 void TestCloneWindow::cloneNumberIsCheckedFirst_data() {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("numberLeft");
     QTest::addColumn<bool>("firstCodeEmptied");
-    QTest::newRow("none") << "" << "Inserire il N° clone" << "" << false;
-    QTest::newRow("in use") << "7" << "Questo numero clone esiste già " << "7" << true;
-    QTest::newRow("four digits at most") << "123456" << "Questo numero clone esiste già " << "1234" << true;
+    const QString inUse = QStringLiteral("Questo numero clone esiste già ");
+    QTest::newRow("none") << "" << QStringList{"Inserire il N° clone"} << "" << false;
+    QTest::newRow("in use") << "7" << QStringList{inUse} << "7" << true;
+    // The fifth and sixth digits are refused as they are typed.
+    QTest::newRow("four digits at most")
+        << "123456" << QStringList{"VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 9999", inUse} << "1234" << true;
 }
 
 void TestCloneWindow::cloneNumberIsCheckedFirst() {
     QFETCH(QString, number);
-    QFETCH(QString, message);
+    QFETCH(QStringList, messages);
     QFETCH(QString, numberLeft);
     QFETCH(bool, firstCodeEmptied);
     WindowFixture w;
@@ -264,8 +267,9 @@ void TestCloneWindow::cloneNumberIsCheckedFirst() {
     }
     const QStringList before = test::everyRow(w.f.target);
     QTest::keyClicks(w.child<QLineEdit>("Text3"), number);
+    QCoreApplication::processEvents();
     w.click("Image1_2");
-    QCOMPARE(w.dialogs.shownTexts(), QStringList({message}));
+    QCOMPARE(w.dialogs.shownTexts(), messages);
     QCOMPARE(w.child<QLineEdit>("Text3")->text(), numberLeft);
     QCOMPARE(test::everyRow(w.f.target), before);
     QCOMPARE(w.code(0)->text(), firstCodeEmptied ? QString() : serial("0D0111"));
@@ -447,7 +451,7 @@ void TestCloneWindow::screenshot() {
 }
 
 // Enter in the group-name box presses the panel's button and hands the focus to the clone number;
-// a number pasted into it is filtered before the box's four places cut it.
+// a number pasted into it is taken whole, and a text with other characters is refused whole.
 void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
     WindowFixture w;
     w.window.show();
@@ -465,6 +469,10 @@ void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
     auto* number = w.child<QLineEdit>("Text3");
     QCOMPARE(QApplication::focusWidget(), number);
     QApplication::clipboard()->setText("1a2b;3");
+    QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(number->text(), QString());
+    QTRY_COMPARE(w.dialogs.shownTexts(), QStringList{"VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 9999"});
+    QApplication::clipboard()->setText("123");
     QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(number->text(), QString("123"));
 }

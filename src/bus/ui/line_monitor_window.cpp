@@ -2,7 +2,8 @@
 
 #include "common/dialog_service.h"
 #include "common/state/program_state.h"
-#include "common/ui/key_filter_installer.h"
+#include "common/language.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/twips.h"
@@ -242,6 +243,7 @@ void Form8::buildPanels() {
 
     // The filters: a FILTRA box in the sender and input panels, and the entry box that takes the
     // value label's place while it is ticked.
+    const Language language = chosenLanguage(state_.interface);
     const std::array<int, 2> filterFrames{0, 1};
     const std::array<int, 2> valueOfFilter{1, 2};
     for (int i = 0; i < 2; ++i) {
@@ -261,13 +263,13 @@ void Form8::buildPanels() {
         if (i == 0) {
             entry->setObjectName(QStringLiteral("Text2"));
             entry->setText(QStringLiteral("0000"));
-            installKeyFilter(*entry, KeyFilter::Hexadecimal);
+            installNumberBox(*entry, busAddressField, dialogs_, language);
             connect(entry, &QLineEdit::textChanged, this, &Form8::Text2_Change);
             text2_ = entry;
         } else {
             entry->setObjectName(QStringLiteral("Text4"));
             entry->setText(QStringLiteral("00"));
-            installKeyFilter(*entry, KeyFilter::Digits);
+            installNumberBox(*entry, LineMonitor::inputCodeField, dialogs_, language);
             connect(entry, &QLineEdit::textChanged, this, &Form8::Text4_Change);
             text4_ = entry;
         }
@@ -372,7 +374,7 @@ void Form8::buildAnalysis() {
     text3_->setAlignment(Qt::AlignCenter);
     text3_->setFont(arial(28.2));
     text3_->setStyleSheet(colourStyle(yellow, black));
-    installKeyFilter(*text3_, KeyFilter::Hexadecimal);
+    installNumberBox(*text3_, busAddressField, dialogs_, chosenLanguage(state_.interface));
     connect(text3_, &QLineEdit::textChanged, this, &Form8::Text3_Change);
 
     command3_ = new QPushButton(QStringLiteral("ANALISI"), frame2_);

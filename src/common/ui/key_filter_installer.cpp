@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace quendel {
 namespace {
@@ -49,10 +51,11 @@ public:
 // Holds a text box to its character set on every way text gets in: typed keys, the paste shortcut, the
 // context menu's paste, the selection pasted by the middle button, a drop and an input method. Pasted
 // text is filtered before the box's maximum length cuts it, so that what is kept is the start of the
-// filtered text.
+// filtered text; a box that reports refusals takes such text whole or not at all.
 class KeystrokeFilter final : public QObject {
 public:
-    KeystrokeFilter(QLineEdit& box, KeyFilter kind) : QObject(&box), box_(box), kind_(kind) {
+    KeystrokeFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused)
+        : QObject(&box), box_(box), kind_(kind), refused_(std::move(refused)) {
         QObject::connect(&box, &QLineEdit::textEdited, this, [this](const QString& text) { cleanUp(text); });
         box.installEventFilter(this);
         // A box with a validator of its own keeps it.
@@ -61,7 +64,10 @@ public:
         }
     }
 
-    void setKind(KeyFilter kind) { kind_ = kind; }
+    void setKind(KeyFilter kind, std::function<void()> refused) {
+        kind_ = kind;
+        refused_ = std::move(refused);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -86,19 +92,32 @@ protected:
     }
 
 private:
+    // The text of `arriving` the box keeps: the filtered text; none, after telling the box, when the box
+    // reports refusals and the filter had to drop a character of it.
+    std::optional<QString> admitted(const QString& arriving) const {
+        QString kept = filterInsertedText(kind_, arriving);
+        if (refused_ && kept.size() != arriving.size()) {
+            refused_();
+            return std::nullopt;
+        }
+        return kept;
+    }
+
     bool keyPressed(const QKeyEvent& key) {
         if (key.matches(QKeySequence::Paste)) {
             paste(QClipboard::Clipboard);
             return true;
         }
         const QString typed = key.text();
-        if (isShortcut(key) || isEditingKey(typed)) {
+        // A read-only box takes no text, and refuses none either.
+        if (box_.isReadOnly() || isShortcut(key) || isEditingKey(typed)) {
             return false;
         }
-        const QString kept = filterInsertedText(kind_, typed);
-        if (kept.isEmpty()) {
+        const std::optional<QString> admittedText = admitted(typed);
+        if (!admittedText || admittedText->isEmpty()) {
             return true;
         }
+        const QString& kept = *admittedText;
         if (kept != typed) {
             // The changed character (a hexadecimal letter made upper case) is typed in place of the key.
             QKeyEvent changed(QEvent::KeyPress, key.key(), key.modifiers(), kept, key.isAutoRepeat());
@@ -136,7 +155,13 @@ private:
             return false;
         }
         const QString text = drop.mimeData()->text();
-        const QString kept = filterInsertedText(kind_, text);
+        const std::optional<QString> admittedText = admitted(text);
+        if (!admittedText) {
+            drop.setDropAction(Qt::IgnoreAction);
+            drop.ignore();
+            return true;
+        }
+        const QString& kept = *admittedText;
         if (kept == text) {
             return false;
         }
@@ -150,7 +175,8 @@ private:
     }
 
     bool composed(const QInputMethodEvent& input) {
-        const QString kept = filterInsertedText(kind_, input.commitString());
+        const std::optional<QString> admittedText = admitted(input.commitString());
+        const QString kept = admittedText.value_or(QString());
         if (kept == input.commitString()) {
             return false;
         }
@@ -166,9 +192,9 @@ private:
         if (box_.isReadOnly()) {
             return;
         }
-        const QString kept = filterInsertedText(kind_, QGuiApplication::clipboard()->text(mode));
-        if (!kept.isEmpty() || box_.hasSelectedText()) {
-            box_.insert(kept);
+        const std::optional<QString> kept = admitted(QGuiApplication::clipboard()->text(mode));
+        if (kept && (!kept->isEmpty() || box_.hasSelectedText())) {
+            box_.insert(*kept);
         }
     }
 
@@ -184,6 +210,7 @@ private:
 
     QLineEdit& box_;
     KeyFilter kind_;
+    std::function<void()> refused_;
 };
 
 KeystrokeFilter* filterOf(QLineEdit& box) {
@@ -197,11 +224,11 @@ KeystrokeFilter* filterOf(QLineEdit& box) {
 
 } // namespace
 
-void installKeyFilter(QLineEdit& box, KeyFilter kind) {
+void installKeyFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused) {
     if (KeystrokeFilter* filter = filterOf(box)) {
-        filter->setKind(kind);
+        filter->setKind(kind, std::move(refused));
     } else {
-        new KeystrokeFilter(box, kind);
+        new KeystrokeFilter(box, kind, std::move(refused));
     }
     if (kind == KeyFilter::NameCharacters || kind == KeyFilter::ModuleName) {
         limitToTypedName(box);

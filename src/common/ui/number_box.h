@@ -8,14 +8,16 @@ namespace quendel {
 
 class DialogService;
 
-// Makes a text box a value box, the one behaviour of every box that takes a number:
-// - it takes digits only, and no more of them than the field's value is stored with;
-// - a click that puts the caret into it selects its value, so that what is typed replaces it, as in
-//   a spin box (Tab selects it as well);
-// - a value outside the field's range, however it arrives (typed, pasted, dropped), is refused: the
-//   box keeps what it held and the user is told the range. Nothing is ever brought into range
-//   silently.
-// Text the window itself puts into the box is taken as it is. A second call changes the field.
+// Makes a text box a value box, the one behaviour of every box of every window that takes a number:
+// - a click selects its value, whether the box had the focus already or not, so that what is typed
+//   replaces it, as in a spin box (Tab selects it as well); a drag still selects what it drags;
+// - what the field does not take is refused, however it arrives (typed, pasted, dropped): a character
+//   outside the field's digits, a digit beyond the ones the value is stored with (a full box with
+//   nothing selected), a value above the field's maximum. The box keeps what it held and the user is
+//   told the range. Nothing is dropped in silence, joined to digits the user did not choose to keep,
+//   or brought into range.
+// Text the window itself puts into the box is taken as it is. A second call changes the field and
+// the language of the message.
 void installNumberBox(QLineEdit& box, const NumberField& field, DialogService& dialogs, Language language);
 
 } // namespace quendel

@@ -4,7 +4,7 @@
 #include "bus/paced_sender.h"
 #include "common/dialog_service.h"
 #include "common/state/program_state.h"
-#include "common/ui/key_filter_installer.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
@@ -47,13 +47,12 @@ QLabel* newCaption(QWidget* parent, const QString& name, const QString& text, co
     return label;
 }
 
-QLineEdit* newNumberBox(QWidget* parent, const QString& name, const QRect& place) {
+QLineEdit* newValueBox(QWidget* parent, const QString& name, const QRect& place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(QStringLiteral("font-weight: bold; background: #e0e0e0; color: #101418;"));
-    installKeyFilter(*box, KeyFilter::Digits);
     return box;
 }
 
@@ -99,7 +98,7 @@ AVANZATE::AVANZATE(AdvancedOptionsServices services, const AdvancedOptionsContex
     session_ = std::make_unique<LightEffectSession>(services_.state.advancedOptions.effectEditor,
                                                     [this](Rgb colour) { forceColour(colour); });
     buildOptionsPanel();
-    frame8_ = new LightEffectPanel(*session_, this);
+    frame8_ = new LightEffectPanel(*session_, services_.dialogs, services_.texts.language(), this);
     frame8_->move(margin, margin);
     connect(frame8_, &LightEffectPanel::confirmed, this, [this] { Label29_Click(1); });
     PREPARA_PAGINA_AVANZATE();
@@ -151,13 +150,20 @@ void AVANZATE::buildAndMask(QFrame* frame) {
     }
 }
 
+QLineEdit* AVANZATE::newNumberBox(QWidget* parent, const QString& name, const QRect& place,
+                                  const NumberField& field) {
+    QLineEdit* box = newValueBox(parent, name, place);
+    installNumberBox(*box, field, services_.dialogs, services_.texts.language());
+    return box;
+}
+
 void AVANZATE::buildValuePanels(QFrame* frame) {
     const QRect area(12, 318, 616, 112);
     frame4_ = newPanel(frame, QStringLiteral("Frame4"), area);
     label5_ = newCaption(frame4_, QStringLiteral("Label5"), QString(), QRect(10, 12, 440, 24));
-    text2_ = newNumberBox(frame4_, QStringLiteral("Text2"), QRect(460, 10, 90, 28));
+    text2_ = newNumberBox(frame4_, QStringLiteral("Text2"), QRect(460, 10, 90, 28), onOffValueField);
     label4_ = newCaption(frame4_, QStringLiteral("Label4"), QString(), QRect(10, 60, 440, 24));
-    text1_ = newNumberBox(frame4_, QStringLiteral("Text1"), QRect(460, 58, 90, 28));
+    text1_ = newNumberBox(frame4_, QStringLiteral("Text1"), QRect(460, 58, 90, 28), onOffValueField);
     for (QLineEdit* box : {text1_, text2_}) {
         settleOnLeave(box, clampOnOffValue);
     }
@@ -170,7 +176,7 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     connect(combo2_, &QComboBox::activated, this, &AVANZATE::Combo2_Click);
     label12_ = newCaption(frame6_, QStringLiteral("Label12"), QStringLiteral("FORZA CANALE TWB  ---->"),
                           QRect(10, 76, 260, 24));
-    text4_ = newNumberBox(frame6_, QStringLiteral("Text4"), QRect(280, 74, 80, 28));
+    text4_ = newNumberBox(frame6_, QStringLiteral("Text4"), QRect(280, 74, 80, 28), serviceChannelField);
     settleOnLeave(text4_, clampServiceChannel);
 
     frame7_ = newPanel(frame, QStringLiteral("Frame7"), area);
@@ -180,8 +186,9 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     shape9_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label6_ = newCaption(frame7_, QStringLiteral("Label6"), QString(), QRect(10, 14, 380, 24));
     label8_ = newCaption(frame7_, QStringLiteral("Label8"), QString(), QRect(10, 64, 380, 24));
-    text7_ = newNumberBox(frame7_, QStringLiteral("Text7"), QRect(396, 12, 100, 28));
-    text8_ = newNumberBox(frame7_, QStringLiteral("Text8"), QRect(396, 62, 100, 28));
+    // The thresholds are shown, and changed by the buttons only.
+    text7_ = newValueBox(frame7_, QStringLiteral("Text7"), QRect(396, 12, 100, 28));
+    text8_ = newValueBox(frame7_, QStringLiteral("Text8"), QRect(396, 62, 100, 28));
     text7_->setReadOnly(true);
     text8_->setReadOnly(true);
     for (int i = 0; i < 4; ++i) {
@@ -194,7 +201,7 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
 
     frame10_ = newPanel(frame, QStringLiteral("Frame10"), QRect(12, 436, 616, 40));
     newCaption(frame10_, QStringLiteral("Label10"), QString(), QRect(10, 8, 380, 24));
-    text3_ = newNumberBox(frame10_, QStringLiteral("Text3"), QRect(396, 6, 100, 28));
+    text3_ = newNumberBox(frame10_, QStringLiteral("Text3"), QRect(396, 6, 100, 28), voltageField);
     text3_->setText(QStringLiteral("220"));
     connect(text3_, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The step follows the voltage as it will settle; the thresholds keep their watts at the new

@@ -81,6 +81,9 @@ private:
     void buildOptionsPanel();
     void buildAndMask(QFrame* frame);
     void buildValuePanels(QFrame* frame);
+    // A box of the options panel that takes a number of `field`.
+    QLineEdit* newNumberBox(QWidget* parent, const QString& name, const QRect& place,
+                            const NumberField& field);
     void loadControls();
     void showOnOffRows();
     void showThresholds();

@@ -1,6 +1,7 @@
 #include "links/ui/light_effect_panel.h"
 
 #include "common/ui/key_filter_installer.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
@@ -91,14 +92,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
 
-LightEffectPanel::LightEffectPanel(LightEffectSession& session, QWidget* parent)
+LightEffectPanel::LightEffectPanel(LightEffectSession& session, DialogService& dialogs, Language language,
+                                   QWidget* parent)
     : QFrame(parent), session_(session) {
     setObjectName(QStringLiteral("Frame8"));
     setGeometry(twipsRect(0, 0, panelWidthTwips, panelHeightTwips));
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QFrame#Frame8 { background: #000000; border: 1px solid #4f9fe0; border-radius: 8px; }"
                                  " QCheckBox { color: #e8eef7; font-weight: bold; }"));
-    buildFields();
+    buildFields(dialogs, language);
     buildColourPicker();
     buildSliders();
 
@@ -141,7 +143,7 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, QWidget* parent)
 
 LightEffectPanel::~LightEffectPanel() = default;
 
-void LightEffectPanel::buildFields() {
+void LightEffectPanel::buildFields(DialogService& dialogs, Language language) {
     for (int k = 0; k < 3; ++k) {
         auto* band = new PictureButton(this);
         band->setObjectName(QStringLiteral("Picture%1").arg(k + 2));
@@ -170,7 +172,12 @@ void LightEffectPanel::buildFields() {
         field->setGeometry(twipsRect(columnLeft[static_cast<std::size_t>(i / 9)],
                                      rowTop[static_cast<std::size_t>(i % 9)], 555, 330));
         field->setStyleSheet(font);
-        installKeyFilter(*field, KeyFilter::Digits);
+        if (const std::optional<NumberField> number = effectNumberField(i)) {
+            installNumberBox(*field, *number, dialogs, language);
+        } else {
+            // A flag ("SI" or "NO", changed by a click) is no number: it keeps the plain digit filter.
+            installKeyFilter(*field, KeyFilter::Digits);
+        }
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             session_.setFieldText(i, text);

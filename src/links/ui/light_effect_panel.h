@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/language.h"
 #include "links/light_effect_session.h"
 
 #include <QFrame>
@@ -14,6 +15,7 @@ class QSlider;
 
 namespace quendel {
 
+class DialogService;
 class PictureButton;
 
 // The light-effect panel Frame8 of the advanced options: the 27 effect fields, the swatches, the
@@ -23,7 +25,9 @@ class PictureButton;
 class LightEffectPanel final : public QFrame {
     Q_OBJECT
 public:
-    LightEffectPanel(LightEffectSession& session, QWidget* parent = nullptr);
+    // `dialogs` and `language` tell the user the range of a number the fields refuse.
+    LightEffectPanel(LightEffectSession& session, DialogService& dialogs, Language language,
+                     QWidget* parent = nullptr);
     ~LightEffectPanel() override;
 
     // PREPARA_PAGINA_RGB or PREPARA_PAGINA_DIMMER.
@@ -52,7 +56,7 @@ protected:
 private:
     class ColourBox;
 
-    void buildFields();
+    void buildFields(DialogService& dialogs, Language language);
     void buildColourPicker();
     void buildSliders();
     QFrame* newLine(const char* name);

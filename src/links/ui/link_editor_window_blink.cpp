@@ -2,10 +2,11 @@
 // off times, the steady light, and each pattern's preview lamp.
 #include "links/ui/link_editor_window.h"
 
-#include "common/ui/key_filter_installer.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/window_style.h"
 #include "links/ui/link_editor_window_kit.h"
+#include "texts/interface_texts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -117,11 +118,10 @@ void Form9::buildBlink() {
     label29_[1]->setGeometry(360, shapes[2].top() + 18, 110, 30);
     text22_ = newBox(frame12_, QStringLiteral("Text22"), QRect(20, 150, 56, 22));
     text23_ = newBox(frame12_, QStringLiteral("Text23"), QRect(90, 150, 56, 22));
-    // A time being typed may be empty or out of range for a while: it is taken as it stands, and
-    // settles between 1 and 255 (shown so) when the box is left or COLLEGA is clicked.
+    // A time being typed may be empty or 0 for a while: it is taken as it stands, and settles at 1
+    // (shown so) when the box is left or COLLEGA is clicked.
     for (QLineEdit* box : {text22_, text23_}) {
-        box->setMaxLength(4);
-        installKeyFilter(*box, KeyFilter::Digits);
+        installNumberBox(*box, blinkTimeField, services_.editor.dialogs, services_.editor.texts.language());
         connect(box, &QLineEdit::textEdited, this, [this] { blinkEdited(); });
         connect(box, &QLineEdit::editingFinished, this, [this] {
             editor_.settleBlinkTimes();

@@ -4,9 +4,10 @@
 #include "links/ui/link_editor_window.h"
 
 #include "common/state/program_state.h"
-#include "common/ui/key_filter_installer.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/window_style.h"
+#include "links/link_times.h"
 #include "links/ui/link_editor_window_kit.h"
 #include "texts/interface_texts.h"
 
@@ -87,8 +88,7 @@ void Form9::buildTimes() {
         for (std::size_t b = 0; b < 4; ++b) {
             QLineEdit* box = newBox(frame, QString::fromLatin1(boxNames[row][b]),
                                     QRect(8 + static_cast<int>(b) * 48, 36, 40, 22));
-            box->setMaxLength(3);
-            installKeyFilter(*box, KeyFilter::Digits);
+            installNumberBox(*box, timeBoxFields[b], services_.editor.dialogs, texts.language());
             connect(box, &QLineEdit::textChanged, this, [this, row] {
                 if (!rendering_) {
                     timeEdited(static_cast<int>(row));

@@ -10,6 +10,7 @@
 #include "common/text_number.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/menu_artwork.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/twips.h"
@@ -51,7 +52,6 @@ const QString acceptCaption = QStringLiteral("ACCETTA");
 const QString closeCaption = QStringLiteral("E X I T ");
 constexpr int codeLength = 8;
 constexpr int groupNameLength = 20;
-constexpr int cloneNumberLength = 4;
 
 // Places of the window's parts, in pixels of the design size.
 constexpr int menuLeft = 8;
@@ -202,9 +202,8 @@ void MACRO::buildListing() {
     text3_ = new QLineEdit(frame5_);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setGeometry(396, 4, 80, 30);
-    text3_->setMaxLength(cloneNumberLength);
     styleEntryBox(*text3_, 12);
-    installKeyFilter(*text3_, KeyFilter::Digits);
+    installNumberBox(*text3_, cloneNumberField, services_.dialogs, services_.texts.language());
     connect(text3_, &QLineEdit::textChanged, this,
             [this](const QString& text) { NUMERO_CLONE = static_cast<int>(numericValue(text)); });
     label8_ = caption(QStringLiteral("Label8"), QString(), frame5_);

@@ -2,7 +2,7 @@
 
 #include "bus/bus_test_requests.h"
 #include "common/dialog_service.h"
-#include "common/ui/key_filter_installer.h"
+#include "common/ui/number_box.h"
 #include "texts/interface_texts.h"
 
 #include <QHBoxLayout>
@@ -37,10 +37,7 @@ BusTestPanel::BusTestPanel(BusTestRequests& requests, const InterfaceTexts& text
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(4);
     Text1->setPlaceholderText(QStringLiteral("0000"));
-    // Bus addresses are upper-case hexadecimal: the box takes nothing else.
-    installKeyFilter(*Text1, KeyFilter::Hexadecimal);
 
     registerTest_ = testButton(QStringLiteral("registerTest"), this);
     Label16 = new QLabel(this);
@@ -68,6 +65,9 @@ BusTestPanel::BusTestPanel(BusTestRequests& requests, const InterfaceTexts& text
 }
 
 void BusTestPanel::showTexts() {
+    // Bus addresses are upper-case hexadecimal: the box takes nothing else, and says so in the
+    // language of the texts.
+    installNumberBox(*Text1, busAddressField, dialogs_, texts_.language());
     Text1->setToolTip(texts_.text(OwnText::TestAddressTip));
     registerTest_->setText(texts_.text(OwnText::ReadRegister));
     registerTest_->setToolTip(texts_.text(OwnText::ReadRegisterTip));

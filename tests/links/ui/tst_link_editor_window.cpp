@@ -589,11 +589,11 @@ void TestLinkEditorWindow::blinkPanelHighlightsThePatternAndRunsItsPreview() {
     QVERIFY(!timer9->isActive());
 }
 
-// T on and T off typed and COLLEGA clicked at once: the values typed are stored, above 255 settled
-// to 255 and shown so.
+// T on and T off typed and COLLEGA clicked at once: the values typed are stored; a digit that would
+// take a time above 255 is refused with the range.
 // A time being typed is taken as it stands: erasing "12" and typing 5 gives 5, not a number the
-// emptied box snapped to. Leaving the box, or COLLEGA with the box still being typed in, settles
-// each time between 1 and 255, and what is stored is what the boxes then show.
+// emptied box snapped to. Leaving the box settles an emptied time at 1, and what is stored is what
+// the boxes then show.
 void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
     LinkEditorHarness h;
     h.window->activateWindow();
@@ -616,17 +616,19 @@ void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
     QTest::keyClick(off, Qt::Key_Delete);
     test::click(on);
     QCOMPARE(off->text(), QStringLiteral("1"));
-    // Out of range and still being typed in when COLLEGA is clicked.
+    // Out of range, and still being typed in when COLLEGA is clicked.
+    QVERIFY(h.dialogs.shown().isEmpty());
     test::retype(off, "300");
-    QCOMPARE(off->text(), QStringLiteral("300"));
+    QCOMPARE(off->text(), QStringLiteral("30"));
+    QTRY_COMPARE(h.dialogs.shownTexts(), QStringList{"VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 255"});
     h.store();
     const QStringList rows = h.linkRows();
     QVERIFY(!rows.isEmpty());
     const QStringList columns = rows.first().split(u'|');
     QCOMPARE(columns.at(8), QStringLiteral("0"));   // tempo_on1
     QCOMPARE(columns.at(9), QStringLiteral("5"));   // tempo_on2: T on
-    QCOMPARE(columns.at(15), QStringLiteral("255")); // tempo_off2: T off
-    QCOMPARE(off->text(), QStringLiteral("255"));
+    QCOMPARE(columns.at(15), QStringLiteral("30")); // tempo_off2: T off
+    QCOMPARE(off->text(), QStringLiteral("30"));
 }
 
 namespace {

@@ -35,8 +35,9 @@ void TestModuleEditorKeys::theDuplicateMessageListsOnlyTheCurrentDuplicates() {
 }
 
 // Every kind of value box of the module editor (module options, a percentage, an input's values, an
-// output's event values): a click selects the value so that typing replaces it, no fourth digit goes
-// in, and a value past the box's range is refused with a message naming the range and is not stored.
+// output's event values): a click selects the value, whether the box had the focus or not, so that
+// typing replaces it; a fourth digit and a value past the box's range are refused with a message
+// naming the range, and are not stored.
 void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
     const auto retype = [](QLineEdit* box, const QString& typed) {
         QVERIFY(box->isVisible());
@@ -59,6 +60,13 @@ void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
     retype(debounce, "25");
     QCOMPARE(debounce->text(), QString("25"));
     QTest::keyClicks(debounce, "01");
+    // The fourth digit is refused in words, not dropped in silence.
+    refused(h, debounce, "250", 255);
+    // A click into the box that kept the focus, its caret inside the value, selects it again.
+    QTest::keyClick(debounce, Qt::Key_Left);
+    retype(debounce, "205");
+    QTest::keyClick(debounce, Qt::Key_Left);
+    retype(debounce, "250");
     QCOMPARE(debounce->text(), QString("250"));
     retype(h.control<QLineEdit>("Text4_1"), "256");
     refused(h, h.control<QLineEdit>("Text4_1"), "25", 255);

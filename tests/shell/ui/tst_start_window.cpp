@@ -698,6 +698,15 @@ void TestStartWindow::busTestsRefuseAShortAddressInTheUsersLanguage() {
     test::click(ask);
     QCOMPARE(h.dialogs.shown().size(), 0);
     QCOMPARE(h.transport.writes().size(), 1);
+
+    // A click into the address selects it, so that the address typed next replaces it; a character no
+    // address holds is refused with the range, in the user's language too.
+    test::click(address);
+    QTest::keyClicks(address, "0a0b");
+    QCOMPARE(address->text(), QString("0A0B"));
+    QTest::keyClicks(address, "g");
+    QCOMPARE(address->text(), QString("0A0B"));
+    QTRY_COMPARE(h.dialogs.shownTexts(), QStringList{"WERT NICHT ZULÄSSIG: EINE ZAHL VON 0 BIS FFFF EINGEBEN"});
     delete window.data();
 }
 
