@@ -116,7 +116,7 @@ Translations translations(OwnText text) {
                 "fermé ; pour continuer, ouvrez-le depuis cet emplacement.",
                 "Die Projektdatei %1 wurde umbenannt oder verschoben, während das Projekt geöffnet war: Das "
                 "Projekt befindet sich jetzt in %2, mit allen gespeicherten Änderungen. Das Projekt wurde "
-                "geschlossen; um weiterzuarbeiten, öffnen Sie es dort."};
+                "geschlossen; zum Weiterarbeiten bitte dort öffnen."};
     case OwnText::ProjectFileDeleted:
         return {"Il file del progetto %1 è stato cancellato mentre il progetto era aperto. Il progetto è stato "
                 "chiuso: non esiste più in nessuna cartella e non può più essere salvato.",

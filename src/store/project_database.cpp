@@ -246,7 +246,7 @@ void ProjectDatabase::detachFromName(const LogAtName& log) noexcept {
 }
 
 ProjectFileWhereabouts ProjectDatabase::whereabouts() const {
-    if (!hold_.isHeld() || hold_.isNamedBy(path_)) {
+    if (!hasLostItsName()) {
         return {};
     }
     const QString now = hold_.currentPath();
@@ -336,7 +336,7 @@ bool ProjectDatabase::hasColumn(const QString& table, const QString& column) con
 }
 
 void ProjectDatabase::begin() {
-    if (transactionDepth_ == 0 && hold_.isHeld() && !hold_.isNamedBy(path_)) {
+    if (transactionDepth_ == 0 && hasLostItsName()) {
         // The connection would go on writing into a file that no longer has a name, and the change
         // would vanish with it: nothing is written, and the user is told why.
         throw DatabaseError(ownTextWithPath(OwnText::ProjectFileGone, messageLanguage(), path_));

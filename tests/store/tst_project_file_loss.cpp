@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
 #include <sqlite3.h>
+
+#include <cstdio>
 
 using namespace quendel;
 using test::ProjectOpenInAnotherProcess;
@@ -69,10 +72,6 @@ void makeOtherProject(const QString& path, int points) {
     fillProject(other, points);
 }
 
-bool rename(const QString& from, const QString& to) {
-    return QFile::rename(from, to);
-}
-
 } // namespace
 
 class TestProjectFileLoss : public QObject {
@@ -91,9 +90,10 @@ void TestProjectFileLoss::aProjectRenamedAndReplacedWhileOpenStaysWhole_data() {
     QTest::newRow("the other program leaves first") << true;
 }
 
-// The user's project is renamed in a file manager while open, another project is copied under its old
-// name and opened and saved by a second copy of the program, which finds the log of this one under
-// that name. Neither project may take the other's pages.
+// The user's project is renamed in a file manager while open, and another project is copied under its
+// old name and saved by another program, which takes the log of this one, found under that name, for
+// its own: its save is still in that log when the first of the two programs leaves. Neither project
+// may take the other's pages.
 void TestProjectFileLoss::aProjectRenamedAndReplacedWhileOpenStaysWhole() {
     QFETCH(bool, otherLeavesFirst);
     test::TestFolder folder;
@@ -107,7 +107,7 @@ void TestProjectFileLoss::aProjectRenamedAndReplacedWhileOpenStaysWhole() {
     fillProject(db, 120);
     QVERIFY(QFileInfo::exists(path + "-wal"));
 
-    QVERIFY(rename(path, renamed));
+    QVERIFY(QFile::rename(path, renamed));
     QVERIFY(QFile::copy(otherProject, path));
     ProjectOpenInAnotherProcess other(path, ProjectOpenInAnotherProcess::Then::SaveAPoint);
     QVERIFY(other.isOpen());
@@ -141,7 +141,7 @@ void TestProjectFileLoss::aProjectClosedOnceRenamedKeepsEverySaveAndLeavesNoLogU
     ProjectDatabase db;
     db.open(path);
     fillProject(db, 50);
-    QVERIFY(rename(path, renamed));
+    QVERIFY(QFile::rename(path, renamed));
     db.close();
 
     QVERIFY(!QFileInfo::exists(path + "-wal"));
@@ -179,7 +179,7 @@ void TestProjectFileLoss::theFileIsFoundWhereverItWent() {
     QCOMPARE(db.whereabouts().fate, Fate::InPlace);
 
     if (change == u"rename") {
-        QVERIFY(rename(path, folder.filePath("Progetti/CASA_ren.MRB")));
+        QVERIFY(QFile::rename(path, folder.filePath("Progetti/CASA_ren.MRB")));
     } else if (change == u"rename folder") {
         QVERIFY(QDir(folder.path()).rename("Progetti", "Vecchi"));
     } else if (change == u"delete") {
@@ -187,7 +187,7 @@ void TestProjectFileLoss::theFileIsFoundWhereverItWent() {
     } else if (change == u"replace") {
         const QString other = folder.filePath("Progetti/ALTRO.MRB");
         createEmptyProject(other);
-        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+        QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
     } else {
         fillProject(db, 1);
     }
