@@ -6,6 +6,7 @@
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -52,6 +54,7 @@ class TestProjectFileLost : public QObject {
 private slots:
     void theProgramLeavesAProjectWhoseFileWent_data();
     void theProgramLeavesAProjectWhoseFileWent();
+    void aDialogOverTheProjectIsDismissedFirst();
 };
 
 void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent_data() {
@@ -125,6 +128,32 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
         QVERIFY(!QFileInfo::exists(path + "-wal"));
         QVERIFY(!QFileInfo::exists(path + "-shm"));
     }
+}
+
+// The file goes while a window is shown modal over the project window: the window is dismissed, and
+// the project's windows go once its loop has returned.
+void TestProjectFileLost::aDialogOverTheProjectIsDismissedFirst() {
+    test::ApplicationRun run;
+    const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    run.dialogs().queueFile(path);
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    run.dialogs().clear();
+
+    bool renamedWhileShown = false;
+    QTimer::singleShot(100, [&] {
+        renamedWhileShown = QApplication::activeModalWidget() != nullptr &&
+                            QFile::rename(path, run.folder().filePath("Casa_ren.MRB"));
+    });
+    // Returns once the export window has closed.
+    run.application().navigator().showExportWindow();
+    QVERIFY(renamedWhileShown);
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    QVERIFY(!test::visibleWindow("Form3"));
+    QCOMPARE(run.dialogs().shown().size(), 1);
+    QVERIFY(run.dialogs().shown().first().text.contains(QDir::toNativeSeparators(run.folder().filePath("Casa_ren.MRB"))));
 }
 
 QTEST_MAIN(TestProjectFileLost)
