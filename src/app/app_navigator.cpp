@@ -21,6 +21,7 @@
 #include "store/database_guard.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -269,6 +270,38 @@ void AppNavigator::tuneRegulator() {
                          programmingWindow_);
         execOver(window, programmingWindow_);
     });
+}
+
+void AppNavigator::leaveClosedProject(const QString& message) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        QTimer::singleShot(0, &application_.mainFrame(), [this, message] { leaveClosedProject(message); });
+        return;
+    }
+    closeReportWindow();
+    // Hidden at once and deleted once control is back in the event loop, as a window may be the one
+    // whose handler is running; a window deleted so never asks to save.
+    const QList<QPointer<QWidget>> windows{moduleEditor_.data(),      serialOutputEditor_.data(),
+                                           linkEditor_.data(),        programmingWindow_.data(),
+                                           lineMonitorWindow_.data(), byteGraph_.data(),
+                                           projectWindow_.data()};
+    for (const QPointer<QWidget>& window : windows) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    if (programmingWindow_) {
+        // The run outlives its window, which follows it to the end.
+        QObject::connect(programmingWindow_, &QObject::destroyed, &application_.mainFrame(),
+                         [this] { programming_.reset(); });
+    }
+    showStartWindow();
+    application_.dialogs().message(message, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
 }
 
 void AppNavigator::closeReportWindow() {

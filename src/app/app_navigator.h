@@ -48,6 +48,12 @@ public:
     void showCloneWindow() override;
     void showByteGraph() override;
 
+    // Every window of the project goes, without a question and without saving, and the start window
+    // comes with `message` over it: for a project that was closed under the windows (its file was
+    // renamed, deleted or replaced). A dialog shown modal over them is dismissed as Escape dismisses
+    // it, and the windows go once its loop has returned.
+    void leaveClosedProject(const QString& message);
+
 private:
     // Opens the modal `dialog` over the window it covers (see placeOver) and waits for it to close.
     static void execOver(QDialog& dialog, const QWidget* covered);

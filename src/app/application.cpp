@@ -21,6 +21,16 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
     checkpointRetry_.setInterval(std::chrono::seconds(5));
     checkpointRetry_.callOnTimeout([this] { database_.retryCheckpoint(); });
     checkpointRetry_.start();
+    QObject::connect(&projectFileWatch_, &ProjectFileWatch::fileLost, [this] { leaveLostProject(); });
+}
+
+void Application::leaveLostProject() {
+    const QString path = database_.path();
+    const ProjectFileWhereabouts where = database_.whereabouts();
+    // Closed before anything else, the windows and the message included: the sooner the connection lets
+    // go of the log under the old name, the less likely another program has met it there.
+    database_.close();
+    navigator_.leaveClosedProject(lostProjectFileMessage(where, path, texts_.language()));
 }
 
 bool Application::start() {

@@ -23,6 +23,7 @@
 #include "shell/service_mode.h"
 #include "shell/shell_services.h"
 #include "store/project_database.h"
+#include "store/project_file_watch.h"
 #include "texts/interface_texts.h"
 
 #include <QTimer>
@@ -59,6 +60,10 @@ public:
     Navigator& navigator() { return navigator_; }
 
 private:
+    // Closes the project whose file was renamed, deleted or replaced while open, and goes back to the
+    // start window saying so.
+    void leaveLostProject();
+
     ProgramFolder folder_;
     DialogService& dialogs_;
     SpeechVoiceFactory createVoice_;
@@ -73,6 +78,7 @@ private:
     ProjectDatabase database_;
     // Folds saved changes into the project file when a checkpoint after a save could not run.
     QTimer checkpointRetry_;
+    ProjectFileWatch projectFileWatch_{database_};
     // Qt's own texts follow the language of the interface texts.
     QtTranslations qtTranslations_;
     InterfaceTexts texts_{state_.interface};

@@ -104,6 +104,50 @@ Translations translations(OwnText text) {
                 "enregistrée. Fermez le projet et rouvrez-le depuis son nouvel emplacement.",
                 "Die Projektdatei %1 existiert nicht mehr: Sie wurde gelöscht oder verschoben. Die Änderung wurde "
                 "nicht gespeichert. Bitte das Projekt schließen und am neuen Ort wieder öffnen."};
+    case OwnText::ProjectFileMoved:
+        return {"Il file del progetto %1 è stato rinominato o spostato mentre il progetto era aperto: ora il "
+                "progetto si trova in %2, con tutte le modifiche salvate. Il progetto è stato chiuso; per "
+                "continuare, aprirlo da lì.",
+                "El archivo del proyecto %1 se ha renombrado o movido mientras el proyecto estaba abierto: ahora "
+                "el proyecto está en %2, con todos los cambios guardados. El proyecto se ha cerrado; para "
+                "continuar, ábralo desde allí.",
+                "Le fichier du projet %1 a été renommé ou déplacé pendant que le projet était ouvert : le projet "
+                "se trouve maintenant dans %2, avec toutes les modifications enregistrées. Le projet a été "
+                "fermé ; pour continuer, ouvrez-le depuis cet emplacement.",
+                "Die Projektdatei %1 wurde umbenannt oder verschoben, während das Projekt geöffnet war: Das "
+                "Projekt befindet sich jetzt in %2, mit allen gespeicherten Änderungen. Das Projekt wurde "
+                "geschlossen; zum Weiterarbeiten bitte dort öffnen."};
+    case OwnText::ProjectFileDeleted:
+        return {"Il file del progetto %1 è stato cancellato mentre il progetto era aperto. Il progetto è stato "
+                "chiuso: non esiste più in nessuna cartella e non può più essere salvato.",
+                "El archivo del proyecto %1 se ha borrado mientras el proyecto estaba abierto. El proyecto se ha "
+                "cerrado: ya no existe en ninguna carpeta y ya no se puede guardar.",
+                "Le fichier du projet %1 a été supprimé pendant que le projet était ouvert. Le projet a été "
+                "fermé : il n'existe plus dans aucun dossier et ne peut plus être enregistré.",
+                "Die Projektdatei %1 wurde gelöscht, während das Projekt geöffnet war. Das Projekt wurde "
+                "geschlossen: Es existiert in keinem Ordner mehr und kann nicht mehr gespeichert werden."};
+    case OwnText::ProjectFileReplaced:
+        return {"Il file del progetto %1 è stato sostituito da un altro file mentre il progetto era aperto. Il "
+                "progetto è stato chiuso: non esiste più in nessuna cartella e non può più essere salvato. Il "
+                "file che ora porta quel nome non è stato toccato.",
+                "El archivo del proyecto %1 se ha sustituido por otro archivo mientras el proyecto estaba "
+                "abierto. El proyecto se ha cerrado: ya no existe en ninguna carpeta y ya no se puede guardar. "
+                "El archivo que ahora lleva ese nombre no se ha tocado.",
+                "Le fichier du projet %1 a été remplacé par un autre fichier pendant que le projet était ouvert. "
+                "Le projet a été fermé : il n'existe plus dans aucun dossier et ne peut plus être enregistré. "
+                "Le fichier qui porte maintenant ce nom n'a pas été modifié.",
+                "Die Projektdatei %1 wurde durch eine andere Datei ersetzt, während das Projekt geöffnet war. "
+                "Das Projekt wurde geschlossen: Es existiert in keinem Ordner mehr und kann nicht mehr "
+                "gespeichert werden. Die Datei, die jetzt diesen Namen trägt, wurde nicht verändert."};
+    case OwnText::ProjectWindowsClosed:
+        return {"Le finestre del progetto sono state chiuse: le modifiche non ancora salvate in esse non possono "
+                "più essere salvate.",
+                "Las ventanas del proyecto se han cerrado: los cambios que no se habían guardado en ellas ya no "
+                "se pueden guardar.",
+                "Les fenêtres du projet ont été fermées : les modifications qui n'y étaient pas encore "
+                "enregistrées ne peuvent plus l'être.",
+                "Die Fenster des Projekts wurden geschlossen: Darin noch nicht gespeicherte Änderungen können "
+                "nicht mehr gespeichert werden."};
     case OwnText::ReadOnlyProject:
         return {"Il progetto %1 è in sola lettura: il file o la sua cartella non possono essere scritti. "
                 "Il progetto si può consultare, ma nessuna modifica può essere salvata.",

@@ -40,6 +40,12 @@ enum class OwnText {
     ProjectOpenElsewhere,
     // The project file ("%1") was deleted or moved while open.
     ProjectFileGone,
+    // The open project's file "%1" was renamed or moved to "%2", deleted, or replaced by another file;
+    // the program closed the project, and its windows with the edits not yet saved.
+    ProjectFileMoved,
+    ProjectFileDeleted,
+    ProjectFileReplaced,
+    ProjectWindowsClosed,
     // The project ("%1") or its folder cannot be written.
     ReadOnlyProject,
     // A failed save or read of the project: what failed, then why.

@@ -2,6 +2,7 @@
 
 #include "common/own_texts.h"
 #include "common/state/interface_state.h"
+#include "store/log_at_name.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace quendel {
@@ -159,6 +161,9 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
     hold_ = std::move(hold);
     readOnly_ = cannotWrite;
     openElsewhere_ = openElsewhere;
+    if (connectionObserver_) {
+        connectionObserver_();
+    }
 }
 
 void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
@@ -172,15 +177,25 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(writeAheadLog_, other.writeAheadLog_);
     std::swap(keepsNoLog_, other.keepsNoLog_);
     std::swap(checkpointPending_, other.checkpointPending_);
+    for (const ProjectDatabase* database : {this, &other}) {
+        if (database->connectionObserver_) {
+            database->connectionObserver_();
+        }
+    }
 }
 
 void ProjectDatabase::close() {
     if (connectionName_.isEmpty()) {
         return;
     }
+    // Looked at before the close, while the connection still has its log open.
+    const std::optional<LogAtName> logOfLostName =
+        hasLostItsName() ? std::make_optional<LogAtName>(path_) : std::nullopt;
     {
         QSqlDatabase db = connection(connectionName_);
-        if (writeAheadLog_) {
+        if (logOfLostName) {
+            detachFromName(*logOfLostName);
+        } else if (writeAheadLog_) {
             // Back to the classic journal, so that the closed file stands alone, without a log beside it:
             // the switch first folds the whole log into the file, which also makes up for a checkpoint
             // that could not run before. When even this fails the log stays beside the file, and the
@@ -192,6 +207,9 @@ void ProjectDatabase::close() {
     QSqlDatabase::removeDatabase(connectionName_);
     // Only now that SQLite has let go of the file may its descriptor close.
     hold_.release();
+    if (logOfLostName) {
+        logOfLostName->removeIfLeftOver();
+    }
     connectionName_.clear();
     path_.clear();
     transactionDepth_ = 0;
@@ -200,6 +218,43 @@ void ProjectDatabase::close() {
     writeAheadLog_ = false;
     keepsNoLog_ = false;
     checkpointPending_ = false;
+    if (connectionObserver_) {
+        connectionObserver_();
+    }
+}
+
+void ProjectDatabase::detachFromName(const LogAtName& log) noexcept {
+    sqlite3* db = nativeHandle(connectionName_);
+    if (!db) {
+        return;
+    }
+    undoOpenTransaction();
+    if (log.isOwnAlone()) {
+        // The log holds this connection's pages only: all of them go into the held file, through the
+        // connection's own descriptor of it, and the log is emptied, so that a file that meets it under
+        // the old name later finds nothing in it. A checkpoint that cannot finish leaves the saved
+        // changes in the log, as any failed checkpoint does.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    // Otherwise the log is another file's by now, or shared with a program that took it for its own:
+    // folding it would write that file's pages into this one. Every change whose checkpoint ran is in
+    // the held file already (commit() folds each one), and only those are kept.
+    //
+    // Either way the close must neither fold the log nor remove it, nor its index, by the old name:
+    // SQLite would do both, and switching the journal back would too.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+ProjectFileWhereabouts ProjectDatabase::whereabouts() const {
+    if (!hasLostItsName()) {
+        return {};
+    }
+    const QString now = hold_.currentPath();
+    if (!now.isEmpty()) {
+        return {ProjectFileWhereabouts::Fate::Moved, now};
+    }
+    return {QFileInfo::exists(path_) ? ProjectFileWhereabouts::Fate::Replaced : ProjectFileWhereabouts::Fate::Deleted,
+            {}};
 }
 
 QueryResult ProjectDatabase::query(const QString& sql, const QVariantList& parameters) const {
@@ -281,7 +336,7 @@ bool ProjectDatabase::hasColumn(const QString& table, const QString& column) con
 }
 
 void ProjectDatabase::begin() {
-    if (transactionDepth_ == 0 && hold_.isHeld() && !hold_.isNamedBy(path_)) {
+    if (transactionDepth_ == 0 && hasLostItsName()) {
         // The connection would go on writing into a file that no longer has a name, and the change
         // would vanish with it: nothing is written, and the user is told why.
         throw DatabaseError(ownTextWithPath(OwnText::ProjectFileGone, messageLanguage(), path_));
@@ -333,7 +388,9 @@ void ProjectDatabase::commit() {
 }
 
 bool ProjectDatabase::retryCheckpoint() noexcept {
-    if (!checkpointPending_ || transactionDepth_ != 0 || connectionName_.isEmpty()) {
+    if (!checkpointPending_ || transactionDepth_ != 0 || connectionName_.isEmpty() || hasLostItsName()) {
+        // Once the path leads elsewhere, the log found by it may be another file's: only close() may
+        // fold it, after making sure it is not.
         return !checkpointPending_;
     }
     // The checkpoint copies the saved changes from the log into the project file, so that the log stays

@@ -16,7 +16,24 @@ class QSqlQuery;
 
 namespace quendel {
 
+class LogAtName;
 struct InterfaceState;
+
+// What became of an open project's file, as far as this program can see it.
+struct ProjectFileWhereabouts {
+    enum class Fate {
+        // Its path still leads to it.
+        InPlace,
+        // Renamed or moved: `path` leads to it now.
+        Moved,
+        // No path leads to it any more, and another file stands under its name.
+        Replaced,
+        // No path leads to it any more, and nothing stands under its name.
+        Deleted,
+    };
+    Fate fate = Fate::InPlace;
+    QString path;
+};
 
 // One connection to one project file. Every value goes in as a bound parameter (a null QString as the
 // empty text, never as NULL); a query's rows are read into memory at once. Failures throw DatabaseError.
@@ -38,6 +55,12 @@ public:
     // the writing fails (an export being written): no log is ever kept beside it, the journal of a
     // transaction stays in memory.
     void openWithoutLog(const QString& path);
+    // Closes the connection. While the path still leads to the file, the file is left standing alone,
+    // its log folded into it and removed. Once the path leads elsewhere or nowhere (the file was
+    // renamed, deleted or replaced while open), SQLite would still find the log by the old name, which
+    // may by now be another file's: the log is then folded into the held file only while it is this
+    // connection's alone, and nothing under the old name is removed unless it is that log, emptied,
+    // with no file left under the name that could meet it.
     void close();
     // Exchanges the connections (and their transaction state) of the two.
     void swap(ProjectDatabase& other) noexcept;
@@ -49,6 +72,10 @@ public:
     // it is then open for reading only.
     bool isOpenElsewhere() const { return openElsewhere_; }
     const QString& path() const { return path_; }
+    // Where the open file is now; InPlace while no connection is open.
+    ProjectFileWhereabouts whereabouts() const;
+    // Called whenever the connection changes: opened, closed, or exchanged with another's.
+    void setConnectionObserver(std::function<void()> observer) { connectionObserver_ = std::move(observer); }
     // The user's language for the messages of this layer's own (the file gone); Italian without it.
     void setMessageLanguage(const InterfaceState* interface) { interface_ = interface; }
     Language messageLanguage() const;
@@ -111,6 +138,10 @@ public:
 
 private:
     void connect(const QString& path, bool readOnly);
+    bool hasLostItsName() const { return hold_.isHeld() && !hold_.isNamedBy(path_); }
+    // Before the close of a connection whose path no longer leads to its file: folds the log into
+    // the file where that is safe, and keeps the close from folding or removing anything by name.
+    void detachFromName(const LogAtName& log) noexcept;
     void begin();
     void commit();
     void rollback() noexcept;
@@ -128,6 +159,7 @@ private:
     bool keepsNoLog_ = false;
     bool checkpointPending_ = false;
     const InterfaceState* interface_ = nullptr;
+    std::function<void()> connectionObserver_;
 };
 
 } // namespace quendel

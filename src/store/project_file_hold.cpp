@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -166,6 +167,24 @@ bool ProjectFileHold::isNamedBy(const QString& path) const {
     struct stat status {};
     return file_ && ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == file_->device &&
            status.st_ino == file_->inode;
+}
+
+QString ProjectFileHold::currentPath() const {
+    if (!file_) {
+        return {};
+    }
+    // The link of the descriptor names the file as it is called now; a name no longer in any folder
+    // is given with " (deleted)" after it, which the check of the name below refuses, as it does a
+    // path that leads elsewhere by the time it is looked at.
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(file_->descriptor);
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size()) {
+        return {};
+    }
+    target.truncate(length);
+    const QString path = QFile::decodeName(target);
+    return isNamedBy(path) ? path : QString();
 }
 
 QByteArray readFileStart(const QString& path, qint64 size) {

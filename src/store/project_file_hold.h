@@ -32,6 +32,10 @@ public:
     // True while `path` still names the held file: false once the file was deleted, moved away or
     // replaced by another.
     bool isNamedBy(const QString& path) const;
+    // The path that leads to the held file now, as the system tracks the open file through renames
+    // and moves between folders; empty once no path leads to it (deleted, or moved where this
+    // process cannot follow it).
+    QString currentPath() const;
     // Claims the file for writing. False when another process holds the claim; true when this process
     // holds it already or the file system keeps no such locks.
     bool claimForWriting();

@@ -8,6 +8,10 @@
 //                                         "writable", "read-only" or "open elsewhere"
 //   project_probe hold <path>             opens the file as this program does, prints "held" and
 //                                         keeps it open until its input ends
+//   project_probe save-and-hold <path>    opens the file as another SQLite program does, saves a point
+//                                         named "altro programma" into it, prints "held" and keeps it
+//                                         open until its input ends, the saved point in the log only:
+//                                         no checkpoint runs at a small commit
 #include "store/project_database.h"
 
 #include <QCoreApplication>
@@ -52,6 +56,12 @@ QString openAsTheProgram(const QString& path) {
     }
 }
 
+void waitForEndOfInput() {
+    QTextStream in(stdin);
+    while (!in.readLine().isNull()) {
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,9 +81,20 @@ int main(int argc, char** argv) {
         ProjectDatabase database;
         database.open(path);
         out << "held" << Qt::endl;
-        QTextStream in(stdin);
-        while (!in.readLine().isNull()) {
+        waitForEndOfInput();
+    } else if (command == u"save-and-hold") {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db,
+                         "PRAGMA journal_mode = WAL; "
+                         "INSERT INTO nick (codice, nick) VALUES ('0B0B0B', 'altro programma')",
+                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return 1;
         }
+        out << "held" << Qt::endl;
+        waitForEndOfInput();
+        sqlite3_close(db);
     } else {
         return 2;
     }

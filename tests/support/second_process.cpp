@@ -24,19 +24,29 @@ QString openFromAnotherProcess(const QString& path) {
     return runProbe(QStringLiteral("open"), path);
 }
 
-ProjectOpenInAnotherProcess::ProjectOpenInAnotherProcess(const QString& path) {
-    process_.start(QStringLiteral(QUENDEL_PROJECT_PROBE), {QStringLiteral("hold"), path});
+ProjectOpenInAnotherProcess::ProjectOpenInAnotherProcess(const QString& path, Then then) {
+    process_.start(QStringLiteral(QUENDEL_PROJECT_PROBE),
+                   {then == Then::SaveAPoint ? QStringLiteral("save-and-hold") : QStringLiteral("hold"), path});
     while (!open_ && process_.waitForReadyRead(30000)) {
         open_ = process_.readAllStandardOutput().contains("held");
     }
 }
 
 ProjectOpenInAnotherProcess::~ProjectOpenInAnotherProcess() {
+    leave();
+}
+
+bool ProjectOpenInAnotherProcess::leave() {
+    if (process_.state() == QProcess::NotRunning) {
+        return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+    }
     process_.closeWriteChannel();
     if (!process_.waitForFinished(30000)) {
         process_.kill();
         process_.waitForFinished();
+        return false;
     }
+    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }
 
 bool anotherProcessIsKeptOut(const QString& path) {

@@ -14,16 +14,21 @@ QString openFromAnotherProcess(const QString& path);
 // refused: this process still holds the locks that keep the file's write-ahead log its own.
 bool anotherProcessIsKeptOut(const QString& path);
 
-// Another copy of the program with the project at `path` open, for as long as this lives.
+// Another copy of the program with the project at `path` open, for as long as this lives; with
+// `SaveAPoint`, another SQLite program that has saved a point named "altro programma" into it, the
+// point still in the file's log only.
 class ProjectOpenInAnotherProcess {
 public:
-    explicit ProjectOpenInAnotherProcess(const QString& path);
+    enum class Then { Hold, SaveAPoint };
+    explicit ProjectOpenInAnotherProcess(const QString& path, Then then = Then::Hold);
     ~ProjectOpenInAnotherProcess();
     ProjectOpenInAnotherProcess(const ProjectOpenInAnotherProcess&) = delete;
     ProjectOpenInAnotherProcess& operator=(const ProjectOpenInAnotherProcess&) = delete;
 
     // True once the other process has the project open.
     bool isOpen() const { return open_; }
+    // Lets the other process close the project and end; true when it ended well.
+    bool leave();
 
 private:
     QProcess process_;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <sys/types.h>
+
+namespace quendel {
+
+// The write-ahead log ("<path>-wal") and its shared index ("<path>-shm") that SQLite finds by the
+// name of a database file, looked at once that name no longer leads to the file a connection holds
+// (renamed, deleted or replaced while open). What lies at these names may then be another file's log:
+// another program that opens a new file under the old name takes the log found there as its own and
+// writes into it. Only a log that this process alone has open holds nothing but this connection's
+// pages, and only such a log may be folded into the held file.
+class LogAtName {
+public:
+    // Looks at the log and the index beside `databasePath` as they are now.
+    explicit LogAtName(const QString& databasePath);
+
+    // True when the log and the index at the name are files this process has open, and no other
+    // process is attached to the index: nobody else can have read or written them.
+    bool isOwnAlone() const { return ownAlone_; }
+
+    // To be called once the connection has closed without touching the names: removes the log and
+    // the index, when they are still the ones looked at, the log is empty (all of it folded into the
+    // held file) and no file stands under the database's name whose opening could meet them. An empty
+    // log left behind is harmless to a file that meets it later.
+    void removeIfLeftOver() const;
+
+private:
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool exists = false;
+    };
+    static Identity identityAt(const QString& path);
+
+    QString databasePath_;
+    Identity log_;
+    Identity index_;
+    bool ownAlone_ = false;
+};
+
+} // namespace quendel

@@ -1,0 +1,160 @@
+// A project whose file is renamed, deleted or replaced from outside while it is open: the program
+// closes it at once, without a save being needed to notice, and goes back to the start window saying
+// where the project is now.
+#include "store/project_template.h"
+#include "support/application_run.h"
+#include "support/visible_window.h"
+#include "support/window_test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace quendel;
+
+namespace {
+
+// The first point name of the module 0A0A15 in the file at `path`, read by a connection of its own.
+QString savedName(const QString& path) {
+    QString name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() &&
+            query.value(0).toString() == u"ok" &&
+            query.exec(QStringLiteral("SELECT nick FROM nick WHERE codice = '0A0A15' ORDER BY ID LIMIT 1")) &&
+            query.next()) {
+            name = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return name;
+}
+
+QWidget* openModuleEditor(test::ApplicationRun& run) {
+    run.state().module.CODICE_MODULO = QStringLiteral("0A0A15");
+    run.state().moduleEntry.TIPO_MODULO = QStringLiteral("15");
+    run.application().navigator().showModuleEditor();
+    return test::visibleWindow("MODULI");
+}
+
+} // namespace
+
+class TestProjectFileLost : public QObject {
+    Q_OBJECT
+private slots:
+    void theProgramLeavesAProjectWhoseFileWent_data();
+    void theProgramLeavesAProjectWhoseFileWent();
+    void aDialogOverTheProjectIsDismissedFirst();
+};
+
+void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("renamed") << "rename"
+                             << "è stato rinominato o spostato mentre il progetto era aperto: ora il "
+                                "progetto si trova in ";
+    QTest::newRow("deleted") << "delete"
+                             << "è stato cancellato mentre il progetto era aperto";
+    QTest::newRow("replaced") << "replace"
+                              << "è stato sostituito da un altro file mentre il progetto era aperto";
+}
+
+void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
+    QFETCH(QString, change);
+    QFETCH(QString, told);
+    test::ApplicationRun run;
+    const QString path =
+        run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    run.dialogs().queueFile(path);
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+
+    // A name saved from the module editor, then another typed and not saved.
+    QWidget* editor = openModuleEditor(run);
+    QVERIFY(editor);
+    auto* name = editor->findChild<QLineEdit*>(QStringLiteral("Text2_1"));
+    test::retype(name, QStringLiteral("Salvato"));
+    test::clickControl(editor, "Image1_1");
+    QTRY_VERIFY(!test::visibleWindow("MODULI"));
+    editor = openModuleEditor(run);
+    QVERIFY(editor);
+    name = editor->findChild<QLineEdit*>(QStringLiteral("Text2_1"));
+    QCOMPARE(name->text(), QStringLiteral("Salvato"));
+    test::retype(name, QStringLiteral("Non salvato"));
+    QVERIFY(QFileInfo::exists(path + "-wal"));
+    run.dialogs().clear();
+
+    const QString renamed = run.folder().filePath("Casa_ren.MRB");
+    if (change == u"rename") {
+        QVERIFY(QFile::rename(path, renamed));
+    } else if (change == u"delete") {
+        QVERIFY(QFile::remove(path));
+    } else {
+        const QString other = run.folder().filePath("Altro.MRB");
+        createEmptyProject(other);
+        QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    }
+
+    // No save is needed: the change itself is seen.
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    QVERIFY(!test::visibleWindow("MODULI"));
+    QVERIFY(!test::visibleWindow("Form3"));
+    QVERIFY(!run.application().database().isOpen());
+    QCOMPARE(run.dialogs().shown().size(), 1);
+    const QString message = run.dialogs().shown().first().text;
+    QVERIFY2(message.startsWith(QStringLiteral("Il file del progetto ") + QDir::toNativeSeparators(path) +
+                                u' ' + told),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("le modifiche non ancora salvate")), qPrintable(message));
+    if (change == u"rename") {
+        QVERIFY2(message.contains(QDir::toNativeSeparators(renamed) + QStringLiteral(", con tutte")),
+                 qPrintable(message));
+        QCOMPARE(savedName(renamed), QStringLiteral("Salvato"));
+    }
+    if (change != u"replace") {
+        // Nothing was left under the old name for a file put there later to meet.
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+        QVERIFY(!QFileInfo::exists(path + "-shm"));
+    }
+}
+
+// The file goes while a window is shown modal over the project window: the window is dismissed, and
+// the project's windows go once its loop has returned.
+void TestProjectFileLost::aDialogOverTheProjectIsDismissedFirst() {
+    test::ApplicationRun run;
+    const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    run.dialogs().queueFile(path);
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    run.dialogs().clear();
+
+    bool renamedWhileShown = false;
+    QTimer::singleShot(100, [&] {
+        renamedWhileShown = QApplication::activeModalWidget() != nullptr &&
+                            QFile::rename(path, run.folder().filePath("Casa_ren.MRB"));
+    });
+    // Returns once the export window has closed.
+    run.application().navigator().showExportWindow();
+    QVERIFY(renamedWhileShown);
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    QVERIFY(!test::visibleWindow("Form3"));
+    QCOMPARE(run.dialogs().shown().size(), 1);
+    QVERIFY(run.dialogs().shown().first().text.contains(QDir::toNativeSeparators(run.folder().filePath("Casa_ren.MRB"))));
+}
+
+QTEST_MAIN(TestProjectFileLost)
+#include "tst_project_file_lost.moc"
