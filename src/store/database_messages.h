@@ -14,7 +14,8 @@ namespace quendel {
 QString databaseFailureMessage(const DatabaseError& error, Language language);
 
 // Why a read or write of any database file (a project, an export) failed, without saying what
-// failed: the sentence of the cause, then the database's own words on a line of their own.
+// failed: the sentence of the cause, to follow on a line of its own the sentence that says what
+// failed (so it begins with a capital letter), then the database's own words on a line of their own.
 QString databaseFailureReason(const DatabaseError& error, Language language);
 
 // What the user is told about a project whose changes cannot be saved: when it opens, and when an
