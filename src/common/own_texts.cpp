@@ -273,6 +273,9 @@ Translations translations(OwnText text) {
                 "El proyecto de muestra contiene demasiados enlaces: %1, como máximo %2.",
                 "Le projet modèle contient trop de liens : %1, au maximum %2.",
                 "Das Musterprojekt enthält zu viele Links: %1, höchstens %2."};
+    case OwnText::SampleNotRead:
+        return {"Il progetto campione %1 non può essere letto.", "No se puede leer el proyecto de muestra %1.",
+                "Le projet modèle %1 ne peut pas être lu.", "Das Musterprojekt %1 kann nicht gelesen werden."};
     case OwnText::CloneFailed:
         return {"La clonazione non è riuscita e il progetto non è stato modificato.",
                 "La clonación ha fallado y el proyecto no se ha modificado.",

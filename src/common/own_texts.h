@@ -104,6 +104,8 @@ enum class OwnText {
     SampleValueTooLong,
     // "%1" the links held, "%2" the most allowed.
     SampleTooManyLinks,
+    // The sample "%1" that the database could not read, before why.
+    SampleNotRead,
     // The outcome of a clone run.
     CloneFailed,
     NothingToClone,
