@@ -52,6 +52,17 @@ QString databaseFailureMessage(const DatabaseError& error, Language language) {
            QStringLiteral(": ") + reasonAfterColon(error, language);
 }
 
+QString saveFailureMessage(const DatabaseError& error, const QString& path, Language language) {
+    if (!error.reportedByDatabase()) {
+        return error.text();
+    }
+    if (error.cause() == DatabaseFailure::ReadOnly) {
+        return readOnlyProjectMessage(path, language);
+    }
+    return ownText(OwnText::ProjectChangesNotSaved, language) + QStringLiteral(": ") +
+           reasonAfterColon(error, language);
+}
+
 QString readOnlyProjectMessage(const QString& path, Language language) {
     return ownTextWithPath(OwnText::ReadOnlyProject, language, path);
 }

@@ -18,6 +18,12 @@ QString databaseFailureMessage(const DatabaseError& error, Language language);
 // failed (so it begins with a capital letter), then the database's own words on a line of their own.
 QString databaseFailureReason(const DatabaseError& error, Language language);
 
+// What the user is told about a save they asked for that failed, whatever statement of it failed
+// (a read made on the way too): the change was not saved, and why; a project that cannot be written
+// is told as readOnlyProjectMessage() tells it. A failure the program found itself is told in its
+// own words.
+QString saveFailureMessage(const DatabaseError& error, const QString& path, Language language);
+
 // What the user is told about a project whose changes cannot be saved: when it opens, and when an
 // edit is asked for or a window opens for viewing only.
 QString readOnlyProjectMessage(const QString& path, Language language);

@@ -26,6 +26,7 @@ private slots:
     void aReasonOnALineOfItsOwnStartsASentence_data();
     void aReasonOnALineOfItsOwnStartsASentence();
     void theReadOnlyNoticeFollowsTheLanguage();
+    void aFailedSaveSaysWhyTheProjectCannotBeWritten();
 };
 
 namespace {
@@ -195,6 +196,18 @@ void TestDatabaseMessages::theReadOnlyNoticeFollowsTheLanguage() {
                 .startsWith(QStringLiteral("Il progetto /p/Casa.MRB è in sola lettura")));
     QVERIFY(readOnlyProjectMessage("/p/Casa.MRB", Language::Spanish)
                 .startsWith(QStringLiteral("El proyecto /p/Casa.MRB es de solo lectura")));
+}
+
+// A save the user asked for that failed on a read is still told as a save that did not happen.
+void TestDatabaseMessages::aFailedSaveSaysWhyTheProjectCannotBeWritten() {
+    const DatabaseError locked(DatabaseFailure::Locked, QStringLiteral("database is locked"),
+                               QStringLiteral("SELECT ID FROM associazioni"));
+    QVERIFY(saveFailureMessage(locked, "/p/Casa.MRB", Language::Italian)
+                .startsWith(QStringLiteral("Le modifiche al progetto non sono state salvate: il file è bloccato")));
+    const DatabaseError readOnly(DatabaseFailure::ReadOnly, QStringLiteral("attempt to write a readonly database"),
+                                 QStringLiteral("INSERT INTO associazioni VALUES (1)"));
+    QCOMPARE(saveFailureMessage(readOnly, "/p/Casa.MRB", Language::German),
+             readOnlyProjectMessage("/p/Casa.MRB", Language::German));
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseMessages)
