@@ -143,22 +143,26 @@ void FullScreenOnce::lateControl(QWidget& control) {
     }
     scaleControlLook(control, design.margins, scaleX_, scaleY_);
     // A font of its own was given at design size; one taken from a scaled control or from the window
-    // is already at the scale.
+    // is already at the scale. It is taken from the control that gives it, the nearest one above with
+    // a font of its own, else the window: a panel with a style sheet in between keeps the font it had
+    // at design size, since the toolkit hands a window's new font to no control with a style sheet.
     bool fontAtDesign = design.ownFont;
+    const QWidget* fontGiver = window;
     for (QWidget* from = control.parentWidget(); !fontAtDesign && from != nullptr && from != window;
          from = from->parentWidget()) {
         if (from->testAttribute(Qt::WA_SetFont)) {
             const ControlDesign* parentDesign = designOf(*from);
             fontAtDesign = parentDesign == nullptr || parentDesign->scaledFontSize == 0;
+            fontGiver = from;
             break;
         }
     }
     if (fontAtDesign) {
         scaleFont(control, design.font, scaleX_);
-    } else if (QWidget* parent = control.parentWidget()) {
+    } else {
         // Given as its own, as the scaling gives every text control its font: a style sheet would
         // otherwise hand it the program's font.
-        scaleFont(control, parent->font(), 100);
+        scaleFont(control, fontGiver->font(), 100);
     }
     if (control.font().pointSizeF() != design.font.pointSizeF() || !fontAtDesign) {
         design.scaledFontSize = control.font().pointSizeF();
