@@ -75,7 +75,10 @@ FullScreenOnce::~FullScreenOnce() {
 
 void FullScreenOnce::rememberDesign(QWidget& window) {
     designSize_ = window.size();
-    designPlace_ = window.geometry().topLeft();
+    // A window activated before the window manager has framed it knows only where its frame was
+    // asked to go: that is the place it goes back to, frame included.
+    placeIsFrame_ = window.frameGeometry().topLeft() == window.geometry().topLeft();
+    designPlace_ = placeIsFrame_ ? window.pos() : window.geometry().topLeft();
     designMinimum_ = window.minimumSize();
     designMaximum_ = window.maximumSize();
     designStyleSheet_ = window.styleSheet();
@@ -252,8 +255,14 @@ void FullScreenOnce::leave(QWidget& window) {
     window.setMinimumSize(designMinimum_);
     window.setMaximumSize(designMaximum_);
     // The contents go back where they stood. Placing the frame instead would count on the frame
-    // margins the window manager last gave, those of the maximised window, which has no border.
-    window.setGeometry(QRect(designPlace_, designSize_));
+    // margins the window manager last gave, those of the maximised window, which has no border;
+    // only a window whose frame was not there yet goes back by the place asked for its frame.
+    if (placeIsFrame_) {
+        window.resize(designSize_);
+        window.move(designPlace_);
+    } else {
+        window.setGeometry(QRect(designPlace_, designSize_));
+    }
     if (window.styleSheet() != designStyleSheet_) {
         window.setStyleSheet(designStyleSheet_);
     }
