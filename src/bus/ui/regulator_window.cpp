@@ -18,6 +18,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <utility>
 
 namespace quendel {
 
