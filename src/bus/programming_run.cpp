@@ -184,7 +184,7 @@ RunTask ProgrammingRun::programInstallation() {
     co_await sender_.INVIA_MANTIENI();
     sender_.setLastKeepAlive(clock_.nowMs());
     modules_ = source_.moduleCodes();
-    emit moduleProgress(0, static_cast<int>(modules_.size()));
+    moduleDone(0);
 
     co_await resetPhase();
     co_await sender_.pause(2000);
@@ -221,6 +221,10 @@ RunTask ProgrammingRun::programInstallation() {
 
 RunTask ProgrammingRun::selectModule(int index) {
     co_await sender_.paceSelection();
+    if (index == 1) {
+        // Each module phase fills the bar from empty.
+        moduleDone(0);
+    }
     state_.INDICE_IN_PROGRAMMAZIONE = index;
     const QString code = modules_.value(index - 1);
     if (code.isEmpty()) {
@@ -228,9 +232,12 @@ RunTask ProgrammingRun::selectModule(int index) {
         state_.CODICE_IN_PROGRAMMAZIONE = QStringLiteral("0000");
         co_return;
     }
-    emit moduleProgress(index, static_cast<int>(modules_.size()));
     enterModule(code);
     tables_ = source_.readModule(codiceModulo_);
+}
+
+void ProgrammingRun::moduleDone(int done) {
+    emit moduleProgress(done, static_cast<int>(modules_.size()));
 }
 
 void ProgrammingRun::enterModule(const QString& code) {
@@ -255,12 +262,12 @@ RunTask ProgrammingRun::resetPhase() {
     for (int i = 1; i <= count; ++i) {
         co_await sender_.INVIA_MANTIENI();
         co_await selectModule(i);
-        if (skipsReset(tables_, state_.CODICE_IN_PROGRAMMAZIONE)) {
-            continue;
+        if (!skipsReset(tables_, state_.CODICE_IN_PROGRAMMAZIONE)) {
+            // The short-message box may change during the run: each module takes it as it is now.
+            QList<RegisterWrite> reset{resetRegister(state_.MESSAGGIO_BREVE_ATTIVO == 1)};
+            co_await sendRegisters(std::move(reset));
         }
-        // The short-message box may change during the run: each module takes it as it is now.
-        QList<RegisterWrite> reset{resetRegister(state_.MESSAGGIO_BREVE_ATTIVO == 1)};
-        co_await sendRegisters(std::move(reset));
+        moduleDone(i);
     }
 }
 
@@ -270,10 +277,10 @@ RunTask ProgrammingRun::modulePhase(ModulePhase phase, QString phaseText, QStrin
     const int count = static_cast<int>(modules_.size());
     for (int i = 1; i <= count; ++i) {
         co_await selectModule(i);
-        if (skipsMarked && tables_.INGRESSI_RADIO) {
-            continue;
+        if (!skipsMarked || !tables_.INGRESSI_RADIO) {
+            co_await sendRegisters(phaseRegisters(phase, tables_, state_.TIPO_IN_PROGRAMMAZIONE));
         }
-        co_await sendRegisters(phaseRegisters(phase, tables_, state_.TIPO_IN_PROGRAMMAZIONE));
+        moduleDone(i);
     }
 }
 
@@ -281,11 +288,12 @@ RunTask ProgrammingRun::inputTypesPhase() {
     const int count = static_cast<int>(modules_.size());
     for (int i = 1; i <= count; ++i) {
         co_await selectModule(i);
-        if (tables_.INGRESSI_RADIO || tables_.TIPOLOGIE_INGRESSI == noInputTypes) {
-            continue;
+        if (!tables_.INGRESSI_RADIO && tables_.TIPOLOGIE_INGRESSI != noInputTypes) {
+            co_await sender_.INVIA_STRINGA(
+                inputKindsFrame(state_.CODICE_IN_PROGRAMMAZIONE.toLatin1(), tables_.TIPOLOGIE_INGRESSI.toLatin1()),
+                1500);
         }
-        co_await sender_.INVIA_STRINGA(
-            inputKindsFrame(state_.CODICE_IN_PROGRAMMAZIONE.toLatin1(), tables_.TIPOLOGIE_INGRESSI.toLatin1()), 1500);
+        moduleDone(i);
     }
 }
 
@@ -294,17 +302,17 @@ RunTask ProgrammingRun::radioPhases() {
     setPhase(QStringLiteral(" autoapprendimento "));
     for (int i = 1; i <= count; ++i) {
         co_await selectModule(i);
-        if (state_.TIPO_IN_PROGRAMMAZIONE != radioType) {
-            continue;
+        if (state_.TIPO_IN_PROGRAMMAZIONE == radioType) {
+            co_await sendRegisters(remoteLearningRegisters(codiceModulo_, source_.remotes()));
+            // Every radio module gets its own count of transmitters.
+            const QList<RegisterWrite> transmitters = transmitterCountRegisters(tables_);
+            if (!transmitters.isEmpty()) {
+                setPhase(QStringLiteral(" numero tx rf "));
+                co_await sendRegisters(transmitters);
+                setPhase(QStringLiteral(" autoapprendimento "));
+            }
         }
-        co_await sendRegisters(remoteLearningRegisters(codiceModulo_, source_.remotes()));
-        // Every radio module gets its own count of transmitters.
-        const QList<RegisterWrite> transmitters = transmitterCountRegisters(tables_);
-        if (!transmitters.isEmpty()) {
-            setPhase(QStringLiteral(" numero tx rf "));
-            co_await sendRegisters(transmitters);
-            setPhase(QStringLiteral(" autoapprendimento "));
-        }
+        moduleDone(i);
     }
     co_await sender_.pause(200);
 
@@ -314,6 +322,7 @@ RunTask ProgrammingRun::radioPhases() {
         if (state_.TIPO_IN_PROGRAMMAZIONE == radioType) {
             co_await sendRegisters(powerStripRegisters(tables_));
         }
+        moduleDone(i);
     }
     co_await sender_.pause(200);
 }
@@ -364,10 +373,11 @@ RunTask ProgrammingRun::linkPhase() {
         // A link is stored by its receiving module: that module answers for it in the report.
         codiceModulo_ = link.CODICE_MODULO;
         sender_.setReportedModule(codiceModulo_);
-        emit linkProgress(row, linkRows_);
         if (!link.RECORD_PROGRAMMAZIONE.isEmpty()) {
             co_await sender_.INVIA_STRINGA(linkFrame(link.RECORD_PROGRAMMAZIONE.toLatin1()), 100);
         }
+        // The bar counts the rows whose sending is over: a run cut short stops it at the last one.
+        emit linkProgress(row, linkRows_);
     }
 }
 

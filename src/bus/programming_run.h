@@ -79,6 +79,10 @@ private:
     void presetPhase();
     RunTask endSequence();
     RunTask selectModule(int index);
+    // The first `done` modules have had their frames of the phase: the module bar shows them. The
+    // bar thus counts modules whose frames were answered (or given up on after their resend), never
+    // one still waiting for its answer.
+    void moduleDone(int done);
     // Makes `code` the module under programming: its address, type and report code.
     void enterModule(const QString& code);
     RunTask sendRegisters(QList<RegisterWrite> writes);

@@ -93,7 +93,6 @@ void RegulatorTuning::sliderReleased(int position) {
 
 void RegulatorTuning::sendSetPoint(int brightness) {
     sending_ = true;
-    emit sendingChanged(true);
     sendRegister(modeRegister, tuningOn, true);
     // Reports that come meanwhile are shown.
     QPointer<RegulatorTuning> self(this);
@@ -104,7 +103,6 @@ void RegulatorTuning::sendSetPoint(int brightness) {
     sendRegister(setPointRegister, static_cast<quint8>(brightness), false);
     lastSetPoint_ = brightness;
     sending_ = false;
-    emit sendingChanged(false);
     pollLater(pollPeriodMs, true);
 }
 

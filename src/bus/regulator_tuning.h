@@ -52,7 +52,8 @@ public:
     int minimum() const { return minimum_; }
     int initialSlider() const;
     const RegulatorCommandDisplay& commandDisplay() const { return display_; }
-    // True while a set point is being sent: the window takes no OK or Cancel meanwhile.
+    // True while a set point is being sent: OK and Cancel are refused meanwhile (the window keeps
+    // them until it has gone).
     bool sending() const { return sending_; }
 
     // The slider is pressed: polling stops until the next set point.
@@ -75,7 +76,6 @@ signals:
     void sensorReported(int sensor);
     void commandReported(int command);
     void commandDisplayChanged(const quendel::RegulatorCommandDisplay& display);
-    void sendingChanged(bool sending);
 
 private:
     void GRAFICA_PER_AVANZATE2();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/program_folder.h"
+
 #include <QLockFile>
 #include <QString>
 
 #include <memory>
 
 namespace quendel {
-
-class ProgramFolder;
 
 // Held for the whole run: a second copy of the program on the same program folder cannot take it.
 // A lock left behind by a copy that crashed is recognised as stale and taken over.
@@ -16,16 +16,17 @@ public:
     explicit InstanceLock(const ProgramFolder& folder);
 
     // True when this copy holds the lock; false when another running copy holds it or the lock file
-    // cannot be written (heldByAnotherCopy() tells which).
+    // cannot be written (refusal() tells why).
     bool acquire();
-    // After a failed acquire(): true when another copy holds the lock, false when the program folder
-    // refused the lock file.
-    bool heldByAnotherCopy() const;
+    enum class Refusal { HeldByAnotherCopy, FolderNotWritable, DiskFull };
+    // After a failed acquire(): another copy holds the lock, or the program folder refused the lock
+    // file, by its permissions or for want of room on its disk.
+    Refusal refusal() const;
     // The program folder the lock file lives in.
-    const QString& folderPath() const { return folderPath_; }
+    const QString& folderPath() const { return folder_.path(); }
 
 private:
-    QString folderPath_;
+    ProgramFolder folder_;
     std::unique_ptr<QLockFile> lock_;
 };
 

@@ -86,6 +86,15 @@ Translations translations(OwnText text) {
                 "Vérifiez les droits du dossier.",
                 "In den Programmordner %1 kann nicht geschrieben werden: Das Programm kann nicht starten. "
                 "Bitte die Rechte des Ordners prüfen."};
+    case OwnText::ProgramFolderDiskFull:
+        return {"Il disco della cartella del programma %1 è pieno: il programma non può essere avviato. "
+                "Liberare spazio sul disco e riavviare il programma.",
+                "El disco de la carpeta del programa %1 está lleno: el programa no puede iniciarse. "
+                "Libere espacio en el disco e inicie de nuevo el programa.",
+                "Le disque du dossier du programme %1 est plein : le programme ne peut pas démarrer. "
+                "Libérez de l'espace sur le disque et relancez le programme.",
+                "Der Datenträger des Programmordners %1 ist voll: Das Programm kann nicht starten. "
+                "Bitte Speicherplatz freigeben und das Programm erneut starten."};
     case OwnText::ProjectOpenElsewhere:
         return {"Il progetto %1 è già aperto in un'altra copia del programma. Viene aperto in sola lettura: "
                 "si può consultare, ma nessuna modifica può essere salvata.",
@@ -308,6 +317,9 @@ Translations translations(OwnText text) {
                 "El proyecto de muestra contiene demasiados enlaces: %1, como máximo %2.",
                 "Le projet modèle contient trop de liens : %1, au maximum %2.",
                 "Das Musterprojekt enthält zu viele Links: %1, höchstens %2."};
+    case OwnText::SampleNotRead:
+        return {"Il progetto campione %1 non può essere letto.", "No se puede leer el proyecto de muestra %1.",
+                "Le projet modèle %1 ne peut pas être lu.", "Das Musterprojekt %1 kann nicht gelesen werden."};
     case OwnText::CloneFailed:
         return {"La clonazione non è riuscita e il progetto non è stato modificato.",
                 "La clonación ha fallado y el proyecto no se ha modificado.",

@@ -34,8 +34,10 @@ enum class OwnText {
     WarningTitle,
     // A typed value outside its field; "%1" is the field's largest value.
     ValueOutOfRange,
-    // The program folder ("%1") cannot be written, though no other copy of the program runs.
+    // The program folder ("%1") cannot be written, though no other copy of the program runs: its
+    // permissions forbid it, or the disk it is on is full.
     ProgramFolderNotWritable,
+    ProgramFolderDiskFull,
     // The project ("%1") is open for writing in another copy of the program.
     ProjectOpenElsewhere,
     // The project file ("%1") was deleted or moved while open.
@@ -108,6 +110,8 @@ enum class OwnText {
     SampleValueTooLong,
     // "%1" the links held, "%2" the most allowed.
     SampleTooManyLinks,
+    // The sample "%1" that the database could not read, before why.
+    SampleNotRead,
     // The outcome of a clone run.
     CloneFailed,
     NothingToClone,

@@ -16,6 +16,11 @@ public:
     const QString& path() const { return path_; }
     QString filePath(const QString& fileName) const;
 
+    // Why files cannot be written in the folder, found by writing a small file there and removing it
+    // again: its permissions forbid it (or it cannot be made), or the disk it is on has no room.
+    enum class WriteCheck { Writable, NotWritable, DiskFull };
+    WriteCheck checkWriting() const;
+
     // Copies each shipped file that the folder lacks from `shippedFolder` (the program's own files
     // beside the executable); files already there are left as they are.
     void provideMissingFiles(const QString& shippedFolder, const QStringList& fileNames) const;

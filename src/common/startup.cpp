@@ -9,14 +9,29 @@
 
 namespace quendel {
 
+namespace {
+
+// Why the program cannot run: another copy runs, or its folder cannot take the lock file.
+QString refusalMessage(const StartupContext& context) {
+    const InstanceLock& lock = context.instanceLock;
+    const Language language = chosenLanguage(context.state.interface);
+    switch (lock.refusal()) {
+    case InstanceLock::Refusal::HeldByAnotherCopy:
+        break;
+    case InstanceLock::Refusal::FolderNotWritable:
+        return ownTextWithPath(OwnText::ProgramFolderNotWritable, language, lock.folderPath());
+    case InstanceLock::Refusal::DiskFull:
+        return ownTextWithPath(OwnText::ProgramFolderDiskFull, language, lock.folderPath());
+    }
+    return QStringLiteral("Non è possibile aprire più di una copia del programma");
+}
+
+} // namespace
+
 StartupResult runStartup(StartupContext& context) {
     StartupResult result;
     if (!context.instanceLock.acquire()) {
-        context.dialogs.message(context.instanceLock.heldByAnotherCopy()
-                                    ? QStringLiteral("Non è possibile aprire più di una copia del programma")
-                                    : ownTextWithPath(OwnText::ProgramFolderNotWritable,
-                                                      chosenLanguage(context.state.interface),
-                                                      context.instanceLock.folderPath()));
+        context.dialogs.message(refusalMessage(context));
         return result;
     }
     result.mayRun = true;

@@ -37,8 +37,13 @@ void LinkEditor::store() {
     request.STRINGA_GRUPPO = STRINGA_GRUPPO;
     request.messaggi = TESTO_UTILIZZATORE_ == user_key::messaggi;
     request.selectedMessages = selectedMessages_;
-    const StoreOutcome outcome = MEMORIZZA_COLLEGAMENTO(s_.state, s_.database, s_.dialogs, s_.texts, request);
-    if (outcome == StoreOutcome::NoMessageSelected) {
+    // A project that cannot take the link (another program holds it, say) says so; the link stays
+    // pending, to be stored again.
+    StoreOutcome outcome = StoreOutcome::NoMessageSelected;
+    if (!showingSaveErrors(s_.dialogs, s_.texts, s_.database, [&] {
+            outcome = MEMORIZZA_COLLEGAMENTO(s_.state, s_.database, s_.dialogs, s_.texts, request);
+        }) ||
+        outcome == StoreOutcome::NoMessageSelected) {
         return;
     }
     const Reload what = outcome == StoreOutcome::DoneNamingPoint ? Reload::Everything : Reload::LinkDependent;

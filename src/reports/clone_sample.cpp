@@ -3,6 +3,7 @@
 #include "common/own_texts.h"
 #include "modules/display_message.h"
 #include "reports/clone_rules.h"
+#include "store/database_messages.h"
 #include "store/project_file.h"
 
 #include <QDir>
@@ -127,6 +128,15 @@ void checkPoint(const PuntoModulo& point, Language language) {
     }
 }
 
+// Why the sample is refused when reading it failed: a value the checks refused in their own words,
+// a failure of the database (a damaged file, say) in the program's words and the user's language.
+QString readFailure(const DatabaseError& error, const QString& path, Language language) {
+    if (!error.reportedByDatabase()) {
+        return error.detail();
+    }
+    return ownTextWithPath(OwnText::SampleNotRead, language, path) + u'\n' + databaseFailureReason(error, language);
+}
+
 void checkLink(const RecordAssociazione& link, Language language) {
     const Place place = linkPlace(link, language);
     checkLengths({{"identificativoRX", &link.identificativoRX, longestLinkValue},
@@ -191,7 +201,7 @@ QString CloneSample::open(const QString& path) {
         }
     } catch (const DatabaseError& error) {
         close();
-        return refusalMessage(ProjectFileKind::NotADatabase, path, database_.messageLanguage()) + u'\n' + error.detail();
+        return readFailure(error, path, database_.messageLanguage());
     }
     return {};
 }
@@ -235,7 +245,7 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
         }
         linkRows();
     } catch (const DatabaseError& error) {
-        return refuse(error.detail());
+        return refuse(readFailure(error, database_.path(), database_.messageLanguage()));
     }
     return listing;
 }

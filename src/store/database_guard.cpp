@@ -20,6 +20,18 @@ bool showingDatabaseErrors(DialogService& dialogs, const InterfaceTexts& texts, 
     }
 }
 
+bool showingSaveErrors(DialogService& dialogs, const InterfaceTexts& texts, const ProjectDatabase& database,
+                       const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const DatabaseError& error) {
+        dialogs.message(saveFailureMessage(error, database.path(), texts.language()), {}, DialogService::Buttons::Ok,
+                        DialogService::Icon::Warning);
+        return false;
+    }
+}
+
 bool refusingReadOnlyEdit(DialogService& dialogs, const InterfaceTexts& texts, const ProjectDatabase& database) {
     if (!database.isReadOnly()) {
         return false;

@@ -17,6 +17,12 @@ class ProjectDatabase;
 bool showingDatabaseErrors(DialogService& dialogs, const InterfaceTexts& texts, const std::function<void()>& work,
                            const QString& title = {});
 
+// The same for `work` that saves a change the user asked for (a store button): a failure on the way,
+// in a read as well as in a write, is told as a save that did not happen, and why (another program
+// holding the file, a project that cannot be written...).
+bool showingSaveErrors(DialogService& dialogs, const InterfaceTexts& texts, const ProjectDatabase& database,
+                       const std::function<void()>& work);
+
 // Asked before an edit begins, so that no typing is lost: when the project cannot be written, shows
 // why and returns true (the edit is not to start).
 bool refusingReadOnlyEdit(DialogService& dialogs, const InterfaceTexts& texts, const ProjectDatabase& database);

@@ -25,21 +25,42 @@ OwnText reasonOf(DatabaseFailure cause) {
     return OwnText::FailureUnexpected;
 }
 
+// The cause as it reads after a colon, in lower case, then the database's own words on a line of
+// their own.
+QString reasonAfterColon(const DatabaseError& error, Language language) {
+    return ownText(reasonOf(error.cause()), language) + u'\n' +
+           ownText(OwnText::TechnicalDetails, language).arg(error.detail());
+}
+
 } // namespace
 
 QString databaseFailureReason(const DatabaseError& error, Language language) {
     if (!error.reportedByDatabase()) {
         return error.text();
     }
-    return ownText(reasonOf(error.cause()), language) + u'\n' + ownText(OwnText::TechnicalDetails, language).arg(error.detail());
+    // On a line of its own, after the sentence that says what failed: a sentence of its own.
+    QString reason = reasonAfterColon(error, language);
+    reason[0] = reason[0].toUpper();
+    return reason;
 }
 
 QString databaseFailureMessage(const DatabaseError& error, Language language) {
     if (!error.reportedByDatabase()) {
         return error.text();
     }
-    return ownText(error.whileSaving() ? OwnText::ProjectChangesNotSaved : OwnText::ProjectNotRead, language) + QStringLiteral(": ") +
-           databaseFailureReason(error, language);
+    return ownText(error.whileSaving() ? OwnText::ProjectChangesNotSaved : OwnText::ProjectNotRead, language) +
+           QStringLiteral(": ") + reasonAfterColon(error, language);
+}
+
+QString saveFailureMessage(const DatabaseError& error, const QString& path, Language language) {
+    if (!error.reportedByDatabase()) {
+        return error.text();
+    }
+    if (error.cause() == DatabaseFailure::ReadOnly) {
+        return readOnlyProjectMessage(path, language);
+    }
+    return ownText(OwnText::ProjectChangesNotSaved, language) + QStringLiteral(": ") +
+           reasonAfterColon(error, language);
 }
 
 QString readOnlyProjectMessage(const QString& path, Language language) {

@@ -14,8 +14,15 @@ namespace quendel {
 QString databaseFailureMessage(const DatabaseError& error, Language language);
 
 // Why a read or write of any database file (a project, an export) failed, without saying what
-// failed: the sentence of the cause, then the database's own words on a line of their own.
+// failed: the sentence of the cause, to follow on a line of its own the sentence that says what
+// failed (so it begins with a capital letter), then the database's own words on a line of their own.
 QString databaseFailureReason(const DatabaseError& error, Language language);
+
+// What the user is told about a save they asked for that failed, whatever statement of it failed
+// (a read made on the way too): the change was not saved, and why; a project that cannot be written
+// is told as readOnlyProjectMessage() tells it. A failure the program found itself is told in its
+// own words.
+QString saveFailureMessage(const DatabaseError& error, const QString& path, Language language);
 
 // What the user is told about a project whose changes cannot be saved: when it opens, and when an
 // edit is asked for or a window opens for viewing only.

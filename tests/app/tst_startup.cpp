@@ -5,6 +5,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/main_frame.h"
 #include "common/ui/twips.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 
@@ -55,6 +56,8 @@ class TestStartup : public QObject {
 private slots:
     void secondCopyIsRefused();
     void aProgramFolderThatCannotBeWrittenIsSaidSo();
+    void aFullDiskIsSaidSo_data();
+    void aFullDiskIsSaidSo();
     void missingSpeechEngineIsReportedAfterTheStartWindow();
     void voiceIsKeptAndSpeaksOnlyWhenIdle();
     void frameRefusesToCloseWhileTheProjectWindowIsLoaded();
@@ -103,6 +106,41 @@ void TestStartup::aProgramFolderThatCannotBeWrittenIsSaidSo() {
                                                       QDir::toNativeSeparators(unwritable.path())),
              qPrintable(dialogs.shown().first().text));
     QVERIFY(navigator.messagesBeforeStartWindow.isEmpty());
+}
+
+void TestStartup::aFullDiskIsSaidSo_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("Italian") << "" << "Il disco della cartella del programma ";
+    QTest::newRow("German") << "TED" << "Der Datenträger des Programmordners ";
+}
+
+// The lock file cannot be written for want of room: the user is told the disk is full, not that
+// the folder's permissions forbid writing.
+void TestStartup::aFullDiskIsSaidSo() {
+    QFETCH(QString, language);
+    QFETCH(QString, start);
+    test::TestFolder folder;
+    const ProgramFolder programFolder(folder.filePath("Quendel"));
+    ProgramState state;
+    state.interface.LINGUA = language;
+    InstanceLock lock(programFolder);
+    test::ScriptedDialogService dialogs;
+    RecordingNavigator navigator(dialogs);
+    StartupContext context{state, lock, dialogs, navigator, [] { return std::unique_ptr<SpeechVoice>(); }};
+    StartupResult result;
+    {
+        // No file may grow past one byte: every write runs out of room as on a full disk.
+        const test::FileSizeLimit full(1);
+        result = runStartup(context);
+    }
+    QVERIFY(!result.mayRun);
+    QCOMPARE(dialogs.shownTexts().size(), 1);
+    const QString message = dialogs.shownTexts().first();
+    QVERIFY2(message.startsWith(start + QDir::toNativeSeparators(programFolder.path())), qPrintable(message));
+    QVERIFY(navigator.messagesBeforeStartWindow.isEmpty());
+    // The folder is left as it was: neither the lock file nor the probe of the disk stays in it.
+    QCOMPARE(QDir(programFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestStartup::missingSpeechEngineIsReportedAfterTheStartWindow() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -63,6 +64,8 @@ private slots:
     void regulatorOkRefusedByTheProject_data();
     void regulatorOkRefusedByTheProject();
     void regulatorSliderIsUsedByKeyboard();
+    void regulatorClosesAsAskedWhileASetPointGoesOut_data();
+    void regulatorClosesAsAskedWhileASetPointGoesOut();
     void regulatorMarkersKeepTheirPlaceOnTheBarsInFullScreen();
     void graphRedrawsTheBufferAndPlacesDots();
     void graphIsUsedByKeyboard();
@@ -201,6 +204,57 @@ void TestBusWindows::regulatorSliderIsUsedByKeyboard() {
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(rig.storedDesired(), QStringLiteral("250"));
+}
+
+namespace {
+
+// A click of the left button on `control`, queued as the window system queues it: it reaches the
+// control when the program next lets events run.
+void queueClick(QWidget* control) {
+    const QPointF at = control->rect().center();
+    const QPointF global = control->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(control, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+    }
+}
+
+} // namespace
+
+void TestBusWindows::regulatorClosesAsAskedWhileASetPointGoesOut_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("OK clicked after a key") << true << "Label1" << "127";
+    QTest::newRow("OK clicked after a drag") << false << "Label1" << "026";
+    QTest::newRow("ANNULLA clicked after a key") << true << "Annulla" << "125";
+}
+
+// A set point takes 0.4 s to go out; OK or ANNULLA clicked meanwhile is done once it has gone.
+void TestBusWindows::regulatorClosesAsAskedWhileASetPointGoesOut() {
+    QFETCH(bool, byKey);
+    QFETCH(QString, closing);
+    QFETCH(QString, stored);
+    RegulatorRig rig;
+    AVANZATE2 window(rig.services());
+    window.show();
+    auto* slider = child<QSlider>(window, "Slider1");
+    // The click comes as the new brightness starts on its way.
+    QWidget* button = child(window, qPrintable(closing));
+    QObject::connect(&window.tuning(), &RegulatorTuning::desiredChanged, button, [button] { queueClick(button); },
+                     Qt::SingleShotConnection);
+    if (byKey) {
+        QTest::keyClick(slider, Qt::Key_Right);
+    } else {
+        test::dragSlider(slider, 10);
+    }
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(closing == u"Label1" ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(rig.storedDesired(), stored);
+    QVERIFY(!rig.state.bus.REGOLATORE_APERTO);
+    // The set point went out whole, then the end of the tuning.
+    QVERIFY(rig.transport.writtenTo(test::BusFixture::port(1))
+                .endsWith(wrapFrame(withChecksum("(30A1B6581]"), WireWrapping::Full)));
 }
 
 // In full screen the markers and the minimum zone stand at the same part of their bars as at design

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -77,6 +78,7 @@ private slots:
     void startsByItselfAndReportsEveryModule();
     void withoutPortNothingStarts();
     void runStoppedByTheOperatorSaysSoAndItsReportIsReadFromTheStart();
+    void barsOfARunCutShortShowWhatWasAnswered();
     void shortMessageOptionAndRegulatorList();
     void fullScreenCoversTheScreenAndHelpFits();
     void aButtonGoesOutWhenThePointerLeavesIt();
@@ -189,6 +191,42 @@ void TestProgrammingWindow::runStoppedByTheOperatorSaysSoAndItsReportIsReadFromT
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll())
                 .contains(QStringLiteral("*** PROGRAMMAZIONE INTERROTTA: FERMATA DALL'OPERATORE ***")));
+}
+
+// The adapter is pulled out while the second of three links waits for its answer: the bars stop
+// at what went out and was answered, beside the line that says the run was interrupted.
+void TestProgrammingWindow::barsOfARunCutShortShowWhatWasAnswered() {
+    Rig rig(3);
+    rig.line.policy = [](const QByteArray&, int) { return std::optional<qint64>(5); };
+    for (const char last : {'1', '2', '3'}) {
+        rig.source.links.append({QStringLiteral("0102") + QString(30, QLatin1Char('0')) + QLatin1Char(last),
+                                 QStringLiteral("01"), QString(), std::nullopt, QStringLiteral("01020C")});
+    }
+    Form4 window(rig.services());
+    window.show();
+    auto* moduleBar = child<QProgressBar>(window, "ProgressBar1_1");
+    auto* linkBar = child<QProgressBar>(window, "ProgressBar1_2");
+    // During the reset the first module's frame is on its way: none is done yet.
+    rig.clock.advance(500 + 2 * 20 + 15);
+    QCOMPARE(moduleBar->maximum(), 2);
+    QCOMPARE(moduleBar->value(), 0);
+
+    const QByteArray secondLink = (QStringLiteral("0102") + QString(30, QLatin1Char('0')) + u'2').toLatin1();
+    rig.line.policy = [&rig, secondLink](const QByteArray& wire, int) -> std::optional<qint64> {
+        if (wire.contains(secondLink)) {
+            rig.clock.callAfter(30, &rig.line, [&rig] { rig.line.pullOut(); });
+            return std::nullopt;
+        }
+        return 5;
+    };
+    rig.clock.runUntilIdle();
+    QVERIFY(!rig.run.running());
+    QCOMPARE(rig.dialogs.shownTexts(), QStringList{QStringLiteral("PROGRAMMATORE SCOLLEGATO: PROGRAMMAZIONE INTERROTTA")});
+    QCOMPARE(std::pair(moduleBar->value(), moduleBar->maximum()), std::pair(2, 2));
+    QCOMPARE(std::pair(linkBar->value(), linkBar->maximum()), std::pair(1, 3));
+    QCOMPARE(child<QLabel>(window, "Label11")->text(), QStringLiteral("0"));
+    QVERIFY(child<QPlainTextEdit>(window, "Text1")->toPlainText().endsWith(
+        QStringLiteral("Modulo n° 01020C Associazioni OK\n*** PROGRAMMAZIONE INTERROTTA: PROGRAMMATORE SCOLLEGATO ***")));
 }
 
 void TestProgrammingWindow::shortMessageOptionAndRegulatorList() {

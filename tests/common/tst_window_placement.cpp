@@ -18,6 +18,7 @@ private slots:
     void places();
     void aReplacingWindowTakesThePlaceOfTheOneBefore();
     void aWindowShownAgainComesBackWhereItWas();
+    void aWindowThatFilledTheScreenComesBackWhereItFirstStood();
     void aDialogOpensOverTheWindowItCovers();
 };
 
@@ -80,6 +81,30 @@ void TestWindowPlacement::aWindowShownAgainComesBackWhereItWas() {
     const QPoint where = start->pos();
 
     // A larger window takes over, the user moves it, and the first window, loaded anew, comes back.
+    QWidget project;
+    project.setObjectName(QStringLiteral("Project"));
+    project.resize(500, 350);
+    placement.show(project);
+    start.reset();
+    project.move(project.pos() + QPoint(15, 40));
+    auto again = std::make_unique<QWidget>();
+    again->setObjectName(QStringLiteral("Start"));
+    again->resize(400, 300);
+    placement.show(*again);
+    QCOMPARE(again->pos(), where);
+}
+
+// Full screen is chosen in the start window before any other window takes over: loaded anew, it still
+// stands where it first stood, not over the window that filled the screen.
+void TestWindowPlacement::aWindowThatFilledTheScreenComesBackWhereItFirstStood() {
+    WindowPlacement placement;
+    auto start = std::make_unique<QWidget>();
+    start->setObjectName(QStringLiteral("Start"));
+    start->resize(400, 300);
+    placement.show(*start);
+    const QPoint where = start->pos();
+    start->showMaximized();
+
     QWidget project;
     project.setObjectName(QStringLiteral("Project"));
     project.resize(500, 350);

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -247,6 +248,13 @@ void TestProgrammingEndToEnd::adapterPulledOutStopsTheRunAndKeepsTheReport() {
     const QByteArray report = file.readAll();
     QVERIFY(report.contains("\r\nModulo n\xC2\xB0 010215 reset OK"));
     QVERIFY(report.contains("PROGRAMMAZIONE INTERROTTA: PROGRAMMATORE SCOLLEGATO"));
+    // The bars beside the interrupted run show what was answered: the first module's reset, no link.
+    test::click(window->findChild<QWidget*>(QStringLiteral("Image1_1")));
+    auto* moduleBar = window->findChild<QProgressBar*>(QStringLiteral("ProgressBar1_1"));
+    QVERIFY(moduleBar->isVisible());
+    QCOMPARE(std::pair(moduleBar->value(), moduleBar->maximum()), std::pair(1, 3));
+    QCOMPARE(window->findChild<QProgressBar*>(QStringLiteral("ProgressBar1_2"))->value(), 0);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label11"))->text(), QStringLiteral("0"));
     test::click(window->findChild<QWidget*>(QStringLiteral("Image1_2")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -35,6 +36,7 @@ private slots:
     void cloneNumberIsCheckedFirst_data();
     void cloneNumberIsCheckedFirst();
     void refusedSampleListsNothing();
+    void aDamagedSampleIsRefusedInTheUsersLanguage();
     void aReadOnlyProjectIsSaidSoBeforeASampleIsChosen();
     void aProjectThatFailsKeepsTheWindowAndTheProject_data();
     void aProjectThatFailsKeepsTheWindowAndTheProject();
@@ -310,6 +312,38 @@ void TestCloneWindow::refusedSampleListsNothing() {
     w.dialogs.queueFile(templates.first());
     w.click("Image1_1");
     QVERIFY(w.dialogs.shown().last().text.contains("modello dei nuovi progetti"));
+    QCOMPARE(w.child<QListWidget>("List1")->count(), 0);
+    QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
+}
+
+// A sample whose module table is damaged (its header and size sound, its pages not): the refusal
+// is the program's own, in the user's language, the database's words only as the technical detail.
+void TestCloneWindow::aDamagedSampleIsRefusedInTheUsersLanguage() {
+    WindowFixture w;
+    w.f.texts.setLanguage(Language::French);
+    qint64 pageSize = 0;
+    qint64 nickPage = 0;
+    {
+        ProjectDatabase sample;
+        sample.openReadOnly(w.f.samplePath);
+        pageSize = sample.query("PRAGMA page_size").first().integer("page_size");
+        nickPage = sample.query("SELECT rootpage FROM sqlite_master WHERE name = 'nick'").first().integer("rootpage");
+    }
+    {
+        QFile file(w.f.samplePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek((nickPage - 1) * pageSize));
+        file.write(QByteArray(int(pageSize), '\x7f'));
+    }
+    w.window.show();
+    w.dialogs.queueFile(w.f.samplePath);
+    w.click("Image1_1");
+    QCOMPARE(w.dialogs.shown().size(), 1);
+    const QStringList lines = w.dialogs.shownTexts().first().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), "Le projet modèle " + QDir::toNativeSeparators(w.f.samplePath) + " ne peut pas être lu.");
+    QCOMPARE(lines.at(1), QString("Le fichier est endommagé ou n'est pas une base de données."));
+    QVERIFY2(lines.at(2).startsWith("Détails techniques : "), qPrintable(lines.at(2)));
     QCOMPARE(w.child<QListWidget>("List1")->count(), 0);
     QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
 }

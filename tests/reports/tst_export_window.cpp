@@ -102,7 +102,8 @@ void TestExportWindow::badgeReaderExportAlone() {
     const QStringList lines = w.dialogs.shownTexts().last().split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), "La exportación al archivo " + readers + " ha fallado.");
-    QCOMPARE(lines.at(1), QString("error inesperado de la base de datos."));
+    // The reason follows on a line of its own, as a sentence of its own.
+    QCOMPARE(lines.at(1), QString("Error inesperado de la base de datos."));
     QVERIFY2(lines.at(2).startsWith("Detalles técnicos: ") && !lines.at(2).contains("SELECT"), qPrintable(lines.at(2)));
 }
 

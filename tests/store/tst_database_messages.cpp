@@ -23,7 +23,10 @@ private slots:
     void aFailedSaveIsToldInTheUsersLanguage_data();
     void aFailedSaveIsToldInTheUsersLanguage();
     void aFailureFoundByTheProgramIsToldInItsOwnWords();
+    void aReasonOnALineOfItsOwnStartsASentence_data();
+    void aReasonOnALineOfItsOwnStartsASentence();
     void theReadOnlyNoticeFollowsTheLanguage();
+    void aFailedSaveSaysWhyTheProjectCannotBeWritten();
 };
 
 namespace {
@@ -158,11 +161,53 @@ void TestDatabaseMessages::aFailureFoundByTheProgramIsToldInItsOwnWords() {
     QCOMPARE(databaseFailureMessage(own, Language::French), own.text());
 }
 
+void TestDatabaseMessages::aReasonOnALineOfItsOwnStartsASentence_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Italian") << Language::Italian
+                             << "L'esportazione nel file /p/Casa.DB non è riuscita.\n"
+                                "Il disco è pieno. Liberare spazio e riprovare.";
+    QTest::newRow("Spanish") << Language::Spanish
+                             << "La exportación al archivo /p/Casa.DB ha fallado.\n"
+                                "El disco está lleno. Libere espacio e inténtelo de nuevo.";
+    QTest::newRow("French") << Language::French
+                            << "L'exportation vers le fichier /p/Casa.DB a échoué.\n"
+                               "Le disque est plein. Libérez de l'espace et réessayez.";
+    QTest::newRow("German") << Language::German
+                            << "Der Export in die Datei /p/Casa.DB ist fehlgeschlagen.\n"
+                               "Der Datenträger ist voll. Speicherplatz freigeben und erneut versuchen.";
+}
+
+// After the sentence that says what failed, the reason begins a sentence of its own; after a colon
+// it goes on in lower case.
+void TestDatabaseMessages::aReasonOnALineOfItsOwnStartsASentence() {
+    QFETCH(Language, language);
+    QFETCH(QString, message);
+    const DatabaseError full(DatabaseFailure::DiskFull, QStringLiteral("database or disk is full"),
+                             QStringLiteral("INSERT INTO nick VALUES (1)"));
+    const QString told = exportFailedMessage("/p/Casa.DB", databaseFailureReason(full, language), language);
+    QCOMPARE(told.section(u'\n', 0, 1), message);
+    QVERIFY(told.endsWith(QStringLiteral(": database or disk is full")));
+    QVERIFY(databaseFailureMessage(full, language).contains(QStringLiteral(": ") + message.section(u'\n', 1).at(0).toLower()));
+}
+
 void TestDatabaseMessages::theReadOnlyNoticeFollowsTheLanguage() {
     QVERIFY(readOnlyProjectMessage("/p/Casa.MRB", Language::Italian)
                 .startsWith(QStringLiteral("Il progetto /p/Casa.MRB è in sola lettura")));
     QVERIFY(readOnlyProjectMessage("/p/Casa.MRB", Language::Spanish)
                 .startsWith(QStringLiteral("El proyecto /p/Casa.MRB es de solo lectura")));
+}
+
+// A save the user asked for that failed on a read is still told as a save that did not happen.
+void TestDatabaseMessages::aFailedSaveSaysWhyTheProjectCannotBeWritten() {
+    const DatabaseError locked(DatabaseFailure::Locked, QStringLiteral("database is locked"),
+                               QStringLiteral("SELECT ID FROM associazioni"));
+    QVERIFY(saveFailureMessage(locked, "/p/Casa.MRB", Language::Italian)
+                .startsWith(QStringLiteral("Le modifiche al progetto non sono state salvate: il file è bloccato")));
+    const DatabaseError readOnly(DatabaseFailure::ReadOnly, QStringLiteral("attempt to write a readonly database"),
+                                 QStringLiteral("INSERT INTO associazioni VALUES (1)"));
+    QCOMPARE(saveFailureMessage(readOnly, "/p/Casa.MRB", Language::German),
+             readOnlyProjectMessage("/p/Casa.MRB", Language::German));
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseMessages)

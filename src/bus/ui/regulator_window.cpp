@@ -18,6 +18,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <utility>
 
 namespace quendel {
 
@@ -131,7 +132,6 @@ AVANZATE2::AVANZATE2(RegulatorWindowServices services, QWidget* parent)
     connect(&tuning_, &RegulatorTuning::sensorReported, this, &AVANZATE2::showSensor);
     connect(&tuning_, &RegulatorTuning::commandReported, this, &AVANZATE2::showCommand);
     connect(&tuning_, &RegulatorTuning::commandDisplayChanged, this, &AVANZATE2::showCommandDisplay);
-    connect(&tuning_, &RegulatorTuning::sendingChanged, this, &AVANZATE2::sendingChanged);
 
     label4_->setText(RegulatorTuning::normalText);
     slider1_->setValue(tuning_.initialSlider());
@@ -206,6 +206,18 @@ void AVANZATE2::sliderSettled() {
         slider1_->setToolTip(QString::number(position));
         tuning_.sliderReleased(position);
     } while (slider1_->value() != position && !slider1_->isSliderDown() && !tuning_.sending());
+    if (!tuning_.sending()) {
+        closeAsAsked();
+    }
+}
+
+void AVANZATE2::closeAsAsked() {
+    const Closing asked = std::exchange(closingAsked_, Closing::None);
+    if (asked == Closing::Accept) {
+        Label1_Click();
+    } else if (asked == Closing::Reject) {
+        reject();
+    }
 }
 
 void AVANZATE2::keyPressEvent(QKeyEvent* event) {
@@ -243,13 +255,9 @@ void AVANZATE2::showCommandDisplay(const RegulatorCommandDisplay& display) {
     label4_->setText(display.warning);
 }
 
-void AVANZATE2::sendingChanged(bool sending) {
-    label1_->setEnabled(!sending);
-    cancel_->setEnabled(!sending);
-}
-
 void AVANZATE2::Label1_Click() {
     if (tuning_.sending()) {
+        closingAsked_ = Closing::Accept;
         return;
     }
     // A project that cannot take the brightness says why, and the tuning goes on.
@@ -262,6 +270,7 @@ void AVANZATE2::Label1_Click() {
 
 void AVANZATE2::reject() {
     if (tuning_.sending()) {
+        closingAsked_ = Closing::Reject;
         return;
     }
     tuning_.reject();

@@ -62,16 +62,21 @@ private:
     void buildControls();
     // The slider came to rest (released, or stepped with the keyboard or the wheel).
     void sliderSettled();
+    // OK or Cancel asked for while a set point was on its way, done now that it has gone.
+    void closeAsAsked();
     void showDesired(int brightness);
     void showSensor(int sensor);
     void showCommand(int command);
     void showCommandDisplay(const RegulatorCommandDisplay& display);
-    void sendingChanged(bool sending);
 
     RegulatorWindowServices services_;
     RegulatorTuning tuning_;
     FullScreenOnce fullScreen_;
     QPoint dragOffset_;
+    // A set point takes a moment to go out (the module needs a pause between its two frames); OK or
+    // Cancel clicked, or Enter or Escape pressed, meanwhile is done as soon as it has gone.
+    enum class Closing { None, Accept, Reject };
+    Closing closingAsked_ = Closing::None;
 
     QLabel* label4_ = nullptr;
     ShapeControl* shape6_ = nullptr;

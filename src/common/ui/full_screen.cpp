@@ -75,7 +75,10 @@ FullScreenOnce::~FullScreenOnce() {
 
 void FullScreenOnce::rememberDesign(QWidget& window) {
     designSize_ = window.size();
-    designPlace_ = window.geometry().topLeft();
+    // A window activated before the window manager has framed it knows only where its frame was
+    // asked to go: that is the place it goes back to, frame included.
+    placeIsFrame_ = window.frameGeometry().topLeft() == window.geometry().topLeft();
+    designPlace_ = placeIsFrame_ ? window.pos() : window.geometry().topLeft();
     designMinimum_ = window.minimumSize();
     designMaximum_ = window.maximumSize();
     designStyleSheet_ = window.styleSheet();
@@ -143,22 +146,26 @@ void FullScreenOnce::lateControl(QWidget& control) {
     }
     scaleControlLook(control, design.margins, scaleX_, scaleY_);
     // A font of its own was given at design size; one taken from a scaled control or from the window
-    // is already at the scale.
+    // is already at the scale. It is taken from the control that gives it, the nearest one above with
+    // a font of its own, else the window: a panel with a style sheet in between keeps the font it had
+    // at design size, since the toolkit hands a window's new font to no control with a style sheet.
     bool fontAtDesign = design.ownFont;
+    const QWidget* fontGiver = window;
     for (QWidget* from = control.parentWidget(); !fontAtDesign && from != nullptr && from != window;
          from = from->parentWidget()) {
         if (from->testAttribute(Qt::WA_SetFont)) {
             const ControlDesign* parentDesign = designOf(*from);
             fontAtDesign = parentDesign == nullptr || parentDesign->scaledFontSize == 0;
+            fontGiver = from;
             break;
         }
     }
     if (fontAtDesign) {
         scaleFont(control, design.font, scaleX_);
-    } else if (QWidget* parent = control.parentWidget()) {
+    } else {
         // Given as its own, as the scaling gives every text control its font: a style sheet would
         // otherwise hand it the program's font.
-        scaleFont(control, parent->font(), 100);
+        scaleFont(control, fontGiver->font(), 100);
     }
     if (control.font().pointSizeF() != design.font.pointSizeF() || !fontAtDesign) {
         design.scaledFontSize = control.font().pointSizeF();
@@ -248,8 +255,14 @@ void FullScreenOnce::leave(QWidget& window) {
     window.setMinimumSize(designMinimum_);
     window.setMaximumSize(designMaximum_);
     // The contents go back where they stood. Placing the frame instead would count on the frame
-    // margins the window manager last gave, those of the maximised window, which has no border.
-    window.setGeometry(QRect(designPlace_, designSize_));
+    // margins the window manager last gave, those of the maximised window, which has no border;
+    // only a window whose frame was not there yet goes back by the place asked for its frame.
+    if (placeIsFrame_) {
+        window.resize(designSize_);
+        window.move(designPlace_);
+    } else {
+        window.setGeometry(QRect(designPlace_, designSize_));
+    }
     if (window.styleSheet() != designStyleSheet_) {
         window.setStyleSheet(designStyleSheet_);
     }

@@ -77,8 +77,9 @@ private:
     qint32 scaleX_ = 100;
     qint32 scaleY_ = 100;
     QSize designSize_;
-    // Where the contents stood on the screen.
+    // Where the contents stood on the screen; where the frame stood when the window had none yet.
     QPoint designPlace_;
+    bool placeIsFrame_ = false;
     QSize designMinimum_;
     QSize designMaximum_;
     QString designStyleSheet_;

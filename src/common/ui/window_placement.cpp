@@ -78,6 +78,9 @@ void WindowPlacement::show(QWidget& window) {
     window.show();
     last_ = &window;
     lastPlace_ = window.frameGeometry();
+    // Kept from the start: a window that fills the screen before the next one takes over (full
+    // screen chosen in it) still comes back, or goes back, to where it stood.
+    remember(window);
 }
 
 } // namespace quendel

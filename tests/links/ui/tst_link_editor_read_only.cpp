@@ -2,6 +2,8 @@
 #include "support/window_test_support.h"
 
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace quendel;
@@ -14,6 +16,7 @@ class TestLinkEditorReadOnly : public QObject {
     Q_OBJECT
 private slots:
     void storedLinksAreShownNoneChanged();
+    void aLinkAnotherProgramKeepsFromTheProjectStaysPending();
 };
 
 void TestLinkEditorReadOnly::storedLinksAreShownNoneChanged() {
@@ -61,6 +64,39 @@ void TestLinkEditorReadOnly::storedLinksAreShownNoneChanged() {
     QVERIFY(h.dialogs.shown().isEmpty());
     QCOMPARE(h.linkRows(), stored);
     test::saveScreenshot(*h.window, QStringLiteral("link_editor_read_only"));
+}
+
+// Another program holds the project while COLLEGA is clicked: the user is told the link was not
+// saved and why, not that the project was not read; the link stays pending and goes in once the
+// other program lets go.
+void TestLinkEditorReadOnly::aLinkAnotherProgramKeepsFromTheProjectStaysPending() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    const QString otherName = QStringLiteral("other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otherName);
+        other.setDatabaseName(h.database.path());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        h.store();
+        QCOMPARE(h.dialogs.shownTexts().size(), 1);
+        QVERIFY2(h.dialogs.shownTexts().first().startsWith(
+                     QStringLiteral("Le modifiche al progetto non sono state salvate: il file è bloccato da un altro "
+                                    "programma.")),
+                 qPrintable(h.dialogs.shownTexts().first()));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(otherName);
+    QVERIFY(h.linkRows().isEmpty());
+    QVERIFY(h.control<QTimer>(QStringLiteral("Timer1"))->isActive());
+
+    h.store();
+    QVERIFY(!h.linkRows().isEmpty());
+    QVERIFY(!h.control<QTimer>(QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(h.dialogs.shownTexts().size(), 1);
 }
 
 QTEST_MAIN(TestLinkEditorReadOnly)

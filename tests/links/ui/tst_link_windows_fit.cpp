@@ -4,9 +4,12 @@
 #include "links/ui/link_editor_harness.h"
 #include "shell/start_rules.h"
 #include "support/layout_audit.h"
+#include "support/visible_window.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QScreen>
 #include <QStandardPaths>
@@ -34,6 +37,7 @@ class TestLinkWindowsFit : public QObject {
 private slots:
     void everyPanelFits_data();
     void everyPanelFits();
+    void groupBuilderRowsScaleWithTheWindow();
 };
 
 void TestLinkWindowsFit::everyPanelFits_data() {
@@ -81,6 +85,30 @@ void TestLinkWindowsFit::everyPanelFits() {
     h.clickOption(h.option(1)->isVisible() ? 1 : 2);
     test::saveScreenshot(*h.window, QStringLiteral("fit_blink_") + size);
     QCOMPARE(faults(*h.window), QString());
+}
+
+// In full screen the rows the group builder lists once a kind of user is chosen are written as large
+// as the kinds above them, beside ticks of the same scale.
+void TestLinkWindowsFit::groupBuilderRowsScaleWithTheWindow() {
+    LinkEditorHarness h;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const FullScreenScale scale = fullScreenScale(screen.width() * 15.0, screen.height() * 15.0);
+    h.state.display.SCHERMO_INTERO = true;
+    h.state.display.SCALA_X = scale.SCALA_X;
+    h.state.display.SCALA_Y = scale.SCALA_Y;
+    h.pickUser(QStringLiteral("CREA GRUPPO"));
+    QWidget* builder = test::visibleWindow("Form17");
+    QVERIFY(builder);
+    QVERIFY(QTest::qWaitForWindowActive(builder));
+    auto* kind = builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
+    const qreal designPoints = QApplication::font().pointSizeF();
+    QVERIFY2(kind->font().pointSizeF() > designPoints * 1.2, qPrintable(QString::number(kind->font().pointSizeF())));
+    test::click(kind);
+    auto* row = builder->findChild<QCheckBox*>(QStringLiteral("Check1_1"));
+    QVERIFY(row && row->isVisible());
+    QCOMPARE(row->font().pointSizeF(), kind->font().pointSizeF());
+    test::saveScreenshot(*builder, QStringLiteral("fit_group_builder"));
+    QCOMPARE(faults(*builder), QString());
 }
 
 int main(int argc, char** argv) {
