@@ -303,6 +303,38 @@ inline void retype(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// The controls Tab stops at in `window`, in order, from the control that has the focus (or the first
+// stop) round to it again: the keys pressed on the focused control, as a person presses them. The
+// window must be active.
+inline QList<QWidget*> tabStops(QWidget& window) {
+    QList<QWidget*> stops;
+    if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != &window) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+    }
+    QWidget* first = QApplication::focusWidget();
+    for (QWidget* focused = first; focused != nullptr && focused->window() == &window && stops.size() < 500;) {
+        stops.append(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (focused == first) {
+            break;
+        }
+    }
+    return stops;
+}
+
+// Presses Tab until the keyboard is on `control`; false when Tab does not reach it.
+inline bool tabTo(QWidget* control) {
+    const QList<QWidget*> stops = tabStops(*control->window());
+    if (!stops.contains(control)) {
+        return false;
+    }
+    while (QApplication::focusWidget() != control) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return true;
+}
+
 // Saves a picture of the window when QUENDEL_SCREENSHOTS names a folder, so that a person can look.
 inline void saveScreenshot(QWidget& window, const QString& name) {
     const QString folder = qEnvironmentVariable("QUENDEL_SCREENSHOTS");

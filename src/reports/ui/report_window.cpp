@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPagedPaintDevice>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -89,6 +90,15 @@ Form18::Form18(ReportWindowServices services, QWidget* parent)
 void Form18::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit closed();
+}
+
+void Form18::keyPressEvent(QKeyEvent* event) {
+    // Escape leaves the report as EXIT does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        services_.navigator.closeReportWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form18::STAMPA_1() {
