@@ -323,16 +323,25 @@ inline QList<QWidget*> tabStops(QWidget& window) {
     return stops;
 }
 
-// Presses Tab until the keyboard is on `control`; false when Tab does not reach it.
+// Presses Tab from where the keyboard is until it is on `control`, at most once round the window;
+// false when Tab does not reach it.
 inline bool tabTo(QWidget* control) {
-    const QList<QWidget*> stops = tabStops(*control->window());
-    if (!stops.contains(control)) {
-        return false;
+    QWidget* start = QApplication::focusWidget();
+    if (start == nullptr || start->window() != control->window()) {
+        QTest::keyClick(control->window(), Qt::Key_Tab);
+        start = QApplication::focusWidget();
     }
-    while (QApplication::focusWidget() != control) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (QWidget* focused = start; focused != nullptr;) {
+        if (focused == control) {
+            return true;
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (focused == start) {
+            return false;
+        }
     }
-    return true;
+    return false;
 }
 
 // Saves a picture of the window when QUENDEL_SCREENSHOTS names a folder, so that a person can look.
