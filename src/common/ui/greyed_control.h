@@ -8,8 +8,7 @@ namespace quendel {
 // used now. A greyed control keeps its place, its tooltip and its help under the pointer, but it is
 // disabled: Tab passes it by and neither a click nor a key presses it. Picture and text buttons,
 // which draw no disabled look of their own, are dimmed; other controls take their style's disabled
-// look, or the one the window gives them. A greyed control that held the focus hands it back to the
-// stop before it in the Tab order, where the person came from, rather than on to the next.
+// look, or the one the window gives them.
 void setGreyed(QWidget& control, bool greyed);
 
 } // namespace quendel
