@@ -232,8 +232,10 @@ void TestReportWindow::keysPressEveryButtonAndEscapeLeaves() {
     h.window->STAMPA_1();
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    // The report has the keyboard as it opens.
+    QVERIFY(h.window->isAncestorOf(QApplication::focusWidget()));
     if (button.isEmpty()) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : h.window.get(), key);
+        QTest::keyClick(QApplication::focusWidget(), key);
         QCOMPARE(h.navigator.calls, QStringList({"closeReportWindow"}));
         return;
     }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace quendel {
 
@@ -72,6 +73,7 @@ private:
     QLabel* label3_;        // last row of the page
     QLabel* label4_;        // the page number
     ReportPageView* page_;
+    QScrollArea* pageArea_;
 };
 
 } // namespace quendel
