@@ -15,6 +15,7 @@
 #include "common/state/program_state.h"
 #include "common/system_clock.h"
 #include "common/ui/main_frame.h"
+#include "common/ui/enter_presses_buttons.h"
 #include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/text_box_guard.h"
@@ -71,6 +72,8 @@ private:
     TextBoxGuard textBoxGuard_;
     // Every window shows where the keyboard acts in the same way.
     FocusFrame focusFrame_;
+    // Enter presses the focused button of every window, as Space does.
+    EnterPressesButtons enterPressesButtons_;
     // The keyboard goes back to where it came from when a panel it was in is hidden.
     FocusReturn focusReturn_;
     ProgramState state_;

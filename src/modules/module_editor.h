@@ -222,6 +222,8 @@ public:
     int emergencySliderMoved(int percent) const;
     // "CHIUDE": the masks, the event values and the emergency value go into the point table.
     void closeOutputPanel(const OutputPanelEntries& entries);
+    // Escape: the panel closes and the point table keeps what it held when the panel opened.
+    void leaveOutputPanel();
     // The dimmer parameters' picture: the panel's entries are stored as by "CHIUDE", then the values
     // panel opens on the output's dimmer input.
     void openDimmerParameters(const OutputPanelEntries& entries);

@@ -309,6 +309,10 @@ void ModuleEditor::storeOutputPanel(const OutputPanelEntries& entries) {
 
 void ModuleEditor::closeOutputPanel(const OutputPanelEntries& entries) {
     storeOutputPanel(entries);
+    leaveOutputPanel();
+}
+
+void ModuleEditor::leaveOutputPanel() {
     interlocks_.reset();
     outputPanel_ = OutputPanel{};
 }

@@ -63,16 +63,17 @@ bool OutputInterlockPanel::ticked(int box) const {
     return ticked_.at(at(box));
 }
 
+bool OutputInterlockPanel::tickable(int box) const {
+    return box != output_ && box != output_ + 8 && captions_.at(at(box)) != u".......";
+}
+
 void OutputInterlockPanel::refuse(int text, int box) {
     dialogs_.message(texts_.text(text), texts_.text(outputInconsistencyTitle));
     ticked_.at(at(box)) = false;
 }
 
 void OutputInterlockPanel::setTicked(int box, bool tick) {
-    ticked_.at(at(box)) = tick;
-    if (captions_.at(at(box)) == u".......") {
-        ticked_.at(at(box)) = false;
-    }
+    ticked_.at(at(box)) = tick && tickable(box);
     // An output is never a condition of itself.
     ticked_.at(at(output_)) = false;
     ticked_.at(at(output_ + 8)) = false;

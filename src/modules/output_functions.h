@@ -32,6 +32,9 @@ public:
     // (such a box cannot be ticked).
     QString caption(int box) const;
     bool ticked(int box) const;
+    // Whether box `box` can be ticked: not the output's own two boxes, nor those of an output without
+    // name.
+    bool tickable(int box) const;
 
     // The user ticks or unticks box `box` (1 to 16). The output's own boxes never stay ticked; AND and
     // interlock on one output, or an interlock with a normally closed output, are refused with their

@@ -1,8 +1,10 @@
 #include "bus/port_search.h"
 #include "bus/ui/connection_window.h"
 #include "bus_fixture.h"
+#include "common/ui/enter_presses_buttons.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,8 @@ private slots:
     void addedDevicesJoinTheList();
     void addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi();
     void deviceListSpeaksTheUsersLanguage();
+    void enterPressesEveryButton_data();
+    void enterPressesEveryButton();
     void screenshot();
 };
 
@@ -169,6 +173,48 @@ void TestConnectionWindow::addedDevicesJoinTheList() {
     QCOMPARE(combo->currentIndex(), 0);
     test::click(f.child<QPushButton>("removeDevice"));
     QCOMPARE(combo->count(), 2);
+}
+
+void TestConnectionWindow::enterPressesEveryButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Avvia connessione automatica") << "Command4";
+    QTest::newRow("Aggiungi") << "addDevice";
+    QTest::newRow("Rimuovi") << "removeDevice";
+    QTest::newRow("ESCI") << "Command1";
+}
+
+// Tab reaches every button of the window, and Enter presses it as Space does.
+void TestConnectionWindow::enterPressesEveryButton() {
+    QFETCH(QString, button);
+    const EnterPressesButtons enterPresses;
+    WindowFixture f(2);
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    auto* path = f.child<QLineEdit>("devicePath");
+    auto* combo = f.child<QComboBox>("ComboCOM");
+    if (button == u"addDevice" || button == u"removeDevice") {
+        QVERIFY(test::tabTo(path));
+        QTest::keyClicks(path, "/dev/pts/42");
+    }
+    if (button == u"removeDevice") {
+        QVERIFY(test::tabTo(f.child<QPushButton>("addDevice")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(combo->count(), 3);
+    }
+    auto* pressed = f.child<QPushButton>(qPrintable(button));
+    QVERIFY(test::tabTo(pressed));
+    QTest::keyClick(pressed, Qt::Key_Return);
+    if (button == u"Command4") {
+        QCOMPARE(f.dialogs.shownTexts(), QStringList{"PROGRAMMATORE NON TROVATO "});
+    } else if (button == u"addDevice") {
+        QCOMPARE(combo->count(), 3);
+        QVERIFY(combo->currentText().startsWith("COM3   /dev/pts/42"));
+    } else if (button == u"removeDevice") {
+        QCOMPARE(combo->count(), 2);
+    } else {
+        QVERIFY(f.window.isHidden());
+    }
 }
 
 void TestConnectionWindow::addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi() {

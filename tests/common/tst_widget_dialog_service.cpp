@@ -1,6 +1,8 @@
 #include "common/ui/widget_dialog_service.h"
 #include "support/layout_audit.h"
+#include "support/question_typing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -21,14 +23,28 @@ namespace {
 
 // Presses `key` on the message box once it is shown, as a person at the keyboard does.
 void pressOnceShown(Qt::Key key) {
-    QTimer::singleShot(0, [key] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            pressOnceShown(key);
-            return;
-        }
-        QTest::keyClick(box, key);
-    });
+    test::onceMessageBoxShown([key](QMessageBox& box) { QTest::keyClick(&box, key); });
+}
+
+// The key of the letter underlined in `answer`'s button: the one the toolkit's box takes, with or
+// without Alt, in the language of the buttons.
+Qt::Key letterOf(QMessageBox& box, QMessageBox::StandardButton answer) {
+    const QKeySequence letter = box.button(answer)->shortcut();
+    return letter.isEmpty() ? Qt::Key_unknown : letter[0].key();
+}
+
+QMessageBox::StandardButton standardButton(Answer answer) {
+    switch (answer) {
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
 }
 
 // Once a dialog is up, notes the window it stands over and closes it with Escape.
@@ -51,6 +67,10 @@ class TestWidgetDialogService : public QObject {
 private slots:
     void enterAndEscapeGiveTheSafeAnswer_data();
     void enterAndEscapeGiveTheSafeAnswer();
+    void lettersTypedAsAQuestionComesUpAnswerNothing_data();
+    void lettersTypedAsAQuestionComesUpAnswerNothing();
+    void altWithALetterSpaceAndTheMouseAnswer_data();
+    void altWithALetterSpaceAndTheMouseAnswer();
     void dialogsStandOverTheWindowThatAsks();
     void messageBoxesAreWideEnoughForTheirTitles_data();
     void messageBoxesAreWideEnoughForTheirTitles();
@@ -79,6 +99,73 @@ void TestWidgetDialogService::enterAndEscapeGiveTheSafeAnswer() {
                                  DialogService::Icon::Question, safe),
                  expected);
     }
+}
+
+void TestWidgetDialogService::lettersTypedAsAQuestionComesUpAnswerNothing_data() {
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<Answer>("safe");
+    QTest::newRow("yes/no") << Buttons::YesNo << Answer::No;
+    QTest::newRow("yes/no/cancel") << Buttons::YesNoCancel << Answer::Cancel;
+}
+
+// A person typing a name goes on typing as a question comes up: the letters of every button, plain
+// and shifted, already on their way to the box as it appears, and typed at it. None answers; the
+// question is still asked afterwards, and Escape gives the safe answer.
+void TestWidgetDialogService::lettersTypedAsAQuestionComesUpAnswerNothing() {
+    QFETCH(Buttons, buttons);
+    QFETCH(Answer, safe);
+    WidgetDialogService dialogs;
+    bool stillAsking = false;
+    test::typeOnAsAQuestionComesUp(stillAsking, QStringLiteral("uls"));
+    QCOMPARE(dialogs.message(QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"),
+                             {}, buttons, DialogService::Icon::Question, std::nullopt),
+             safe);
+    QVERIFY(stillAsking);
+}
+
+void TestWidgetDialogService::altWithALetterSpaceAndTheMouseAnswer_data() {
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("yes/no: Alt+letter of Yes") << Buttons::YesNo << "alt" << Answer::Yes;
+    QTest::newRow("yes/no/cancel: Alt+letter of No") << Buttons::YesNoCancel << "alt" << Answer::No;
+    QTest::newRow("ok/cancel: Tab to Ok, Enter") << Buttons::OkCancel << "tab enter" << Answer::Ok;
+    QTest::newRow("yes/no: Space on the focused safe button") << Buttons::YesNo << "space" << Answer::No;
+    QTest::newRow("yes/no/cancel: Tab to Yes, Enter") << Buttons::YesNoCancel << "tab enter" << Answer::Yes;
+    QTest::newRow("yes/no/cancel: Tab to Yes, Space") << Buttons::YesNoCancel << "tab space" << Answer::Yes;
+    QTest::newRow("yes/no: click on Yes") << Buttons::YesNo << "click" << Answer::Yes;
+}
+
+// The ways a person answers on purpose still answer.
+void TestWidgetDialogService::altWithALetterSpaceAndTheMouseAnswer() {
+    QFETCH(Buttons, buttons);
+    QFETCH(QString, way);
+    QFETCH(Answer, answer);
+    WidgetDialogService dialogs;
+    test::onceMessageBoxShown([way, answer](QMessageBox& box) {
+        QAbstractButton* wanted = box.button(standardButton(answer));
+        // The person answers on purpose once the box is in front, with the keyboard in it.
+        if (!wanted || !QTest::qWaitForWindowActive(&box)) {
+            box.reject();
+            return;
+        }
+        if (way == u"alt") {
+            QTest::keyClick(&box, letterOf(box, standardButton(answer)), Qt::AltModifier);
+        } else if (way == u"space") {
+            QTest::keyClick(box.focusWidget(), Qt::Key_Space);
+        } else if (way.startsWith(u"tab")) {
+            for (int i = 0; i < 4 && box.focusWidget() != wanted; ++i) {
+                QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+            }
+            QCOMPARE(box.focusWidget(), wanted);
+            QTest::keyClick(wanted, way.endsWith(u"enter") ? Qt::Key_Return : Qt::Key_Space);
+        } else {
+            QTest::mouseClick(wanted, Qt::LeftButton);
+        }
+    });
+    QCOMPARE(dialogs.message(QStringLiteral("Vuoi veramente uscire senza salvare  ?"), {}, buttons,
+                             DialogService::Icon::Question, std::nullopt),
+             answer);
 }
 
 // A window asks three times in a row. No window is active right after a dialog closes, until the

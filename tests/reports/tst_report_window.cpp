@@ -1,4 +1,5 @@
 #include "common/program_folder.h"
+#include "common/ui/enter_presses_buttons.h"
 #include "common/state/interface_state.h"
 #include "pdf_text.h"
 #include "reports/ui/report_window.h"
@@ -91,6 +92,8 @@ private slots:
     void printingThatCannotStartIsReported();
     void cancelledPrintChangesNothing();
     void exitClosesTheReport();
+    void keysPressEveryButtonAndEscapeLeaves_data();
+    void keysPressEveryButtonAndEscapeLeaves();
     void anUnreadableProjectShowsWhyAndAnEmptyReport_data();
     void anUnreadableProjectShowsWhyAndAnEmptyReport();
     void printDialogProposesThePdfFile();
@@ -207,6 +210,49 @@ void TestReportWindow::exitClosesTheReport() {
     h.window->STAMPA_5();
     h.click("Command4");
     QCOMPARE(h.navigator.calls, QStringList({"closeReportWindow"}));
+}
+
+void TestReportWindow::keysPressEveryButtonAndEscapeLeaves_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    for (const char* button : {"Command2", "Command1", "Command3", "Command4"}) {
+        QTest::addRow("Enter on %s", button) << QString::fromLatin1(button) << Qt::Key_Return;
+        QTest::addRow("Space on %s", button) << QString::fromLatin1(button) << Qt::Key_Space;
+    }
+    QTest::newRow("Escape") << QString() << Qt::Key_Escape;
+}
+
+// Tab reaches every button of the preview, and Enter presses it as Space does: the next and previous
+// pages, the print dialog, leaving. Escape leaves as EXIT does.
+void TestReportWindow::keysPressEveryButtonAndEscapeLeaves() {
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    const EnterPressesButtons enterPresses;
+    Harness h(50);
+    h.window->STAMPA_1();
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    // The report has the keyboard as it opens.
+    QVERIFY(h.window->isAncestorOf(QApplication::focusWidget()));
+    if (button.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(h.navigator.calls, QStringList({"closeReportWindow"}));
+        return;
+    }
+    if (button == u"Command1") {
+        h.click("Command2"); // the previous page is there from the second page on
+    }
+    QVERIFY(test::tabTo(h.button(qPrintable(button))));
+    QTest::keyClick(h.button(qPrintable(button)), key);
+    if (button == u"Command2") {
+        QCOMPARE(h.label("Label2"), QStringLiteral("23"));
+    } else if (button == u"Command1") {
+        QCOMPARE(h.label("Label2"), QStringLiteral("1"));
+    } else if (button == u"Command3") {
+        QCOMPARE(h.proposedPdfs.size(), 1);
+    } else {
+        QCOMPARE(h.navigator.calls, QStringList({"closeReportWindow"}));
+    }
 }
 
 void TestReportWindow::anUnreadableProjectShowsWhyAndAnEmptyReport_data() {

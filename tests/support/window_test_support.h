@@ -303,6 +303,47 @@ inline void retype(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// The controls Tab stops at in `window`, in order, from the control that has the focus (or the first
+// stop) round to it again: the keys pressed on the focused control, as a person presses them. The
+// window must be active.
+inline QList<QWidget*> tabStops(QWidget& window) {
+    QList<QWidget*> stops;
+    if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != &window) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+    }
+    QWidget* first = QApplication::focusWidget();
+    for (QWidget* focused = first; focused != nullptr && focused->window() == &window && stops.size() < 500;) {
+        stops.append(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (focused == first) {
+            break;
+        }
+    }
+    return stops;
+}
+
+// Presses Tab from where the keyboard is until it is on `control`, at most once round the window;
+// false when Tab does not reach it.
+inline bool tabTo(QWidget* control) {
+    QWidget* start = QApplication::focusWidget();
+    if (start == nullptr || start->window() != control->window()) {
+        QTest::keyClick(control->window(), Qt::Key_Tab);
+        start = QApplication::focusWidget();
+    }
+    for (QWidget* focused = start; focused != nullptr;) {
+        if (focused == control) {
+            return true;
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (focused == start) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // Saves a picture of the window when QUENDEL_SCREENSHOTS names a folder, so that a person can look.
 inline void saveScreenshot(QWidget& window, const QString& name) {
     const QString folder = qEnvironmentVariable("QUENDEL_SCREENSHOTS");

@@ -67,4 +67,14 @@ QWidget* FocusReturn::returnFor(QWidget& lost) const {
     return canTakeIt ? back : nullptr;
 }
 
+void focusFirstStopIn(QWidget& panel) {
+    for (QWidget* stop = panel.nextInFocusChain(); stop != nullptr && stop != &panel; stop = stop->nextInFocusChain()) {
+        if (panel.isAncestorOf(stop) && (stop->focusPolicy() & Qt::TabFocus) && stop->isEnabled() &&
+            stop->isVisible()) {
+            stop->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace quendel

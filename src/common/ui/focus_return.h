@@ -37,4 +37,9 @@ private:
     bool returning_ = false;
 };
 
+// Gives the keyboard to the first control Tab stops at inside `panel`, a panel just shown over its
+// window: a panel takes the keyboard when it opens. Given the keyboard before the controls it covers
+// are hidden, the panel gives it back to where it came from when it closes.
+void focusFirstStopIn(QWidget& panel);
+
 } // namespace quendel

@@ -8,7 +8,9 @@
 namespace quendel {
 
 // The dialog service shown to a person: QMessageBox and QFileDialog. A message box's safe answer is
-// both its default button (Enter) and its Escape button; the box is as wide as its title needs.
+// both its default button (Enter) and its Escape button; the box is as wide as its title needs. No
+// letter typed alone answers a box, whatever keys are on their way as it comes up: a button's letter
+// counts with Alt only.
 //
 // Every dialog is raised over the window that asks: the modal window on top, else the active one.
 // The focus is the window manager's to hand out, and it hands it back late: right after a dialog

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -216,6 +217,15 @@ void Form17::Chiudi() {
     qDeleteAll(check1_);
     check1_.clear();
     close();
+}
+
+void Form17::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as its close box does: nothing is confirmed.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form17::changeEvent(QEvent* event) {

@@ -53,6 +53,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,6 +108,10 @@ private:
     void showInterlockBoxes();
     ModuleEditor::OutputPanelEntries outputPanelEntries() const;
     void Label36_Click();
+    // Escape in the output-options panel: it closes, and nothing of it is stored.
+    void leaveOutputOptions();
+    // The output-options panel is hidden and the point panels are back.
+    void hideOutputOptions();
     void Image50_Click();
     void Slider1_Change(int value);
     void outputContactChosen(int k, int index);

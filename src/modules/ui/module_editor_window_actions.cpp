@@ -1,6 +1,7 @@
 // The module editor window: the bar, the name boxes, the replacement and flag panels, closing.
 #include "common/scaling.h"
 #include "common/state/program_state.h"
+#include "common/ui/greyed_control.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/viewing_only.h"
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -98,6 +100,8 @@ void MODULI::lightButton(int lit) {
             look = EditorButtonLook::Highlighted;
         }
         bottone_[k]->setPixmap(editorButtonPicture(look, size));
+        // An entry drawn unavailable (deleting or replacing a module not yet saved) is greyed out.
+        setGreyed(*image1_[k], look == EditorButtonLook::Unavailable);
         // A lit caption (options or group events in use) is light blue on the dark button; on the
         // light button under the pointer every caption is dark, so it stays readable.
         const bool featureLit = (k == ModuleEditor::Options && editor_.optionsLit()) ||
@@ -292,6 +296,15 @@ void MODULI::mousePressEvent(QMouseEvent* event) {
         focused->clearFocus();
     }
     QWidget::mousePressEvent(event);
+}
+
+void MODULI::keyPressEvent(QKeyEvent* event) {
+    // Escape leaves the output-options panel unchanged, as Escape leaves a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && frame12_->isVisible()) {
+        leaveOutputOptions();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MODULI::changeEvent(QEvent* event) {

@@ -2,6 +2,8 @@
 // reader's card boxes. What they show and store is the editor's; they show it and pass the user's
 // entries on.
 #include "common/clock.h"
+#include "common/ui/focus_return.h"
+#include "common/ui/greyed_control.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
@@ -293,7 +295,6 @@ void MODULI::openOutputOptions(int k) {
     if (!editor_.openOutputPanel(k)) {
         return;
     }
-    hidePointPanels();
     const ModuleEditor::OutputPanel& panel = editor_.outputPanel();
     frame8_->setVisible(panel.interlocksShown);
     panelOpen_ = panel.interlocksShown;
@@ -344,6 +345,9 @@ void MODULI::openOutputOptions(int k) {
     placeAt(*frame12_, QRect(twipsToPixels(2900), coveringPanelTop, coveringPanelWidth, closeTop + closeHeight + 14));
     frame12_->show();
     frame12_->raise();
+    // The panel takes the keyboard before the point panels go, so that it can give it back there.
+    focusFirstStopIn(*frame12_);
+    hidePointPanels();
 }
 
 void MODULI::showInterlockBoxes() {
@@ -351,14 +355,15 @@ void MODULI::showInterlockBoxes() {
     if (boxes == nullptr) {
         return;
     }
-    const int own = editor_.outputPanel().output;
     for (int box = 1; box <= 16; ++box) {
         QCheckBox* check = check4_.at(box);
         const QSignalBlocker quiet(check);
         check->setText(boxes->caption(box));
         check->setChecked(boxes->ticked(box));
-        const bool ownBox = box == own || box == own + 8;
-        check->setStyleSheet(choiceStyle.arg(ownBox ? QStringLiteral("808000") : QStringLiteral("ffff00")));
+        // The output's own boxes and those of outputs without name cannot be ticked: they are greyed.
+        const bool tickable = boxes->tickable(box);
+        check->setStyleSheet(choiceStyle.arg(tickable ? QStringLiteral("ffff00") : QStringLiteral("808000")));
+        setGreyed(*check, !tickable);
     }
 }
 
@@ -368,8 +373,19 @@ ModuleEditor::OutputPanelEntries MODULI::outputPanelEntries() const {
 
 void MODULI::Label36_Click() {
     editor_.closeOutputPanel(outputPanelEntries());
-    frame12_->hide();
+    hideOutputOptions();
+}
+
+void MODULI::leaveOutputOptions() {
+    editor_.leaveOutputPanel();
+    hideOutputOptions();
+}
+
+void MODULI::hideOutputOptions() {
+    // The point panels come back before the panel goes, so that the keyboard goes back where it came
+    // from.
     showPointPanels();
+    frame12_->hide();
     refreshPointPanels();
     panelOpen_ = false;
 }

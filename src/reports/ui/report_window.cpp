@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPagedPaintDevice>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -49,7 +50,7 @@ Form18::Form18(ReportWindowServices services, QWidget* parent)
       command4_(button("Command4", QStringLiteral("EXIT"), this)),
       label2_(rowLabel("Label2", QStringLiteral("Prima riga della pagina"), this)),
       label3_(rowLabel("Label3", QStringLiteral("Ultima riga della pagina"), this)), label4_(new QLabel(this)),
-      page_(new ReportPageView(paging_, this)) {
+      page_(new ReportPageView(paging_, this)), pageArea_(new QScrollArea(this)) {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("REPORT"));
     // The page number stands in the bar as well as at the foot of the page, which may be out of view.
@@ -68,16 +69,17 @@ Form18::Form18(ReportWindowServices services, QWidget* parent)
     buttons->addWidget(command3_);
     buttons->addWidget(command4_);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("pageArea"));
-    scroll->setWidget(page_);
-    scroll->setAlignment(Qt::AlignHCenter);
-    scroll->setBackgroundRole(QPalette::Dark);
+    pageArea_->setObjectName(QStringLiteral("pageArea"));
+    pageArea_->setWidget(page_);
+    pageArea_->setAlignment(Qt::AlignHCenter);
+    pageArea_->setBackgroundRole(QPalette::Dark);
+    // The keyboard given to the window, by its frame as it is activated, say, goes to its page.
+    setFocusProxy(pageArea_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(pageArea_, 1);
 
     connect(command1_, &QPushButton::clicked, this, &Form18::previousPage);
     connect(command2_, &QPushButton::clicked, this, &Form18::nextPage);
@@ -89,6 +91,15 @@ Form18::Form18(ReportWindowServices services, QWidget* parent)
 void Form18::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit closed();
+}
+
+void Form18::keyPressEvent(QKeyEvent* event) {
+    // Escape leaves the report as EXIT does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        services_.navigator.closeReportWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form18::STAMPA_1() {
@@ -118,6 +129,9 @@ void Form18::startReport(Report report) {
     paging_.start(report, std::move(rows));
     setWindowTitle(reportName(report));
     showPage();
+    // The report takes the keyboard on its page, whatever had it when the window was last left: the
+    // arrow keys scroll the page, Tab reaches the buttons and Escape leaves.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void Form18::previousPage() {

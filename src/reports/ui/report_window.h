@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace quendel {
 
@@ -52,6 +53,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void startReport(Report report);
@@ -71,6 +73,7 @@ private:
     QLabel* label3_;        // last row of the page
     QLabel* label4_;        // the page number
     ReportPageView* page_;
+    QScrollArea* pageArea_;
 };
 
 } // namespace quendel

@@ -29,9 +29,11 @@
 namespace quendel::test {
 
 // The link editor window on the link editor project, in Italian at the advanced level, with a
-// scripted dialog service and a recording navigator.
+// scripted dialog service (or the given one, the program's real message boxes, say) and a recording
+// navigator.
 struct LinkEditorHarness {
-    explicit LinkEditorHarness(const QString& fixture = QStringLiteral("link_editor.sql"))
+    explicit LinkEditorHarness(const QString& fixture = QStringLiteral("link_editor.sql"),
+                               DialogService* askingInstead = nullptr)
         : catalogue(folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }) {
         state.interface.INDICE_TESTI = QStringLiteral("1");
         state.interface.LIVELLO_PROGRAMMAZIONE = 3;
@@ -40,7 +42,9 @@ struct LinkEditorHarness {
         buildProjectFromFixture(path, fixture);
         database.open(path);
         window = new Form9(
-            LinkEditorWindowServices{LinkEditorServices{state, database, dialogs, texts, navigator}, link, clock});
+            LinkEditorWindowServices{LinkEditorServices{state, database, askingInstead ? *askingInstead : dialogs,
+                                                        texts, navigator},
+                                     link, clock});
         window->show();
         window->CARICA_COMBO();
         // A person who confirms the advanced-options dialog as soon as it shows, unless a test

@@ -1,6 +1,8 @@
 #include "link_editor_harness.h"
 
 #include "common/dialog_service.h"
+#include "common/ui/widget_dialog_service.h"
+#include "support/question_typing.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@ private slots:
     void escapeInAPopupClosesThePopupAlone();
     void leavingWithAPendingLinkAsksFirst();
     void pendingLinkIsKeptWhenTheUserSaysNo();
+    void typingOnDoesNotAnswerThePendingLinkQuestion();
 };
 
 void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst_data() {
@@ -288,6 +291,31 @@ void TestLinkEditorPending::pendingLinkIsKeptWhenTheUserSaysNo() {
     QVERIFY(!h.control<QTimer>("Timer1")->isActive());
     h.store();
     QVERIFY(h.linkRows().isEmpty());
+}
+
+// With the program's own message boxes: typing "Puls" into the command filter with a link pending,
+// the first letter asks the question and the letters typed on as it comes up ("s" among them, the
+// letter of "Si" in Italian, and the letters of every button) answer nothing. Escape keeps the link.
+void TestLinkEditorPending::typingOnDoesNotAnswerThePendingLinkQuestion() {
+    WidgetDialogService realBoxes;
+    LinkEditorHarness h(QStringLiteral("link_editor.sql"), &realBoxes);
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    auto* blinking = h.control<QTimer>("Timer1");
+    QVERIFY(blinking->isActive());
+    auto* nameFilter = h.control<QLineEdit>("Text8");
+    nameFilter->setFocus(Qt::TabFocusReason);
+
+    bool stillAsking = false;
+    test::typeOnAsAQuestionComesUp(stillAsking, QStringLiteral("uls"));
+    QTest::keyClick(nameFilter, Qt::Key_P, Qt::ShiftModifier);
+    QVERIFY(stillAsking);
+    QVERIFY(blinking->isActive());
+    QCOMPARE(h.commands()->currentText(), QStringLiteral("Puls sala"));
+    QCOMPARE(nameFilter->text(), QString());
+    h.store();
+    QCOMPARE(h.linkRows().size(), 2);
 }
 
 QTEST_MAIN(TestLinkEditorPending)

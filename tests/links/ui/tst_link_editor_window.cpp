@@ -47,6 +47,7 @@ private slots:
     void messagesLinkNeedsAMessage();
     void pointsAreChosenAgainByTheirKey();
     void groupBuilderBuildsAGroupThatIsStoredMemberByMember();
+    void escapeClosesTheGroupBuilderWithoutConfirming();
     void pointIdentityOpensTheModuleEditor_data();
     void pointIdentityOpensTheModuleEditor();
     void blinkPanelHighlightsThePatternAndRunsItsPreview();
@@ -460,6 +461,27 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QCOMPARE(rows.at(0).section(u'|', 1, 1), QStringLiteral("0A0111/2"));
     QCOMPARE(rows.at(2).section(u'|', 1, 1), QStringLiteral("0A0111/1"));
     QCOMPARE(rows.at(2).section(u'|', 4, 6), QStringLiteral("0A0111/2|2|Interruttore"));
+}
+
+// Escape closes the group builder as its close box does, wherever the keyboard is in it: the group is
+// not confirmed, and the user list offers none.
+void TestLinkEditorWindow::escapeClosesTheGroupBuilderWithoutConfirming() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("CREA GRUPPO"));
+    QWidget* builder = test::visibleWindow("Form17");
+    QVERIFY(builder);
+    builder->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(builder));
+    auto* relays = builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
+    QVERIFY(test::tabTo(relays));
+    QTest::keyClick(relays, Qt::Key_Space);
+    auto* first = builder->findChild<QCheckBox*>(QStringLiteral("Check1_1"));
+    QVERIFY(test::tabTo(first));
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(first->isChecked());
+    QTest::keyClick(first, Qt::Key_Escape);
+    QVERIFY(!builder->isVisible());
+    QVERIFY(h.users()->findText(QStringLiteral("USA GRUPPO")) < 0);
 }
 
 void TestLinkEditorWindow::pointIdentityOpensTheModuleEditor_data() {

@@ -1,4 +1,7 @@
+#include "common/ui/focus_return.h"
 #include "modules/ui/module_editor_harness.h"
+
+#include <QCheckBox>
 
 using namespace quendel;
 using test::EditorWindowHarness;
@@ -13,7 +16,97 @@ private slots:
     void theDuplicateMessageListsOnlyTheCurrentDuplicates();
     void valueBoxesReplaceTheirValueAndRefuseOutOfRange();
     void tabReachesEveryListAndKeysChoose();
+    void greyedControlsAreSkippedByTab();
+    void outputPanelTakesTheKeyboardAndGivesItBack_data();
+    void outputPanelTakesTheKeyboardAndGivesItBack();
+
+private:
+    const FocusReturn focusReturn_;
 };
+
+namespace {
+
+QStringList names(const QList<QWidget*>& controls) {
+    QStringList out;
+    for (const QWidget* control : controls) {
+        out.append(control->objectName());
+    }
+    return out;
+}
+
+} // namespace
+
+// What cannot be used now is greyed and Tab passes it by: deleting or replacing a module not yet
+// saved, an output's own AND and interlock boxes and those of outputs without name.
+void TestModuleEditorKeys::greyedControlsAreSkippedByTab() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0123" "15");
+    QStringList stops = names(test::tabStops(*h.editor));
+    QVERIFY(stops.contains("Image1_1") && stops.contains("Image1_8"));
+    QVERIFY(!stops.contains("Image1_2"));
+    QVERIFY(!stops.contains("Image1_3"));
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickButton(ModuleEditor::Exit);
+    QTRY_VERIFY(h.editor.isNull());
+
+    h.enter("0A0A15");
+    stops = names(test::tabStops(*h.editor));
+    QVERIFY(stops.contains("Image1_2") && stops.contains("Image1_3"));
+    h.typeName(h.box("Text1", 3), "FARO");
+    h.clickControl("Image8_3");
+    stops = names(test::tabStops(*h.editor));
+    // Outputs 1 and 2 have names, 4 to 8 none.
+    for (int box = 1; box <= 16; ++box) {
+        const bool tickable = box == 1 || box == 2 || box == 9 || box == 10;
+        QCOMPARE(stops.contains(controlArrayName("Check4", box)), tickable);
+        QCOMPARE(h.control(controlArrayName("Check4", box))->isEnabled(), tickable);
+    }
+}
+
+void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack_data() {
+    QTest::addColumn<Qt::Key>("open");
+    QTest::addColumn<Qt::Key>("close");
+    QTest::newRow("Space on i, Enter on CHIUDE") << Qt::Key_Space << Qt::Key_Return;
+    QTest::newRow("Enter on i, Space on CHIUDE") << Qt::Key_Return << Qt::Key_Space;
+    QTest::newRow("Enter on i, Escape") << Qt::Key_Return << Qt::Key_Escape;
+}
+
+// The output-options panel takes the keyboard when it opens, by the keyboard or the mouse, and gives
+// it back to the "i" it was opened from when it closes, by CHIUDE or Escape. Escape stores nothing of
+// the panel; CHIUDE stores it.
+void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
+    QFETCH(Qt::Key, open);
+    QFETCH(Qt::Key, close);
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 3), "FARO");
+    QWidget* opener = h.control("Image8_3");
+    QWidget* panel = h.control("Frame12");
+    test::click(opener);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), h.control("Check4_1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+
+    QVERIFY(test::tabTo(opener));
+    QTest::keyClick(opener, open);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), h.control("Check4_1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(h.control<QCheckBox>("Check4_1")->isChecked());
+    if (close == Qt::Key_Escape) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        QVERIFY(test::tabTo(h.control("Label36")));
+        QTest::keyClick(QApplication::focusWidget(), close);
+    }
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), opener);
+
+    // What the panel holds when it opens again: the tick unless Escape left it.
+    test::click(opener);
+    QCOMPARE(h.control<QCheckBox>("Check4_1")->isChecked(), close != Qt::Key_Escape);
+}
 
 // A name whose duplicate was renamed is no longer listed, nor marked, at the next save.
 void TestModuleEditorKeys::theDuplicateMessageListsOnlyTheCurrentDuplicates() {
