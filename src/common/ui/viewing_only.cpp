@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace quendel {
 namespace {
 
@@ -29,6 +31,18 @@ void lock(QWidget& control) {
                (qobject_cast<QAbstractSlider*>(&control) && !qobject_cast<QScrollBar*>(&control))) {
         control.setEnabled(false);
     }
+}
+
+// Makes `window` taller by `height`, its limits with it: a window kept at a fixed size would otherwise
+// stay as it was, with the added strip below its edge.
+void growBy(QWidget& window, int height) {
+    const int grown = window.height() + height;
+    if (window.minimumHeight() == window.maximumHeight()) {
+        window.setFixedHeight(grown);
+        return;
+    }
+    window.setMaximumHeight(std::max(window.maximumHeight(), grown));
+    window.resize(window.width(), grown);
 }
 
 } // namespace
@@ -61,12 +75,12 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
                                              " font-weight: bold; padding: 4px 8px; border-top: 2px solid #c08000; }"));
         notice->setText(reason);
         // The window grows by a strip of its own for the notice, below every control, so that none is
-        // covered; placed before the window is first shown, the notice is scaled with the controls
-        // in full screen.
+        // covered; a window of a fixed size takes the strip into its size. Placed before the window is
+        // first shown, the notice is scaled with the controls in full screen.
         const int top = window.height();
         notice->ensurePolished(); // its style's bold font and padding count in its height
         const int height = notice->heightForWidth(window.width());
-        window.resize(window.width(), top + height);
+        growBy(window, height);
         notice->setGeometry(0, top, window.width(), height);
     }
     notice->setText(reason);
