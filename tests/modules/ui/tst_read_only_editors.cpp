@@ -2,6 +2,7 @@
 #include "modules/editor_harness.h"
 #include "modules/ui/module_editor_window.h"
 #include "modules/ui/serial_output_window.h"
+#include "support/second_process.h"
 #include "support/viewing_only_check.h"
 #include "support/window_test_support.h"
 
@@ -23,6 +24,7 @@ class TestReadOnlyEditors : public QObject {
 private slots:
     void theModuleEditorOnlyShowsTheModule();
     void theDisplayEditorOnlyShowsTheMessages();
+    void aProjectOpenElsewhereSaysSo();
 };
 
 namespace {
@@ -126,6 +128,29 @@ void TestReadOnlyEditors::theDisplayEditorOnlyShowsTheMessages() {
     QVERIFY(h.dialogs.shown().isEmpty());
     QVERIFY(window->isVisible());
     test::saveScreenshot(*window, QStringLiteral("display_editor_read_only"));
+    delete window.data();
+}
+
+// A project another copy of the program has open: the notice and the saving entries name that cause,
+// not a file that cannot be written.
+void TestReadOnlyEditors::aProjectOpenElsewhereSaysSo() {
+    test::EditorHarness h;
+    const QString path = h.database.path();
+    h.database.close();
+    test::ProjectOpenInAnotherProcess other(path);
+    QVERIFY(other.isOpen());
+    h.database.open(path);
+    QVERIFY(h.database.isOpenElsewhere());
+    h.texts.setLanguage(Language::Spanish);
+    h.state.module.CODICE_MODULO = QStringLiteral("0A0A15");
+    h.state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
+    QPointer<MODULI> window = new MODULI(
+        ModuleEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator, h.commands, h.clock});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString elsewhere = QStringLiteral("Prova.MRB ya está abierto en otra copia del programa");
+    test::verifyViewingOnlyNotice(*window, elsewhere);
+    test::verifyTellsWhyDisabled(control(*window, controlArrayName("Image1", ModuleEditor::Save)), elsewhere);
     delete window.data();
 }
 
