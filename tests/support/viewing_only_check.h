@@ -36,6 +36,12 @@ inline void verifyTellsWhyDisabled(QWidget* entry, const QString& reason) {
     movePointerOnto(entry);
     QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(entry->objectName()));
     QVERIFY2(QToolTip::text().contains(reason), qPrintable(entry->objectName() + QStringLiteral(": ") + QToolTip::text()));
+    // Drawn as an enabled control's tooltip, not greyed with the entry.
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->inherits("QTipLabel") && shown->isVisible()) {
+            QVERIFY2(shown->isEnabled(), qPrintable(entry->objectName()));
+        }
+    }
     QToolTip::hideText();
 }
 

@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -33,6 +35,32 @@ void lock(QWidget& control) {
     }
 }
 
+// Shows the reason a saving entry is off, when the pointer rests on it, as a tooltip of its enabled
+// window: the toolkit would draw the tooltip of a disabled control greyed, as a part of it, hard to
+// read. The reason is broken into lines of a readable width.
+class ReasonTip final : public QObject {
+public:
+    ReasonTip(const QString& reason, QObject* parent)
+        : QObject(parent), text_(QStringLiteral("<p>%1</p>").arg(reason.toHtmlEscaped())) {}
+
+    const QString& text() const { return text_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) {
+            return false;
+        }
+        auto* entry = static_cast<QWidget*>(watched);
+        QWidget* window = entry->window();
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), text_, window, QRect(entry->mapTo(window, QPoint()), entry->size()));
+        return true;
+    }
+
+private:
+    QString text_;
+};
+
 // Makes `window` taller by `height`, its limits with it: a window kept at a fixed size would otherwise
 // stay as it was, with the added strip below its edge.
 void growBy(QWidget& window, int height) {
@@ -54,9 +82,11 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
             lock(*control);
         }
     }
+    auto* tip = new ReasonTip(reason, &window);
     for (QWidget* entry : savingEntries) {
         entry->setEnabled(false);
-        entry->setToolTip(reason);
+        entry->setToolTip(tip->text());
+        entry->installEventFilter(tip);
         // Picture and text buttons draw no disabled look of their own: the entry is dimmed.
         if (entry->graphicsEffect() == nullptr) {
             auto* dimmed = new QGraphicsOpacityEffect(entry);
