@@ -37,6 +37,7 @@ public:
         return Answer::No;
     }
     QString openFileName(const QString&, const QString&, const QString&, const QStringList&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 double lineMs(qint64 bytes) {

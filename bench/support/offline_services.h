@@ -27,6 +27,7 @@ public:
         return buttons == Buttons::Ok ? Answer::Ok : answer_;
     }
     QString openFileName(const QString&, const QString&, const QString&, const QStringList&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
 
 private:
     Answer answer_;

@@ -62,6 +62,11 @@ public:
     // "" when the user cancels.
     virtual QString openFileName(const QString& title, const QString& folder, const QString& filter,
                                  const QStringList& hiddenFiles = {}) = 0;
+
+    // The file-save dialog, showing the folder of `proposedPath` with its name to keep or change.
+    // Returns the path the user names, or "" when the user cancels. It does not ask about a file that
+    // exists already: whoever writes the file does.
+    virtual QString saveFileName(const QString& title, const QString& proposedPath, const QString& filter) = 0;
 };
 
 } // namespace quendel

@@ -15,7 +15,7 @@ bool LinkEditor::viewingOnly() const {
 }
 
 QString LinkEditor::viewingOnlyReason() const {
-    return readOnlyProjectMessage(s_.database.path(), s_.texts.language());
+    return readOnlyProjectMessage(s_.database, s_.texts.language());
 }
 
 void LinkEditor::store() {

@@ -116,7 +116,7 @@ bool ModuleEditor::viewingOnly() const {
 }
 
 QString ModuleEditor::viewingOnlyReason() const {
-    return readOnlyProjectMessage(services_.database.path(), services_.texts.language());
+    return readOnlyProjectMessage(services_.database, services_.texts.language());
 }
 
 QString ModuleEditor::buttonHelp(int button) const {

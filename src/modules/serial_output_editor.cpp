@@ -224,7 +224,7 @@ bool SerialOutputEditor::viewingOnly() const {
 }
 
 QString SerialOutputEditor::viewingOnlyReason() const {
-    return readOnlyProjectMessage(services_.database.path(), services_.texts.language());
+    return readOnlyProjectMessage(services_.database, services_.texts.language());
 }
 
 bool SerialOutputEditor::save() {

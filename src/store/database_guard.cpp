@@ -36,7 +36,7 @@ bool refusingReadOnlyEdit(DialogService& dialogs, const InterfaceTexts& texts, c
     if (!database.isReadOnly()) {
         return false;
     }
-    dialogs.message(readOnlyProjectMessage(database.path(), texts.language()), {}, DialogService::Buttons::Ok,
+    dialogs.message(readOnlyProjectMessage(database, texts.language()), {}, DialogService::Buttons::Ok,
                     DialogService::Icon::Warning);
     return true;
 }

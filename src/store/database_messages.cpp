@@ -1,6 +1,7 @@
 #include "store/database_messages.h"
 
 #include "common/own_texts.h"
+#include "store/project_database.h"
 
 namespace quendel {
 namespace {
@@ -65,6 +66,13 @@ QString saveFailureMessage(const DatabaseError& error, const QString& path, Lang
 
 QString readOnlyProjectMessage(const QString& path, Language language) {
     return ownTextWithPath(OwnText::ReadOnlyProject, language, path);
+}
+
+QString readOnlyProjectMessage(const ProjectDatabase& database, Language language) {
+    if (database.isOpenElsewhere()) {
+        return ownTextWithPath(OwnText::ProjectOpenElsewhere, language, database.path());
+    }
+    return readOnlyProjectMessage(database.path(), language);
 }
 
 QString exportFailedMessage(const QString& file, const QString& why, Language language) {

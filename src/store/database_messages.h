@@ -7,6 +7,8 @@
 
 namespace quendel {
 
+class ProjectDatabase;
+
 // What the user is told, in the language of the interface, about a failed read or save of a project:
 // a sentence that says what failed and why (read only, locked by another program, disk full, refused,
 // damaged, out of reach), followed at most by the database's own words on a line of their own. A
@@ -27,6 +29,9 @@ QString saveFailureMessage(const DatabaseError& error, const QString& path, Lang
 // What the user is told about a project whose changes cannot be saved: when it opens, and when an
 // edit is asked for or a window opens for viewing only.
 QString readOnlyProjectMessage(const QString& path, Language language);
+// The same for the open project `database`, with the true cause: another copy of the program has it
+// open, or its file or folder cannot be written.
+QString readOnlyProjectMessage(const ProjectDatabase& database, Language language);
 
 // The frame of a failed export to `file`: what failed, followed by why on a line of its own.
 QString exportFailedMessage(const QString& file, const QString& why, Language language);

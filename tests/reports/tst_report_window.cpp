@@ -1,5 +1,6 @@
 #include "common/program_folder.h"
 #include "common/ui/enter_presses_buttons.h"
+#include "common/ui/widget_dialog_service.h"
 #include "common/state/interface_state.h"
 #include "pdf_text.h"
 #include "reports/ui/report_window.h"
@@ -8,11 +9,17 @@
 #include "support/fixtures.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
+#include "support/second_process.h"
 #include "support/test_folder.h"
 #include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -20,6 +27,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace quendel;
 
@@ -51,7 +59,7 @@ public:
         db.open(path);
         addLinks(db, links);
         window = std::make_unique<Form18>(ReportWindowServices{
-            db, dialogs, texts, navigator, programFolder, [this](QWidget*, const QString& proposedPdf) {
+            db, dialogs, texts, navigator, programFolder, [this](QWidget*, const QString& proposedPdf, DialogService&) {
                 proposedPdfs.append(proposedPdf);
                 return std::unique_ptr<QPagedPaintDevice>(printTo.isEmpty() ? nullptr : new QPdfWriter(printTo));
             }});
@@ -97,6 +105,7 @@ private slots:
     void anUnreadableProjectShowsWhyAndAnEmptyReport_data();
     void anUnreadableProjectShowsWhyAndAnEmptyReport();
     void printDialogProposesThePdfFile();
+    void browsingForThePdfFileKeepsTheProjectsLocks();
 };
 
 void TestReportWindow::initTestCase() {
@@ -297,8 +306,73 @@ void TestReportWindow::printDialogProposesThePdfFile() {
     });
     QWidget parent;
     parent.show();
-    QVERIFY(!choosePrinterInDialog(&parent, proposed));
+    test::ScriptedDialogService dialogs;
+    QVERIFY(!choosePrinterInDialog(&parent, proposed, dialogs));
     QCOMPARE(offered, proposed);
+}
+
+// The print dialog's "..." browser and the completion of a name typed into its file name box both list
+// the folder of the project in use, each file with its icon and type; the project's connection still
+// holds the file afterwards, so that another process cannot fold its log away. The file the browser
+// chooses is the one printed to.
+void TestReportWindow::browsingForThePdfFileKeepsTheProjectsLocks() {
+    Harness h(3);
+    const QString project = h.folder.filePath(QStringLiteral("Casa.MRB"));
+    QVERIFY(test::anotherProcessIsKeptOut(project));
+    QFile earlier(h.folder.filePath(QStringLiteral("Stampa precedente.pdf")));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    QString proposedName;
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(fileName && fileName->completer());
+
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(files);
+            QTest::keyClick(files->findChild<QWidget*>(QStringLiteral("detailModeButton")), Qt::Key_Space);
+            auto* view = files->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+            QVERIFY(view);
+            QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                QTRY_VERIFY(!model->index(row, 2, view->rootIndex()).data().toString().isEmpty());
+            }
+            QTest::qWait(300);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            proposedName = name->text();
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Scelto.pdf"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("fileBrowser")), Qt::LeftButton);
+        offered = fileName->text();
+
+        fileName->selectAll();
+        QTest::keyClicks(fileName, h.folder.path() + QStringLiteral("/C"));
+        // The names the box offers come from the project's folder, each file with its type.
+        auto* offers = qobject_cast<QFileSystemModel*>(fileName->completer()->model());
+        QVERIFY(offers);
+        const QModelIndex listed = offers->index(h.folder.path());
+        QTRY_VERIFY(offers->rowCount(listed) >= 2);
+        for (int row = 0; row < offers->rowCount(listed); ++row) {
+            QTRY_VERIFY(!offers->index(row, 2, listed).data().toString().isEmpty());
+        }
+        QTest::qWait(300);
+        if (fileName->completer()->popup()->isVisible()) {
+            QTest::keyClick(fileName->completer()->popup(), Qt::Key_Escape);
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    WidgetDialogService dialogs;
+    QVERIFY(!choosePrinterInDialog(h.window.get(), h.folder.filePath(QStringLiteral("Proposto.pdf")), dialogs));
+    QCOMPARE(proposedName, QStringLiteral("Proposto.pdf"));
+    QCOMPARE(offered, h.folder.filePath(QStringLiteral("Scelto.pdf")));
+    QVERIFY(test::anotherProcessIsKeptOut(project));
 }
 
 QTEST_MAIN(TestReportWindow)

@@ -17,6 +17,11 @@ QString ScriptedDialogService::openFileName(const QString& title, const QString&
     return files_.isEmpty() ? QString() : files_.dequeue();
 }
 
+QString ScriptedDialogService::saveFileName(const QString& title, const QString& proposedPath, const QString& filter) {
+    fileRequests_.append({title, proposedPath, filter, {}});
+    return files_.isEmpty() ? QString() : files_.dequeue();
+}
+
 QStringList ScriptedDialogService::shownTexts() const {
     QStringList texts;
     for (const Shown& s : shown_) {

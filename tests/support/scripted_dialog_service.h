@@ -21,6 +21,7 @@ public:
     };
     struct FileRequest {
         QString title;
+        // The folder shown, or the path proposed for saving.
         QString folder;
         QString filter;
         QStringList hiddenFiles;
@@ -33,6 +34,7 @@ public:
                    std::optional<Answer> safeAnswer) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter,
                          const QStringList& hiddenFiles = {}) override;
+    QString saveFileName(const QString& title, const QString& proposedPath, const QString& filter) override;
 
     const QList<Shown>& shown() const { return shown_; }
     QStringList shownTexts() const;

@@ -5,12 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace quendel {
 namespace {
@@ -31,6 +35,44 @@ void lock(QWidget& control) {
     }
 }
 
+// Shows the reason a saving entry is off, when the pointer rests on it, as a tooltip of its enabled
+// window: the toolkit would draw the tooltip of a disabled control greyed, as a part of it, hard to
+// read. The reason is broken into lines of a readable width.
+class ReasonTip final : public QObject {
+public:
+    ReasonTip(const QString& reason, QObject* parent)
+        : QObject(parent), text_(QStringLiteral("<p>%1</p>").arg(reason.toHtmlEscaped())) {}
+
+    const QString& text() const { return text_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) {
+            return false;
+        }
+        auto* entry = static_cast<QWidget*>(watched);
+        QWidget* window = entry->window();
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), text_, window, QRect(entry->mapTo(window, QPoint()), entry->size()));
+        return true;
+    }
+
+private:
+    QString text_;
+};
+
+// Makes `window` taller by `height`, its limits with it: a window kept at a fixed size would otherwise
+// stay as it was, with the added strip below its edge.
+void growBy(QWidget& window, int height) {
+    const int grown = window.height() + height;
+    if (window.minimumHeight() == window.maximumHeight()) {
+        window.setFixedHeight(grown);
+        return;
+    }
+    window.setMaximumHeight(std::max(window.maximumHeight(), grown));
+    window.resize(window.width(), grown);
+}
+
 } // namespace
 
 void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWidget*>& savingEntries,
@@ -40,9 +82,11 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
             lock(*control);
         }
     }
+    auto* tip = new ReasonTip(reason, &window);
     for (QWidget* entry : savingEntries) {
         entry->setEnabled(false);
-        entry->setToolTip(reason);
+        entry->setToolTip(tip->text());
+        entry->installEventFilter(tip);
         // Picture and text buttons draw no disabled look of their own: the entry is dimmed.
         if (entry->graphicsEffect() == nullptr) {
             auto* dimmed = new QGraphicsOpacityEffect(entry);
@@ -61,12 +105,12 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
                                              " font-weight: bold; padding: 4px 8px; border-top: 2px solid #c08000; }"));
         notice->setText(reason);
         // The window grows by a strip of its own for the notice, below every control, so that none is
-        // covered; placed before the window is first shown, the notice is scaled with the controls
-        // in full screen.
+        // covered; a window of a fixed size takes the strip into its size. Placed before the window is
+        // first shown, the notice is scaled with the controls in full screen.
         const int top = window.height();
         notice->ensurePolished(); // its style's bold font and padding count in its height
         const int height = notice->heightForWidth(window.width());
-        window.resize(window.width(), top + height);
+        growBy(window, height);
         notice->setGeometry(0, top, window.width(), height);
     }
     notice->setText(reason);

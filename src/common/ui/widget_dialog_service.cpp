@@ -1,12 +1,12 @@
 #include "common/ui/widget_dialog_service.h"
 
+#include "common/ui/name_only_icon_provider.h"
 #include "common/ui/window_title.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMessageBox>
-#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -47,28 +46,6 @@ protected:
 
 private:
     QSet<QString> hidden_;
-};
-
-// Icons and type names judged from a file's name alone. The toolkit's own provider reads the start of
-// every file it lists whose name it does not know, a project among them; opening and closing a
-// descriptor of a project in use would drop the locks its connection holds on it. The icons are the
-// style's own folder, file and place icons.
-class NameOnlyIconProvider final : public QFileIconProvider {
-public:
-    using QFileIconProvider::icon;
-    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
-    QString type(const QFileInfo& info) const override {
-        if (!info.isFile()) {
-            return QFileIconProvider::type(info);
-        }
-        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-        if (mime.isDefault()) {
-            // A name the type database does not know, projects among them: named after the extension,
-            // in the words the toolkit's own dialog uses.
-            return QCoreApplication::translate("QFileDialog", "%1 File").arg(info.suffix());
-        }
-        return mime.comment().isEmpty() ? mime.name() : mime.comment();
-    }
 };
 
 // A message box that a button's letter alone does not answer. The toolkit's box presses the button
@@ -234,18 +211,33 @@ DialogService::Answer WidgetDialogService::message(const QString& text, const QS
 
 QString WidgetDialogService::openFileName(const QString& title, const QString& folder, const QString& filter,
                                           const QStringList& hiddenFiles) {
+    return chooseFile(title, folder, filter, [&hiddenFiles](QFileDialog& dialog) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (!hiddenFiles.isEmpty()) {
+            dialog.setProxyModel(new HiddenFilesFilter(hiddenFiles, &dialog));
+        }
+    });
+}
+
+QString WidgetDialogService::saveFileName(const QString& title, const QString& proposedPath, const QString& filter) {
+    return chooseFile(title, proposedPath, filter, [](QFileDialog& dialog) {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    });
+}
+
+QString WidgetDialogService::chooseFile(const QString& title, const QString& start, const QString& filter,
+                                        const std::function<void(QFileDialog&)>& setMode) {
     // Always the toolkit's own dialog: its file list can hide files and never reads the files it
     // lists, which a desktop's dialog running in this process may do.
     // The provider outlives the dialog, whose file list asks it from a thread of its own.
     NameOnlyIconProvider icons;
-    QFileDialog dialog(owner(), title, folder, toFileDialogFilter(filter));
+    QFileDialog dialog(owner(), title, start, toFileDialogFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (!hiddenFiles.isEmpty()) {
-        dialog.setProxyModel(new HiddenFilesFilter(hiddenFiles, &dialog));
-    }
+    setMode(dialog);
     showWholeColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class QFileDialog;
+
 namespace quendel {
 
 // The dialog service shown to a person: QMessageBox and QFileDialog. A message box's safe answer is
@@ -22,8 +26,13 @@ public:
                    std::optional<Answer> safeAnswer) override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter,
                          const QStringList& hiddenFiles = {}) override;
+    QString saveFileName(const QString& title, const QString& proposedPath, const QString& filter) override;
 
 private:
+    // The toolkit's file dialog at `start` (a folder, or a file to propose), its mode set by `setMode`:
+    // the chosen path, or "" when the user cancels.
+    QString chooseFile(const QString& title, const QString& start, const QString& filter,
+                       const std::function<void(QFileDialog&)>& setMode);
     // The window the next dialog is raised over.
     QWidget* owner();
 

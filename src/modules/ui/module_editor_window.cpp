@@ -415,8 +415,9 @@ void MODULI::Form_Load() {
     stackButtons();
     takeHighlight();
     if (editor_.viewingOnly()) {
-        // The bar's saving entries are unavailable through the editor.
-        showForViewingOnly(*this, editor_.viewingOnlyReason(), {});
+        // The bar's saving entries, drawn unavailable by the editor, say why.
+        showForViewingOnly(*this, editor_.viewingOnlyReason(),
+                           {image1_[ModuleEditor::Save], image1_[ModuleEditor::Delete], image1_[ModuleEditor::Replace]});
     }
 }
 

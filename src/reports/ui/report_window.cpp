@@ -149,7 +149,7 @@ void Form18::printAllPages() {
         return;
     }
     const QString proposedPdf = services_.folder.filePath(reportName(paging_.report()) + QStringLiteral(".pdf"));
-    const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(this, proposedPdf);
+    const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(this, proposedPdf, services_.dialogs);
     if (!printer) {
         return; // the user closed the print dialog
     }

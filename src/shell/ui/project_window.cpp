@@ -5,7 +5,6 @@
 #include "common/clock.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
-#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
 #include "shell/help_switch.h"
@@ -268,11 +267,8 @@ bool Form3::openProjectDatabase() {
     }
     if (!alreadyOpen && services_.database.isReadOnly()) {
         // Said as the project opens: the user may look, but nothing will be saved.
-        const QString& path = services_.database.path();
-        services_.dialogs.message(services_.database.isOpenElsewhere()
-                                      ? ownTextWithPath(OwnText::ProjectOpenElsewhere, services_.texts.language(), path)
-                                      : readOnlyProjectMessage(path, services_.texts.language()),
-                                  {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        services_.dialogs.message(readOnlyProjectMessage(services_.database, services_.texts.language()), {},
+                                  DialogService::Buttons::Ok, DialogService::Icon::Warning);
     }
     return true;
 }

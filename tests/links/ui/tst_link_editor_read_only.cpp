@@ -1,4 +1,5 @@
 #include "link_editor_harness.h"
+#include "support/viewing_only_check.h"
 #include "support/window_test_support.h"
 
 #include <QLabel>
@@ -36,21 +37,14 @@ void TestLinkEditorReadOnly::storedLinksAreShownNoneChanged() {
     h.window->show();
     h.window->CARICA_COMBO();
     QVERIFY(QTest::qWaitForWindowExposed(h.window));
-    auto* notice = h.control<QLabel>(QStringLiteral("readOnlyNotice"));
-    QVERIFY(notice->isVisible());
-    QVERIFY2(notice->text().contains(QStringLiteral("est en lecture seule")), qPrintable(notice->text()));
-    // The notice has a strip of its own: no control under it.
-    for (QWidget* other : (*h.window).findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != notice && other->isVisible() && !other->isWindow()) {
-            QVERIFY2(!other->geometry().intersects(notice->geometry()), qPrintable(other->objectName()));
-        }
-    }
+    const QString reason = QStringLiteral("est en lecture seule");
+    test::verifyViewingOnlyNotice(*h.window, reason);
 
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
     QVERIFY(!h.option(1)->isEnabled());
     h.clickOption(1);
-    QVERIFY(!h.control(QStringLiteral("Image4_1"))->isEnabled());
+    test::verifyTellsWhyDisabled(h.control(QStringLiteral("Image4_1")), reason);
     h.store();
     QVERIFY(!h.control<QTimer>(QStringLiteral("Timer1"))->isActive());
 
@@ -58,8 +52,11 @@ void TestLinkEditorReadOnly::storedLinksAreShownNoneChanged() {
     auto* commanders = h.control<QListWidget>(QStringLiteral("LISTA_COMANDANTI"));
     QCOMPARE(commanders->count(), 1);
     test::doubleClickLine(commanders, 0);
+    // The button is let go, as the person's double-click ends.
+    QTest::mouseRelease(commanders->viewport(), Qt::LeftButton, {},
+                        commanders->visualItemRect(commanders->item(0)).center());
     QVERIFY(h.control(QStringLiteral("Frame6"))->isVisible());
-    QVERIFY(!h.control(QStringLiteral("Label24_0"))->isEnabled());
+    test::verifyTellsWhyDisabled(h.control(QStringLiteral("Label24_0")), reason);
     h.clickControl(QStringLiteral("Label24_0"));
     QVERIFY(h.dialogs.shown().isEmpty());
     QCOMPARE(h.linkRows(), stored);

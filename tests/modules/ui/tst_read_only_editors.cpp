@@ -2,6 +2,8 @@
 #include "modules/editor_harness.h"
 #include "modules/ui/module_editor_window.h"
 #include "modules/ui/serial_output_window.h"
+#include "support/second_process.h"
+#include "support/viewing_only_check.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ class TestReadOnlyEditors : public QObject {
 private slots:
     void theModuleEditorOnlyShowsTheModule();
     void theDisplayEditorOnlyShowsTheMessages();
+    void aProjectOpenElsewhereSaysSo();
 };
 
 namespace {
@@ -40,17 +43,7 @@ void makeReadOnly(test::EditorHarness& h) {
     h.texts.setLanguage(Language::Spanish);
 }
 
-void verifyNotice(QWidget& window) {
-    auto* notice = control<QLabel>(window, QStringLiteral("readOnlyNotice"));
-    QVERIFY(notice->isVisible());
-    QVERIFY2(notice->text().contains(QStringLiteral("Prova.MRB es de solo lectura")), qPrintable(notice->text()));
-    // The notice has a strip of its own: no control under it.
-    for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != notice && other->isVisible() && !other->isWindow()) {
-            QVERIFY2(!other->geometry().intersects(notice->geometry()), qPrintable(other->objectName()));
-        }
-    }
-}
+const QString reason = QStringLiteral("Prova.MRB es de solo lectura");
 
 // Typing and pasting into `box` leave it as it was.
 void verifyTakesNoText(QLineEdit* box) {
@@ -73,7 +66,7 @@ void TestReadOnlyEditors::theModuleEditorOnlyShowsTheModule() {
         ModuleEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator, h.commands, h.clock});
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    verifyNotice(*window);
+    test::verifyViewingOnlyNotice(*window, reason);
 
     verifyTakesNoText(control<QLineEdit>(*window, controlArrayName("Text1", 1)));
     verifyTakesNoText(control<QLineEdit>(*window, QStringLiteral("Text24")));
@@ -81,7 +74,10 @@ void TestReadOnlyEditors::theModuleEditorOnlyShowsTheModule() {
         QVERIFY2(!list->isEnabled(), qPrintable(list->objectName()));
     }
 
-    // Save and delete are unavailable: clicked, they ask nothing and change nothing.
+    // Save and delete are unavailable, and say why: clicked, they ask nothing and change nothing.
+    for (const int button : {ModuleEditor::Save, ModuleEditor::Delete, ModuleEditor::Replace}) {
+        test::verifyTellsWhyDisabled(control(*window, controlArrayName("Image1", button)), reason);
+    }
     const QStringList before = h.rows("SELECT ID, nick, note FROM nick ORDER BY ID");
     for (const int button : {ModuleEditor::Save, ModuleEditor::Delete, ModuleEditor::Replace}) {
         test::click(control(*window, controlArrayName("Image1", button)));
@@ -111,7 +107,7 @@ void TestReadOnlyEditors::theDisplayEditorOnlyShowsTheMessages() {
     QPointer<Form11> window = new Form11(SerialOutputEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator});
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    verifyNotice(*window);
+    test::verifyViewingOnlyNotice(*window, reason);
 
     auto* text = control<QTextEdit>(*window, QStringLiteral("RichTextBox1"));
     QTRY_COMPARE(text->toPlainText(), QStringLiteral("\\bCIAO A TUTTI"));
@@ -126,12 +122,35 @@ void TestReadOnlyEditors::theDisplayEditorOnlyShowsTheMessages() {
     QVERIFY(!control<QComboBox>(*window, QStringLiteral("Combo4"))->isEnabled());
 
     for (const int button : {0, 2}) {
-        QVERIFY(!control(*window, controlArrayName("Image1", button))->isEnabled());
+        test::verifyTellsWhyDisabled(control(*window, controlArrayName("Image1", button)), reason);
         test::click(control(*window, controlArrayName("Image1", button)));
     }
     QVERIFY(h.dialogs.shown().isEmpty());
     QVERIFY(window->isVisible());
     test::saveScreenshot(*window, QStringLiteral("display_editor_read_only"));
+    delete window.data();
+}
+
+// A project another copy of the program has open: the notice and the saving entries name that cause,
+// not a file that cannot be written.
+void TestReadOnlyEditors::aProjectOpenElsewhereSaysSo() {
+    test::EditorHarness h;
+    const QString path = h.database.path();
+    h.database.close();
+    test::ProjectOpenInAnotherProcess other(path);
+    QVERIFY(other.isOpen());
+    h.database.open(path);
+    QVERIFY(h.database.isOpenElsewhere());
+    h.texts.setLanguage(Language::Spanish);
+    h.state.module.CODICE_MODULO = QStringLiteral("0A0A15");
+    h.state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
+    QPointer<MODULI> window = new MODULI(
+        ModuleEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator, h.commands, h.clock});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString elsewhere = QStringLiteral("Prova.MRB ya está abierto en otra copia del programa");
+    test::verifyViewingOnlyNotice(*window, elsewhere);
+    test::verifyTellsWhyDisabled(control(*window, controlArrayName("Image1", ModuleEditor::Save)), elsewhere);
     delete window.data();
 }
 
