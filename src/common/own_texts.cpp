@@ -336,6 +336,15 @@ Translations translations(OwnText text) {
                 "Estos módulos ya no están en el proyecto de muestra y no se han clonado: %1",
                 "Ces modules ne sont plus dans le projet modèle et n'ont pas été clonés : %1",
                 "Diese Module sind nicht mehr im Musterprojekt und wurden nicht geklont: %1"};
+    case OwnText::PrintIntoProject:
+        return {"Il file %1 è un progetto (o il suo registro): la stampa non può scriverci sopra.\n"
+                "Scegliere un altro file.",
+                "El archivo %1 es un proyecto (o su registro): la impresión no puede sobrescribirlo.\n"
+                "Elija otro archivo.",
+                "Le fichier %1 est un projet (ou son journal) : l'impression ne peut pas l'écraser.\n"
+                "Choisissez un autre fichier.",
+                "Die Datei %1 ist ein Projekt (oder dessen Protokoll): der Druck darf sie nicht überschreiben.\n"
+                "Bitte eine andere Datei wählen."};
     }
     return {"", "", "", ""};
 }

@@ -118,11 +118,13 @@ enum class OwnText {
     CloneGroupNameInvalid,
     // "%1": the codes of the modules left out.
     SampleModulesGone,
+    // A print to the file "%1", refused: it is a project or one's log.
+    PrintIntoProject,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::SampleModulesGone;
+inline constexpr OwnText lastOwnText = OwnText::PrintIntoProject;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/project_file.h"
+
 #include <QString>
 
 namespace quendel {
@@ -17,9 +19,6 @@ enum class ProjectNameCheck {
     // A project of that name exists (or something else of that name that must not be written over).
     Taken,
 };
-
-// The extension of the projects the program creates.
-inline const QString projectExtension = QStringLiteral(".MRB");
 
 ProjectNameCheck checkNewProjectName(const ProgramFolder& folder, const QString& name);
 

@@ -2,10 +2,13 @@
 
 #include "common/own_texts.h"
 #include "store/project_file_hold.h"
+#include "store/project_template.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace quendel {
 namespace {
@@ -36,6 +39,23 @@ bool sizeMatchesPages(const QByteArray& header, qint64 fileSize, bool logBeside)
 }
 
 } // namespace
+
+bool hasProjectFileName(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    for (const QString& side : databaseSideSuffixes) {
+        if (name.endsWith(side, Qt::CaseInsensitive)) {
+            name.chop(side.size());
+            break;
+        }
+    }
+    const QString extension = u'.' + QFileInfo(name).suffix();
+    const QString extensions[] = {projectExtension, QStringLiteral(".mdb"),
+                                  u'.' + QFileInfo(templateFileName).suffix(),
+                                  u'.' + QFileInfo(pristineTemplateFileName).suffix()};
+    return std::any_of(std::cbegin(extensions), std::cend(extensions), [&](const QString& projectFiles) {
+        return extension.compare(projectFiles, Qt::CaseInsensitive) == 0;
+    });
+}
 
 ProjectFileKind classifyProjectFile(const QString& path) {
     const QFileInfo file(path);

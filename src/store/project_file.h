@@ -3,8 +3,23 @@
 #include "common/language.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace quendel {
+
+// The extension of the projects the program creates.
+inline const QString projectExtension = QStringLiteral(".MRB");
+
+// What SQLite appends to a database's name for the files it keeps beside it: the write-ahead log, the
+// log's shared index, the rollback journal.
+inline const QStringList databaseSideSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                              QStringLiteral("-journal")};
+
+// Whether the name of `path` is that of a project file, judged from the name alone, in any case:
+// the extension of the program's projects, of the earlier projects it opens (".mdb"), or of its
+// templates, or one of these followed by the suffix SQLite gives a database's log, index or journal
+// ("CASA.MRB-wal").
+bool hasProjectFileName(const QString& path);
 
 // What a file on disk is, judged from its first bytes and its size, before anything opens it.
 enum class ProjectFileKind {

@@ -1,3 +1,4 @@
+#include "common/own_texts.h"
 #include "common/program_folder.h"
 #include "common/ui/enter_presses_buttons.h"
 #include "common/ui/widget_dialog_service.h"
@@ -5,6 +6,7 @@
 #include "pdf_text.h"
 #include "reports/ui/report_window.h"
 #include "store/project_database.h"
+#include "store/project_file_hold.h"
 #include "store/record_associazione.h"
 #include "support/fixtures.h"
 #include "support/recording_navigator.h"
@@ -19,6 +21,7 @@
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,18 +54,20 @@ void addLinks(ProjectDatabase& db, int links) {
 
 class Harness {
 public:
-    explicit Harness(int links) : texts(interface) {
+    // `systemPrintDialog`: STAMPA opens the system's print dialog; else the print goes to `printTo`.
+    explicit Harness(int links, bool systemPrintDialog = false) : texts(interface) {
         interface.INDICE_TESTI = QStringLiteral("1");
         texts.setLanguage(Language::Italian);
         const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
         test::buildProjectFromFixture(path, QStringLiteral("empty.sql"));
         db.open(path);
         addLinks(db, links);
+        const PrinterChoice printToFile = [this](QWidget*, const PrintFileChoice& file, DialogService&) {
+            proposedPdfs.append(file.proposedPdf);
+            return std::unique_ptr<QPagedPaintDevice>(printTo.isEmpty() ? nullptr : new QPdfWriter(printTo));
+        };
         window = std::make_unique<Form18>(ReportWindowServices{
-            db, dialogs, texts, navigator, programFolder, [this](QWidget*, const QString& proposedPdf, DialogService&) {
-                proposedPdfs.append(proposedPdf);
-                return std::unique_ptr<QPagedPaintDevice>(printTo.isEmpty() ? nullptr : new QPdfWriter(printTo));
-            }});
+            db, dialogs, texts, navigator, programFolder, systemPrintDialog ? choosePrinterInDialog : printToFile});
         window->show();
     }
 
@@ -106,6 +111,7 @@ private slots:
     void anUnreadableProjectShowsWhyAndAnEmptyReport();
     void printDialogProposesThePdfFile();
     void browsingForThePdfFileKeepsTheProjectsLocks();
+    void theProjectIsNeverPrintedInto();
 };
 
 void TestReportWindow::initTestCase() {
@@ -307,7 +313,7 @@ void TestReportWindow::printDialogProposesThePdfFile() {
     QWidget parent;
     parent.show();
     test::ScriptedDialogService dialogs;
-    QVERIFY(!choosePrinterInDialog(&parent, proposed, dialogs));
+    QVERIFY(!choosePrinterInDialog(&parent, {proposed, {}, Language::Italian}, dialogs));
     QCOMPARE(offered, proposed);
 }
 
@@ -369,10 +375,56 @@ void TestReportWindow::browsingForThePdfFileKeepsTheProjectsLocks() {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     WidgetDialogService dialogs;
-    QVERIFY(!choosePrinterInDialog(h.window.get(), h.folder.filePath(QStringLiteral("Proposto.pdf")), dialogs));
+    QVERIFY(!choosePrinterInDialog(h.window.get(), {h.folder.filePath(QStringLiteral("Proposto.pdf")), project, Language::Italian},
+                                   dialogs));
     QCOMPARE(proposedName, QStringLiteral("Proposto.pdf"));
     QCOMPARE(offered, h.folder.filePath(QStringLiteral("Scelto.pdf")));
     QVERIFY(test::anotherProcessIsKeptOut(project));
+}
+
+// The project's own file typed as the print dialog's output and accepted with Enter: printing does not
+// start, the user is told in the chosen language, and the dialog stays for another name; the project
+// keeps its bytes and its locks (the dialog's own check would have opened and closed the file). The
+// next name, a new PDF, is printed into.
+void TestReportWindow::theProjectIsNeverPrintedInto() {
+    Harness h(30, true);
+    h.texts.setLanguage(Language::Spanish);
+    const QString project = h.folder.filePath(QStringLiteral("Casa.MRB"));
+    const QByteArray projectBytes = readFileStart(project, QFileInfo(project).size());
+    QVERIFY(!projectBytes.isEmpty());
+    const QString pdf = h.folder.filePath(QStringLiteral("Moduli.pdf"));
+    h.window->STAMPA_5();
+
+    const auto typeAndAccept = [](QLineEdit* fileName, const QString& path) {
+        QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fileName, path);
+        if (fileName->completer()->popup()->isVisible()) {
+            QTest::keyClick(fileName->completer()->popup(), Qt::Key_Escape);
+        }
+        QTest::keyClick(fileName, Qt::Key_Return);
+    };
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
+        auto* dialog = QApplication::activeModalWidget();
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(fileName && fileName->isEnabled());
+        typeAndAccept(fileName, project);
+        // Still open, with the refused name selected in the box that has the focus.
+        stayedOpen = QApplication::activeModalWidget() == dialog && dialog->isVisible() &&
+                     dialog->focusWidget() == fileName && fileName->selectedText() == project;
+        typeAndAccept(fileName, pdf);
+    });
+    h.click("Command3");
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{ownTextWithPath(OwnText::PrintIntoProject, Language::Spanish, project)});
+    QCOMPARE(h.dialogs.shown().first().title, ownText(OwnText::WarningTitle, Language::Spanish));
+    QCOMPARE(readFileStart(project, projectBytes.size() + 1), projectBytes);
+    QVERIFY(test::anotherProcessIsKeptOut(project));
+    QCOMPARE(h.db.query(QStringLiteral("PRAGMA integrity_check")).first().text(QStringLiteral("integrity_check")),
+             QStringLiteral("ok"));
+    QCOMPARE(test::pdfPageCount(pdf), 1);
 }
 
 QTEST_MAIN(TestReportWindow)

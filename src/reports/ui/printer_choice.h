@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/language.h"
+
 #include <QPagedPaintDevice>
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -12,17 +13,27 @@ namespace quendel {
 
 class DialogService;
 
-// Where a report is printed: the device chosen by the user, or nothing when the user cancels.
-// `proposedPdf` is the file proposed for printing to PDF; another file is chosen through `dialogs`.
-using PrinterChoice = std::function<std::unique_ptr<QPagedPaintDevice>(QWidget* parent, const QString& proposedPdf,
-                                                                       DialogService& dialogs)>;
+// What the print dialog offers and guards for a print to PDF: the file it proposes, and the open
+// project's file (empty when none is open), which, like every project file, it never prints into;
+// the refusal is told in `language`.
+struct PrintFileChoice {
+    QString proposedPdf;
+    QString openProject;
+    Language language = Language::Italian;
+};
+
+// Where a report is printed: the device chosen by the user, or nothing when the user cancels. A file
+// other than the proposed one is chosen through `dialogs`, which also tell a refusal.
+using PrinterChoice = std::function<std::unique_ptr<QPagedPaintDevice>(
+    QWidget* parent, const PrintFileChoice& file, DialogService& dialogs)>;
 
 // The system's print dialog, which offers the printers and printing to a PDF file, proposing
-// `proposedPdf` for the latter. Its browser for that file is the program's own save dialog, and the
-// names it completes as the file's name is typed are judged from the names alone: the toolkit's own
-// would open the open project's files to tell their types, and closing them would drop the locks the
-// project's connection holds.
-std::unique_ptr<QPagedPaintDevice> choosePrinterInDialog(QWidget* parent, const QString& proposedPdf,
+// `file.proposedPdf` for the latter. Its browser for that file is the program's own save dialog, and
+// the names it completes as the file's name is typed are judged from the names alone: the toolkit's
+// own would open the open project's files to tell their types, and closing them would drop the locks
+// the project's connection holds. A project file chosen to print into is refused before anything
+// opens it, and the dialog stays open for another choice.
+std::unique_ptr<QPagedPaintDevice> choosePrinterInDialog(QWidget* parent, const PrintFileChoice& file,
                                                          DialogService& dialogs);
 
 } // namespace quendel

@@ -6,6 +6,7 @@
 #include "reports/report_printing.h"
 #include "reports/ui/report_page_view.h"
 #include "store/database_guard.h"
+#include "store/project_database.h"
 #include "texts/interface_texts.h"
 
 #include <QCloseEvent>
@@ -149,7 +150,8 @@ void Form18::printAllPages() {
         return;
     }
     const QString proposedPdf = services_.folder.filePath(reportName(paging_.report()) + QStringLiteral(".pdf"));
-    const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(this, proposedPdf, services_.dialogs);
+    const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(
+        this, PrintFileChoice{proposedPdf, services_.database.path(), services_.texts.language()}, services_.dialogs);
     if (!printer) {
         return; // the user closed the print dialog
     }
