@@ -14,6 +14,8 @@ using namespace quendel;
 class TestWindowPlacement : public QObject {
     Q_OBJECT
 private slots:
+    void keepsWhole_data();
+    void keepsWhole();
     void places_data();
     void places();
     void aReplacingWindowTakesThePlaceOfTheOneBefore();
@@ -21,6 +23,25 @@ private slots:
     void aWindowThatFilledTheScreenComesBackWhereItFirstStood();
     void aDialogOpensOverTheWindowItCovers();
 };
+
+void TestWindowPlacement::keepsWhole_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("place");
+    // The work area of a screen whose panel takes its top 30 pixels.
+    QTest::newRow("fits: its own place") << QRect(100, 80, 900, 620) << QPoint(100, 80);
+    QTest::newRow("fits exactly in a corner") << QRect(466, 148, 900, 620) << QPoint(466, 148);
+    QTest::newRow("too far right: back to the right edge") << QRect(700, 80, 900, 620) << QPoint(466, 80);
+    QTest::newRow("too far down: back to the bottom edge") << QRect(100, 400, 900, 620) << QPoint(100, 148);
+    QTest::newRow("too far right and down") << QRect(1200, 700, 900, 620) << QPoint(466, 148);
+    QTest::newRow("above the work area: below the panel") << QRect(100, 0, 900, 620) << QPoint(100, 30);
+    QTest::newRow("larger than the screen: top-left in it") << QRect(300, 200, 1600, 900) << QPoint(0, 30);
+}
+
+void TestWindowPlacement::keepsWhole() {
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(placeInside(frame, QRect(0, 30, 1366, 738)), place);
+}
 
 void TestWindowPlacement::places_data() {
     QTest::addColumn<QSize>("size");

@@ -8,14 +8,27 @@
 
 namespace quendel {
 
-QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workArea) {
-    const QPoint centred(anchor.x() + (anchor.width() - size.width()) / 2,
-                         anchor.y() + (anchor.height() - size.height()) / 2);
+namespace {
+
+// What the window manager's frame adds to the size of `window`.
+QSize frameExtra(const QWidget& window) {
+    return window.frameGeometry().size() - window.size();
+}
+
+} // namespace
+
+QPoint placeInside(const QRect& frame, const QRect& workArea) {
     const auto inside = [](int wanted, int start, int available, int length) {
         return std::max(start, std::min(wanted, start + available - length));
     };
-    return {inside(centred.x(), workArea.x(), workArea.width(), size.width()),
-            inside(centred.y(), workArea.y(), workArea.height(), size.height())};
+    return {inside(frame.x(), workArea.x(), workArea.width(), frame.width()),
+            inside(frame.y(), workArea.y(), workArea.height(), frame.height())};
+}
+
+QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workArea) {
+    const QPoint centred(anchor.x() + (anchor.width() - size.width()) / 2,
+                         anchor.y() + (anchor.height() - size.height()) / 2);
+    return placeInside(QRect(centred, size), workArea);
 }
 
 void placeOver(QWidget& window, const QWidget& covered) {
@@ -24,8 +37,19 @@ void placeOver(QWidget& window, const QWidget& covered) {
         return;
     }
     // The dialog will be framed like the window it covers.
-    const QSize frameExtra = covered.frameGeometry().size() - covered.size();
-    window.move(centredPlace(window.size() + frameExtra, covered.frameGeometry(), screen->availableGeometry()));
+    window.move(centredPlace(window.size() + frameExtra(covered), covered.frameGeometry(),
+                             screen->availableGeometry()));
+}
+
+void placeAt(QWidget& window, const QPoint& place, const QWidget& framedLike) {
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (screen == nullptr) {
+        screen = framedLike.screen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    window.move(placeInside(QRect(place, window.size() + frameExtra(framedLike)), screen->availableGeometry()));
 }
 
 void keepOnScreen(QWidget& window) {
@@ -34,7 +58,7 @@ void keepOnScreen(QWidget& window) {
         return;
     }
     const QRect frame = window.frameGeometry();
-    const QPoint inside = centredPlace(frame.size(), frame, screen->availableGeometry());
+    const QPoint inside = placeInside(frame, screen->availableGeometry());
     if (inside != frame.topLeft()) {
         window.move(inside);
     }
@@ -49,16 +73,22 @@ void WindowPlacement::remember(const QWidget& window) {
 void WindowPlacement::show(QWidget& window) {
     if (last_) {
         lastPlace_ = last_->frameGeometry();
-        frameExtra_ = last_->frameGeometry().size() - last_->size();
+        frameExtra_ = frameExtra(*last_);
         remember(*last_);
     }
     if (!window.isVisible() && !window.isMaximized() && !window.isFullScreen()) {
         // pos() and move() both count the window manager's frame: a window put back where it was
         // read stands there exactly, framed or not yet.
+        // A window not shown yet has no frame: it will get one like the window before it.
+        QSize size = window.frameGeometry().size();
+        if (size == window.size()) {
+            size += frameExtra_;
+        }
         const auto known = places_.constFind(window.objectName());
         QScreen* screen = known != places_.cend() ? QGuiApplication::screenAt(*known) : nullptr;
         if (screen != nullptr) {
-            window.move(*known);
+            // Where it stood, as far as it still fits there whole (it may have grown meanwhile).
+            window.move(placeInside(QRect(*known, size), screen->availableGeometry()));
         } else {
             screen = lastPlace_.isValid() ? QGuiApplication::screenAt(lastPlace_.center()) : nullptr;
             if (!screen) {
@@ -66,11 +96,6 @@ void WindowPlacement::show(QWidget& window) {
             }
             if (screen) {
                 const QRect workArea = screen->availableGeometry();
-                // A window not shown yet has no frame: it will get one like the window before it.
-                QSize size = window.frameGeometry().size();
-                if (size == window.size()) {
-                    size += frameExtra_;
-                }
                 window.move(centredPlace(size, lastPlace_.isValid() ? lastPlace_ : workArea, workArea));
             }
         }

@@ -10,15 +10,23 @@
 
 namespace quendel {
 
-// Where a window of `size` goes: centred on `anchor`, then moved back inside `workArea` so that no
-// edge is cut off (a window larger than the work area keeps its top-left corner in it). A window of
-// the same size as the one it replaces thus takes its place exactly.
+// Where the window whose frame would be `frame` stands whole inside `workArea`: its own place when it
+// fits, else moved back only as far as the edges it crosses demand (a window larger than the work
+// area keeps its top-left corner in it).
+QPoint placeInside(const QRect& frame, const QRect& workArea);
+
+// Where a window of `size` goes: centred on `anchor`, then kept whole inside `workArea` (see
+// placeInside). A window of the same size as the one it replaces thus takes its place exactly.
 QPoint centredPlace(const QSize& size, const QRect& anchor, const QRect& workArea);
 
 // Puts `window` (a dialog about to open, not on screen yet) centred over the window it covers, frame
 // included, so that one of the same size covers it exactly. The guess the toolkit makes of a frame
 // the dialog does not have yet would otherwise leave it higher or lower.
 void placeOver(QWidget& window, const QWidget& covered);
+
+// Puts `window` (not on screen yet) with its frame's top-left corner at `place`, or as near to it as
+// keeps it whole inside the work area of the screen there; its frame will be like that of `framedLike`.
+void placeAt(QWidget& window, const QPoint& place, const QWidget& framedLike);
 
 // Moves `window`, on screen, back inside its screen's work area as far as it has grown past it.
 void keepOnScreen(QWidget& window);

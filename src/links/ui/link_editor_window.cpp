@@ -8,6 +8,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/viewing_only.h"
+#include "common/ui/window_placement.h"
 #include "common/ui/window_style.h"
 #include "links/ui/advanced_options_dialog.h"
 #include "links/ui/group_builder_window.h"
@@ -322,7 +323,7 @@ bool Form9::showAdvancedOptionsDialog() {
     AVANZATE dialog({s.state, s.database, s.texts, s.dialogs, services_.busLink, services_.clock},
                     editor_.advancedOptionsContext(), this);
     // The dialog lies over the link editor, so that its panels look like the editor's own.
-    dialog.move(mapToGlobal(QPoint(0, 0)));
+    placeAt(dialog, mapToGlobal(QPoint(0, 0)), *this);
     const AdvancedCommit commit =
         dialog.run(optionsButtonClicked_ ? AVANZATE::Opening::ForOptionsButton : AVANZATE::Opening::ForMode);
     frame2_->show();
@@ -342,6 +343,11 @@ void Form9::openGroupBuilder() {
         groupBuilder_ = new Form17(editor_, services_.editor.dialogs, services_.editor.texts,
                                    services_.editor.state.display);
         connect(groupBuilder_, &Form17::groupChanged, this, [this] { render(); });
+    }
+    if (!groupBuilder_->isVisible()) {
+        // It opens over the link editor, whole on the screen, rather than wherever the window
+        // manager puts a window nobody placed.
+        placeOver(*groupBuilder_, *this);
     }
     groupBuilder_->showFor(editor_.MODO_GRUPPO);
 }

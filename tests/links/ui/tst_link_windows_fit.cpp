@@ -38,6 +38,8 @@ private slots:
     void everyPanelFits_data();
     void everyPanelFits();
     void groupBuilderRowsScaleWithTheWindow();
+    void groupBuilderOpensWholeOverTheLinkEditor_data();
+    void groupBuilderOpensWholeOverTheLinkEditor();
 };
 
 void TestLinkWindowsFit::everyPanelFits_data() {
@@ -109,6 +111,36 @@ void TestLinkWindowsFit::groupBuilderRowsScaleWithTheWindow() {
     QCOMPARE(row->font().pointSizeF(), kind->font().pointSizeF());
     test::saveScreenshot(*builder, QStringLiteral("fit_group_builder"));
     QCOMPARE(faults(*builder), QString());
+}
+
+void TestLinkWindowsFit::groupBuilderOpensWholeOverTheLinkEditor_data() {
+    everyPanelFits_data();
+}
+
+// The link editor dragged towards the screen's bottom-right corner: the group builder still opens
+// over it, whole inside the screen's work area.
+void TestLinkWindowsFit::groupBuilderOpensWholeOverTheLinkEditor() {
+    QFETCH(bool, fullScreen);
+    LinkEditorHarness h;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (fullScreen) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const FullScreenScale scale = fullScreenScale(screen.width() * 15.0, screen.height() * 15.0);
+        h.state.display.SCHERMO_INTERO = true;
+        h.state.display.SCALA_X = scale.SCALA_X;
+        h.state.display.SCALA_Y = scale.SCALA_Y;
+    } else {
+        h.window->move(available.bottomRight() - QPoint(300, 200));
+    }
+    h.pickUser(QStringLiteral("CREA GRUPPO"));
+    QWidget* builder = test::visibleWindow("Form17");
+    QVERIFY(builder);
+    QVERIFY(QTest::qWaitForWindowExposed(builder));
+    const QRect frame = builder->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(frame.x()).arg(frame.y())
+                                                       .arg(frame.width()).arg(frame.height())));
+    QVERIFY(frame.intersects(h.window->frameGeometry()));
 }
 
 int main(int argc, char** argv) {
