@@ -1,10 +1,11 @@
 #include "common/ui/viewing_only.h"
 
+#include "common/ui/greyed_control.h"
+
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,15 +85,9 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
     }
     auto* tip = new ReasonTip(reason, &window);
     for (QWidget* entry : savingEntries) {
-        entry->setEnabled(false);
+        setGreyed(*entry, true);
         entry->setToolTip(tip->text());
         entry->installEventFilter(tip);
-        // Picture and text buttons draw no disabled look of their own: the entry is dimmed.
-        if (entry->graphicsEffect() == nullptr) {
-            auto* dimmed = new QGraphicsOpacityEffect(entry);
-            dimmed->setOpacity(0.35);
-            entry->setGraphicsEffect(dimmed);
-        }
     }
     auto* notice = window.findChild<QLabel*>(noticeName, Qt::FindDirectChildrenOnly);
     if (notice == nullptr) {

@@ -102,6 +102,7 @@ private:
     // The options and values panel, the output-options panel, the card boxes.
     void openOptions();
     void openInputValues(int k);
+    // `Frame7` takes the place of the point panels, and the keyboard, on its first value box.
     void showOptionsPanel();
     void Label9_Click();
     void openOutputOptions(int k);

@@ -59,7 +59,6 @@ void MODULI::Image1_Click(int index) {
         }
         refreshNameBoxes();
         if (editor_.saveGoesThroughOptions()) {
-            hidePointPanels();
             showOptionsPanel();
         }
         break;

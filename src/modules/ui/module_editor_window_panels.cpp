@@ -217,13 +217,11 @@ void MODULI::buildCardBoxes() {
 // ----- the options and values panel -----
 
 void MODULI::openOptions() {
-    hidePointPanels();
     editor_.openOptions();
     showOptionsPanel();
 }
 
 void MODULI::openInputValues(int k) {
-    hidePointPanels();
     editor_.openInputValues(k);
     showOptionsPanel();
 }
@@ -270,6 +268,10 @@ void MODULI::showOptionsPanel() {
     }
     frame7_->show();
     frame7_->raise();
+    // The panel takes the keyboard, on its first value box, before the point panels go, so that it
+    // can give it back there.
+    focusFirstStopIn(*frame7_);
+    hidePointPanels();
 }
 
 void MODULI::Label9_Click() {
@@ -283,8 +285,10 @@ void MODULI::Label9_Click() {
         }
     }
     editor_.confirmPanel(entries);
-    frame7_->hide();
+    // The point panels come back before the panel goes, so that the keyboard goes back where it came
+    // from.
     showPointPanels();
+    frame7_->hide();
     refreshPointPanels();
     panelOpen_ = false;
 }
@@ -392,8 +396,9 @@ void MODULI::hideOutputOptions() {
 
 void MODULI::Image50_Click() {
     editor_.openDimmerParameters(outputPanelEntries());
-    frame12_->hide();
-    panelOpen_ = false;
+    // The keyboard goes back to the output's "i" and from there into the values panel, which gives it
+    // back to that "i" when it closes.
+    hideOutputOptions();
     showOptionsPanel();
 }
 

@@ -19,6 +19,8 @@ private slots:
     void greyedControlsAreSkippedByTab();
     void outputPanelTakesTheKeyboardAndGivesItBack_data();
     void outputPanelTakesTheKeyboardAndGivesItBack();
+    void valuesPanelTakesTheKeyboardAndGivesItBack_data();
+    void valuesPanelTakesTheKeyboardAndGivesItBack();
 
 private:
     const FocusReturn focusReturn_;
@@ -106,6 +108,50 @@ void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
     // What the panel holds when it opens again: the tick unless Escape left it.
     test::click(opener);
     QCOMPARE(h.control<QCheckBox>("Check4_1")->isChecked(), close != Qt::Key_Escape);
+}
+
+void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<Qt::Key>("open");
+    QTest::addColumn<Qt::Key>("close");
+    QTest::addColumn<QString>("firstBox");
+    QTest::newRow("OPZIONI by Enter, CONFERMA by Space") << "Image1_4" << Qt::Key_Return << Qt::Key_Space << "Text4_0";
+    QTest::newRow("an input's values by Space, CONFERMA by Enter") << "Image5_2" << Qt::Key_Space << Qt::Key_Return << "Text4_1";
+}
+
+// The options and values panel takes the keyboard when it opens, on its first value box with the
+// value selected, so that typing replaces it; CONFERMA gives the keyboard back to the entry the panel
+// was opened from.
+void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
+    QFETCH(QString, opener);
+    QFETCH(Qt::Key, open);
+    QFETCH(Qt::Key, close);
+    QFETCH(QString, firstBox);
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    // Input 2 holds a long press: its time is the one value it has.
+    h.choose("Combo1", 2, letter('T'));
+    QWidget* from = h.control(opener);
+    QWidget* panel = h.control("Frame7");
+    auto* box = h.control<QLineEdit>(firstBox);
+
+    QVERIFY(test::tabTo(from));
+    QTest::keyClick(from, open);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!box->text().isEmpty());
+    QCOMPARE(box->selectedText(), box->text());
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    QCOMPARE(box->text(), QString("25"));
+    QVERIFY(test::tabTo(h.control("Label9")));
+    QTest::keyClick(QApplication::focusWidget(), close);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), from);
+
+    // The value typed was confirmed: the panel shows it when it opens again.
+    QTest::keyClick(from, open);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->text().toInt(), 25);
 }
 
 // A name whose duplicate was renamed is no longer listed, nor marked, at the next save.
