@@ -79,7 +79,11 @@ void refuseProjectFiles(QPrintDialog& dialog, const PrintFileChoice& file, Dialo
             fileName->selectAll();
             return;
         }
-        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+        // The dialog's own check of the file, which its Print button ran; a dialog without it
+        // prints without that check rather than not at all.
+        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) {
+            dialog.accept();
+        }
     });
 }
 
