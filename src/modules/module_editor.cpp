@@ -447,6 +447,10 @@ void ModuleEditor::inputTest(int k) {
 }
 
 bool ModuleEditor::exitConfirmed() {
+    // A project open for viewing only has nothing to lose by leaving: nothing could be changed.
+    if (services_.database.isReadOnly()) {
+        return true;
+    }
     const InterfaceTexts& texts = services_.texts;
     return services_.dialogs.message(texts.text(exitQuestionText), texts.text(editorTitle),
                                      DialogService::Buttons::YesNo) == DialogService::Answer::Yes;

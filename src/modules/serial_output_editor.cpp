@@ -300,7 +300,9 @@ bool SerialOutputEditor::remove() {
 bool SerialOutputEditor::exitConfirmed() {
     ProgramState& state = services_.state;
     const InterfaceTexts& texts = services_.texts;
-    const bool leave = services_.dialogs.message(texts.text(exitQuestionText), texts.text(exitTitleText),
+    // A project open for viewing only has nothing to lose by leaving: nothing could be changed.
+    const bool leave = services_.database.isReadOnly() ||
+                       services_.dialogs.message(texts.text(exitQuestionText), texts.text(exitTitleText),
                                                  DialogService::Buttons::YesNo) == DialogService::Answer::Yes;
     state.moduleEntry.ESITO_AZIONE = leave ? QStringLiteral("SI") : QStringLiteral("NO");
     return leave;

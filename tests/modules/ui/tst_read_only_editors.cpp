@@ -87,10 +87,10 @@ void TestReadOnlyEditors::theModuleEditorOnlyShowsTheModule() {
     QCOMPARE(h.rows("SELECT ID, nick, note FROM nick ORDER BY ID"), before);
     test::saveScreenshot(*window, QStringLiteral("module_editor_read_only"));
 
-    // Leaving still works as ever.
-    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    // Leaving asks nothing: there is nothing unsaved to lose.
     test::click(control(*window, controlArrayName("Image1", ModuleEditor::Exit)));
     QTRY_VERIFY(window.isNull());
+    QVERIFY(h.dialogs.shown().isEmpty());
 }
 
 void TestReadOnlyEditors::theDisplayEditorOnlyShowsTheMessages() {
@@ -128,7 +128,11 @@ void TestReadOnlyEditors::theDisplayEditorOnlyShowsTheMessages() {
     QVERIFY(h.dialogs.shown().isEmpty());
     QVERIFY(window->isVisible());
     test::saveScreenshot(*window, QStringLiteral("display_editor_read_only"));
-    delete window.data();
+
+    // Leaving asks nothing: there is nothing unsaved to lose.
+    test::click(control(*window, controlArrayName("Image1", 5)));
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(h.dialogs.shown().isEmpty());
 }
 
 // A project another copy of the program has open: the notice and the saving entries name that cause,
