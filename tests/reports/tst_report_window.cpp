@@ -52,6 +52,16 @@ void addLinks(ProjectDatabase& db, int links) {
     });
 }
 
+// Types `path` over the file name of the print dialog and accepts it with Return.
+void typeAndAccept(QLineEdit* fileName, const QString& path) {
+    QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fileName, path);
+    if (fileName->completer()->popup()->isVisible()) {
+        QTest::keyClick(fileName->completer()->popup(), Qt::Key_Escape);
+    }
+    QTest::keyClick(fileName, Qt::Key_Return);
+}
+
 class Harness {
 public:
     // `systemPrintDialog`: STAMPA opens the system's print dialog; else the print goes to `printTo`.
@@ -193,12 +203,7 @@ void TestReportWindow::printingLeavesThePageShownAndItsButtons() {
         QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
         auto* fileName = QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("filename"));
         QVERIFY(fileName && fileName->isEnabled());
-        QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(fileName, pdf);
-        if (fileName->completer()->popup()->isVisible()) {
-            QTest::keyClick(fileName->completer()->popup(), Qt::Key_Escape);
-        }
-        QTest::keyClick(fileName, Qt::Key_Return);
+        typeAndAccept(fileName, pdf);
     });
     h.click("Command3");
     QVERIFY2(h.dialogs.shown().isEmpty(), qPrintable(h.dialogs.shownTexts().join(u'|')));
@@ -423,14 +428,6 @@ void TestReportWindow::theProjectIsNeverPrintedInto() {
     const QString pdf = h.folder.filePath(QStringLiteral("Moduli.pdf"));
     h.window->STAMPA_5();
 
-    const auto typeAndAccept = [](QLineEdit* fileName, const QString& path) {
-        QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(fileName, path);
-        if (fileName->completer()->popup()->isVisible()) {
-            QTest::keyClick(fileName->completer()->popup(), Qt::Key_Escape);
-        }
-        QTest::keyClick(fileName, Qt::Key_Return);
-    };
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
