@@ -208,6 +208,7 @@ void TestReportWindow::printingLeavesThePageShownAndItsButtons() {
     h.click("Command3");
     QVERIFY2(h.dialogs.shown().isEmpty(), qPrintable(h.dialogs.shownTexts().join(u'|')));
     QCOMPARE(test::pdfPageCount(pdf), 3);
+    test::saveScreenshot(*h.window, QStringLiteral("report-after-print"));
 
     QCOMPARE(h.label("Label2"), QStringLiteral("1"));
     QCOMPARE(h.label("Label4"), QStringLiteral("Pagina   1"));
