@@ -131,10 +131,7 @@ void checkPoint(const PuntoModulo& point, Language language) {
 // Why the sample is refused when reading it failed: a value the checks refused in their own words,
 // a failure of the database (a damaged file, say) in the program's words and the user's language.
 QString readFailure(const DatabaseError& error, const QString& path, Language language) {
-    if (!error.reportedByDatabase()) {
-        return error.detail();
-    }
-    return ownTextWithPath(OwnText::SampleNotRead, language, path) + u'\n' + databaseFailureReason(error, language);
+    return readFailureMessage(ownTextWithPath(OwnText::SampleNotRead, language, path), error, language);
 }
 
 void checkLink(const RecordAssociazione& link, Language language) {

@@ -8,7 +8,7 @@
 
 namespace quendel {
 
-ReportPrintRun printReport(ReportPaging& paging, QPagedPaintDevice& device,
+ReportPrintRun printReport(const ReportPaging& shown, QPagedPaintDevice& device,
                            const std::function<bool()>& continueAtTenthPage) {
     ReportPrintRun run;
     QPainter painter;
@@ -17,6 +17,7 @@ ReportPrintRun printReport(ReportPaging& paging, QPagedPaintDevice& device,
         return run;
     }
     constexpr int questionPage = 10;
+    ReportPaging paging = shown;
     paging.rewindForPrinting();
     do {
         paging.next();

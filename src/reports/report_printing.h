@@ -20,11 +20,11 @@ struct ReportPrintRun {
     int pagesPrinted = 0;
 };
 
-// Prints the report from page 1 to the page holding its last row on `device` (a printer or a PDF
-// file), one sheet per report page, turning the pages of `paging` as it goes: the last page printed
-// stays shown. When the tenth page is reached `continueAtTenthPage` is asked, once per run; without
-// its yes the run ends before that page.
-ReportPrintRun printReport(ReportPaging& paging, QPagedPaintDevice& device,
+// Prints the report of `paging` from page 1 to the page holding its last row on `device` (a printer
+// or a PDF file), one sheet per report page. The run turns the pages of a copy of its own, so the page
+// shown, and the buttons that turn it, stay as they were. When the tenth page is reached
+// `continueAtTenthPage` is asked, once per run; without its yes the run ends before that page.
+ReportPrintRun printReport(const ReportPaging& paging, QPagedPaintDevice& device,
                            const std::function<bool()>& continueAtTenthPage);
 
 } // namespace quendel

@@ -45,6 +45,13 @@ QString databaseFailureReason(const DatabaseError& error, Language language) {
     return reason;
 }
 
+QString readFailureMessage(const QString& whatFailed, const DatabaseError& error, Language language) {
+    if (!error.reportedByDatabase()) {
+        return error.detail();
+    }
+    return whatFailed + u'\n' + databaseFailureReason(error, language);
+}
+
 QString databaseFailureMessage(const DatabaseError& error, Language language) {
     if (!error.reportedByDatabase()) {
         return error.text();

@@ -20,6 +20,11 @@ QString databaseFailureMessage(const DatabaseError& error, Language language);
 // failed (so it begins with a capital letter), then the database's own words on a line of their own.
 QString databaseFailureReason(const DatabaseError& error, Language language);
 
+// What the user is told when reading a file failed: `whatFailed`, the program's sentence that names
+// the file, then why on a line of its own (databaseFailureReason()). A failure the program found
+// itself (a value its checks refused) is told in its own words alone.
+QString readFailureMessage(const QString& whatFailed, const DatabaseError& error, Language language);
+
 // What the user is told about a save they asked for that failed, whatever statement of it failed
 // (a read made on the way too): the change was not saved, and why; a project that cannot be written
 // is told as readOnlyProjectMessage() tells it. A failure the program found itself is told in its

@@ -1,6 +1,7 @@
 #include "store/project_opener.h"
 
 #include "common/state/project_state.h"
+#include "store/database_messages.h"
 #include "store/project_database.h"
 #include "store/project_file.h"
 #include "store/project_file_hold.h"
@@ -139,7 +140,10 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
         // The checked connection becomes the project's; the previous project closes with `candidate`.
         database.swap(candidate);
     } catch (const DatabaseError& error) {
-        return refusalMessage(ProjectFileKind::NotADatabase, path, database.messageLanguage()) + u'\n' + error.detail();
+        // A file SQLite cannot read (a damaged one): the program's sentence, then why in the user's
+        // language, SQLite's own words only as the technical detail.
+        const Language language = database.messageLanguage();
+        return readFailureMessage(refusalMessage(ProjectFileKind::NotADatabase, path, language), error, language);
     }
     return {};
 }

@@ -118,6 +118,7 @@ void TestReportPrinting::initTestCase() {
 void TestReportPrinting::onePdfPagePerReportPage() {
     ReportPaging paging;
     paging.start(Report::ComandiCompatto, test::separateLinks(250)); // 22 links a page: 12 pages
+    paging.next();
     int asked = 0;
     {
         QPdfWriter pdf(pdfPath(QStringLiteral("all")));
@@ -129,9 +130,11 @@ void TestReportPrinting::onePdfPagePerReportPage() {
         QCOMPARE(run.pagesPrinted, 12);
     }
     QCOMPARE(asked, 1);
-    QCOMPARE(paging.NUMERO_PAGINA, 12);
+    // Printed from page 1 whatever page was shown, which stays shown.
+    QCOMPARE(paging.NUMERO_PAGINA, 2);
+    QCOMPARE(paging.page().PRIMA_RIGA_PAGINA, 23);
     QVERIFY(paging.previousEnabled());
-    QVERIFY(!paging.nextEnabled());
+    QVERIFY(paging.nextEnabled());
 
     QCOMPARE(test::pdfPageCount(pdfPath(QStringLiteral("all"))), 12);
     const QString second = test::pdfPageText(pdfPath(QStringLiteral("all")), 2);
@@ -152,7 +155,9 @@ void TestReportPrinting::declinedAtTheTenthPage() {
         QCOMPARE(run.pagesPrinted, 9);
     }
     QCOMPARE(test::pdfPageCount(pdfPath(QStringLiteral("nine"))), 9);
-    QCOMPARE(paging.NUMERO_PAGINA, 10); // the tenth page stays shown, not printed
+    // The run turned pages of its own: the page shown stays page 1.
+    QCOMPARE(paging.NUMERO_PAGINA, 1);
+    QVERIFY(!paging.previousEnabled());
     QVERIFY(paging.nextEnabled());
 }
 

@@ -52,6 +52,16 @@ void addLinks(ProjectDatabase& db, int links) {
     });
 }
 
+// Types `path` over the file name of the print dialog and accepts it with Return.
+void typeAndAccept(QLineEdit* fileName, const QString& path) {
+    QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fileName, path);
+    if (fileName->completer()->popup()->isVisible()) {
+        QTest::keyClick(fileName->completer()->popup(), Qt::Key_Escape);
+    }
+    QTest::keyClick(fileName, Qt::Key_Return);
+}
+
 class Harness {
 public:
     // `systemPrintDialog`: STAMPA opens the system's print dialog; else the print goes to `printTo`.
@@ -101,6 +111,7 @@ private slots:
     void turningPages();
     void emptyReportCannotGoOn();
     void printingEveryPage();
+    void printingLeavesThePageShownAndItsButtons();
     void printingStopsAtTheTenthPageOnNo();
     void printingThatCannotStartIsReported();
     void cancelledPrintChangesNothing();
@@ -180,10 +191,33 @@ void TestReportWindow::printingEveryPage() {
              QStringList{h.folder.filePath(QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO.pdf"))});
     QCOMPARE(test::pdfPageCount(h.printTo), 3);
     QVERIFY(test::pdfPageText(h.printTo, 3).contains(QStringLiteral("PULSANTE 050")));
-    // The last page stays shown, and the way back is open.
-    QCOMPARE(h.label("Label2"), QStringLiteral("45"));
+}
+
+// Printing through the real print dialog leaves the preview on the page it showed, with the buttons
+// that belong to that page: on page 1 only the way on is open, and it leads to page 2.
+void TestReportWindow::printingLeavesThePageShownAndItsButtons() {
+    Harness h(50, true);
+    h.window->STAMPA_1();
+    const QString pdf = h.folder.filePath(QStringLiteral("Comandi.pdf"));
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
+        auto* fileName = QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(fileName && fileName->isEnabled());
+        typeAndAccept(fileName, pdf);
+    });
+    h.click("Command3");
+    QVERIFY2(h.dialogs.shown().isEmpty(), qPrintable(h.dialogs.shownTexts().join(u'|')));
+    QCOMPARE(test::pdfPageCount(pdf), 3);
+    test::saveScreenshot(*h.window, QStringLiteral("report-after-print"));
+
+    QCOMPARE(h.label("Label2"), QStringLiteral("1"));
+    QCOMPARE(h.label("Label4"), QStringLiteral("Pagina   1"));
+    QVERIFY(!h.button("Command1")->isEnabled());
+    QVERIFY(h.button("Command2")->isEnabled());
+    h.click("Command2");
+    QCOMPARE(h.label("Label2"), QStringLiteral("23"));
+    QCOMPARE(h.label("Label4"), QStringLiteral("Pagina  2"));
     QVERIFY(h.button("Command1")->isEnabled());
-    QVERIFY(!h.button("Command2")->isEnabled());
 }
 
 void TestReportWindow::printingStopsAtTheTenthPageOnNo() {
@@ -197,7 +231,7 @@ void TestReportWindow::printingStopsAtTheTenthPageOnNo() {
     QCOMPARE(h.dialogs.shown().first().title, QStringLiteral("  VUOI CONTINUARE  ? "));
     QCOMPARE(h.dialogs.shown().first().buttons, DialogService::Buttons::YesNo);
     QCOMPARE(test::pdfPageCount(h.printTo), 9);
-    QCOMPARE(h.window->paging().NUMERO_PAGINA, 10);
+    QCOMPARE(h.window->paging().NUMERO_PAGINA, 1);
 }
 
 void TestReportWindow::printingThatCannotStartIsReported() {
@@ -395,14 +429,6 @@ void TestReportWindow::theProjectIsNeverPrintedInto() {
     const QString pdf = h.folder.filePath(QStringLiteral("Moduli.pdf"));
     h.window->STAMPA_5();
 
-    const auto typeAndAccept = [](QLineEdit* fileName, const QString& path) {
-        QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(fileName, path);
-        if (fileName->completer()->popup()->isVisible()) {
-            QTest::keyClick(fileName->completer()->popup(), Qt::Key_Escape);
-        }
-        QTest::keyClick(fileName, Qt::Key_Return);
-    };
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));

@@ -160,7 +160,6 @@ void Form18::printAllPages() {
                                          DialogService::Buttons::YesNo,
                                          DialogService::Icon::Question) == DialogService::Answer::Yes;
     });
-    showPage();
     switch (run.outcome) {
     case ReportPrintRun::Outcome::NotStarted:
         services_.dialogs.message(QStringLiteral("LA STAMPA NON PUO' INIZIARE: STAMPANTE O FILE NON DISPONIBILE"),

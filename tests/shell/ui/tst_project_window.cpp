@@ -152,6 +152,8 @@ private slots:
     void menuRefusedDuringProgrammingAndBackToTheStart();
     void helpAndHover();
     void notAProjectGoesBackToTheStartWindow();
+    void aDamagedProjectIsRefusedInTheUsersLanguage_data();
+    void aDamagedProjectIsRefusedInTheUsersLanguage();
     void databaseFailureIsShownAndTheWindowStays();
     void fullScreenScalesTheControlsOnce();
     void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
@@ -521,6 +523,55 @@ void TestProjectWindow::notAProjectGoesBackToTheStartWindow() {
     QTRY_VERIFY(window.isNull());
     QCOMPARE(h.navigator.calls, QStringList{"showStartWindow"});
     QVERIFY(h.state.project.DATABASE_APERTO.isEmpty());
+}
+
+void TestProjectWindow::aDamagedProjectIsRefusedInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("languageCode");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("Italian") << "" << "Il file %1 non è un progetto valido. Il file non è stato modificato."
+                             << "Il file è danneggiato o non è un database."
+                             << "Dettagli tecnici: ";
+    QTest::newRow("German") << "TED" << "Die Datei %1 ist kein gültiges Projekt. Die Datei wurde nicht verändert."
+                            << "Die Datei ist beschädigt oder keine Datenbank."
+                            << "Technische Details: ";
+}
+
+// A project whose header and size are sound but whose table of tables is not: SQLite refuses to read
+// it, and the user is told so in the program's words and language, SQLite's words only as the detail.
+void TestProjectWindow::aDamagedProjectIsRefusedInTheUsersLanguage() {
+    QFETCH(QString, languageCode);
+    QFETCH(QString, refusal);
+    QFETCH(QString, reason);
+    QFETCH(QString, details);
+    test::ShellHarness h;
+    h.state.interface.LINGUA = languageCode;
+    // The database speaks the interface's language, as the program sets it up.
+    h.database.setMessageLanguage(&h.state.interface);
+    h.state.project.NOME_PROGETTO = QStringLiteral("Casa");
+    h.state.project.PERCORSO_PROGETTO = h.folder.filePath("Casa.MRB");
+    test::buildProjectFromFixture(h.state.project.PERCORSO_PROGETTO, "every_module_type.sql");
+    {
+        QFile file(h.state.project.PERCORSO_PROGETTO);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray header = file.read(100);
+        const int pageSize = (quint8(header.at(16)) << 8) | quint8(header.at(17));
+        file.write(QByteArray(pageSize - 100, '\x7f'));
+    }
+    WindowBus bus{h};
+    QPointer<Form3> window = bus.projectWindow();
+    // A failed check must not leave the window to unload itself after the harness is gone.
+    const auto unload = qScopeGuard([&] { delete window.data(); });
+    window->show();
+    QCOMPARE(h.dialogs.shownTexts().size(), 1);
+    const QStringList lines = h.dialogs.shownTexts().first().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), refusal.arg(QDir::toNativeSeparators(h.state.project.PERCORSO_PROGETTO)));
+    QCOMPARE(lines.at(1), reason);
+    QVERIFY2(lines.at(2).startsWith(details), qPrintable(lines.at(2)));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(h.navigator.calls, QStringList{"showStartWindow"});
 }
 
 void TestProjectWindow::fullScreenScalesTheControlsOnce() {
