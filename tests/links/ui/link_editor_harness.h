@@ -92,6 +92,13 @@ struct LinkEditorHarness {
     void clickOption(int i) { click(option(i)); }
     void clickControl(const QString& name) { click(control(name)); }
     void store() { clickControl(QStringLiteral("Image4_1")); }
+    // The alarm light driven by a switch, in the first mode offered, with its blink panel open.
+    void openAlarmLightBlink() {
+        pickUser(QStringLiteral("Spia allarme"), 200040);
+        pickCommand(QStringLiteral("Interruttore"));
+        clickOption(option(1)->isVisible() ? 1 : 2);
+        clickControl(QStringLiteral("Option2_1"));
+    }
     QStringList visibleOptions() const {
         QStringList shown;
         for (int i = 1; i <= 9; ++i) {

@@ -127,10 +127,7 @@ void TestLinkEditorNumberBoxes::aClickedBlinkTimeIsReplacedByTheOneTyped() {
     LinkEditorHarness h;
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window));
-    h.pickUser(QStringLiteral("Spia allarme"), 200040);
-    h.pickCommand(QStringLiteral("Interruttore"));
-    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
-    h.clickControl("Option2_1");
+    h.openAlarmLightBlink();
     auto* on = h.control<QLineEdit>("Text22");
     test::retype(on, "12");
     QTest::keyClick(on, Qt::Key_Left);

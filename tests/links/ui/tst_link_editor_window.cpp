@@ -620,10 +620,7 @@ void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
     LinkEditorHarness h;
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window));
-    h.pickUser(QStringLiteral("Spia allarme"), 200040);
-    h.pickCommand(QStringLiteral("Interruttore"));
-    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
-    h.clickControl("Option2_1");
+    h.openAlarmLightBlink();
     auto* on = h.control<QLineEdit>("Text22");
     auto* off = h.control<QLineEdit>("Text23");
     test::retype(on, "12");

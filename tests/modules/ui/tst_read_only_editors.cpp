@@ -55,16 +55,22 @@ void verifyTakesNoText(QLineEdit* box) {
     QCOMPARE(box->text(), before);
 }
 
+// The module editor shown on the project's relay module.
+MODULI* openRelayModule(test::EditorHarness& h) {
+    h.state.module.CODICE_MODULO = QStringLiteral("0A0A15");
+    h.state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
+    auto* window = new MODULI(
+        ModuleEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator, h.commands, h.clock});
+    window->show();
+    return window;
+}
+
 } // namespace
 
 void TestReadOnlyEditors::theModuleEditorOnlyShowsTheModule() {
     test::EditorHarness h;
     makeReadOnly(h);
-    h.state.module.CODICE_MODULO = QStringLiteral("0A0A15");
-    h.state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
-    QPointer<MODULI> window = new MODULI(
-        ModuleEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator, h.commands, h.clock});
-    window->show();
+    QPointer<MODULI> window = openRelayModule(h);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     test::verifyViewingOnlyNotice(*window, reason);
 
@@ -146,11 +152,7 @@ void TestReadOnlyEditors::aProjectOpenElsewhereSaysSo() {
     h.database.open(path);
     QVERIFY(h.database.isOpenElsewhere());
     h.texts.setLanguage(Language::Spanish);
-    h.state.module.CODICE_MODULO = QStringLiteral("0A0A15");
-    h.state.moduleEntry.TIPO_MODULO = QStringLiteral("15");
-    QPointer<MODULI> window = new MODULI(
-        ModuleEditorServices{h.state, h.database, h.dialogs, h.texts, h.navigator, h.commands, h.clock});
-    window->show();
+    QPointer<MODULI> window = openRelayModule(h);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QString elsewhere = QStringLiteral("Prova.MRB ya está abierto en otra copia del programa");
     test::verifyViewingOnlyNotice(*window, elsewhere);
