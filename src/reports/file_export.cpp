@@ -1,6 +1,7 @@
 #include "reports/file_export.h"
 
 #include "common/own_texts.h"
+#include "store/project_file.h"
 #include "store/project_file_hold.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@ namespace {
 // of "XXXXXX". Only a name of this form is ever taken for a leftover.
 const QString newFileMarker = QStringLiteral(".quendel-export-");
 const QString newFileSuffix = newFileMarker + QStringLiteral("XXXXXX");
-const QStringList sideFileSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
 QString newFilePattern(const QString& target) {
     const QFileInfo info(target);
@@ -65,7 +65,7 @@ void FileExport::removeNewFile() {
     if (file_.autoRemove()) {
         file_.remove();
     }
-    for (const QString& suffix : sideFileSuffixes) {
+    for (const QString& suffix : databaseSideSuffixes) {
         QFile::remove(name + suffix);
     }
 }

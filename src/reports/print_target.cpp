@@ -1,14 +1,12 @@
 #include "reports/print_target.h"
 
+#include "store/file_identity.h"
 #include "store/project_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <sys/stat.h>
 
 namespace quendel {
 namespace {
@@ -36,25 +34,12 @@ QString reachedPath(const QString& path) {
     return folder.isEmpty() ? reached : QDir(folder).filePath(file.fileName());
 }
 
-// A file as the system knows it: by device and inode where one stands at the path, else by the path.
-struct FileIdentity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    QString path;
-
-    bool operator==(const FileIdentity& other) const {
-        return exists == other.exists &&
-               (exists ? device == other.device && inode == other.inode : path == other.path);
-    }
-};
-
-FileIdentity identityAt(const QString& reached) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(reached).constData(), &status) == 0) {
-        return {true, status.st_dev, status.st_ino, {}};
-    }
-    return {false, 0, 0, reached};
+// Whether two reached paths lead to one file: by device and inode where a file stands, else by the
+// path itself (a file not written yet).
+bool leadToOneFile(const QString& reached, const QString& other) {
+    const FileIdentity file = FileIdentity::at(reached);
+    const FileIdentity otherFile = FileIdentity::at(other);
+    return file.exists || otherFile.exists ? file.isSameFileAs(otherFile) : reached == other;
 }
 
 } // namespace
@@ -67,12 +52,11 @@ bool mayPrintInto(const QString& path, const QString& openProject) {
     if (openProject.isEmpty()) {
         return true;
     }
-    const FileIdentity target = identityAt(reached);
-    if (identityAt(reachedPath(openProject)) == target) {
+    if (leadToOneFile(reached, reachedPath(openProject))) {
         return false;
     }
     return std::none_of(databaseSideSuffixes.cbegin(), databaseSideSuffixes.cend(), [&](const QString& side) {
-        return identityAt(reachedPath(openProject + side)) == target;
+        return leadToOneFile(reached, reachedPath(openProject + side));
     });
 }
 

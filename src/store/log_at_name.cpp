@@ -1,11 +1,12 @@
 #include "store/log_at_name.h"
 
+#include "store/project_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quendel {
@@ -16,22 +17,20 @@ namespace {
 constexpr off_t attachedConnectionsByte = 128;
 
 QString logPath(const QString& databasePath) {
-    return databasePath + QStringLiteral("-wal");
+    return databasePath + logSuffix;
 }
 
 QString indexPath(const QString& databasePath) {
-    return databasePath + QStringLiteral("-shm");
+    return databasePath + logIndexSuffix;
 }
 
-// A descriptor of this process open on the file `device`/`inode`, or -1. Found without opening the
-// file: a descriptor opened and closed here would drop the record locks SQLite holds on it.
-int descriptorOf(dev_t device, ino_t inode) {
+// A descriptor of this process open on `file`, or -1. Found without opening the file: a descriptor
+// opened and closed here would drop the record locks SQLite holds on it.
+int descriptorOf(const FileIdentity& file) {
     const QDir descriptors(QStringLiteral("/proc/self/fd"));
     const QStringList entries = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
-        struct stat status {};
-        if (::stat(QFile::encodeName(descriptors.filePath(entry)).constData(), &status) == 0 &&
-            status.st_dev == device && status.st_ino == inode) {
+        if (FileIdentity::at(descriptors.filePath(entry)).isSameFileAs(file)) {
             return entry.toInt();
         }
     }
@@ -52,21 +51,13 @@ bool lockedByAnotherProcess(int descriptor, off_t byte) {
 
 } // namespace
 
-LogAtName::Identity LogAtName::identityAt(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        return {};
-    }
-    return {status.st_dev, status.st_ino, true};
-}
-
 LogAtName::LogAtName(const QString& databasePath)
-    : databasePath_(databasePath), log_(identityAt(logPath(databasePath))),
-      index_(identityAt(indexPath(databasePath))) {
-    if (!log_.exists || !index_.exists || descriptorOf(log_.device, log_.inode) < 0) {
+    : databasePath_(databasePath), log_(FileIdentity::at(logPath(databasePath))),
+      index_(FileIdentity::at(indexPath(databasePath))) {
+    if (!log_.exists || !index_.exists || descriptorOf(log_) < 0) {
         return;
     }
-    const int index = descriptorOf(index_.device, index_.inode);
+    const int index = descriptorOf(index_);
     ownAlone_ = index >= 0 && !lockedByAnotherProcess(index, attachedConnectionsByte);
 }
 
@@ -74,15 +65,11 @@ void LogAtName::removeIfLeftOver() const {
     if (!ownAlone_ || QFileInfo::exists(databasePath_)) {
         return;
     }
-    const auto unchanged = [](const QString& path, const Identity& examined) {
-        const Identity now = identityAt(path);
-        return now.exists && now.device == examined.device && now.inode == examined.inode;
-    };
-    if (!unchanged(logPath(databasePath_), log_) || QFileInfo(logPath(databasePath_)).size() != 0) {
+    if (!FileIdentity::at(logPath(databasePath_)).isSameFileAs(log_) || QFileInfo(logPath(databasePath_)).size() != 0) {
         return;
     }
     QFile::remove(logPath(databasePath_));
-    if (unchanged(indexPath(databasePath_), index_)) {
+    if (FileIdentity::at(indexPath(databasePath_)).isSameFileAs(index_)) {
         QFile::remove(indexPath(databasePath_));
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "store/file_identity.h"
+
 #include <QString>
-#include <sys/types.h>
 
 namespace quendel {
 
@@ -27,16 +28,9 @@ public:
     void removeIfLeftOver() const;
 
 private:
-    struct Identity {
-        dev_t device = 0;
-        ino_t inode = 0;
-        bool exists = false;
-    };
-    static Identity identityAt(const QString& path);
-
     QString databasePath_;
-    Identity log_;
-    Identity index_;
+    FileIdentity log_;
+    FileIdentity index_;
     bool ownAlone_ = false;
 };
 

@@ -65,8 +65,8 @@ ProjectFileKind classifyProjectFile(const QString& path) {
     // Read without opening the file anew when a connection has it open (the project in use).
     const QByteArray head = readFileStart(path, headerSize);
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
-        const bool logBeside = QFileInfo(path + QStringLiteral("-wal")).size() > 0 ||
-                               QFileInfo(path + QStringLiteral("-journal")).size() > 0;
+        const bool logBeside = QFileInfo(path + logSuffix).size() > 0 ||
+                               QFileInfo(path + journalSuffix).size() > 0;
         return sizeMatchesPages(head, file.size(), logBeside) ? ProjectFileKind::Project : ProjectFileKind::Damaged;
     }
     const QByteArray accessMark("\x00\x01\x00\x00", 4);

@@ -12,8 +12,10 @@ inline const QString projectExtension = QStringLiteral(".MRB");
 
 // What SQLite appends to a database's name for the files it keeps beside it: the write-ahead log, the
 // log's shared index, the rollback journal.
-inline const QStringList databaseSideSuffixes{QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                              QStringLiteral("-journal")};
+inline const QString logSuffix = QStringLiteral("-wal");
+inline const QString logIndexSuffix = QStringLiteral("-shm");
+inline const QString journalSuffix = QStringLiteral("-journal");
+inline const QStringList databaseSideSuffixes{logSuffix, logIndexSuffix, journalSuffix};
 
 // Whether the name of `path` is that of a project file, judged from the name alone, in any case:
 // the extension of the program's projects, of the earlier projects it opens (".mdb"), or of its

@@ -100,7 +100,7 @@ CheckedFiles& checkedFiles() {
 }
 
 bool logBeside(const QString& path) {
-    return QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"));
+    return QFileInfo::exists(path + logSuffix) || QFileInfo::exists(path + journalSuffix);
 }
 
 } // namespace
