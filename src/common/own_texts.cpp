@@ -345,6 +345,12 @@ Translations translations(OwnText text) {
                 "Choisissez un autre fichier.",
                 "Die Datei %1 ist ein Projekt (oder dessen Protokoll): der Druck darf sie nicht überschreiben.\n"
                 "Bitte eine andere Datei wählen."};
+    case OwnText::ReportSaved:
+        return {"REPORT SALVATO NEL FILE:\n%1", "INFORME GUARDADO EN EL ARCHIVO:\n%1",
+                "RAPPORT ENREGISTRÉ DANS LE FICHIER :\n%1", "BERICHT GESPEICHERT IN DER DATEI:\n%1"};
+    case OwnText::ReportNotSaved:
+        return {"IMPOSSIBILE SALVARE IL REPORT: %1", "NO SE PUEDE GUARDAR EL INFORME: %1",
+                "IMPOSSIBLE D'ENREGISTRER LE RAPPORT : %1", "BERICHT KANN NICHT GESPEICHERT WERDEN: %1"};
     }
     return {"", "", "", ""};
 }

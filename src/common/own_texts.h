@@ -120,11 +120,14 @@ enum class OwnText {
     SampleModulesGone,
     // A print to the file "%1", refused: it is a project or one's log.
     PrintIntoProject,
+    // The programming report saved in the file "%1", or not saved there; the reason follows the latter.
+    ReportSaved,
+    ReportNotSaved,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::PrintIntoProject;
+inline constexpr OwnText lastOwnText = OwnText::ReportNotSaved;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

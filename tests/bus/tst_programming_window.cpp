@@ -191,6 +191,13 @@ void TestProgrammingWindow::runStoppedByTheOperatorSaysSoAndItsReportIsReadFromT
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll())
                 .contains(QStringLiteral("*** PROGRAMMAZIONE INTERROTTA: FERMATA DALL'OPERATORE ***")));
+
+    // In another language the message is told in it.
+    rig.texts.setLanguage(Language::Spanish);
+    rig.dialogs.clear();
+    test::click(child<QPushButton>(window, "Command1"));
+    QCOMPARE(rig.dialogs.shown().size(), 1);
+    QVERIFY(rig.dialogs.shown().first().text.startsWith(QStringLiteral("INFORME GUARDADO EN EL ARCHIVO:\n")));
 }
 
 // The adapter is pulled out while the second of three links waits for its answer: the bars stop

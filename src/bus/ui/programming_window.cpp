@@ -6,6 +6,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
 #include "common/menu_entries.h"
+#include "common/own_texts.h"
 #include "common/scaling.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/menu_artwork.h"
@@ -376,13 +377,15 @@ void Form4::showReportPanel(bool show) {
 QString Form4::Command1_Click() {
     const ProgrammingReport::Saved saved = services_.run.report().save(
         services_.folder, services_.state.project.NOME_PROGETTO, QDateTime::currentDateTime());
+    const Language language = services_.texts.language();
     if (!saved.error.isEmpty()) {
-        services_.dialogs.message(QStringLiteral("IMPOSSIBILE SALVARE IL REPORT: ") + saved.path + QLatin1Char('\n') +
+        services_.dialogs.message(ownTextWithPath(OwnText::ReportNotSaved, language, saved.path) + QLatin1Char('\n') +
                                       saved.error,
-                                  QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok, DialogService::Icon::Warning);
+                                  ownText(OwnText::WarningTitle, language), DialogService::Buttons::Ok,
+                                  DialogService::Icon::Warning);
         return {};
     }
-    services_.dialogs.message(QStringLiteral("REPORT SALVATO NEL FILE:\n") + saved.path, QStringLiteral("REPORT"),
+    services_.dialogs.message(ownTextWithPath(OwnText::ReportSaved, language, saved.path), QStringLiteral("REPORT"),
                               DialogService::Buttons::Ok, DialogService::Icon::Information);
     return saved.path;
 }
