@@ -99,8 +99,7 @@ private:
             return;
         }
         typing_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { typing_ = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { typing_ = false; }, Qt::QueuedConnection);
     }
 
     // Selected once the window has finished: it may go on to place the caret or change the text
