@@ -76,6 +76,7 @@ private slots:
     void trafficFillsThePanelsTheBarAndTheHistory();
     void optionsChooseTheLowerPart();
     void filterBoxesTakeTheValuesPlace();
+    void aTickedFilterTakesTheCodeTypedAtOnce();
     void stopHoldsBackEventsOnly();
     void analysisPaintsLedsBordersBarsAndKinds();
     void hoveringShowsThePointsName();
@@ -188,6 +189,34 @@ void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
     QVERIFY(senderBox->isHidden() && inputBox->isHidden());
     w.f.receive("(80B0B0BFB]");
     QCOMPARE(w.text("Label9_0"), QString("8  0B0B  0B  FB"));
+}
+
+// FILTRA ticked gives the keyboard to its box with the value selected: the code typed at once
+// replaces it, and the filter runs on what was typed.
+void TestLineMonitorWindow::aTickedFilterTakesTheCodeTypedAtOnce() {
+    WindowFixture w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    auto* senderBox = w.child<QLineEdit>("Text2");
+    auto* inputBox = w.child<QLineEdit>("Text4");
+    test::click(w.child<QCheckBox>("Check3_0"));
+    QCOMPARE(QApplication::focusWidget(), senderBox);
+    QCOMPARE(senderBox->selectedText(), QString("0000"));
+    QTest::keyClicks(senderBox, "0A12");
+    QCOMPARE(senderBox->text(), QString("0A12"));
+    test::click(w.child<QCheckBox>("Check3_1"));
+    QCOMPARE(QApplication::focusWidget(), inputBox);
+    QCOMPARE(inputBox->selectedText(), QString("00"));
+    QTest::keyClicks(inputBox, "25");
+    QCOMPARE(inputBox->text(), QString("25"));
+
+    w.f.receive("(80A1202FB]"); // input 2
+    w.f.receive("(80B0B19FB]"); // input 25 of another module
+    w.f.receive("(80A1219FB]");
+    QCOMPARE(w.text("Label9_0"), QString("8  0A12  19  FB"));
+    QCOMPARE(w.text("Label9_1"), QString());
+    QTest::qWait(20);
+    QVERIFY(w.f.bus.dialogs.shown().isEmpty());
 }
 
 void TestLineMonitorWindow::stopHoldsBackEventsOnly() {

@@ -1,11 +1,18 @@
 #include "common/number_field.h"
 #include "common/ui/number_box.h"
 #include "support/scripted_dialog_service.h"
+#include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -43,6 +50,42 @@ struct ValueBoxes {
     QLineEdit second;
 };
 
+// How the keyboard comes back to a box that has it in its window, without the mouse.
+enum class Return { DialogClosed, MenuClosed };
+
+// A person's click on OK in the dialog the window opens over itself, once it is in front.
+void confirmWhenShown(QDialog& dialog, QPushButton& ok) {
+    QTimer::singleShot(0, &dialog, [&dialog, &ok] {
+        QVERIFY(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+        QTest::mouseClick(&ok, Qt::LeftButton);
+    });
+}
+
+// The keyboard leaves the box's window and comes back to it, the box keeping its window's focus.
+void leaveAndComeBack(ValueBoxes& boxes, Return way) {
+    switch (way) {
+    case Return::DialogClosed: {
+        QDialog dialog(&boxes.window);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        confirmWhenShown(dialog, *ok);
+        dialog.exec();
+        test::backInFront(&boxes.window);
+        break;
+    }
+    case Return::MenuClosed: {
+        QMenu menu(&boxes.window);
+        menu.addAction(QStringLiteral("Voce"));
+        menu.popup(boxes.window.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(menu.isVisible());
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        QVERIFY(!menu.isVisible());
+        break;
+    }
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&boxes.window));
+}
+
 // Where the caret stands before the character at `position` of the box's text (the box's selection
 // is lost).
 QPoint caretPlace(QLineEdit& box, int position) {
@@ -52,6 +95,8 @@ QPoint caretPlace(QLineEdit& box, int position) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Return)
+
 class TestNumberBox : public QObject {
     Q_OBJECT
 private slots:
@@ -60,6 +105,13 @@ private slots:
     void aClickSelectsTheValueWithOrWithoutTheFocus_data();
     void aClickSelectsTheValueWithOrWithoutTheFocus();
     void aDragSelectsWhatItDrags();
+    void theKeyboardComingBackSelectsTheValue_data();
+    void theKeyboardComingBackSelectsTheValue();
+    void theWindowPlacingTheKeyboardSelectsTheValue();
+    void aValueTheWindowPutsInWhileTheBoxHasTheKeyboardIsSelected_data();
+    void aValueTheWindowPutsInWhileTheBoxHasTheKeyboardIsSelected();
+    void whatTheWindowChangesAsThePersonTypesIsTypedOn_data();
+    void whatTheWindowChangesAsThePersonTypesIsTypedOn();
     void whatTheFieldCannotTakeIsRefusedWithItsRange_data();
     void whatTheFieldCannotTakeIsRefusedWithItsRange();
     void anAddressTakesHexadecimalDigitsInUpperCase();
@@ -144,6 +196,148 @@ void TestNumberBox::aDragSelectsWhatItDrags() {
     QCOMPARE(box.text(), QStringLiteral("10"));
 }
 
+void TestNumberBox::theKeyboardComingBackSelectsTheValue_data() {
+    QTest::addColumn<Return>("way");
+    QTest::newRow("a dialog closes, the window in front again") << Return::DialogClosed;
+    QTest::newRow("a menu closes") << Return::MenuClosed;
+}
+
+// The keyboard comes back to the box that had it, its caret after the digits typed there: the value
+// is selected and what is typed next replaces it. A part of the value the person chose by dragging
+// stays chosen.
+void TestNumberBox::theKeyboardComingBackSelectsTheValue() {
+    QFETCH(Return, way);
+    ValueBoxes boxes(NumberField{255, 3}, QStringLiteral("0"));
+    QVERIFY(boxes.shown());
+    boxes.clickInto(boxes.second);
+    QTest::keyClicks(&boxes.second, QStringLiteral("12"));
+    QVERIFY(!boxes.second.hasSelectedText());
+    leaveAndComeBack(boxes, way);
+    QVERIFY(boxes.second.hasFocus());
+    QCOMPARE(boxes.second.selectedText(), QStringLiteral("12"));
+    QTest::keyClicks(&boxes.second, QStringLiteral("7"));
+    QCOMPARE(boxes.second.text(), QStringLiteral("7"));
+
+    boxes.clickInto(boxes.second);
+    QTest::keyClicks(&boxes.second, QStringLiteral("250"));
+    const QPoint from = caretPlace(boxes.second, 0);
+    const QPoint to = caretPlace(boxes.second, 2);
+    QTest::mousePress(&boxes.second, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&boxes.second, to);
+    QTest::mouseRelease(&boxes.second, Qt::LeftButton, {}, to);
+    leaveAndComeBack(boxes, way);
+    QCOMPARE(boxes.second.selectedText(), QStringLiteral("25"));
+    QTest::keyClicks(&boxes.second, QStringLiteral("1"));
+    QCOMPARE(boxes.second.text(), QStringLiteral("10"));
+    QVERIFY(boxes.dialogs.shown().isEmpty());
+}
+
+// A tick box whose click gives the keyboard to the value box, as a filter's box takes it when it is
+// ticked: the value shows selected and the digits typed at once replace it.
+void TestNumberBox::theWindowPlacingTheKeyboardSelectsTheValue() {
+    ValueBoxes boxes(busAddressField, QStringLiteral("0000"));
+    auto* filter = new QCheckBox(QStringLiteral("FILTRA"), &boxes.window);
+    boxes.window.layout()->addWidget(filter);
+    QObject::connect(filter, &QCheckBox::clicked, &boxes.second, [&boxes] { boxes.second.setFocus(); });
+    QVERIFY(boxes.shown());
+    test::click(filter);
+    QVERIFY(boxes.second.hasFocus());
+    QCOMPARE(boxes.second.selectedText(), QStringLiteral("0000"));
+    QTest::keyClicks(&boxes.second, QStringLiteral("0102"));
+    QCOMPARE(boxes.second.text(), QStringLiteral("0102"));
+    QTest::qWait(20);
+    QVERIFY(boxes.dialogs.shown().isEmpty());
+}
+
+void TestNumberBox::aValueTheWindowPutsInWhileTheBoxHasTheKeyboardIsSelected_data() {
+    QTest::addColumn<bool>("quietly"); // the box's signals blocked while the window sets the value
+    QTest::addColumn<bool>("later");   // set while the box has the keyboard, else as it is given it
+    QTest::newRow("given the keyboard, then the value") << false << false;
+    QTest::newRow("given the keyboard, then the value, quietly") << true << false;
+    QTest::newRow("a value restored later") << false << true;
+    QTest::newRow("a value restored later, quietly") << true << true;
+}
+
+// The window gives the box the keyboard and then a value in one step, or restores a value into the
+// box that has it (a stored link's time, say): that value shows selected, and a digit typed replaces
+// it instead of joining it.
+void TestNumberBox::aValueTheWindowPutsInWhileTheBoxHasTheKeyboardIsSelected() {
+    QFETCH(bool, quietly);
+    QFETCH(bool, later);
+    ValueBoxes boxes(NumberField{23, 2}, QStringLiteral("00"));
+    const auto restore = [&boxes, quietly] {
+        const QSignalBlocker block(quietly ? &boxes.second : nullptr);
+        boxes.second.setText(QStringLiteral("1"));
+    };
+    // A button that leaves the keyboard where it is, as a picture button does.
+    auto* pick = new QPushButton(QStringLiteral("Scegli"), &boxes.window);
+    pick->setFocusPolicy(Qt::NoFocus);
+    boxes.window.layout()->addWidget(pick);
+    QObject::connect(pick, &QPushButton::clicked, &boxes.second, [&boxes, restore, later] {
+        if (later) {
+            QTimer::singleShot(0, &boxes.second, restore);
+        } else {
+            boxes.second.setFocus();
+            restore();
+        }
+    });
+    QVERIFY(boxes.shown());
+    if (later) {
+        // The person has the box's keyboard, its caret after the value.
+        boxes.clickInto(boxes.second);
+        QTest::keyClick(&boxes.second, Qt::Key_End);
+    }
+    QTest::mouseClick(pick, Qt::LeftButton);
+    QVERIFY(boxes.second.hasFocus());
+    QTRY_COMPARE(boxes.second.selectedText(), QStringLiteral("1"));
+    QTest::keyClicks(&boxes.second, QStringLiteral("2"));
+    QCOMPARE(boxes.second.text(), QStringLiteral("2"));
+    QTest::qWait(20);
+    QVERIFY(boxes.dialogs.shown().isEmpty());
+}
+
+void TestNumberBox::whatTheWindowChangesAsThePersonTypesIsTypedOn_data() {
+    QTest::addColumn<bool>("quietly");
+    QTest::newRow("the text set again on each edit") << false;
+    QTest::newRow("the text set again quietly on each change") << true;
+}
+
+// A window that shows each edit as it settles (here without its leading zeros) sets the box's text
+// while the person types: the digits typed next join it, none replaces the one before.
+void TestNumberBox::whatTheWindowChangesAsThePersonTypesIsTypedOn() {
+    QFETCH(bool, quietly);
+    ValueBoxes boxes(NumberField{255, 3}, QStringLiteral("10"));
+    QLineEdit& box = boxes.second;
+    const auto settle = [&box, quietly] {
+        const QString settled = QString::number(box.text().toInt());
+        if (!box.text().isEmpty() && settled != box.text()) {
+            const QSignalBlocker block(quietly ? &box : nullptr);
+            box.setText(settled);
+        }
+    };
+    if (quietly) {
+        QObject::connect(&box, &QLineEdit::textChanged, &box, settle);
+    } else {
+        QObject::connect(&box, &QLineEdit::textEdited, &box, settle);
+    }
+    QVERIFY(boxes.shown());
+    boxes.clickInto(box);
+    QTest::keyClicks(&box, QStringLiteral("0"));
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    QCOMPARE(box.text(), QStringLiteral("5"));
+    QVERIFY(!box.hasSelectedText());
+    QTest::keyClicks(&box, QStringLiteral("7"));
+    QCOMPARE(box.text(), QStringLiteral("57"));
+    // The same with the event loop running between the keys, as a person types.
+    boxes.clickInto(box);
+    for (const QString& digit : {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("9")}) {
+        QTest::keyClicks(&box, digit);
+        QTest::qWait(5);
+    }
+    QCOMPARE(box.text(), QStringLiteral("39"));
+    QVERIFY(boxes.dialogs.shown().isEmpty());
+}
+
 // Typed, pasted or beyond the box's digits: what the field cannot take is refused whole. The box
 // keeps what it held, with nothing dropped in silence or joined to it, and the user is told the
 // range, once.
@@ -155,19 +349,45 @@ void TestNumberBox::whatTheFieldCannotTakeIsRefusedWithItsRange_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
     const NumberField byte{255, 3};
-    QTest::newRow("byte above its maximum") << byte << "10" << false << "256" << "" << "25";
-    QTest::newRow("event value above its maximum") << NumberField{251, 3} << "10" << false << "252" << "" << "25";
-    QTest::newRow("two-digit field above its maximum") << NumberField{20, 2} << "10" << false << "21" << "" << "2";
-    QTest::newRow("digit into a full box") << NumberField{59, 2} << "00" << true << "3" << "" << "00";
-    QTest::newRow("digit into a full byte box") << byte << "255" << true << "1" << "" << "255";
-    QTest::newRow("letter") << byte << "10" << false << "a" << "" << "10";
-    QTest::newRow("letter after digits") << byte << "10" << false << "1x" << "" << "1";
-    QTest::newRow("blank") << byte << "10" << true << " " << "" << "10";
-    QTest::newRow("pasted above its maximum") << byte << "10" << false << "" << "300" << "10";
-    QTest::newRow("pasted with a letter") << byte << "10" << false << "" << "1a2" << "10";
-    QTest::newRow("pasted too long") << byte << "10" << false << "" << "1234" << "10";
-    QTest::newRow("address, not hexadecimal") << busAddressField << "0A0B" << false << "G" << "" << "0A0B";
-    QTest::newRow("address, a fifth digit") << busAddressField << "0A0B" << true << "C" << "" << "0A0B";
+    QTest::newRow("byte above its maximum") << byte << "10" << false << "256"
+                                            << ""
+                                            << "25";
+    QTest::newRow("event value above its maximum") << NumberField{251, 3} << "10" << false << "252"
+                                                   << ""
+                                                   << "25";
+    QTest::newRow("two-digit field above its maximum") << NumberField{20, 2} << "10" << false << "21"
+                                                       << ""
+                                                       << "2";
+    QTest::newRow("digit into a full box") << NumberField{59, 2} << "00" << true << "3"
+                                           << ""
+                                           << "00";
+    QTest::newRow("digit into a full byte box") << byte << "255" << true << "1"
+                                                << ""
+                                                << "255";
+    QTest::newRow("letter") << byte << "10" << false << "a"
+                            << ""
+                            << "10";
+    QTest::newRow("letter after digits") << byte << "10" << false << "1x"
+                                         << ""
+                                         << "1";
+    QTest::newRow("blank") << byte << "10" << true << " "
+                           << ""
+                           << "10";
+    QTest::newRow("pasted above its maximum") << byte << "10" << false << ""
+                                              << "300"
+                                              << "10";
+    QTest::newRow("pasted with a letter") << byte << "10" << false << ""
+                                          << "1a2"
+                                          << "10";
+    QTest::newRow("pasted too long") << byte << "10" << false << ""
+                                     << "1234"
+                                     << "10";
+    QTest::newRow("address, not hexadecimal") << busAddressField << "0A0B" << false << "G"
+                                              << ""
+                                              << "0A0B";
+    QTest::newRow("address, a fifth digit") << busAddressField << "0A0B" << true << "C"
+                                            << ""
+                                            << "0A0B";
 }
 
 void TestNumberBox::whatTheFieldCannotTakeIsRefusedWithItsRange() {
@@ -190,7 +410,8 @@ void TestNumberBox::whatTheFieldCannotTakeIsRefusedWithItsRange() {
     QTest::keyClicks(&boxes.second, typed);
     QCOMPARE(boxes.second.text(), kept);
     QTRY_COMPARE(boxes.dialogs.shownTexts().size(), 1);
-    QCOMPARE(boxes.dialogs.shownTexts().first(), rangeMessage.arg(QString::number(field.maximum, field.base).toUpper()));
+    QCOMPARE(boxes.dialogs.shownTexts().first(),
+             rangeMessage.arg(QString::number(field.maximum, field.base).toUpper()));
     QVERIFY(boxes.second.hasFocus());
 }
 

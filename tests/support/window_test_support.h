@@ -294,6 +294,16 @@ inline void dragSlider(QAbstractSlider* slider, int value) {
              qPrintable(QStringLiteral("the handle went to %1, not %2").arg(reached).arg(value)));
 }
 
+// What the desktop does once a dialog over `window` has closed: the window is in front again, the
+// keyboard back in it. (The tests' offscreen platform leaves no window active then.)
+inline void backInFront(QWidget* window) {
+    QVERIFY(window);
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 // Replaces what a box holds by typing: a click into it, Ctrl+A to select all, then the keys of `text`.
 inline void retype(QLineEdit* box, const QString& text) {
     QVERIFY(box);

@@ -5,6 +5,7 @@
 #include "common/ui/key_filter_installer.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,14 +17,129 @@
 namespace quendel {
 namespace {
 
+// Keeps a value box's value selected whenever the keyboard comes to it, so that what is typed next
+// replaces it, as in a spin box:
+// - a click selects it on the release (the box places the caret on the press and leaves the
+//   selection alone on the release), unless the pointer dragged a selection of its own;
+// - the keyboard arriving any other way selects it too: Tab, the window placing it, a dialog or a
+//   menu closing, the window activated again. A part of the value the person selected is kept;
+// - a value the window puts into the box while the box has the keyboard is selected once the window
+//   is done with it; but not what the window changes in answer to the person's own typing (a box
+//   re-set on each edit), where each keystroke would replace the one before.
+class ValueSelection final : public QObject {
+public:
+    explicit ValueSelection(QLineEdit& box) : QObject(&box), box_(box), known_(box.text()) {
+        box.installEventFilter(this);
+    }
+
+    // The box is about to show `text`, which the field takes or not: the validator's call, made for
+    // every change of the text, even one the window makes with the box's signals blocked.
+    void textArriving(const QString& text, bool taken) {
+        if (text == known_) {
+            return; // a check of what the box holds, not a change
+        }
+        // The person's edits mark the box modified; text the window sets clears the mark.
+        if (box_.isModified()) {
+            if (taken) {
+                known_ = text;
+            }
+            personTyping();
+            return;
+        }
+        // The window's text stays, whether the field takes it or not.
+        known_ = text;
+        if (box_.hasFocus() && !typing_) {
+            selectWindowValue();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &box_) {
+            return QObject::eventFilter(watched, event);
+        }
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && !pointerHeld_) {
+                selectUnlessPartChosen();
+            }
+            break;
+        case QEvent::FocusOut:
+            // A press whose release went elsewhere (a dialog opened meanwhile) holds nothing any more.
+            pointerHeld_ = false;
+            break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                pointerHeld_ = true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && pointerHeld_) {
+                pointerHeld_ = false;
+                selectUnlessPartChosen();
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void selectUnlessPartChosen() {
+        if (!box_.hasSelectedText()) {
+            box_.selectAll();
+        }
+    }
+
+    // What the window does in answer to an edit of the person's happens before the event loop takes
+    // the next event: until then, a change of the text is part of the person's typing.
+    void personTyping() {
+        if (typing_) {
+            return;
+        }
+        typing_ = true;
+        QMetaObject::invokeMethod(this, [this] { typing_ = false; }, Qt::QueuedConnection);
+    }
+
+    // Selected once the window has finished: it may go on to place the caret or change the text
+    // again in the same step. A value the person has typed into meanwhile, or is dragging over, is
+    // left alone.
+    void selectWindowValue() {
+        if (selectionDue_) {
+            return;
+        }
+        selectionDue_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                selectionDue_ = false;
+                if (box_.hasFocus() && !pointerHeld_ && !box_.isModified()) {
+                    box_.selectAll();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    QLineEdit& box_;
+    // The text the box shows, as far as its changes tell.
+    QString known_;
+    bool pointerHeld_ = false;
+    bool typing_ = false;
+    bool selectionDue_ = false;
+};
+
 // The box's validator and its voice: an edit whose result the field refuses is undone by the box
 // itself, with no change seen by anyone, and the user is told the range. The box calls it for the
 // text the window sets too, where it decides nothing: such text stays, and only an edit that was
-// undone is reported. The key filter reports the characters it refused through it as well.
+// undone is reported. The key filter reports the characters it refused through it as well. Every
+// text it sees goes on to the box's selection.
 class NumberValidator final : public QValidator {
 public:
-    NumberValidator(QLineEdit& box, const NumberField& field, DialogService& dialogs, Language language)
-        : QValidator(&box), box_(&box), field_(field), dialogs_(dialogs), language_(language) {}
+    NumberValidator(QLineEdit& box, ValueSelection& selection, const NumberField& field,
+                    DialogService& dialogs, Language language)
+        : QValidator(&box), box_(&box), selection_(&selection), field_(field), dialogs_(dialogs),
+          language_(language) {}
 
     void setField(const NumberField& field, Language language) {
         field_ = field;
@@ -31,11 +147,14 @@ public:
     }
 
     State validate(QString& input, int& /*position*/) const override {
-        if (field_.accepts(input)) {
-            return Acceptable;
+        const bool taken = field_.accepts(input);
+        if (!taken) {
+            refuse(input);
         }
-        refuse(input);
-        return Invalid;
+        if (selection_) {
+            selection_->textArriving(input, taken);
+        }
+        return taken ? Acceptable : Invalid;
     }
 
     // Tells the user the field's range. With `input`, only if the box did not take it, which tells an
@@ -60,39 +179,11 @@ public:
 
 private:
     QPointer<QLineEdit> box_;
+    QPointer<ValueSelection> selection_;
     NumberField field_;
     DialogService& dialogs_;
     Language language_;
     mutable bool messagePending_ = false;
-};
-
-// Selects the value on a click. The box places the caret on the press, and a drag selects what it
-// passes over; on the release (which the box itself leaves the selection alone for) the value is
-// selected, unless the pointer selected something itself.
-class SelectOnClick final : public QObject {
-public:
-    explicit SelectOnClick(QLineEdit& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &box_ &&
-            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            if (event->type() == QEvent::MouseButtonPress) {
-                pressed_ = true;
-            } else if (pressed_) {
-                pressed_ = false;
-                if (!box_.hasSelectedText()) {
-                    box_.selectAll();
-                }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit& box_;
-    bool pressed_ = false;
 };
 
 // A text box's maximum length when none is set.
@@ -113,13 +204,16 @@ void installNumberBox(QLineEdit& box, const NumberField& field, DialogService& d
     if (validator != nullptr) {
         validator->setField(field, language);
     } else {
-        validator = new NumberValidator(box, field, dialogs, language);
+        auto* selection = new ValueSelection(box);
+        validator = new NumberValidator(box, *selection, field, dialogs, language);
         box.setValidator(validator);
-        new SelectOnClick(box);
     }
     // The field judges the length: a digit typed into a full box reaches it and is refused in words,
-    // where the box's own maximum length would drop it without a sign.
-    box.setMaxLength(lineEditDefaultLength);
+    // where the box's own maximum length would drop it without a sign. (Set again, it would put the
+    // text back and lose the selection of a box that has the keyboard.)
+    if (box.maxLength() != lineEditDefaultLength) {
+        box.setMaxLength(lineEditDefaultLength);
+    }
     installKeyFilter(box, keyFilterOf(field), [validator = QPointer<NumberValidator>(validator)] {
         if (validator) {
             validator->refuse();

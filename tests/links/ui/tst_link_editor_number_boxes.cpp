@@ -16,6 +16,8 @@ constexpr int tempoOn2 = 9;
 constexpr int tempoOff1 = 14;
 constexpr int tempoOff2 = 15;
 constexpr int dato13 = 21;
+// The column of the value sent at switching on.
+constexpr int onValueColumn = 11;
 
 // A plain link between a push-button and a relay, its times panel open.
 void openTimes(LinkEditorHarness& h) {
@@ -25,6 +27,15 @@ void openTimes(LinkEditorHarness& h) {
     h.pickCommand(QStringLiteral("Puls sala"));
     h.clickOption(2);
     QVERIFY(h.control("Frame9")->isVisible());
+}
+
+// The link of `user` and the push-button in its second mode, chosen as a person does; a dimmer's
+// light-effect dialog is confirmed as it shows, and the link editor is then in front again.
+void chooseSecondMode(LinkEditorHarness& h, const QString& user) {
+    h.pickUser(user);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(2);
+    test::backInFront(h.window);
 }
 
 QStringList mainRow(const LinkEditorHarness& h) {
@@ -41,6 +52,9 @@ private slots:
     void aClickedTimeBoxTakesTheTimeTypedAndCollegaStoresIt();
     void aTimeTheBoxCannotTakeIsRefusedAndTheShownOneStored();
     void aClickedBlinkTimeIsReplacedByTheOneTyped();
+    void theHoursBoxTheWindowGivesTheKeyboardTakesTheDigitsTypedAtOnce_data();
+    void theHoursBoxTheWindowGivesTheKeyboardTakesTheDigitsTypedAtOnce();
+    void theAdvancedOptionsOpenOnTheOnValueSelected();
 };
 
 void TestLinkEditorNumberBoxes::aClickedTimeBoxTakesTheTimeTypedAndCollegaStoresIt_data() {
@@ -138,6 +152,79 @@ void TestLinkEditorNumberBoxes::aClickedBlinkTimeIsReplacedByTheOneTyped() {
     const QStringList columns = mainRow(h);
     QVERIFY(!columns.isEmpty());
     QCOMPARE(columns.at(tempoOn2), QStringLiteral("25"));
+    QVERIFY(h.dialogs.shown().isEmpty());
+}
+
+void TestLinkEditorNumberBoxes::theHoursBoxTheWindowGivesTheKeyboardTakesTheDigitsTypedAtOnce_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("storedBefore"); // a link of 1 h 1 min stored, and picked again
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    // Typed 1: 3600 s; typed 2 beside the stored minute: 7260 s.
+    QTest::newRow("relay, times shown with the mode") << "Luce sala " << false << "00" << "14" << "16";
+    QTest::newRow("dimmer, after the light-effect dialog") << "Dimmer sala" << false << "00" << "14" << "16";
+    QTest::newRow("dimmer, stored link picked again") << "Dimmer sala" << true << "1" << "28" << "92";
+}
+
+// A mode chosen shows the times, a dimmer's after its light-effect dialog has closed with OK, and
+// the keyboard lands in the hours box: its value shows selected, the digit typed at once replaces
+// it, and COLLEGA stores that time. A stored link picked again shows its own times the same way.
+void TestLinkEditorNumberBoxes::theHoursBoxTheWindowGivesTheKeyboardTakesTheDigitsTypedAtOnce() {
+    QFETCH(QString, user);
+    QFETCH(bool, storedBefore);
+    QFETCH(QString, shown);
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    const QString typed = storedBefore ? QStringLiteral("2") : QStringLiteral("1");
+    if (storedBefore) {
+        chooseSecondMode(h, user);
+        h.typeTime(QStringLiteral("Text1"), QStringLiteral("1"));
+        h.typeTime(QStringLiteral("Text2"), QStringLiteral("1"));
+        h.store();
+        h.dialogs.queueAnswer(DialogService::Answer::Yes); // the stored link is written over
+    }
+    chooseSecondMode(h, user);
+    auto* hours = h.control<QLineEdit>(QStringLiteral("Text1"));
+    QCOMPARE(QApplication::focusWidget(), hours);
+    QTRY_COMPARE(hours->selectedText(), shown);
+    QTest::keyClicks(hours, typed);
+    QCOMPARE(hours->text(), typed);
+    h.store();
+    const QStringList columns = mainRow(h);
+    QVERIFY(!columns.isEmpty());
+    QCOMPARE(columns.at(tempoOn1), high);
+    QCOMPARE(columns.at(tempoOn2), low);
+    QVERIFY(h.dialogs.shownTexts().filter(QStringLiteral("VALORE NON AMMESSO")).isEmpty());
+}
+
+// The advanced options of an indicator light open with the keyboard on the value sent at switching
+// on, selected: the number typed at once replaces it and is what the link stores.
+void TestLinkEditorNumberBoxes::theAdvancedOptionsOpenOnTheOnValueSelected() {
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    QString shownSelected;
+    QString typedIn;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        auto* onValue = dialog.findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QCOMPARE(QApplication::focusWidget(), onValue);
+        shownSelected = onValue->selectedText();
+        QTest::keyClicks(onValue, QStringLiteral("200"));
+        typedIn = onValue->text();
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
+    };
+    h.openAlarmLightBlink();
+    h.clickControl(QStringLiteral("Label29_1"));
+    QTRY_COMPARE(typedIn, QStringLiteral("200"));
+    QCOMPARE(shownSelected, QStringLiteral("251"));
+    h.store();
+    const QStringList columns = mainRow(h);
+    QVERIFY(!columns.isEmpty());
+    QCOMPARE(columns.at(onValueColumn), QStringLiteral("200"));
     QVERIFY(h.dialogs.shown().isEmpty());
 }
 
