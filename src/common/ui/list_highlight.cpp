@@ -51,6 +51,46 @@ QComboBox* boxOfPopup(QWidget& widget) {
     return widget.isWindow() && box != nullptr && box->view()->window() == &widget ? box : nullptr;
 }
 
+// Gives `list` the highlight of the background its entries stand on, with the keyboard and without;
+// nothing changes when it has it already.
+void giveEntryHighlight(QAbstractItemView& list) {
+    QPalette palette = list.palette();
+    bool changed = false;
+    const auto give = [&](QPalette::ColorGroup group, QPalette::ColorRole role, const QColor& colour) {
+        if (palette.color(group, role) != colour) {
+            palette.setColor(group, role, colour);
+            changed = true;
+        }
+    };
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const EntryHighlight highlight = entryHighlightOn(backgroundOf(list, group));
+        give(group, QPalette::Highlight, colourOf(highlight.fill));
+        give(group, QPalette::HighlightedText, colourOf(highlight.text));
+    }
+    if (changed) {
+        list.setPalette(palette);
+    }
+}
+
+// The row of the entry the list of `box` shows as current when it opens, -1 when it has none a
+// person may pick.
+int entryShownOnOpening(const QComboBox& box) {
+    // An editable box shows its chosen entry only while its text is still that entry's.
+    const int chosen = box.currentIndex();
+    if (pickable(box, chosen) && (!box.isEditable() || box.itemText(chosen) == box.currentText())) {
+        return chosen;
+    }
+    if (const int named = box.isEditable() ? box.findText(box.currentText()) : -1; pickable(box, named)) {
+        return named;
+    }
+    for (int row = 0; row < box.count(); ++row) {
+        if (pickable(box, row)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 // Shows the entry the list of `box` opens on as its current one, chosen as the arrow keys choose.
 void showEntryOnOpening(QComboBox& box) {
     const int row = entryShownOnOpening(box);
@@ -97,47 +137,6 @@ bool ListHighlight::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
-}
-
-void giveEntryHighlight(QAbstractItemView& list) {
-    QPalette palette = list.palette();
-    bool changed = false;
-    const auto give = [&](QPalette::ColorGroup group, QPalette::ColorRole role, const QColor& colour) {
-        if (palette.color(group, role) != colour) {
-            palette.setColor(group, role, colour);
-            changed = true;
-        }
-    };
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const EntryHighlight highlight = entryHighlightOn(backgroundOf(list, group));
-        give(group, QPalette::Highlight, colourOf(highlight.fill));
-        give(group, QPalette::HighlightedText, colourOf(highlight.text));
-    }
-    if (changed) {
-        list.setPalette(palette);
-    }
-}
-
-int entryShownOnOpening(const QComboBox& box) {
-    const int chosen = box.currentIndex();
-    if (!box.isEditable() && pickable(box, chosen)) {
-        return chosen;
-    }
-    if (box.isEditable()) {
-        const QString shown = box.currentText();
-        if (pickable(box, chosen) && box.itemText(chosen) == shown) {
-            return chosen;
-        }
-        if (const int typed = box.findText(shown); pickable(box, typed)) {
-            return typed;
-        }
-    }
-    for (int row = 0; row < box.count(); ++row) {
-        if (pickable(box, row)) {
-            return row;
-        }
-    }
-    return -1;
 }
 
 } // namespace quendel

@@ -2,9 +2,6 @@
 
 #include <QObject>
 
-class QAbstractItemView;
-class QComboBox;
-
 namespace quendel {
 
 // Makes every list of the program show its current entry, in the same clear way in every window:
@@ -29,13 +26,5 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-// Gives `list` the highlight of the background its entries stand on, with the keyboard and without;
-// nothing changes when it has it already.
-void giveEntryHighlight(QAbstractItemView& list);
-
-// The row of the entry `box` shows as current when its list opens, -1 when it has no entry a person
-// may pick.
-int entryShownOnOpening(const QComboBox& box);
 
 } // namespace quendel
