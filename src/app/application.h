@@ -18,6 +18,7 @@
 #include "common/ui/enter_presses_buttons.h"
 #include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
+#include "common/ui/list_highlight.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/widget_dialog_service.h"
 #include "modules/module_editor.h"
@@ -74,6 +75,8 @@ private:
     FocusFrame focusFrame_;
     // Enter presses the focused button of every window, as Space does.
     EnterPressesButtons enterPressesButtons_;
+    // Every list shows its current entry clearly, and a drop-down list opens on one.
+    ListHighlight listHighlight_;
     // The keyboard goes back to where it came from when a panel it was in is hidden.
     FocusReturn focusReturn_;
     ProgramState state_;

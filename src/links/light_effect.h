@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/number_field.h"
+#include "common/rgb.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,14 +75,6 @@ QString channelEventWord(bool ticked);
 inline bool channelEventTicked(const QString& word) {
     return word == u"EVENTI";
 }
-
-// A colour, three whole numbers 0 to 255.
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // The MAX, MIN and START swatches from the fields: RGB(red, green, blue) of their row, or on the
 // dimmer page the grey of the first channel's value.

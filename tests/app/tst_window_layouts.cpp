@@ -7,6 +7,7 @@
 #include "support/application_run.h"
 #include "support/fixtures.h"
 #include "support/layout_audit.h"
+#include "support/list_audit.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
@@ -85,7 +86,7 @@ public:
     }
 
     // Audits the lines of the drop-down list `name` of `window` as a person sees them, in its open
-    // popup, then closes the popup with Escape.
+    // popup, and the entry it opens on, then closes the popup with Escape.
     void auditListPopup(const QString& moment, QWidget* window, const QString& name) {
         auto* list = window->findChild<QComboBox*>(name);
         QVERIFY2(list, qPrintable(name));
@@ -94,7 +95,8 @@ public:
         QTRY_VERIFY2(popup->isVisible(), qPrintable(name));
         QCoreApplication::processEvents();
         test::saveScreenshot(*popup->window(), QStringLiteral("%1-%2").arg(row_, moment));
-        faults_[window->objectName()] << prefixed(moment, test::layoutFaults(*popup->window()));
+        faults_[window->objectName()] << prefixed(moment, test::layoutFaults(*popup->window()))
+                                      << prefixed(moment, test::currentEntryFaults(*popup));
         QTest::keyClick(popup, Qt::Key_Escape);
         QTRY_VERIFY2(!popup->isVisible(), qPrintable(name));
     }

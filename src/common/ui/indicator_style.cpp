@@ -2,12 +2,15 @@
 
 #include "common/scaling.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace quendel {
 
@@ -64,9 +67,45 @@ int ScaledIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* op
     }
 }
 
+int ScaledIndicatorStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                    QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) {
+        return 0; // a list under the box, not a menu over it
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ScaledIndicatorStyle::drawCurrentEntryFrame(const QStyleOption& option, QPainter& painter,
+                                                 const QWidget* widget) const {
+    const auto* list = qobject_cast<const QAbstractItemView*>(widget);
+    const bool highlighted = option.state.testFlag(State_Selected);
+    // In a list where one entry at a time is chosen, the highlight alone shows the current entry.
+    if (highlighted && list != nullptr && list->selectionMode() == QAbstractItemView::SingleSelection) {
+        return;
+    }
+    QPalette::ColorGroup group = QPalette::Disabled;
+    if (option.state.testFlag(State_Enabled)) {
+        group = option.state.testFlag(State_Active) ? QPalette::Active : QPalette::Inactive;
+    }
+    const qreal width = std::max(2, scaleCoordinate(2, scale_));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(option.palette.color(group, highlighted ? QPalette::HighlightedText : QPalette::Highlight),
+                        width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(option.rect).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter.restore();
+}
+
 void ScaledIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                          const QWidget* widget) const {
     switch (element) {
+    case PE_FrameFocusRect:
+        if (option->state.testFlag(State_Item)) {
+            drawCurrentEntryFrame(*option, *painter, widget);
+            return;
+        }
+        break;
     case PE_IndicatorCheckBox:
     case PE_IndicatorRadioButton: {
         // The marker keeps the program's colours whatever the control's style sheet made of its

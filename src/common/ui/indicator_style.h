@@ -13,6 +13,13 @@ namespace quendel {
 // makes its background transparent and colours its caption would otherwise leave an unticked marker
 // invisible and a ticked one a dim dot or a pale tick in the caption's colour. Style sheets leave the
 // markers to this style (they give no `::indicator` rules), so that a ticked box shows a tick.
+//
+// Lists show their current entry as the program's list highlight has it (common/ui/list_highlight.h):
+// a drop-down list drops its entries down under its box as a list, drawn in the list's colours with
+// the highlight, never as a menu over the box in colours its style sheet makes of the box's own; and
+// in a list that has the keyboard, a current entry that no highlight shows (one of a list where
+// several entries are chosen, say) is framed in the highlight's colours, which stand out from the
+// list's background and from the highlight alike.
 class ScaledIndicatorStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -26,12 +33,16 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
 
 private:
+    void drawCurrentEntryFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
+
     qint32 scale_;
     // While a control is drawn at its design size to be magnified, metrics are those of the design.
     mutable bool drawingAtDesignSize_ = false;

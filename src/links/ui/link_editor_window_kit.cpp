@@ -12,8 +12,8 @@ namespace quendel::link_window {
 
 namespace {
 
-const QString listBoxStyle = QStringLiteral("QListWidget { background: #101820; color: #e8eef7; border: 1px solid "
-                                            "#4f9fe0; } QListWidget::item:selected { background: #2d6da3; }");
+const QString listBoxStyle =
+    QStringLiteral("QListWidget { background: #101820; color: #e8eef7; border: 1px solid #4f9fe0; }");
 
 } // namespace
 

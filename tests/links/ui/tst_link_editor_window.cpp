@@ -2,7 +2,10 @@
 #include "links/ui/link_editor_window_kit.h"
 
 #include "common/dialog_service.h"
+#include "common/ui/indicator_style.h"
+#include "common/ui/list_highlight.h"
 #include "common/ui/picture_button.h"
+#include "support/list_audit.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
@@ -46,6 +49,7 @@ private slots:
     void rgbLinkIsSixRowsAskedAboutOnce();
     void messagesLinkNeedsAMessage();
     void pointsAreChosenAgainByTheirKey();
+    void pointListsMoveFromTheEntryTheyShow();
     void groupBuilderBuildsAGroupThatIsStoredMemberByMember();
     void escapeClosesTheGroupBuilderWithoutConfirming();
     void pointIdentityOpensTheModuleEditor_data();
@@ -423,6 +427,54 @@ void TestLinkEditorWindow::pointsAreChosenAgainByTheirKey() {
     QCOMPARE(h.linkRows().first().section(u'|', 1, 1), QStringLiteral("0C0C11/1"));
     QCOMPARE(h.users()->currentData().toLongLong(), qint64(16));
     QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0C0C11/1"));
+}
+
+// A point list opens on the entry it shows highlighted, the first while no point is chosen and the
+// chosen one after: Down and Up move from it, whether it was opened by a click on its arrow or from
+// the keyboard, and Enter takes the point the list shows.
+void TestLinkEditorWindow::pointListsMoveFromTheEntryTheyShow() {
+    ScaledIndicatorStyle::installForProgram();
+    const ListHighlight highlight;
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    // Presses `keys` in the open list of `list`, each entry reached shown highlighted; Enter takes the
+    // last and closes the list.
+    const auto walk = [](QComboBox* list, int opensOn, const QList<std::pair<Qt::Key, int>>& keys) {
+        QAbstractItemView* view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        test::listOpenedOrClosed(list);
+        QCOMPARE(view->currentIndex().row(), opensOn);
+        QCOMPARE(test::currentEntryFaults(*view), QStringList());
+        for (const auto& [key, row] : keys) {
+            QTest::keyClick(view, key);
+            QCOMPARE(view->currentIndex().row(), row);
+            QCOMPARE(test::currentEntryFaults(*view), QStringList());
+        }
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        test::listOpenedOrClosed(list);
+    };
+
+    QComboBox* users = h.users();
+    test::clickArrow(users);
+    walk(users, 0, {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}});
+    QCOMPARE(users->currentText(), QStringLiteral("Luce cucina "));
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0A0111/2"));
+
+    QVERIFY(test::tabTo(users));
+    QTest::keyClick(users, Qt::Key_F4);
+    walk(users, 1, {{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}});
+    QCOMPARE(users->currentIndex(), 2);
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0A0111/1"));
+
+    // The command list opens on its first heading; the first point is a Down away.
+    QComboBox* commands = h.commands();
+    QVERIFY(test::tabTo(commands));
+    QTest::keyClick(commands, Qt::Key_Down, Qt::AltModifier);
+    walk(commands, 0, {{Qt::Key_Down, 1}});
+    QCOMPARE(commands->currentText(), QStringLiteral("Interruttore"));
+    QCOMPARE(h.control<QLabel>("Label26_0")->text(), QStringLiteral("0A0111/2"));
 }
 
 void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() {
