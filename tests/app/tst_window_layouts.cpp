@@ -1,11 +1,13 @@
 // Every window of the program, walked through as a person opens them, in each language, at design
-// size and in full screen, must fit the screen's work area with no control cut or covering another.
+// size and in full screen, must fit the screen's work area with no control cut or covering another,
+// and Tab must go round it in reading order, stopping only where a key can act and never kept.
 // The screen's size is the platform's: the suite runs this program on screens of several sizes.
 #include "e2e/simulator_process.h"
 #include "links/point_list_keys.h"
 #include "modules/serial_check.h"
 #include "support/application_run.h"
 #include "support/fixtures.h"
+#include "support/focus_audit.h"
 #include "support/layout_audit.h"
 #include "support/list_audit.h"
 #include "support/visible_window.h"
@@ -114,8 +116,9 @@ public:
 
 private:
     // Layout, captions' text, markers, the title and, in full screen, controls left at their design
-    // size, the texts against those the same window showed at the same moment at design size.
-    QStringList lookFaults(const QWidget& window, const QString& moment) const {
+    // size, the texts against those the same window showed at the same moment at design size; then
+    // the way round the window with Tab and Shift+Tab.
+    QStringList lookFaults(QWidget& window, const QString& moment) const {
         const test::LayoutAllowList allowed = allowed_.value(window.objectName());
         QStringList faults = test::layoutFaults(window, allowed) + test::captionTextFaults(window, allowed) +
                              test::markerFaults(window) + test::titleFaults(window);
@@ -126,6 +129,7 @@ private:
         } else if (row_.endsWith(QLatin1String("-design"))) {
             designTextSizes().insert(seen, test::textSizes(window));
         }
+        faults << test::tabFaults(window);
         return faults;
     }
 

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace quendel;
 
@@ -27,6 +29,7 @@ private slots:
     void pasteIsFilteredBeforeTheMaximumLengthCutsIt_data();
     void pasteIsFilteredBeforeTheMaximumLengthCutsIt();
     void noBoxStoresAPastedControlCharacter();
+    void tabLeavesEveryMultiLineBox();
     void aSecondInstallChangesTheFilter();
 };
 
@@ -281,6 +284,33 @@ void TestKeyFilters::noBoxStoresAPastedControlCharacter() {
     name->paste();
     QCOMPARE(name->text(), QString("AB"));
     QCOMPARE(lastEdited, QString("AB"));
+}
+
+// In a multi-line box, editable or not, Tab moves on and Shift+Tab back, as in any other control, and
+// neither types a tab into it.
+void TestKeyFilters::tabLeavesEveryMultiLineBox() {
+    const TextBoxGuard guard;
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* message = new QTextEdit(QStringLiteral("\\b"), &window);
+    auto* report = new QPlainTextEdit(QStringLiteral("riga"), &window);
+    report->setReadOnly(true);
+    auto* after = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    before->setFocus();
+    const QList<QWidget*> round{before, message, report, after};
+    for (qsizetype i = 1; i < round.size(); ++i) {
+        QTest::keyClick(round.at(i - 1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), round.at(i));
+    }
+    for (qsizetype i = round.size() - 1; i > 0; --i) {
+        QTest::keyClick(round.at(i), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), round.at(i - 1));
+    }
+    QCOMPARE(message->toPlainText(), QStringLiteral("\\b"));
+    QCOMPARE(report->toPlainText(), QStringLiteral("riga"));
 }
 
 void TestKeyFilters::aSecondInstallChangesTheFilter() {

@@ -1,9 +1,25 @@
 #include "support/focus_audit.h"
 
+#include "common/ui/picture_button.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quendel::test {
 namespace {
@@ -22,6 +38,252 @@ QImage around(QWidget& window, const QWidget& control) {
     const QRect place(control.mapTo(&window, QPoint(0, 0)), control.size());
     QApplication::processEvents();
     return window.grab(place.adjusted(-4, -4, 4, 4)).toImage();
+}
+
+// Whether Tab may stop at `control` of `window`: a visible, enabled control that takes the focus
+// from Tab itself (a control that hands its focus to another is passed by for that one).
+bool isTabStop(const QWidget& control, const QWidget& window) {
+    return &control != &window && control.window() == &window &&
+           (control.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && control.isEnabled() &&
+           control.isVisibleTo(&window) && control.focusProxy() == nullptr;
+}
+
+// The stop after (or before) `control` in the window's focus chain: where Tab (or Shift+Tab) should go.
+QWidget* neighbourStop(QWidget& control, QWidget& window, bool forward) {
+    QWidget* at = &control;
+    do {
+        at = forward ? at->nextInFocusChain() : at->previousInFocusChain();
+    } while (at != &control && !isTabStop(*at, window));
+    return at == &control ? nullptr : at;
+}
+
+// What a person could have changed in `control` with a key: its text, choice, tick or value.
+QString stateOf(const QWidget& control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        return box->text();
+    }
+    if (const auto* text = qobject_cast<const QTextEdit*>(&control)) {
+        return text->toPlainText();
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&control)) {
+        return plain->toPlainText();
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) {
+        return spin->text();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+        return QString::number(list->currentIndex()) + u' ' + list->currentText();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return button->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked");
+    }
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&control)) {
+        return QString::number(slider->value());
+    }
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&control)) {
+        return QString::number(view->currentIndex().row());
+    }
+    return {};
+}
+
+// The child of `ancestor` that holds `control`, or `control` itself when it is one.
+const QWidget* childHolding(const QWidget* control, const QWidget* ancestor) {
+    while (control->parentWidget() != ancestor) {
+        control = control->parentWidget();
+    }
+    return control;
+}
+
+// Whether `first` plainly reads before `second`, compared where the panels that hold them stand in
+// the one that holds both: it is higher up in the same column (wholly above, and sharing part of its
+// width), or to its left on the same line (sharing at least half the height of the lower one) or on a
+// line above. A control higher up in a column to the right may be read after it (the columns of a
+// window are read one after the other), and controls placed across each other in either order.
+bool readsBefore(const QWidget* first, const QWidget* second) {
+    if (first->isAncestorOf(second) || second->isAncestorOf(first)) {
+        return false;
+    }
+    const QWidget* common = first->parentWidget();
+    while (common != nullptr && !common->isAncestorOf(second)) {
+        common = common->parentWidget();
+    }
+    if (common == nullptr) {
+        return false;
+    }
+    const QRect a = childHolding(first, common)->geometry();
+    const QRect b = childHolding(second, common)->geometry();
+    const bool above = a.y() + a.height() <= b.y();
+    const bool left = a.x() + a.width() <= b.x();
+    const bool right = b.x() + b.width() <= a.x();
+    const int shared = std::min(a.y() + a.height(), b.y() + b.height()) - std::max(a.y(), b.y());
+    const bool sameLine = shared * 2 >= std::min(a.height(), b.height());
+    return (above && !left && !right) || (left && (sameLine || above));
+}
+
+// The caption a control shows, if it shows one.
+QString captionOf(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return button->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->text();
+    }
+    return {};
+}
+
+double luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double share = channel / 255.0;
+        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+// How far the drawing of a caption stands out from the colour most of its place has: the contrast
+// ratio of a few of its strongest pixels (a stray pixel or two does not count).
+double captionContrast(const QImage& place) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < place.height(); ++y) {
+        for (int x = 0; x < place.width(); ++x) {
+            ++counts[place.pixel(x, y) | 0xff000000u];
+        }
+    }
+    if (counts.isEmpty()) {
+        return 21;
+    }
+    const QRgb background = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; })
+                                ->first;
+    const double backgroundLuminance = luminance(background);
+    QList<double> contrasts;
+    for (auto colour = counts.constKeyValueBegin(); colour != counts.constKeyValueEnd(); ++colour) {
+        const double other = luminance(colour->first);
+        const double ratio = (std::max(other, backgroundLuminance) + 0.05) / (std::min(other, backgroundLuminance) + 0.05);
+        contrasts.append(QList<double>(colour->second, ratio));
+    }
+    constexpr qsizetype strayPixels = 5;
+    std::ranges::sort(contrasts, std::greater<>());
+    return contrasts.at(std::min(strayPixels, contrasts.size() - 1));
+}
+
+void keyTab(QWidget& control, bool forward) {
+    if (forward) {
+        QTest::keyClick(&control, Qt::Key_Tab);
+    } else {
+        QTest::keyClick(&control, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+}
+
+// Presses Tab round the window from `start`: the stops in the order Tab reaches them. A control
+// that keeps Tab is passed by as the focus chain says, to go on round.
+QList<QWidget*> tabRound(QWidget& window, QWidget& start, QStringList& faults) {
+    QList<QWidget*> round;
+    for (QWidget* at = &start; at != nullptr && round.size() < 1000;) {
+        if (round.contains(at)) {
+            if (at != round.first()) {
+                faults << QStringLiteral("Tab from %1 goes back to %2, never to %3")
+                              .arg(pathOf(*round.last(), window), pathOf(*at, window),
+                                   pathOf(*round.first(), window));
+            }
+            break;
+        }
+        round.append(at);
+        const QString before = stateOf(*at);
+        keyTab(*at, true);
+        QWidget* next = QApplication::focusWidget();
+        if (stateOf(*at) != before) {
+            faults << QStringLiteral("Tab changes %1").arg(pathOf(*at, window));
+        }
+        if (next == at) {
+            next = neighbourStop(*at, window, true);
+            if (next == nullptr) {
+                break; // the window's one stop
+            }
+            faults << QStringLiteral("%1 keeps Tab").arg(pathOf(*at, window));
+            next->setFocus(Qt::TabFocusReason);
+        } else if (next == nullptr || next->window() != &window) {
+            faults << QStringLiteral("Tab from %1 leaves the window").arg(pathOf(*at, window));
+            break;
+        }
+        at = next;
+    }
+    return round;
+}
+
+// Presses Shift+Tab round the window the other way, from the first stop of `round`: each must go
+// back to the stop Tab came from.
+void backtabRound(QWidget& window, const QList<QWidget*>& round, QStringList& faults) {
+    if (round.size() < 2) {
+        return;
+    }
+    round.first()->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 0; i < round.size(); ++i) {
+        QWidget* at = round.at((round.size() - i) % round.size());
+        QWidget* expected = round.at((2 * round.size() - i - 1) % round.size());
+        const QString before = stateOf(*at);
+        keyTab(*at, false);
+        QWidget* reached = QApplication::focusWidget();
+        if (stateOf(*at) != before) {
+            faults << QStringLiteral("Shift+Tab changes %1").arg(pathOf(*at, window));
+        }
+        if (reached == at) {
+            faults << QStringLiteral("%1 keeps Shift+Tab").arg(pathOf(*at, window));
+        } else if (reached != expected) {
+            faults << QStringLiteral("Shift+Tab from %1 goes to %2, not back to %3")
+                          .arg(pathOf(*at, window),
+                               reached != nullptr ? pathOf(*reached, window) : QStringLiteral("nothing"),
+                               pathOf(*expected, window));
+        }
+        if (reached != expected) {
+            expected->setFocus(Qt::BacktabFocusReason);
+        }
+    }
+}
+
+// The steps of `round` that go back against reading order, counted from a stop that nothing reads
+// before.
+void readingOrderFaults(QWidget& window, const QList<QWidget*>& round, QStringList& faults) {
+    const auto readFirst = std::ranges::find_if(round, [&round](const QWidget* stop) {
+        return std::ranges::none_of(round, [stop](const QWidget* other) { return readsBefore(other, stop); });
+    });
+    const qsizetype first = readFirst == round.end() ? 0 : readFirst - round.begin();
+    for (qsizetype step = 0; step + 1 < round.size(); ++step) {
+        const QWidget* from = round.at((first + step) % round.size());
+        const QWidget* to = round.at((first + step + 1) % round.size());
+        if (readsBefore(to, from)) {
+            faults << QStringLiteral("Tab goes from %1 back to %2, which reads before it")
+                          .arg(pathOf(*from, window), pathOf(*to, window));
+        }
+    }
+}
+
+// The stops of `round` that do nothing: captions that take the focus, and controls drawn greyed out
+// (looked at with the focus on none of them, so that no focus frame counts).
+void idleStopFaults(QWidget& window, const QList<QWidget*>& round, QStringList& faults) {
+    window.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    for (const QWidget* stop : round) {
+        const auto* label = qobject_cast<const QLabel*>(stop);
+        const Qt::TextInteractionFlags keys = Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByKeyboard;
+        if (label != nullptr && qobject_cast<const PictureButton*>(stop) == nullptr &&
+            !(label->textInteractionFlags() & keys)) {
+            faults << QStringLiteral("Tab stops at the caption %1").arg(pathOf(*stop, window));
+            continue;
+        }
+        if (captionOf(*stop).trimmed().isEmpty()) {
+            continue;
+        }
+        const QRect place(stop->mapTo(&window, QPoint(0, 0)), stop->size());
+        const QRect pixels(QPoint(qRound(place.x() * ratio), qRound(place.y() * ratio)), place.size() * ratio);
+        const double contrast = captionContrast(shot.copy(pixels.intersected(shot.rect())));
+        if (contrast < 3) {
+            faults << QStringLiteral("%1 is drawn greyed out (contrast %2:1) but Tab stops at it")
+                          .arg(pathOf(*stop, window))
+                          .arg(contrast, 0, 'f', 1);
+        }
+    }
 }
 
 } // namespace
@@ -46,6 +308,27 @@ QStringList unseenFocusStops(QWidget& window) {
         before->setFocus(Qt::OtherFocusReason);
     }
     return unseen;
+}
+
+QStringList tabFaults(QWidget& window) {
+    const QPointer<QWidget> before = QApplication::focusWidget();
+    QStringList faults;
+    if (!window.isActiveWindow()) {
+        return {QStringLiteral("the window is not active: the keys cannot be tried")};
+    }
+    QWidget* start = before != nullptr && isTabStop(*before, window) ? before.data() : neighbourStop(window, window, true);
+    if (start == nullptr) {
+        return faults;
+    }
+    start->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> round = tabRound(window, *start, faults);
+    backtabRound(window, round, faults);
+    readingOrderFaults(window, round, faults);
+    idleStopFaults(window, round, faults);
+    if (before) {
+        before->setFocus(Qt::OtherFocusReason);
+    }
+    return faults;
 }
 
 } // namespace quendel::test

@@ -12,4 +12,20 @@ namespace quendel::test {
 // The focus ends where it was.
 QStringList unseenFocusStops(QWidget& window);
 
+// Goes round an active window (an inactive one is a fault in itself) with the keys as a person does, Tab from each control it stops at and
+// Shift+Tab back, and describes every fault of that path, one line each, naming the controls by their
+// path of object names:
+//  - a trap: a control that keeps Tab or Shift+Tab (the focus stays on it), or whose text or value
+//    they change (a tab typed into a text box);
+//  - Shift+Tab that does not go back to the control Tab came from;
+//  - an order that is not reading order: a step of Tab to a control that reads before the one it
+//    leaves (higher up in the same column, or further left on the same line or a line above), other
+//    than the step from the last control round to the first. Columns are read one after the other,
+//    and controls are compared as the panels that hold them: a panel's controls are read together,
+//    where the panel stands;
+//  - a stop that does nothing: a caption that takes the focus, or an enabled control drawn as a
+//    greyed one (its caption stands out from its background by less than 3 to 1).
+// The focus ends where it was.
+QStringList tabFaults(QWidget& window);
+
 } // namespace quendel::test

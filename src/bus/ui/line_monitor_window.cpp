@@ -6,6 +6,7 @@
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/shape_control.h"
+#include "common/ui/tab_order.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_placement.h"
 
@@ -246,6 +247,7 @@ void Form8::buildPanels() {
     const Language language = chosenLanguage(state_.interface);
     const std::array<int, 2> filterFrames{0, 1};
     const std::array<int, 2> valueOfFilter{1, 2};
+    const std::array<int, 2> toggleOfFilter{1, 3};
     for (int i = 0; i < 2; ++i) {
         QGroupBox* frame = frame3_[filterFrames[i]];
         auto* box = new QCheckBox(QStringLiteral("FILTRA"), frame);
@@ -273,6 +275,8 @@ void Form8::buildPanels() {
             connect(entry, &QLineEdit::textChanged, this, &Form8::Text4_Change);
             text4_ = entry;
         }
+        // Tab goes through a panel before the next one: its speech toggle, the entry and the box.
+        orderTabStops({check1_[static_cast<std::size_t>(toggleOfFilter[static_cast<std::size_t>(i)])], entry, box});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/shape_control.h"
+#include "common/ui/tab_order.h"
 #include "common/ui/twips.h"
 #include "store/database_guard.h"
 
@@ -195,6 +196,8 @@ void AVANZATE2::buildControls() {
     cancel_ = newButton(this, "Annulla", QStringLiteral("ANNULLA"), twipsRect(9900, 7300, 2100, 900),
                         "color: #f2f7ff; background: #3a2630; border: 2px solid #c06070; border-radius: 12px;");
     connect(cancel_, &PictureButton::clicked, this, &AVANZATE2::reject);
+    // Tab reads the bottom line from the left: the way out, then OK.
+    orderTabStops({slider1_, cancel_, label1_});
 }
 
 void AVANZATE2::sliderSettled() {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace quendel {
 
@@ -22,6 +24,10 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Polish) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && !hasKeyFilter(*box)) {
             installKeyFilter(*box, KeyFilter::Text);
+        } else if (auto* text = qobject_cast<QTextEdit*>(watched)) {
+            text->setTabChangesFocus(true);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(watched)) {
+            plain->setTabChangesFocus(true);
         }
     }
     return QObject::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/tab_order.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 
@@ -19,7 +20,9 @@
 #include <QSlider>
 #include <QToolTip>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace quendel {
 
@@ -33,6 +36,8 @@ constexpr std::array<int, 9> rowTop{1560, 2100, 3360, 4260, 3780, 4680, 2640, 51
 constexpr std::array<int, 3> columnLeft{570, 1530, 2490};
 constexpr std::array<int, 3> frameLeft{540, 1500, 2460};
 constexpr std::array<int, 3> swatchTop{1500, 2040, 2580};
+// The row of fields each swatch band lies behind.
+constexpr std::array<int, 3> swatchRows{effect::Max, effect::Min, effect::Start};
 
 QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), std::max(1, twipsToPixels(width)),
@@ -139,9 +144,37 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, DialogService& d
     styleTextButton(*ok);
     setFontSize(*ok, 12, true);
     connect(ok, &PictureButton::clicked, this, &LightEffectPanel::confirmed);
+    setKeyboardOrder(ok);
 }
 
 LightEffectPanel::~LightEffectPanel() = default;
+
+// Tab goes through the panel in reading order: the presets at the top, then the rows of fields from
+// the top down, each from its swatch across the three channels, with the level slider and the colour
+// code where they stand beside the rows; the event ticks and the speed sliders below, OK last.
+void LightEffectPanel::setKeyboardOrder(QWidget* ok) {
+    QList<QWidget*> order{combo1_, check3_};
+    std::array<int, 9> rowsDown{};
+    std::iota(rowsDown.begin(), rowsDown.end(), 0);
+    std::ranges::sort(rowsDown, {}, [](int row) { return rowTop.at(static_cast<std::size_t>(row)); });
+    for (const int row : rowsDown) {
+        if (const auto swatch = std::ranges::find(swatchRows, row); swatch != swatchRows.end()) {
+            order.append(swatches_.at(static_cast<std::size_t>(swatch - swatchRows.begin())));
+        }
+        for (int channel = 0; channel < 3; ++channel) {
+            order.append(text9_.at(static_cast<std::size_t>(effect::index(channel, effect::fieldOf(row)))));
+        }
+        if (row == effect::Start) {
+            order.append(slider1_); // beside the rows of the swatches
+        } else if (row == effect::TempoFirst) {
+            order.append(text10_); // beside the first time row, under the colour box
+        }
+    }
+    order.append({check1_.begin(), check1_.end()});
+    order.append({slider2_.begin(), slider2_.end()});
+    order.append(ok);
+    orderTabStops(order);
+}
 
 void LightEffectPanel::buildFields(DialogService& dialogs, Language language) {
     for (int k = 0; k < 3; ++k) {

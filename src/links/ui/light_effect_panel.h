@@ -59,6 +59,7 @@ private:
     void buildFields(DialogService& dialogs, Language language);
     void buildColourPicker();
     void buildSliders();
+    void setKeyboardOrder(QWidget* ok);
     QFrame* newLine(const char* name);
     void placeLine(QFrame* line, const QLine& twips);
     QRect scaled(int left, int top, int width, int height) const;

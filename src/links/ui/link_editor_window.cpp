@@ -7,6 +7,7 @@
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
+#include "common/ui/tab_order.h"
 #include "common/ui/viewing_only.h"
 #include "common/ui/window_placement.h"
 #include "common/ui/window_style.h"
@@ -125,9 +126,7 @@ void Form9::setKeyboardOrder() {
             control->setFocusPolicy(Qt::StrongFocus);
         }
     }
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        setTabOrder(order.at(i - 1), order.at(i));
-    }
+    orderTabStops(order);
 }
 
 void Form9::buildMenu() {

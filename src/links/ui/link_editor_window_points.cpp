@@ -27,6 +27,13 @@ using namespace link_window;
 
 namespace {
 
+// The identity of a chosen point opens the point's module in the module editor, by a click or by
+// Enter or Space once Tab has reached it: it is underlined as a link is, so that it does not pass
+// for a caption.
+QString pointIdentityLook() {
+    return QStringLiteral("color: #ffd84f; background: transparent; text-decoration: underline;");
+}
+
 // A drop-down list that asks before it opens: a pending link may be kept.
 class GuardedCombo final : public QComboBox {
 public:
@@ -92,7 +99,7 @@ void Form9::buildCommandSide() {
     label26_[0] = new PictureButton(frame3_);
     label26_[0]->setObjectName(controlArrayName("Label26", 0));
     label26_[0]->setGeometry(10, 96, 200, 22);
-    label26_[0]->setStyleSheet(QStringLiteral("color: #ffd84f; background: transparent;"));
+    label26_[0]->setStyleSheet(pointIdentityLook());
     label26_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(label26_[0], &PictureButton::clicked, this, [this] { Label26_Click(0); });
     label6_ = newLinksCaption(frame3_, QStringLiteral("Label6"));
@@ -156,7 +163,7 @@ void Form9::buildUserSide() {
     label26_[1] = new PictureButton(frame2_);
     label26_[1]->setObjectName(controlArrayName("Label26", 1));
     label26_[1]->setGeometry(10, 96, 200, 22);
-    label26_[1]->setStyleSheet(QStringLiteral("color: #ffd84f; background: transparent;"));
+    label26_[1]->setStyleSheet(pointIdentityLook());
     label26_[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(label26_[1], &PictureButton::clicked, this, [this] { Label26_Click(1); });
     label5_ = newLinksCaption(frame2_, QStringLiteral("Label5"));

@@ -7,6 +7,7 @@
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
+#include "common/ui/tab_order.h"
 #include "common/ui/twips.h"
 #include "common/ui/viewing_only.h"
 #include "common/ui/window_style.h"
@@ -182,6 +183,9 @@ void MODULI::buildControls() {
     buildCardBoxes();
     buildOptionsPanel();
     buildOutputOptionsPanel();
+    // Tab reads the bar down the left first, then the header beside its top (the name box and the
+    // help marker), then the panels below the header.
+    orderTabStops({image1_[8], text24_, helpMarker_->findChild<PictureButton*>(QStringLiteral("Image13"))});
 }
 
 void MODULI::buildHeader() {
@@ -647,9 +651,8 @@ void MODULI::takeHighlight() {
     } else if (point >= 9) {
         box = text1_[point - 8];
     }
-    if (box != nullptr) {
-        box->setFocus();
-    }
+    // Without a point to show, the keyboard starts on the module's name.
+    (box != nullptr ? box : text24_)->setFocus();
 }
 
 void MODULI::styleNameBox(QLineEdit& box, const ModuleEditor::NameBox& state) {

@@ -2,6 +2,7 @@
 #include "modules/ui/serial_output_window.h"
 
 #include "common/state/program_state.h"
+#include "common/ui/greyed_control.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
@@ -132,6 +133,8 @@ Form11::Form11(SerialOutputEditorServices services, QWidget* parent)
     helpMarker_->showHelpOn(helpOn);
     buttonsInert_ = helpOn;
     frame4_->setVisible(helpOn);
+    // A module not yet in the project has nothing to delete.
+    setGreyed(*image1_.at(2), editor_.isNewModule());
     if (editor_.viewingOnly()) {
         // The message list and the idle-message tick choose what is shown: they stay.
         showForViewingOnly(*this, editor_.viewingOnlyReason(), {image1_.at(0), image1_.at(2)}, {combo1_, check2_});
@@ -356,9 +359,13 @@ void Form11::RichTextBox1_Change() {
     const QString typed = richTextBox1_->toPlainText();
     const QString kept = editor_.textEdited(typed);
     if (kept != typed) {
-        // A pasted line break or control character is taken out; the caret stays where it was.
+        // A pasted line break or control character is taken out and nothing else changes: the text is
+        // not shown anew (which would close a short one with a second red code), and the caret stays
+        // where it was.
         const int caret = richTextBox1_->textCursor().position();
-        renderText(kept);
+        rendering_ = true;
+        richTextBox1_->setPlainText(kept);
+        rendering_ = false;
         QTextCursor cursor = richTextBox1_->textCursor();
         cursor.setPosition(std::min<int>(caret, static_cast<int>(kept.size())));
         richTextBox1_->setTextCursor(cursor);
@@ -445,17 +452,16 @@ void Form11::Image1_MouseMove(int index) {
     }
 }
 
-// The bar's buttons: lit under the pointer, ready otherwise, dark where they cannot act (delete and
-// the unused button of a module not yet in the project).
+// The bar's buttons: lit under the pointer, ready otherwise. One that cannot act (deleting a module
+// not yet in the project, or saving and deleting in a project that is only viewed) is greyed out.
 void Form11::lightButtons(int lit) {
     for (const int index : barButtons) {
+        PictureButton& button = *image1_.at(index);
         QString look = QStringLiteral("color: #e8eef7; background: #1d4f7a; border: 1px solid #4f9fe0;");
-        if ((editor_.isNewModule() && index == 2) || !image1_.at(index)->isEnabled()) {
-            look = QStringLiteral("color: #56606b; background: #15191e; border: 1px solid #2a3038;");
-        } else if (index == lit) {
+        if (index == lit && button.isEnabled()) {
             look = QStringLiteral("color: #101418; background: #7fd0ff; border: 1px solid #ffffff;");
         }
-        image1_.at(index)->setStyleSheet(look + QStringLiteral(" border-radius: 8px; font-weight: bold;"));
+        button.setStyleSheet(look + QStringLiteral(" border-radius: 8px; font-weight: bold;"));
     }
 }
 

@@ -74,8 +74,9 @@ Form18::Form18(ReportWindowServices services, QWidget* parent)
     pageArea_->setWidget(page_);
     pageArea_->setAlignment(Qt::AlignHCenter);
     pageArea_->setBackgroundRole(QPalette::Dark);
-    // The keyboard given to the window, by its frame as it is activated, say, goes to its page.
-    setFocusProxy(pageArea_);
+    // The page is given the keyboard as a report starts (below), not as the window's focus proxy: in
+    // the main frame, Tab from the page reaches the frame of the child window, which hands the focus
+    // on to this window, and a proxy would hand it straight back to the page.
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -132,7 +133,7 @@ void Form18::startReport(Report report) {
     showPage();
     // The report takes the keyboard on its page, whatever had it when the window was last left: the
     // arrow keys scroll the page, Tab reaches the buttons and Escape leaves.
-    setFocus(Qt::OtherFocusReason);
+    pageArea_->setFocus(Qt::OtherFocusReason);
 }
 
 void Form18::previousPage() {

@@ -17,6 +17,7 @@
 #include "common/ui/menu_artwork.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
+#include "common/ui/tab_order.h"
 #include "common/ui/window_style.h"
 #include "store/database_guard.h"
 #include "store/database_messages.h"
@@ -235,6 +236,17 @@ void Form3::buildStatus() {
         busTests_.setOptoCode(down);
         optoCode->setChecked(busTests_.optoCodeOn());
     });
+
+    // Tab goes round in reading order from the menu's first entry, which has the keyboard as the
+    // window opens: the menu and the clone entry down the left, then the panel shown in the middle
+    // (in the order they are made), the utility panel on the right, these service buttons along the
+    // bottom and last the help marker on the top line, from which Tab comes round to the menu.
+    QList<QWidget*> order{pointList_}; // the last control of the panels in the middle
+    for (int entry = menu::firstReport; entry <= menu::unused; ++entry) {
+        order.append(menu_[static_cast<std::size_t>(entry)]);
+    }
+    order.append({monitor, graph, optoCode, helpMarker_->findChild<PictureButton*>(QStringLiteral("Image13"))});
+    orderTabStops(order);
 }
 
 void Form3::load() {

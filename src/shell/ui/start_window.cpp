@@ -2,6 +2,7 @@
 
 #include "common/state/program_state.h"
 #include "common/ui/shape_control.h"
+#include "common/ui/tab_order.h"
 #include "common/ui/twips.h"
 #include "shell/start_rules.h"
 #include "common/ui/help_marker.h"
@@ -223,13 +224,12 @@ void Form1::buildControls() {
     busTestPanel_ = new BusTestPanel(services_.busTests, services_.texts, services_.dialogs, this);
     busTestPanel_->setGeometry(rightColumnLeft, bottomBandTop - 36, rightColumnWidth, 28);
     // Tab reaches them in reading order: after the levels above them, before the bottom band.
-    QWidget* previous = Label6.back();
+    QList<QWidget*> order{Label6.back()};
     for (const char* name : {"Text1", "registerTest", "textRecordTest1", "textRecordTest2"}) {
-        QWidget* control = busTestPanel_->findChild<QWidget*>(QString::fromLatin1(name));
-        setTabOrder(previous, control);
-        previous = control;
+        order.append(busTestPanel_->findChild<QWidget*>(QString::fromLatin1(name)));
     }
-    setTabOrder(previous, Image3.front());
+    order.append(Image3.front());
+    orderTabStops(order);
 
     // The areas that take the pointer lie over the pictures and captions they stand for.
     for (PictureButton* area : Image4) {

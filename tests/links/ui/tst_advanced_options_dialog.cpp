@@ -3,18 +3,23 @@
 #include "bus/bus_fixture.h"
 #include "common/state/program_state.h"
 #include "links/channel_forcing.h"
+#include "links/light_effect.h"
 #include "store/project_database.h"
 #include "support/fixtures.h"
+#include "support/focus_audit.h"
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace quendel;
 
@@ -91,6 +96,8 @@ private slots:
     void temperatureStepsAndClamps();
     void powerThresholdsFromTheStoredLink();
     void swatchBarLeavesTheRowCaptionsReadable();
+    void lightEffectTabFollowsReadingOrder_data();
+    void lightEffectTabFollowsReadingOrder();
     void everyPresetIsStoredExactly_data();
     void everyPresetIsStoredExactly();
     void dimmerPageKeepsTheFirstChannel();
@@ -273,6 +280,44 @@ void TestAdvancedOptionsDialog::swatchBarLeavesTheRowCaptionsReadable() {
         QVERIFY2(ofTheBar < overlap.width() * overlap.height() / 2, captionName);
     }
     test::saveScreenshot(dialog, QStringLiteral("AVANZATE_swatch_bar"));
+}
+
+void TestAdvancedOptionsDialog::lightEffectTabFollowsReadingOrder_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("RGB") << 6 << "RGB";
+    QTest::newRow("dimmer") << 7 << "DIMMER";
+}
+
+// Tab goes down the effect rows as they stand on the panel (START before the times, each TEMPO
+// before its STEP), across the channels of a row before the next row, and round the whole dialog
+// in reading order with nothing that keeps it.
+void TestAdvancedOptionsDialog::lightEffectTabFollowsReadingOrder() {
+    QFETCH(int, page);
+    QFETCH(QString, user);
+    Rig rig;
+    rig.prepare(page, user);
+    AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    child<QWidget>(dialog, "Combo1")->setFocus();
+    const QList<QWidget*> stops = test::tabStops(dialog);
+    const auto place = [&](int field) {
+        return stops.indexOf(child<QWidget>(dialog, QStringLiteral("Text9_%1").arg(field)));
+    };
+    const std::array<effect::Field, 7> rowsDown{effect::Max,        effect::Min,       effect::Start,
+                                                effect::TempoFirst, effect::StepFirst, effect::TempoSecond,
+                                                effect::StepSecond};
+    const int channels = user == u"RGB" ? 3 : 1;
+    QList<qsizetype> places;
+    for (const effect::Field row : rowsDown) {
+        for (int channel = 0; channel < channels; ++channel) {
+            places.append(place(effect::index(channel, row)));
+        }
+    }
+    QVERIFY(!places.contains(-1));
+    QVERIFY2(std::ranges::is_sorted(places), qPrintable(QDebug::toString(places)));
+    QCOMPARE(test::tabFaults(dialog), QStringList());
 }
 
 void TestAdvancedOptionsDialog::everyPresetIsStoredExactly_data() {

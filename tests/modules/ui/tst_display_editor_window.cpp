@@ -1,4 +1,5 @@
 #include "common/state/program_state.h"
+#include "common/ui/text_box_guard.h"
 #include "modules/ui/serial_output_window.h"
 #include "store/project_database.h"
 #include "store/project_template.h"
@@ -9,6 +10,7 @@
 #include "texts/interface_texts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHash>
 #include <QComboBox>
 #include <QLabel>
@@ -102,6 +104,8 @@ struct DisplayEditor {
         return commonest == counts.cend() ? QColor() : QColor::fromRgb(commonest.key());
     }
 
+    // What the application guards every text box of its windows with.
+    const TextBoxGuard guard;
     test::TestFolder folder;
     ProgramState state;
     ProjectDatabase database;
@@ -120,6 +124,8 @@ private slots:
     void typedLettersAreDrawnInTheColourOfTheirPlace();
     void persistenceOutOfRangeIsRefused();
     void theBarOffersWhatActsAndAsksOnce();
+    void deletingIsGreyedOutUntilTheModuleIsInTheProject();
+    void tabAndPastedTabsLeaveTheMessageAsItWas();
     void aDatabaseFailureLeavesTheEditorUsable();
 };
 
@@ -246,6 +252,58 @@ void TestDisplayEditorWindow::theBarOffersWhatActsAndAsksOnce() {
     QCOMPARE(e.dialogs.shownTexts().last(), e.texts.text(167));
     QCOMPARE(e.texts.text(167).count(QStringLiteral("Lo vuoi eliminare")), 1);
     QVERIFY(e.window->isVisible());
+}
+
+// A module not yet in the project has nothing to delete: its delete entry is greyed out, Tab passes
+// it by and a click asks nothing. Once the module is saved, the entry is there.
+void TestDisplayEditorWindow::deletingIsGreyedOutUntilTheModuleIsInTheProject() {
+    DisplayEditor e;
+    e.open();
+    QWidget* remove = e.control("Image1_2");
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!test::tabStops(*e.window).contains(remove));
+    e.clickButton(2);
+    QVERIFY(e.dialogs.shownTexts().isEmpty());
+    QVERIFY(e.window->isVisible());
+
+    e.retype("Text4", QStringLiteral("Ingresso"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    e.open();
+    QVERIFY(e.control("Image1_2")->isEnabled());
+    QVERIFY(test::tabStops(*e.window).contains(e.control("Image1_2")));
+}
+
+// Tab and Shift+Tab take the keyboard out of the message text to the controls beside it, and back,
+// and a tab pasted into the text is dropped: the text stays as it was, the red code of an empty
+// message included (never doubled).
+void TestDisplayEditorWindow::tabAndPastedTabsLeaveTheMessageAsItWas() {
+    DisplayEditor e;
+    e.open();
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\b"));
+    // The empty message, then one typed after its red code.
+    for (const QString& message : {QStringLiteral("\\b"), QStringLiteral("\\bCIAO")}) {
+        const int end = static_cast<int>(e.text()->toPlainText().size());
+        e.clickIntoText(end);
+        QTest::keyClicks(e.text(), message.mid(end));
+        QTest::keyClick(e.text(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), e.control("Combo4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), e.text());
+        QTest::keyClick(e.text(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), e.control("Check4"));
+        QCOMPARE(e.text()->toPlainText(), message);
+
+        e.clickIntoText(static_cast<int>(message.size()));
+        QApplication::clipboard()->setText(QStringLiteral("\t"));
+        QTest::keyClick(e.text(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.text()->toPlainText(), message);
+    }
+    // What else is pasted with a tab goes in, the caret after it.
+    QApplication::clipboard()->setText(QStringLiteral("!\t!"));
+    QTest::keyClick(e.text(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\bCIAO!!"));
+    QCOMPARE(e.text()->textCursor().position(), 8);
 }
 
 // A project that refuses writes to its points: saving and deleting say why and leave the window open
