@@ -9,7 +9,6 @@
 
 namespace quendel {
 
-
 // One opening of the group-events dialog ASSOCIA on the module in the point table. Relay modules
 // ("11", "12", "15", "25") edit their groups a, b and c one at a time; the other types tick which of
 // their relay outputs 1 to 8 take part in the module's "TUTTI ACCESI" and "ALMENO1" events. The
