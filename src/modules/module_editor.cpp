@@ -215,6 +215,7 @@ ModuleEditor::Edits ModuleEditor::edits() const {
     const PointTable& table = services_.state.module.TABELLA_PUNTI_MODULO;
     Edits held;
     held.rows = table.firstRows(loadedRows_);
+    // The module number, the same in every row.
     held.rows.append(QStringList{table.MODULO_NICK_NUMERICO});
     for (int k = 1; k <= inputCount; ++k) {
         held.names.append(inputs_.at(k).text);
