@@ -25,6 +25,9 @@ bool NumberField::accepts(const QString& text) const {
 }
 
 QString NumberField::refusal(Language language) const {
+    if (ownRefusal) {
+        return ownText(*ownRefusal, language);
+    }
     return ownText(OwnText::ValueOutOfRange, language).arg(QString::number(maximum, base).toUpper());
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "common/language.h"
+#include "common/own_texts.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace quendel {
 
@@ -13,12 +16,14 @@ struct NumberField {
     int maximum = 255;
     int digits = 3;
     int base = 10; // 10 or 16
+    // A code whose form says more than its range (a badge card) is refused with this text instead.
+    std::optional<OwnText> ownRefusal = std::nullopt;
 
     // Whether `text` is a value of the field: digits of its base only, not too many, not above the
     // maximum.
     bool accepts(const QString& text) const;
-    // The message that refuses a value outside the field, naming its range (the maximum written in
-    // the field's base), in `language`.
+    // The message that refuses a value outside the field, in `language`: its own text, or else the
+    // range (the maximum written in the field's base).
     QString refusal(Language language) const;
 
     friend bool operator==(const NumberField&, const NumberField&) = default;

@@ -351,6 +351,32 @@ Translations translations(OwnText text) {
     case OwnText::ReportNotSaved:
         return {"IMPOSSIBILE SALVARE IL REPORT: %1", "NO SE PUEDE GUARDAR EL INFORME: %1",
                 "IMPOSSIBLE D'ENREGISTRER LE RAPPORT : %1", "BERICHT KANN NICHT GESPEICHERT WERDEN: %1"};
+    case OwnText::CardCodeRefused:
+        return {"NON AMMESSO: UNA CARD È UN CODICE DI 6 CARATTERI 0-9, A-F",
+                "NO PERMITIDO: UNA TARJETA ES UN CÓDIGO DE 6 CARACTERES 0-9, A-F",
+                "NON ADMIS : UNE CARTE EST UN CODE DE 6 CARACTÈRES 0-9, A-F",
+                "NICHT ZULÄSSIG: EINE KARTE IST EIN CODE AUS 6 ZEICHEN 0-9, A-F"};
+    case OwnText::CardListFull:
+        return {"Questo evento ha già %1 card: non è possibile aggiungerne altre",
+                "Este evento ya tiene %1 tarjetas: no se pueden añadir más",
+                "Cet événement a déjà %1 cartes : il n'est pas possible d'en ajouter d'autres",
+                "Dieses Ereignis hat bereits %1 Karten: weitere können nicht hinzugefügt werden"};
+    case OwnText::IncompleteCardCodeIn:
+        return {"Codice card incompleto in %1: %2", "Código de tarjeta incompleto en %1: %2",
+                "Code de carte incomplet dans %1 : %2", "Unvollständiger Kartencode in %1: %2"};
+    case OwnText::IncompleteCardCodes:
+        return {"%1\n\nUna card è un codice di 6 caratteri 0-9, A-F: un codice incompleto non entra "
+                "nell'elenco delle card e non viene salvato.\n\n"
+                "Sì: torna al codice per completarlo.\nNo: salva il modulo senza.",
+                "%1\n\nUna tarjeta es un código de 6 caracteres 0-9, A-F: un código incompleto no entra "
+                "en la lista de tarjetas y no se guarda.\n\n"
+                "Sí: vuelve al código para completarlo.\nNo: guarda el módulo sin él.",
+                "%1\n\nUne carte est un code de 6 caractères 0-9, A-F : un code incomplet n'entre pas "
+                "dans la liste des cartes et n'est pas enregistré.\n\n"
+                "Oui : revient au code pour le compléter.\nNon : enregistre le module sans lui.",
+                "%1\n\nEine Karte ist ein Code aus 6 Zeichen 0-9, A-F: ein unvollständiger Code kommt "
+                "nicht in die Kartenliste und wird nicht gespeichert.\n\n"
+                "Ja: zurück zum Code, um ihn zu vervollständigen.\nNein: das Modul ohne ihn speichern."};
     }
     return {"", "", "", ""};
 }

@@ -123,11 +123,19 @@ enum class OwnText {
     // The programming report saved in the file "%1", or not saved there; the reason follows the latter.
     ReportSaved,
     ReportNotSaved,
+    // The badge reader's cards: a key or pasted text a card box cannot take; an event whose list
+    // already holds the most cards ("%1").
+    CardCodeRefused,
+    CardListFull,
+    // A card code left incomplete in a card box at a save: one line per box ("%1" the event as the
+    // window shows it, "%2" what the box holds), then the question over those lines ("%1").
+    IncompleteCardCodeIn,
+    IncompleteCardCodes,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::ReportNotSaved;
+inline constexpr OwnText lastOwnText = OwnText::IncompleteCardCodes;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

@@ -1,5 +1,7 @@
 #include "modules/badge_cards.h"
 
+#include "common/own_texts.h"
+
 #include <algorithm>
 
 namespace quendel::badge_cards {
@@ -12,12 +14,8 @@ bool isHexDigit(QChar c) {
 
 } // namespace
 
-QString fullListMessage() {
-    return QStringLiteral("Questo evento ha già %1 card: non è possibile aggiungerne altre").arg(maximumCards);
-}
-
-QString fullListTitle() {
-    return QStringLiteral("ATTENZIONE");
+QString fullListMessage(Language language) {
+    return ownText(OwnText::CardListFull, language).arg(maximumCards);
 }
 
 QStringList decode(const QString& stored) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/language.h"
+#include "common/number_field.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +23,12 @@ inline const QString heading = QStringLiteral("Elenco card inserite");
 // The placeholder of an empty card box `Text9(i)`.
 inline const QString placeholder = QStringLiteral("n° CARD");
 
-// The message that refuses a card beyond the maximum, and its title.
-QString fullListMessage();
-QString fullListTitle();
+// What a card box takes: six hexadecimal digits, any value; a key or pasted text it cannot take is
+// refused with what a card code is.
+inline constexpr NumberField cardCodeField{0xFFFFFF, codeLength, 16, OwnText::CardCodeRefused};
+
+// The message that refuses a card beyond the maximum.
+QString fullListMessage(Language language);
 
 // The cards of a stored list, in order: six characters at a time from its first 240 characters; a
 // shorter last piece is kept as read (it is dropped again when the list is stored).

@@ -20,12 +20,12 @@ constexpr int firstOutputRow = 9;
 } // namespace
 
 GroupEventsSession::GroupEventsSession(PointTable& table, const QString& type, const OutputNames& outputNames)
-    : table_(table), type_(type), names_(outputNames), editor_(namedOutputs(outputNames)) {
+    : table_(table), working_(table), type_(type), names_(outputNames), editor_(namedOutputs(outputNames)) {
     if (editsGroups()) {
         chooseGroup(1);
         return;
     }
-    const QString riserva3 = table_.rowsAvailable(1) >= 1 ? table_.PUNTO_RISERVA3[1] : QString();
+    const QString riserva3 = working_.rowsAvailable(1) >= 1 ? working_.PUNTO_RISERVA3[1] : QString();
     for (int n = 1; n <= 8; ++n) {
         listTicks_.at(static_cast<std::size_t>(n - 1)) = module_parameters::outputTick(riserva3, n);
     }
@@ -37,7 +37,7 @@ bool GroupEventsSession::editsGroups(const QString& type) {
 
 void GroupEventsSession::storeShownGroup() {
     if (group_ >= 1 && group_ <= group_events::groupCount) {
-        group_events::write(table_, group_, editor_.group());
+        group_events::write(working_, group_, editor_.group());
     }
 }
 
@@ -48,7 +48,7 @@ void GroupEventsSession::chooseGroup(int group) {
     storeShownGroup();
     group_ = group;
     editor_ = GroupEventsEditor(namedOutputs(names_));
-    editor_.show(group_events::read(table_, group));
+    editor_.show(group_events::read(working_, group));
 }
 
 QString GroupEventsSession::outputCaption(int k) const {
@@ -69,7 +69,7 @@ QString GroupEventsSession::reactionCaption(int k) const {
 
 QString GroupEventsSession::listCaption(int output) const {
     const int row = firstOutputRow + output - 1;
-    const QString tipologia = table_.rowsAvailable(row) >= row ? table_.PUNTO_TIPOLOGIA[row] : QString();
+    const QString tipologia = working_.rowsAvailable(row) >= row ? working_.PUNTO_TIPOLOGIA[row] : QString();
     return group_events::listCaption(tipologia, names_.at(static_cast<std::size_t>(output - 1)));
 }
 
@@ -89,15 +89,13 @@ bool GroupEventsSession::setListTicked(int output, bool ticked) {
 void GroupEventsSession::confirm() {
     if (editsGroups()) {
         storeShownGroup();
-        return;
+    } else if (working_.rowsAvailable(1) >= 1) {
+        QString& riserva3 = working_.PUNTO_RISERVA3[1];
+        for (int n = 1; n <= 8; ++n) {
+            riserva3 = module_parameters::withOutputTick(riserva3, n, listTicked(n));
+        }
     }
-    if (table_.rowsAvailable(1) < 1) {
-        return;
-    }
-    QString& riserva3 = table_.PUNTO_RISERVA3[1];
-    for (int n = 1; n <= 8; ++n) {
-        riserva3 = module_parameters::withOutputTick(riserva3, n, listTicked(n));
-    }
+    table_ = working_;
 }
 
 } // namespace quendel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/state/point_table.h"
 #include "modules/group_events.h"
 
 #include <QString>
@@ -8,12 +9,12 @@
 
 namespace quendel {
 
-struct PointTable;
-
 // One opening of the group-events dialog ASSOCIA on the module in the point table. Relay modules
 // ("11", "12", "15", "25") edit their groups a, b and c one at a time; the other types tick which of
-// their relay outputs 1 to 8 take part in the module's "TUTTI ACCESI" and "ALMENO1" events. Nothing
-// reaches the project until the module editor saves the module.
+// their relay outputs 1 to 8 take part in the module's "TUTTI ACCESI" and "ALMENO1" events. The
+// session works on a copy of the point table, which takes what was set only at the confirm: a dialog
+// left otherwise (Escape) leaves the module as it was. Nothing reaches the project until the module
+// editor saves the module.
 class GroupEventsSession {
 public:
     static constexpr int outputCount = 24;
@@ -43,13 +44,15 @@ public:
     bool setListTicked(int output, bool ticked);
 
     // The confirm: the group shown is stored, or the list's ticks as "1" and "0" in characters 1 to 8
-    // of row 1.
+    // of row 1, and the point table takes every group as set.
     void confirm();
 
 private:
     void storeShownGroup();
 
     PointTable& table_;
+    // The groups as set so far; switching group stores the group shown here.
+    PointTable working_;
     QString type_;
     OutputNames names_;
     GroupEventsEditor editor_;

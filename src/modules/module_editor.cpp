@@ -164,6 +164,7 @@ void ModuleEditor::load() {
     outputPanel_ = OutputPanel{};
     cardBoxes_.fill(CardBox{});
     cardFlashing_ = false;
+    cardToComplete_ = 0;
     type_ = state.moduleEntry.TIPO_MODULO;
     code_ = module.CODICE_MODULO;
 
@@ -206,6 +207,32 @@ void ModuleEditor::load() {
         dispatch(actionLayout);
     }
     takeHighlight();
+    loadedRows_ = table.NUMERO_RIGHE_MODULO;
+    loaded_ = edits();
+}
+
+ModuleEditor::Edits ModuleEditor::edits() const {
+    const PointTable& table = services_.state.module.TABELLA_PUNTI_MODULO;
+    Edits held;
+    held.rows = table.firstRows(loadedRows_);
+    // The module number, the same in every row.
+    held.rows.append(QStringList{table.MODULO_NICK_NUMERICO});
+    for (int k = 1; k <= inputCount; ++k) {
+        held.names.append(inputs_.at(k).text);
+        held.kinds.append(inputKinds_.at(k));
+        held.contacts.append(chosenContacts_.at(k));
+        held.cards.append(cardLists_.at(k));
+    }
+    for (int k = 1; k <= outputBoxCount; ++k) {
+        held.names.append(outputs_.at(k).text);
+    }
+    held.moduleName = moduleName_;
+    held.receiver = chosenReceiver_;
+    return held;
+}
+
+bool ModuleEditor::hasUnsavedChanges() const {
+    return newModule_ || !incompleteCardCodes().isEmpty() || edits() != loaded_;
 }
 
 void ModuleEditor::loadInputs() {
@@ -448,7 +475,7 @@ void ModuleEditor::inputTest(int k) {
 
 bool ModuleEditor::exitConfirmed() {
     // A project open for viewing only has nothing to lose by leaving: nothing could be changed.
-    if (services_.database.isReadOnly()) {
+    if (services_.database.isReadOnly() || !hasUnsavedChanges()) {
         return true;
     }
     const InterfaceTexts& texts = services_.texts;

@@ -91,8 +91,9 @@ public:
         bool consent = false;
     };
 
-    // A card box `Text9(event)` of the badge reader: at rest it shows the placeholder; after a code
-    // it flashes green (added) or red (removed) and takes no keys until the flash ends.
+    // A card box `Text9(event)` of the badge reader: at rest it shows the placeholder; while a code is
+    // typed, what is typed so far; after a complete code it flashes green (added) or red (removed)
+    // with the code until the flash ends.
     enum class CardFlash { None, Added, Removed };
     struct CardBox {
         QString text = badge_cards::placeholder;
@@ -228,15 +229,23 @@ public:
     // panel opens on the output's dimmer input.
     void openDimmerParameters(const OutputPanelEntries& entries);
 
-    // The badge reader's card boxes. The box of `event` now holds `text` (the window filters the keys
-    // to upper-case hexadecimal digits): a complete code toggles it in the event's list and starts
+    // The badge reader's card boxes. The box of `event` now holds `text` (the window lets only
+    // upper-case hexadecimal digits in): a complete code toggles it in the event's list and starts
     // the flash. Returns true when the flash starts now, so that its end is to be timed; a flash
-    // already running ends for every box at once.
+    // already running ends for every box at once. A person who types on into a box still flashing
+    // does not wait for the flash: it ends at once, and `text` is what they typed next.
     bool cardBoxEdited(int event, const QString& text);
     const CardBox& cardBox(int event) const { return cardBoxes_.at(event); }
-    // One second after the flash began: every card box back to rest.
+    bool cardFlashing() const { return cardFlashing_; }
+    // One second after the flash began: every flashing card box back to rest. A box being typed
+    // into keeps what it holds.
     void cardFlashEnded();
     static constexpr int cardFlashMs = 1000;
+    // The events whose card box holds a code not yet complete, in order.
+    QList<int> incompleteCardCodes() const;
+    // After a save that went back to a card code left incomplete: the event whose box takes the
+    // keyboard, with its code selected; 0 after any other save.
+    int cardToComplete() const { return cardToComplete_; }
     void receiverChosen(int index);
 
     // Double-click tests over the bus: output (and flag) boxes switch the module's outputs, input
@@ -245,12 +254,17 @@ public:
     void inputTest(int k);
 
     // The bar's actions. Each returns true when the window may close (ESITO_AZIONE "SI").
+    // A card code left incomplete is not dropped without a word: the person is asked, naming its
+    // event, whether to go back and complete it (Enter and Escape) or to save without it.
     bool save();
     // The badge reader saves through its options panel: a refused save leaves that panel open, with
     // the bar hidden, until "CONFERMA" returns to the editor.
     bool saveGoesThroughOptions() const;
     bool remove();
-    // Asks before leaving without saving.
+    // Whether leaving now loses anything: a module not yet in the project, or one whose points,
+    // names, choices, cards or a card code being typed differ from what was loaded.
+    bool hasUnsavedChanges() const;
+    // Asks before leaving without saving, when leaving loses anything.
     bool exitConfirmed();
 
     // The replacement panel's serial box now holds `text`.
@@ -275,6 +289,20 @@ public:
     QChar shownInputKind(int input) const override;
 
 private:
+    // What the editor holds that a save would store: the module's rows, which the panels write, and
+    // what the boxes and lists show.
+    struct Edits {
+        QList<QStringList> rows;
+        QStringList names;
+        QString kinds;
+        QList<std::optional<point_mode::Contact>> contacts;
+        QString moduleName;
+        int receiver = -1;
+        QList<QStringList> cards;
+        friend bool operator==(const Edits&, const Edits&) = default;
+    };
+    Edits edits() const;
+
     void dispatch(const QString& word);
     void loadInputs();
     void loadReceivers();
@@ -284,6 +312,9 @@ private:
     void makeDimmerInput(int k);
     void storeOutputPanel(const OutputPanelEntries& entries);
 
+    bool savingWithoutIncompleteCards();
+    // Event `event` as the window shows it: the caption of its panel, and its name when it has one.
+    QString eventShown(int event) const;
     bool hasRowsToStore();
     bool safetyInputsAllowed();
     bool namesAreUnique();
@@ -331,6 +362,10 @@ private:
     std::optional<OutputInterlockPanel> interlocks_;
     std::array<CardBox, inputCount + 1> cardBoxes_{};
     bool cardFlashing_ = false;
+    int cardToComplete_ = 0;
+    // What the editor held once loaded, and how many rows the module had.
+    Edits loaded_;
+    int loadedRows_ = 0;
 };
 
 } // namespace quendel

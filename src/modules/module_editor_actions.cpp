@@ -258,7 +258,12 @@ void ModuleEditor::writeBadgeReaderOptions() {
 bool ModuleEditor::save() {
     ModuleEntryState& entry = services_.state.moduleEntry;
     entry.ESITO_AZIONE = QStringLiteral("SI");
+    cardToComplete_ = 0;
     if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database)) {
+        return false;
+    }
+    if (!savingWithoutIncompleteCards()) {
+        entry.ESITO_AZIONE = QStringLiteral("NO");
         return false;
     }
     if (type_ == u"1A") {

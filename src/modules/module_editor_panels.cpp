@@ -1,6 +1,7 @@
 // The module editor's panels: module options, the values of an input, the options of an output, the
 // contact and kind rules of the point lists and the badge reader's card entry.
 #include "common/dialog_service.h"
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "common/text_number.h"
 #include "modules/module_editor.h"
@@ -328,16 +329,17 @@ void ModuleEditor::openDimmerParameters(const OutputPanelEntries& entries) {
 bool ModuleEditor::cardBoxEdited(int event, const QString& text) {
     CardBox& box = cardBoxes_.at(event);
     if (box.flash != CardFlash::None) {
-        return false;
+        cardFlashEnded();
     }
     box.text = text;
-    if (text.size() != badge_cards::codeLength || !badge_cards::isCardCode(text)) {
+    if (!badge_cards::isCardCode(text)) {
         return false;
     }
     QStringList entries = QStringList{badge_cards::heading} + cardLists_.at(event);
     const badge_cards::Toggle done = badge_cards::toggle(entries, text);
     if (done == badge_cards::Toggle::Refused) {
-        warn(badge_cards::fullListMessage(), badge_cards::fullListTitle());
+        const Language language = services_.texts.language();
+        warn(badge_cards::fullListMessage(language), ownText(OwnText::WarningTitle, language));
         box.text = badge_cards::placeholder;
         return false;
     }
@@ -352,8 +354,50 @@ bool ModuleEditor::cardBoxEdited(int event, const QString& text) {
 void ModuleEditor::cardFlashEnded() {
     cardFlashing_ = false;
     for (CardBox& box : cardBoxes_) {
-        box = CardBox{};
+        if (box.flash != CardFlash::None) {
+            box = CardBox{};
+        }
     }
+}
+
+QList<int> ModuleEditor::incompleteCardCodes() const {
+    QList<int> events;
+    for (int k = 1; k <= inputCount; ++k) {
+        const CardBox& box = cardBoxes_.at(k);
+        if (box.flash == CardFlash::None && !box.text.isEmpty() && box.text != badge_cards::placeholder) {
+            events.append(k);
+        }
+    }
+    return events;
+}
+
+QString ModuleEditor::eventShown(int event) const {
+    const InputPanelLayout* panel = inputPanel(event);
+    const QString caption = panel != nullptr && panel->caption ? panel->caption->trimmed() : QString::number(event);
+    const QString name = inputs_.at(event).text.trimmed();
+    return name.isEmpty() ? caption : QStringLiteral("%1 (%2)").arg(caption, name);
+}
+
+bool ModuleEditor::savingWithoutIncompleteCards() {
+    const QList<int> events = incompleteCardCodes();
+    if (events.isEmpty()) {
+        return true;
+    }
+    const Language language = services_.texts.language();
+    QStringList lines;
+    for (const int event : events) {
+        lines.append(ownText(OwnText::IncompleteCardCodeIn, language).arg(eventShown(event), cardBoxes_.at(event).text));
+    }
+    // Going back to the code loses nothing: it is what Enter and Escape answer.
+    const DialogService::Answer answer =
+        services_.dialogs.message(ownText(OwnText::IncompleteCardCodes, language).arg(lines.join(u'\n')),
+                                  ownText(OwnText::WarningTitle, language), DialogService::Buttons::YesNo,
+                                  DialogService::Icon::Warning, DialogService::Answer::Yes);
+    if (answer == DialogService::Answer::No) {
+        return true;
+    }
+    cardToComplete_ = events.first();
+    return false;
 }
 
 } // namespace quendel

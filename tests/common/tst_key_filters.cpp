@@ -1,6 +1,7 @@
 #include "common/key_filters.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
+#include "support/window_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 using namespace quendel;
 
@@ -31,6 +33,7 @@ private slots:
     void noBoxStoresAPastedControlCharacter();
     void tabLeavesEveryMultiLineBox();
     void aSecondInstallChangesTheFilter();
+    void aBoxThatCannotBeTypedIntoTakesNoKeyboard();
 };
 
 void TestKeyFilters::keyCodes_data() {
@@ -319,6 +322,47 @@ void TestKeyFilters::aSecondInstallChangesTheFilter() {
     installKeyFilter(box, KeyFilter::Hexadecimal);
     QTest::keyClicks(&box, "a'g1");
     QCOMPARE(box.text(), QString("A1"));
+}
+
+// A read-only box, made so before or after it is shown, is passed by Tab and keeps no keyboard a
+// click would give it: what is typed goes on to the box that has the keyboard. Editable again, it
+// takes the keyboard as it did before: by Tab and click, or by click only when it was so made.
+void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
+    const TextBoxGuard guard;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* shown = new QLineEdit(QStringLiteral("60"), &window);
+    shown->setReadOnly(true);
+    auto* clickOnly = new QLineEdit(&window);
+    clickOnly->setFocusPolicy(Qt::ClickFocus);
+    auto* last = new QLineEdit(&window);
+    for (QWidget* box : {first, shown, clickOnly, last}) {
+        column->addWidget(box);
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    clickOnly->setReadOnly(true);
+
+    test::click(first);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), last);
+    for (QLineEdit* readOnly : {shown, clickOnly}) {
+        test::click(readOnly);
+        QCOMPARE(QApplication::focusWidget(), last);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QCOMPARE(last->text(), QString("5"));
+    QCOMPARE(shown->text(), QString("60"));
+
+    shown->setReadOnly(false);
+    clickOnly->setReadOnly(false);
+    QTest::keyClick(last, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), shown);
+    test::click(clickOnly);
+    QCOMPARE(QApplication::focusWidget(), clickOnly);
+    QCOMPARE(clickOnly->focusPolicy(), Qt::ClickFocus);
 }
 
 QTEST_MAIN(TestKeyFilters)

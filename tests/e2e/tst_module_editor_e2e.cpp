@@ -98,8 +98,8 @@ void TestModuleEditorEndToEnd::doubleClickTestsReachTheLine() {
                                 registerWriteFrame("0A0A", "67", 0);
     const QByteArray received = line.interface.waitForReceived(expected.size());
     QVERIFY2(received == expected, qPrintable(line.interface.log()));
-    QCOMPARE(line.dialogs.shownTexts(), QStringList{"Vuoi veramente uscire senza salvare  ?"});
-    QCOMPARE(line.dialogs.shown().first().safeAnswer, DialogService::Answer::No);
+    // Tests change nothing of the module: leaving asks nothing.
+    QCOMPARE(line.dialogs.shownTexts(), QStringList{});
     QCOMPARE(line.navigator.calls, QStringList{"showProjectWindow"});
 }
 

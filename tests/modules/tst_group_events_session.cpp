@@ -69,12 +69,18 @@ void TestGroupEventsSession::switchingGroupsKeepsEachOne() {
     session.editor().setName(QStringLiteral("K"));
     session.chooseGroup(2);
     QCOMPARE(session.editor().group(), group_events::Group{});
-    // "K" alone would read as a deleted row: it is stored as "".
-    QCOMPARE(table.PUNTO_RISERVA[2], QString());
     session.chooseGroup(1);
     QVERIFY(session.editor().group().outputs[0]);
     QVERIFY(session.editor().group().atLeastOne);
+    QCOMPARE(session.editor().group().name, QString());
+    // Nothing reaches the point table before the confirm: a dialog left otherwise changes nothing.
+    const QString untouched = table.PUNTO_RISERVA3[2];
+    QCOMPARE(untouched, QString(50, u'0'));
+    session.confirm();
+    QCOMPARE(table.PUNTO_RISERVA3[2].at(0), u'1');
     QCOMPARE(table.PUNTO_RISERVA3[3].at(16), u'1');
+    // "K" alone would read as a deleted row: it is stored as "".
+    QCOMPARE(table.PUNTO_RISERVA[2], QString());
 }
 
 void TestGroupEventsSession::captionsFollowTheTypeAndTheNames() {

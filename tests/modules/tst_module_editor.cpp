@@ -1,7 +1,10 @@
 #include "bus/frame.h"
 #include "editor_harness.h"
+#include "modules/group_events_session.h"
 
 #include <QTest>
+
+#include <functional>
 
 using namespace quendel;
 using test::EditorHarness;
@@ -40,6 +43,8 @@ private slots:
     void testsSwitchTheModuleAndEveryCloseReleasesThem();
     void inputTestOnlyForPlainKinds();
     void closeReturnsToTheOpener();
+    void leavingAsksOnlyWhenSomethingWouldBeLost_data();
+    void leavingAsksOnlyWhenSomethingWouldBeLost();
 };
 
 void TestModuleEditor::opensAStoredModuleWithItsNamesAndMarks() {
@@ -485,6 +490,93 @@ void TestModuleEditor::closeReturnsToTheOpener() {
     fromLinks.open("0A0A15");
     fromLinks.editor.close();
     QCOMPARE(fromLinks.navigator.calls, QStringList{"showLinkEditor"});
+}
+
+namespace {
+
+// What the person did in the editor before leaving it, by the name of its row.
+void editBeforeLeaving(EditorHarness& h, const QByteArray& what) {
+    ModuleEditor& e = h.editor;
+    PointTable& table = h.state.module.TABELLA_PUNTI_MODULO;
+    GroupEventsSession::OutputNames names;
+    for (int k = 1; k <= GroupEventsSession::outputCount; ++k) {
+        names.at(static_cast<std::size_t>(k - 1)) = e.output(k).text;
+    }
+    if (what == "a name typed") {
+        e.inputNameEdited(2, "Puls bagno");
+    } else if (what == "a name typed and typed back") {
+        const QString name = e.input(2).text;
+        e.inputNameEdited(2, name + "x");
+        e.inputNameEdited(2, name);
+    } else if (what == "another kind chosen") {
+        e.inputKindChosen(1, 'I');
+    } else if (what == "the output panel left by Escape") {
+        // Output 2 switches on only while output 1 is on: the tick of that condition is taken away.
+        QVERIFY(e.openOutputPanel(2));
+        e.interlockBoxTicked(1, false);
+        e.leaveOutputPanel();
+    } else if (what == "the output panel closed without its condition") {
+        QVERIFY(e.openOutputPanel(2));
+        e.interlockBoxTicked(1, false);
+        e.closeOutputPanel({e.outputPanel().onValue, e.outputPanel().offValue, 0, false});
+    } else if (what == "the group events left after switching group") {
+        GroupEventsSession groups(table, "15", names);
+        groups.editor().setOutput(1, true);
+        groups.chooseGroup(2);
+    } else if (what == "the group events confirmed with a tick") {
+        GroupEventsSession groups(table, "15", names);
+        groups.editor().setOutput(1, true);
+        groups.confirm();
+    } else if (what == "an output switched by a test") {
+        e.outputTest(1);
+    } else if (what == "a card code being typed") {
+        e.cardBoxEdited(3, "12");
+    } else if (what == "a card added and taken away again") {
+        e.cardBoxEdited(3, "ABCDEF");
+        e.cardFlashEnded();
+        e.cardBoxEdited(3, "ABCDEF");
+        e.cardFlashEnded();
+    }
+}
+
+} // namespace
+
+void TestModuleEditor::leavingAsksOnlyWhenSomethingWouldBeLost_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("nothing done") << "0A0A15" << false;
+    QTest::newRow("a name typed") << "0A0A15" << true;
+    QTest::newRow("a name typed and typed back") << "0A0A15" << false;
+    QTest::newRow("another kind chosen") << "0A0A15" << true;
+    QTest::newRow("the output panel left by Escape") << "0A0A15" << false;
+    QTest::newRow("the output panel closed without its condition") << "0A0A15" << true;
+    QTest::newRow("the group events left after switching group") << "0A0A15" << false;
+    QTest::newRow("the group events confirmed with a tick") << "0A0A15" << true;
+    QTest::newRow("an output switched by a test") << "0A0A15" << false;
+    QTest::newRow("a module not yet in the project") << "012315" << true;
+    QTest::newRow("a card code being typed") << "12341A" << true;
+    QTest::newRow("a card added and taken away again") << "12341A" << false;
+}
+
+// Leaving asks "Vuoi veramente uscire senza salvare  ?" only when it would lose something that a
+// save would store, or a card code still being typed.
+void TestModuleEditor::leavingAsksOnlyWhenSomethingWouldBeLost() {
+    QFETCH(QString, code);
+    QFETCH(bool, lost);
+    EditorHarness h;
+    if (code.endsWith("1A")) {
+        // A badge reader stored in the project.
+        h.open(code);
+        QVERIFY(h.editor.save());
+        h.dialogs.clear();
+    }
+    h.open(code);
+    editBeforeLeaving(h, QTest::currentDataTag());
+    h.dialogs.clear();
+    QCOMPARE(h.editor.hasUnsavedChanges(), lost);
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    QCOMPARE(h.editor.exitConfirmed(), !lost);
+    QCOMPARE(h.dialogs.shownTexts(), lost ? QStringList{"Vuoi veramente uscire senza salvare  ?"} : QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestModuleEditor)

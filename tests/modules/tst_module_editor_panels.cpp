@@ -41,6 +41,7 @@ private slots:
     void emergencyValueAndConsent();
     void unnamedOutputsOpenNothing();
     void cardEntryTogglesAndFlashes();
+    void incompleteCardCodesAreNamedAtTheSave();
 };
 
 // Each type family's options panel, confirmed with what the user typed, as the project stores it.
@@ -359,32 +360,79 @@ void TestModuleEditorPanels::cardEntryTogglesAndFlashes() {
     QCOMPARE(e.cardBox(2).text, QString("n° CARD"));
     QVERIFY(!e.cardBoxEdited(2, "A1B2C"));
     QVERIFY(e.cardList(2).isEmpty());
+    QCOMPARE(e.incompleteCardCodes(), QList<int>{2});
     QVERIFY(e.cardBoxEdited(2, "A1B2C3"));
     QCOMPARE(e.cardBox(2).flash, ModuleEditor::CardFlash::Added);
     QCOMPARE(e.cardList(2), QStringList{"A1B2C3"});
-    // While flashing, the box takes nothing; a code in another box flashes without a second timer.
-    QVERIFY(!e.cardBoxEdited(2, "FFFFFF"));
+    QVERIFY(e.incompleteCardCodes().isEmpty());
+    // A code completed in another box within the flash flashes without a second timer; the end of
+    // the flash leaves a box being typed into as it is.
     QVERIFY(!e.cardBoxEdited(3, "000001"));
     QCOMPARE(e.cardList(3), QStringList{"000001"});
+    QVERIFY(!e.cardBoxEdited(5, "12"));
     e.cardFlashEnded();
     QCOMPARE(e.cardBox(2).text, QString("n° CARD"));
     QCOMPARE(e.cardBox(3).flash, ModuleEditor::CardFlash::None);
-    // The same code again leaves the list.
+    QCOMPARE(e.cardBox(5).text, QString("12"));
+    // The same code again leaves the list. Typing on into the flashing box ends every flash at once.
     QVERIFY(e.cardBoxEdited(2, "A1B2C3"));
     QCOMPARE(e.cardBox(2).flash, ModuleEditor::CardFlash::Removed);
     QVERIFY(e.cardList(2).isEmpty());
-    e.cardFlashEnded();
+    QVERIFY(!e.cardBoxEdited(6, "FFFFFF"));
+    QVERIFY(!e.cardBoxEdited(2, "F"));
+    QVERIFY(!e.cardFlashing());
+    QCOMPARE(e.cardBox(2).text, QString("F"));
+    QCOMPARE(e.cardBox(6).text, QString("n° CARD"));
+    QCOMPARE(e.incompleteCardCodes(), (QList<int>{2, 5}));
+    QVERIFY(!e.cardBoxEdited(2, ""));
+    QVERIFY(!e.cardBoxEdited(5, ""));
+    QVERIFY(e.incompleteCardCodes().isEmpty());
     // Forty cards fill an event: the next is refused with a message.
     for (int i = 0; i < badge_cards::maximumCards; ++i) {
         e.cardBoxEdited(4, QStringLiteral("%1").arg(i, 6, 16, QLatin1Char('0')).toUpper());
         e.cardFlashEnded();
     }
     QVERIFY(!e.cardBoxEdited(4, "ABCDEF"));
-    QCOMPARE(h.dialogs.shownTexts(), QStringList{badge_cards::fullListMessage()});
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{badge_cards::fullListMessage(Language::Italian)});
+    QCOMPARE(e.cardBox(4).text, QString("n° CARD"));
     QCOMPARE(e.cardList(4).size(), badge_cards::maximumCards);
     QVERIFY(e.save());
     QCOMPARE(stored(h, "dati_aggiuntivi1", "12341A", 3), QString("000001"));
     QCOMPARE(stored(h, "dati_aggiuntivi1", "12341A", 2), QString());
+    QCOMPARE(stored(h, "dati_aggiuntivi1", "12341A", 6), QString("FFFFFF"));
+}
+
+// A save with card codes left incomplete names each of their events, as the window shows it, with
+// what its box holds; going back to complete them is the safe answer and stores nothing, the other
+// answer saves the module without them.
+void TestModuleEditorPanels::incompleteCardCodesAreNamedAtTheSave() {
+    EditorHarness h;
+    h.open("12341A");
+    ModuleEditor& e = h.editor;
+    e.inputNameEdited(5, "Porta ufficio");
+    e.cardBoxEdited(1, "ABCDEF");
+    e.cardFlashEnded();
+    e.cardBoxEdited(2, "1234");
+    e.cardBoxEdited(5, "5678");
+
+    QVERIFY(!e.save());
+    QCOMPARE(h.state.moduleEntry.ESITO_AZIONE, QString("NO"));
+    QCOMPARE(e.cardToComplete(), 2);
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    const ScriptedDialogService::Shown question = h.dialogs.shown().first();
+    QVERIFY2(question.text.startsWith("Codice card incompleto in Evento lettura 2: 1234\n"
+                                      "Codice card incompleto in Evento lettura 5 (Porta ufficio): 5678\n"),
+             qPrintable(question.text));
+    QCOMPARE(question.buttons, DialogService::Buttons::YesNo);
+    QCOMPARE(question.safeAnswer, DialogService::Answer::Yes);
+    QCOMPARE(stored(h, "dati_aggiuntivi1", "12341A", 1), QString());
+
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    QVERIFY(e.save());
+    QCOMPARE(e.cardToComplete(), 0);
+    QCOMPARE(stored(h, "dati_aggiuntivi1", "12341A", 1), QString("ABCDEF"));
+    QCOMPARE(stored(h, "dati_aggiuntivi1", "12341A", 2), QString());
+    QCOMPARE(stored(h, "dati_aggiuntivi1", "12341A", 5), QString());
 }
 
 QTEST_GUILESS_MAIN(TestModuleEditorPanels)

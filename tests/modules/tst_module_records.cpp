@@ -105,7 +105,7 @@ void TestModuleRecords::cardEntryTogglesAndRefusesTheFortyFirst() {
     QCOMPARE(entries.size(), bc::maximumCards + 1);
     // A full list still lets a card go.
     QCOMPARE(bc::toggle(entries, QStringLiteral("000000")), bc::Toggle::Removed);
-    QVERIFY(!bc::fullListMessage().isEmpty());
+    QVERIFY(bc::fullListMessage(Language::Italian).contains(QString::number(bc::maximumCards)));
 
     QVERIFY(bc::isCardCode(QStringLiteral("A1B2C3")));
     QVERIFY(!bc::isCardCode(QStringLiteral("a1b2c3")));

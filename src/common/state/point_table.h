@@ -50,6 +50,17 @@ struct PointTable {
         return qMax<qsizetype>(available, 0);
     }
 
+    // Rows 1 to `rows` (as many as the lists hold), one list per column: what the module's rows hold,
+    // to compare with what they held before.
+    QList<QStringList> firstRows(qsizetype rows) const {
+        const qsizetype available = rowsAvailable(rows);
+        QList<QStringList> held;
+        for (QStringList PointTable::*column : columns) {
+            held.append((this->*column).mid(1, available));
+        }
+        return held;
+    }
+
 private:
     static constexpr std::array<QStringList PointTable::*, 14> columns{
         &PointTable::PUNTO_ID,       &PointTable::PUNTO_CODICE,      &PointTable::PUNTO_CAMPO,

@@ -116,8 +116,13 @@ private:
     void Image50_Click();
     void Slider1_Change(int value);
     void outputContactChosen(int k, int index);
+    // A key for card box k, before the box takes it; true when the window took it.
+    bool cardBoxKeyPressed(int k, const QKeyEvent& key);
     void cardBoxEdited(int k, const QString& text);
     void showCardBoxes();
+    // After a save went back to a card code left incomplete: its box takes the keyboard, the code
+    // selected.
+    void completeCardCode();
     void refreshPointPanels();
     void showOutputPicture(int k);
     // Every close of the window, once: the editor is told, the window goes.
@@ -134,6 +139,8 @@ private:
     bool closing_ = false;
     // The full-screen scaling has been applied.
     bool scaled_ = false;
+    // The clock's call that ends the flash of the card boxes.
+    int cardFlashEnd_ = -1;
 
     QLabel* image2_ = nullptr;
     QFrame* frameBottoni_ = nullptr;

@@ -10,8 +10,6 @@
 #include "modules/ui/group_events_dialog.h"
 #include "modules/ui/module_editor_window.h"
 
-#include "common/ui/window_placement.h"
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -58,7 +56,9 @@ void MODULI::Image1_Click(int index) {
             break;
         }
         refreshNameBoxes();
-        if (editor_.saveGoesThroughOptions()) {
+        if (editor_.cardToComplete() != 0) {
+            completeCardCode();
+        } else if (editor_.saveGoesThroughOptions()) {
             showOptionsPanel();
         }
         break;
@@ -146,6 +146,9 @@ bool MODULI::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
+        if (watched == text9_[k] && event->type() == QEvent::KeyPress) {
+            return cardBoxKeyPressed(k, *static_cast<QKeyEvent*>(event));
+        }
         if (watched != text2_[k]) {
             continue;
         }
@@ -188,6 +191,12 @@ void MODULI::outputNameEdited(int k, const QString& text) {
         text1_[k]->setText(shown);
     }
     styleNameBox(*text1_[k], editor_.output(k));
+}
+
+void MODULI::completeCardCode() {
+    QLineEdit* box = text9_[editor_.cardToComplete()];
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void MODULI::openReplacement() {

@@ -4,11 +4,11 @@
 #include "common/clock.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/greyed_control.h"
-#include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
+#include "modules/badge_cards.h"
 #include "modules/ui/editor_artwork.h"
 #include "modules/ui/module_editor_window.h"
 #include "texts/interface_texts.h"
@@ -65,23 +65,6 @@ QLineEdit* newValueBox(QWidget* parent, const QString& name, const QRect& place)
     box->setStyleSheet(boxStyle);
     return box;
 }
-
-// A card box's first key replaces the placeholder.
-class PlaceholderEraser final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            if (box->text().size() > 6) {
-                box->clear();
-            }
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -201,13 +184,14 @@ void MODULI::buildOutputOptionsPanel() {
 }
 
 void MODULI::buildCardBoxes() {
-    auto* eraser = new PlaceholderEraser(this);
     for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
         auto* box = new QLineEdit(frameIngressi_[k]);
         box->setObjectName(controlArrayName("Text9", k));
-        box->setMaxLength(8);
-        installKeyFilter(*box, KeyFilter::Hexadecimal);
-        box->installEventFilter(eraser);
+        // A key or pasted text that is not part of a card code is refused, saying what a card code is.
+        installNumberBox(*box, badge_cards::cardCodeField, services_.dialogs, services_.texts.language());
+        // The window sees a key before the box: the first character of a code replaces what the box
+        // shows at rest, or the code still flashing.
+        box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, k] { cardBoxEdited(k, text9_[k]->text()); });
         box->hide();
         text9_[k] = box;
@@ -441,9 +425,35 @@ void MODULI::refreshPointPanels() {
 
 // ----- the badge reader's cards -----
 
+bool MODULI::cardBoxKeyPressed(int k, const QKeyEvent& key) {
+    QLineEdit* box = text9_[k];
+    const bool atRest = box->text().size() > badge_cards::codeLength;
+    if (!atRest && editor_.cardBox(k).flash == ModuleEditor::CardFlash::None) {
+        return false;
+    }
+    // What the box shows at rest, or a code that has been entered, is not something to correct:
+    // Backspace and Delete empty the box.
+    if ((key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) && key.modifiers() == Qt::NoModifier) {
+        box->clear();
+        cardBoxEdited(k, box->text());
+        return true;
+    }
+    // A character of a code starts a new one; any other key goes to the box, which refuses it in words.
+    const QString typed = key.text().toUpper();
+    if (!typed.isEmpty() && badge_cards::cardCodeField.accepts(typed)) {
+        box->clear();
+    }
+    return false;
+}
+
 void MODULI::cardBoxEdited(int k, const QString& text) {
-    if (editor_.cardBoxEdited(k, text)) {
-        services_.clock.callAfter(ModuleEditor::cardFlashMs, this, [this] {
+    const bool starts = editor_.cardBoxEdited(k, text);
+    // Typing on into a flashing box ends the flash before its time: its end is no longer to come.
+    if (starts || !editor_.cardFlashing()) {
+        services_.clock.cancel(cardFlashEnd_);
+    }
+    if (starts) {
+        cardFlashEnd_ = services_.clock.callAfter(ModuleEditor::cardFlashMs, this, [this] {
             editor_.cardFlashEnded();
             showCardBoxes();
         });
@@ -471,9 +481,7 @@ void MODULI::showCardBoxes() {
         } else if (state.flash == ModuleEditor::CardFlash::Removed) {
             background = QStringLiteral("#ff0000");
         }
-        // A flashing box takes no keys but keeps the caret: disabling it would pass the focus, and
-        // the user's next keys, on to another box.
-        box->setReadOnly(state.flash != ModuleEditor::CardFlash::None || editor_.viewingOnly());
+        box->setReadOnly(editor_.viewingOnly());
         box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: #101418; border: 1px solid #4f9fe0;"
                                           " border-radius: 4px; padding: 1px 2px; }")
                                .arg(background));

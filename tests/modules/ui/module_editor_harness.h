@@ -48,15 +48,18 @@ inline int contact(point_mode::Contact c) {
     return static_cast<int>(c);
 }
 
-// The project window on a project of a fixture; the module editor it asks for is the real window.
+// The project window on a project of a fixture; the module editor it asks for is the real window. The
+// editor asks through `askingInstead` when one is given (the program's real message boxes), else
+// through the scripted dialogs.
 struct EditorWindowHarness : ShellHarness {
-    explicit EditorWindowHarness(const QString& fixture) {
+    explicit EditorWindowHarness(const QString& fixture, DialogService* askingInstead = nullptr) {
         state.project.NOME_PROGETTO = QStringLiteral("Casa");
         state.project.PERCORSO_PROGETTO = folder.filePath("Casa.MRB");
         state.bus.STATO_LINEA = QStringLiteral("OFF_LINE ");
         buildProjectFromFixture(state.project.PERCORSO_PROGETTO, fixture);
-        navigator.onModuleEditor = [this] {
-            editor = new MODULI(ModuleEditorServices{state, database, dialogs, texts, navigator, commands, clock});
+        navigator.onModuleEditor = [this, askingInstead] {
+            editor = new MODULI(ModuleEditorServices{state, database, askingInstead ? *askingInstead : dialogs, texts,
+                                                     navigator, commands, clock});
             if (!editor->editor().refused()) {
                 editor->show();
             }

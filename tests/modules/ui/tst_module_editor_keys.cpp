@@ -1,4 +1,5 @@
 #include "common/ui/focus_return.h"
+#include "common/ui/text_box_guard.h"
 #include "modules/ui/module_editor_harness.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@ private slots:
     void valueBoxesReplaceTheirValueAndRefuseOutOfRange();
     void tabReachesEveryListAndKeysChoose();
     void greyedControlsAreSkippedByTab();
+    void boxesThatCannotBeTypedIntoTakeNoKeyboard();
     void outputPanelTakesTheKeyboardAndGivesItBack_data();
     void outputPanelTakesTheKeyboardAndGivesItBack();
     void valuesPanelTakesTheKeyboardAndGivesItBack_data();
@@ -63,6 +65,39 @@ void TestModuleEditorKeys::greyedControlsAreSkippedByTab() {
         QCOMPARE(stops.contains(controlArrayName("Check4", box)), tickable);
         QCOMPARE(h.control(controlArrayName("Check4", box))->isEnabled(), tickable);
     }
+}
+
+// The LED driver's emergency value, shown in a box and set by the slider beside it, and the door-phone
+// page's module name, which cannot be changed: Tab passes them by, a click leaves the keyboard where
+// it was, and what is typed goes there.
+void TestModuleEditorKeys::boxesThatCannotBeTypedIntoTakeNoKeyboard() {
+    // The program's guard of every text box, as the application has it.
+    const TextBoxGuard guard;
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("018026");
+    h.typeName(h.box("Text1", 1), "Luce scala");
+    h.clickControl("Image8_1");
+    auto* emergency = h.control<QLineEdit>("Text8");
+    QVERIFY(emergency->isVisible());
+    QVERIFY(!names(test::tabStops(*h.editor)).contains("Text8"));
+    QWidget* typing = QApplication::focusWidget();
+    QVERIFY(typing != nullptr && typing != emergency);
+    test::click(emergency);
+    QCOMPARE(QApplication::focusWidget(), typing);
+    test::dragSlider(h.control<QSlider>("Slider1"), 40);
+    QCOMPARE(emergency->text(), QString("40"));
+    h.clickControl("Label36");
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickButton(ModuleEditor::Exit);
+    QTRY_VERIFY(h.editor.isNull());
+
+    h.enter("018023");
+    auto* moduleName = h.control<QLineEdit>("Text24");
+    QVERIFY(moduleName->isReadOnly());
+    QVERIFY(!names(test::tabStops(*h.editor)).contains("Text24"));
+    test::click(h.box("Text2", 1));
+    test::click(moduleName);
+    QCOMPARE(QApplication::focusWidget(), h.box("Text2", 1));
 }
 
 void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack_data() {

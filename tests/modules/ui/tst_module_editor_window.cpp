@@ -15,6 +15,7 @@ private slots:
     void deleteAndReplaceFromTheBar();
     void doubleClicksTestThePoints();
     void groupEventsOpenFromTheBar();
+    void groupEventsLeftByEscapeChangeNothing();
     void relayPanelsStoreWhatIsSet();
     void lightAndInputPanelsStoreWhatIsSet_data();
     void lightAndInputPanelsStoreWhatIsSet();
@@ -63,13 +64,19 @@ void TestModuleEditorWindow::everyTypeOpensFromTheProjectWindow() {
         if (screenshots.contains(type.code)) {
             test::saveScreenshot(*h.editor, QStringLiteral("module_editor_") + screenshots.value(type.code));
         }
-        // Leaving without saving: asked first, then the project window comes back.
-        h.dialogs.queueAnswer(DialogService::Answer::No);
-        h.clickButton(ModuleEditor::Exit);
-        QVERIFY(h.editor->isVisible());
-        h.dialogs.queueAnswer(DialogService::Answer::Yes);
+        // Leaving a module not yet in the project is asked first; a stored module left as it was
+        // loaded goes at once. Then the project window comes back.
+        h.dialogs.clear();
+        const bool newModule = h.editor->editor().isNewModule();
+        if (newModule) {
+            h.dialogs.queueAnswer(DialogService::Answer::No);
+            h.clickButton(ModuleEditor::Exit);
+            QVERIFY(h.editor->isVisible());
+            h.dialogs.queueAnswer(DialogService::Answer::Yes);
+        }
         h.clickButton(ModuleEditor::Exit);
         QTRY_VERIFY(h.editor.isNull());
+        QCOMPARE(h.dialogs.shownTexts().size(), newModule ? 2 : 0);
         QCOMPARE(h.navigator.calls.last(), QStringLiteral("showProjectWindow"));
         QCOMPARE(h.state.moduleEntry.EDITOR_OCCUPATO, 0);
     }
@@ -183,9 +190,13 @@ void TestModuleEditorWindow::doubleClicksTestThePoints() {
                                      inputEventFrame("0A0A", 1, 251), registerWriteFrame("0A0A", "67", 0)}));
 }
 
-// Runs `inDialog` on the group-events dialog once the bar's button 5 has opened it, then confirms it;
-// returns whether the dialog opened.
-bool useGroupEvents(EditorWindowHarness& h, const std::function<void(ASSOCIA&)>& inDialog) {
+// How the group-events dialog is left.
+enum class Leaving { Confirm, Escape };
+
+// Runs `inDialog` on the group-events dialog once the bar's button 5 has opened it, then confirms it
+// or leaves it by Escape; returns whether the dialog opened.
+bool useGroupEvents(EditorWindowHarness& h, const std::function<void(ASSOCIA&)>& inDialog,
+                    Leaving leaving = Leaving::Confirm) {
     bool opened = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<ASSOCIA*>(QApplication::activeModalWidget());
@@ -193,7 +204,13 @@ bool useGroupEvents(EditorWindowHarness& h, const std::function<void(ASSOCIA&)>&
             return;
         }
         opened = true;
-        inDialog(*dialog);
+        if (inDialog) {
+            inDialog(*dialog);
+        }
+        if (leaving == Leaving::Escape) {
+            QTest::keyClick(dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+            return;
+        }
         // The confirm of the layout shown: the groups' or the list's.
         auto* groups = dialog->findChild<QWidget*>(QStringLiteral("Label35"));
         test::click(groups && groups->isVisible() ? groups
@@ -238,6 +255,43 @@ void TestModuleEditorWindow::groupEventsOpenFromTheBar() {
     QTRY_VERIFY(list.editor.isNull());
     QCOMPARE(list.rows("SELECT substr(riserva3, 1, 8) AS v FROM nick WHERE codice = '001248' AND campo = '1'"),
              QStringList{"10000000"});
+}
+
+// The group-events dialog left by Escape changes nothing, even after a group was switched (which keeps
+// the group shown): leaving the editor then asks nothing. Once the dialog confirms a change, leaving
+// asks, and the save stores it.
+void TestModuleEditorWindow::groupEventsLeftByEscapeChangeNothing() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    QVERIFY(useGroupEvents(h, {}, Leaving::Escape));
+    QVERIFY(h.control("Frame_bottoni")->isVisible());
+    h.clickButton(ModuleEditor::Exit);
+    QTRY_VERIFY(h.editor.isNull());
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{});
+
+    const auto tickOutput2 = [](ASSOCIA& dialog) { test::click(dialog.findChild<QCheckBox*>("Check2_2")); };
+    h.enter("0A0A15");
+    QVERIFY(useGroupEvents(
+        h,
+        [&](ASSOCIA& dialog) {
+            tickOutput2(dialog);
+            test::click(dialog.findChild<QRadioButton*>("Option5_2"));
+            tickOutput2(dialog);
+        },
+        Leaving::Escape));
+    h.clickButton(ModuleEditor::Exit);
+    QTRY_VERIFY(h.editor.isNull());
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{});
+
+    h.enter("0A0A15");
+    QVERIFY(useGroupEvents(h, tickOutput2));
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.clickButton(ModuleEditor::Exit);
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{"Vuoi veramente uscire senza salvare  ?"});
+    QVERIFY(h.editor && h.editor->isVisible());
+    h.save();
+    QCOMPARE(h.rows("SELECT substr(riserva3, 1, 3) AS v FROM nick WHERE codice = '0A0A15' AND campo IN ('2', '4')"),
+             (QStringList{"010", "000"}));
 }
 
 // A relay module: its options, an output's AND, interlock and event values, a dimmer output with its
@@ -406,13 +460,11 @@ void TestModuleEditorWindow::badgeReaderCardsAndReaderKind() {
     test::click(box);
     QTest::keyClicks(box, "a1b2c3");
     QCOMPARE(box->text(), QString("A1B2C3"));
-    QVERIFY(box->isReadOnly());
     QVERIFY(box->styleSheet().contains("#00ff00"));
     QCOMPARE(h.control<QComboBox>("Combo1_2")->count(), 2);
     h.clock.advance(ModuleEditor::cardFlashMs);
     QCOMPARE(box->text(), QString("n° CARD"));
-    QVERIFY(!box->isReadOnly());
-    QTest::keyClicks(box, "g-0000 01");
+    QTest::keyClicks(box, "000001");
     QCOMPARE(box->text(), QString("000001"));
     h.clock.advance(ModuleEditor::cardFlashMs);
     QTest::keyClicks(box, "A1B2C3");
@@ -782,16 +834,17 @@ void TestModuleEditorWindow::keysReachOnlyTheBoxWithTheCaret() {
     QTest::keyClicks(nullptr, "Serratura");
     QCOMPARE(guest->text(), QString("Ospite"));
 
-    // A complete code flashes; the keys typed on while it flashes go nowhere.
+    // A complete code flashes and keeps the caret; the keys typed on while it flashes are the next
+    // code, of the same box and no other.
     QLineEdit* fourth = h.box("Text9", 4);
     test::click(fourth);
     QTest::keyClicks(nullptr, QStringLiteral("A1B2C3"));
     QCOMPARE(h.editor->editor().cardList(4), QStringList{"A1B2C3"});
     QCOMPARE(QApplication::focusWidget(), fourth);
     QTest::keyClicks(nullptr, QStringLiteral("D4E5F6"));
-    QCOMPARE(fourth->text(), QString("A1B2C3"));
+    QCOMPARE(fourth->text(), QString("D4E5F6"));
     for (int k = 1; k <= 8; ++k) {
-        QCOMPARE(h.editor->editor().cardList(k), k == 4 ? QStringList{"A1B2C3"} : QStringList{});
+        QCOMPARE(h.editor->editor().cardList(k), k == 4 ? (QStringList{"A1B2C3", "D4E5F6"}) : QStringList{});
     }
     h.clock.advance(ModuleEditor::cardFlashMs);
     QCOMPARE(fourth->text(), QString("n° CARD"));
