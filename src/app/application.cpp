@@ -14,7 +14,7 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
       createVoice_(std::move(createVoice)),
       instanceLock_(folder_),
       navigator_(*this),
-      mainFrame_(std::make_unique<MDIForm1>(state_.session)) {
+      mainFrame_(std::make_unique<MDIForm1>(state_.session, state_.display)) {
     ScaledIndicatorStyle::installForProgram();
     texts_.setLanguageObserver([this](Language language) { qtTranslations_.use(language); });
     database_.setMessageLanguage(&state_.interface);

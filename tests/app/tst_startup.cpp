@@ -183,7 +183,8 @@ void TestStartup::voiceIsKeptAndSpeaksOnlyWhenIdle() {
 
 void TestStartup::frameRefusesToCloseWhileTheProjectWindowIsLoaded() {
     SessionFlags flags;
-    MDIForm1 frame(flags);
+    const DisplayState display;
+    MDIForm1 frame(flags, display);
     flags.USCITA_PERMESSA = "NO";
     frame.show();
     QVERIFY(!frame.close());
@@ -195,7 +196,8 @@ void TestStartup::frameRefusesToCloseWhileTheProjectWindowIsLoaded() {
 
 void TestStartup::frameKeepsItsWidthAndNormalState() {
     SessionFlags flags;
-    MDIForm1 frame(flags);
+    const DisplayState display;
+    MDIForm1 frame(flags, display);
     frame.show();
     frame.resize(2000, 700);
     QCOMPARE(frame.width(), twipsToPixels(11900));

@@ -144,7 +144,8 @@ Form4::~Form4() {
 }
 
 void Form4::buildControls() {
-    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    fullScreen_.setDesignSize(
+        *this, QSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips)));
 
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));

@@ -126,7 +126,7 @@ AVANZATE2::AVANZATE2(RegulatorWindowServices services, QWidget* parent)
     setObjectName(QStringLiteral("AVANZATE2"));
     setWindowTitle(QStringLiteral("AVANZATE2"));
     setModal(true);
-    setFixedSize(twipsToPixels(windowWidth), twipsToPixels(windowHeight));
+    fullScreen_.setDesignSize(*this, QSize(twipsToPixels(windowWidth), twipsToPixels(windowHeight)));
     buildControls();
 
     connect(&tuning_, &RegulatorTuning::desiredChanged, this, &AVANZATE2::showDesired);

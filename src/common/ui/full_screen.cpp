@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -212,6 +213,12 @@ void FullScreenOnce::resized(QWidget& window) {
     }
 }
 
+void FullScreenOnce::setDesignSize(QWidget& window, const QSize& size) const {
+    if (!scaled_) {
+        window.setFixedSize(size);
+    }
+}
+
 void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
     if (!display.SCHERMO_INTERO || scaled_) {
         return;
@@ -251,7 +258,8 @@ void FullScreenOnce::leave(QWidget& window) {
     }
     delete watcher_.data();
     scaled_ = false;
-    window.showNormal();
+    // As showNormal() does, without showing a window that is hidden.
+    window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     window.setMinimumSize(designMinimum_);
     window.setMaximumSize(designMaximum_);
     // The contents go back where they stood. Placing the frame instead would count on the frame
@@ -262,6 +270,11 @@ void FullScreenOnce::leave(QWidget& window) {
         window.move(designPlace_);
     } else {
         window.setGeometry(QRect(designPlace_, designSize_));
+    }
+    // A hidden window's own place reaches the window system only as it shows, where the maximised
+    // place the window system kept as its normal one would win: it is told now.
+    if (QWindow* native = window.windowHandle(); native != nullptr && !window.isVisible()) {
+        native->setGeometry(window.geometry());
     }
     if (window.styleSheet() != designStyleSheet_) {
         window.setStyleSheet(designStyleSheet_);

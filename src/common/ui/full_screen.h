@@ -30,9 +30,14 @@ public:
     FullScreenOnce& operator=(const FullScreenOnce&) = delete;
     ~FullScreenOnce();
 
+    // Gives `window` the size it was designed with, as each load of it does: fixed, and the size the
+    // full-screen scaling starts from. A window already maximised and scaled keeps its size, so that a
+    // load run again in full screen (the lists reloaded, say) leaves it filling the screen.
+    void setDesignSize(QWidget& window, const QSize& size) const;
     void activated(QWidget& window, const DisplayState& display);
-    // Full screen was switched off: the window takes its design size, its place on the screen, place
-    // of controls, fonts and pictures again, and is scaled anew should full screen be chosen once more.
+    // Full screen was switched off, or the window leaves the screen until it is loaded again: it takes
+    // its design size, its place on the screen, place of controls, fonts and pictures again, and is
+    // scaled anew when it is next activated in full screen. A hidden window stays hidden.
     void leave(QWidget& window);
 
     bool scaled() const { return scaled_; }

@@ -1,9 +1,11 @@
 #include "common/ui/main_frame.h"
 
+#include "common/state/display_state.h"
 #include "common/state/session_flags.h"
 #include "common/ui/twips.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMdiArea>
 #include <QTimer>
 
@@ -13,8 +15,8 @@ namespace {
 constexpr int frameWidthTwips = 11900;
 }
 
-MDIForm1::MDIForm1(SessionFlags& flags, QWidget* parent)
-    : QMainWindow(parent), flags_(flags), area_(new QMdiArea(this)) {
+MDIForm1::MDIForm1(SessionFlags& flags, const DisplayState& display, QWidget* parent)
+    : QMainWindow(parent), flags_(flags), display_(display), area_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("MDIForm1"));
     setCentralWidget(area_);
@@ -35,10 +37,27 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
 
 void MDIForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange &&
-        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    if (event->type() == QEvent::WindowStateChange && (windowState() & ~Qt::WindowActive) != keptState()) {
         // Leaving the change event first lets the window manager finish its own state change.
-        QTimer::singleShot(0, this, [this] { setWindowState(Qt::WindowNoState); });
+        QTimer::singleShot(0, this, [this] { setWindowState(keptState()); });
+    }
+}
+
+Qt::WindowStates MDIForm1::keptState() const {
+    return fullScreen_.scaled() ? Qt::WindowMaximized : Qt::WindowNoState;
+}
+
+// The frame shows only with a report and hides when the report closes: each report it shows is a load
+// of it, maximised and scaled once in full screen, with the report's page.
+void MDIForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fullScreen_.activated(*this, display_);
+}
+
+void MDIForm1::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous()) {
+        fullScreen_.leave(*this);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -37,9 +38,23 @@ bool takesScaledFont(const QWidget* control) {
            qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QProgressBar*>(control);
 }
 
-bool placedByLayout(const QWidget* control) {
+// Controls their parent places: those of a layout, and the parts a list, text or page area lays out
+// itself (its viewport and the holders of its scroll bars).
+bool placedByParent(const QWidget* control) {
     const QWidget* parent = control->parentWidget();
-    return parent != nullptr && parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0;
+    if (parent == nullptr) {
+        return false;
+    }
+    return qobject_cast<const QAbstractScrollArea*>(parent) != nullptr ||
+           (parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0);
+}
+
+// The page a page area shows: the area places it, the page keeps a size of its own.
+bool pageOfScrollArea(const QWidget* control) {
+    const QWidget* viewport = control->parentWidget();
+    const auto* area =
+        viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area != nullptr && area->widget() == control;
 }
 
 // Controls whose indicators, arrows or thickness the program's style draws at the window's scale.
@@ -182,7 +197,7 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
     }
     for (const auto& [control, place, font, margins] : controls) {
         auto* picture = qobject_cast<QLabel*>(control);
-        const bool free = !placedByLayout(control);
+        const bool free = !placedByParent(control);
         // A picture that fills its control is drawn at the control's size, so that any picture the
         // window shows there later grows with it too.
         if (picture != nullptr && free && !picture->pixmap().isNull() && picture->pixmap().size() == place.size()) {
@@ -192,7 +207,11 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
         scaleControlLook(*control, margins, scaleX, scaleY);
         if (free) {
             const ControlGeometry scaled = scaleControl({place.x(), place.y(), place.width(), place.height(), 0}, scaleX, scaleY);
-            control->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
+            if (pageOfScrollArea(control)) {
+                control->resize(scaled.width, scaled.height);
+            } else {
+                control->setGeometry(scaled.left, scaled.top, scaled.width, scaled.height);
+            }
         }
     }
 }

@@ -284,7 +284,7 @@ void AVANZATE::PREPARA_PAGINA_AVANZATE() {
         }
     }
     const QWidget* shown = panels_.options ? static_cast<QWidget*>(frame1_) : frame8_;
-    setFixedSize(shown->width() + 2 * margin, shown->height() + 2 * margin);
+    fullScreen_.setDesignSize(*this, QSize(shown->width() + 2 * margin, shown->height() + 2 * margin));
 }
 
 void AVANZATE::showOnOffRows() {

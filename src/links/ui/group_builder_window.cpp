@@ -53,7 +53,7 @@ Form17::Form17(LinkEditor& editor, DialogService& dialogs, const InterfaceTexts&
     setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QStringLiteral("GRUPPO"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(900, 600);
+    fullScreen_.setDesignSize(*this, QSize(900, 600));
     auto* image3 = new QLabel(this);
     image3->setObjectName(QStringLiteral("Image3"));
     image3->setGeometry(rect());

@@ -83,7 +83,7 @@ void Form9::act(const std::function<void()>& work) {
 }
 
 void Form9::buildControls() {
-    setFixedSize(windowWidth, windowHeight);
+    fullScreen_.setDesignSize(*this, QSize(windowWidth, windowHeight));
     setMouseTracking(true);
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));

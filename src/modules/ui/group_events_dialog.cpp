@@ -66,7 +66,8 @@ ASSOCIA::ASSOCIA(PointTable& table, const QString& type, const GroupEventsSessio
     setObjectName(QStringLiteral("ASSOCIA"));
     setWindowTitle(QStringLiteral("EVENTI DI GRUPPO"));
     setModal(true);
-    setFixedSize(twipsToPixels(dialogWidthTwips), twipsToPixels(dialogHeightTwips));
+    fullScreen_.setDesignSize(*this,
+                              QSize(twipsToPixels(dialogWidthTwips), twipsToPixels(dialogHeightTwips)));
     setStyleSheet(QStringLiteral("QDialog#ASSOCIA { background: #10161d; }"
                                  " QCheckBox { color: #e8eef7; } QRadioButton { color: #e8eef7; font-weight: bold; }"
                                  " QCheckBox:disabled { color: #5c6773; }"));

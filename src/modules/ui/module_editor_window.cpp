@@ -163,7 +163,8 @@ MODULI::MODULI(ModuleEditorServices services, QWidget* parent)
 MODULI::~MODULI() = default;
 
 void MODULI::buildControls() {
-    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    fullScreen_.setDesignSize(
+        *this, QSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips)));
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));
     image2_->setGeometry(rect());

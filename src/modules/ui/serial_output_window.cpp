@@ -89,7 +89,8 @@ Form11::Form11(SerialOutputEditorServices services, QWidget* parent)
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral(" WINDOW 11  MODULO"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsToPixels(windowWidthTwips), twipsToPixels(windowHeightTwips));
+    fullScreen_.setDesignSize(*this,
+                              QSize(twipsToPixels(windowWidthTwips), twipsToPixels(windowHeightTwips)));
     setMouseTracking(true);
 
     background_ = new QLabel(this);

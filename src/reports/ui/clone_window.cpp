@@ -116,7 +116,8 @@ MACRO::MACRO(CloneWindowServices services, QWidget* parent) : QDialog(parent), s
     setObjectName(QStringLiteral("MACRO"));
     setModal(true);
     sample_.setMessageLanguage(&services_.state.interface);
-    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    fullScreen_.setDesignSize(
+        *this, QSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips)));
 
     background_ = new QLabel(this);
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -97,6 +97,11 @@ void FrmMain::done(int result) {
     QDialog::done(result);
 }
 
+void FrmMain::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fullScreen_.activated(*this, services_.state.display);
+}
+
 bool FrmMain::rowWritten(qint64 row, qint64 count) {
     // The caption follows the percentage; events run only when it changes, so that the window stays
     // alive without slowing the copy of thousands of rows.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/full_screen.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -25,6 +27,7 @@ struct ExportWindowServices {
 // The export window FrmMain, shown modal over the project window: "Start" copies the module table
 // to an SQLite file beside the project and then writes the badge-reader export; "ESPORTA LETTORE 1A"
 // writes the badge-reader export alone. "Exit" during the copy stops it, leaving the previous file.
+// In full screen it opens maximised and scaled, as every window does.
 class FrmMain final : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +38,7 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Command1_Click();
@@ -45,6 +49,7 @@ private:
     bool exporting_ = false;
     bool exitRequested_ = false;
     QString shownCaption_;
+    FullScreenOnce fullScreen_;
 
     QPushButton* command1_ = nullptr; // "Start"
     QPushButton* command3_ = nullptr; // "ESPORTA LETTORE 1A"

@@ -9,7 +9,13 @@
 namespace quendel {
 
 ReportPageView::ReportPageView(const ReportPaging& paging, QWidget* parent) : QWidget(parent), paging_(paging) {
-    setFixedSize(twipsToPixels(report_page::widthTwips), twipsToPixels(report_page::heightTwips));
+    // Its own size, which the page area keeps; a window scaled for full screen enlarges it, and the
+    // page is painted to fill it.
+    resize(sizeHint());
+}
+
+QSize ReportPageView::sizeHint() const {
+    return {twipsToPixels(report_page::widthTwips), twipsToPixels(report_page::heightTwips)};
 }
 
 void ReportPageView::paintEvent(QPaintEvent*) {

@@ -117,7 +117,8 @@ void Form2::buildControls() {
 
 void Form2::load() {
     QCursor::setPos(QCursor::pos() + QPoint(200, 0));
-    setFixedSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
+    fullScreen_.setDesignSize(
+        *this, QSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips)));
 
     for (PictureButton* entry : menu_) {
         entry->setEnabled(false);

@@ -292,13 +292,9 @@ void Form3::PREPARA_FINESTRA() {
     listsPanel_->hide();
     utilityPanel_->hide();
     scanPanel_->hide();
-    // Full screen scales the window from its design size, and then sets the size itself.
-    const QSize designSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
-    if (services_.state.display.SCHERMO_INTERO) {
-        resize(designSize);
-    } else {
-        setFixedSize(designSize);
-    }
+    // Loaded again (at the end of a scan, say), a window that fills the screen keeps filling it.
+    fullScreen_.setDesignSize(
+        *this, QSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips)));
 
     ProgramState& state = services_.state;
     state.interface.AIUTO_ATTIVO = 0;

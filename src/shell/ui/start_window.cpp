@@ -86,7 +86,7 @@ Form1::Form1(StartWindowServices services, QWidget* parent)
 
 void Form1::buildControls() {
     const QSize designSize(twipsToPixels(windowDesignWidthTwips), twipsToPixels(windowDesignHeightTwips));
-    setFixedSize(designSize);
+    fullScreen_.setDesignSize(*this, designSize);
     QPalette dark = palette();
     dark.setColor(QPalette::Window, QColor(0x06, 0x10, 0x1f));
     setPalette(dark);

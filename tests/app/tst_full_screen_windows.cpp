@@ -1,0 +1,266 @@
+// Full screen through the real application, on screens of the sizes installers use: the project
+// window keeps filling the screen at its scale when a scan ends or is stopped (the window loads itself
+// again then), the report's page grows with its frame at each opening, and the export window opens
+// maximised and scaled.
+#include "common/scaling.h"
+#include "e2e/simulator_process.h"
+#include "support/application_run.h"
+#include "support/visible_window.h"
+#include "support/window_test_support.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+using namespace quendel;
+
+namespace {
+
+QWidget* shown(const char* name) {
+    QWidget* window = nullptr;
+    [&] { QTRY_VERIFY((window = test::visibleWindow(name)) != nullptr); }();
+    return window;
+}
+
+QRect workArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The start window switched to full screen, then the project `project` opened from it.
+QWidget* openProjectInFullScreen(test::ApplicationRun& run, const QString& project) {
+    if (!run.application().start()) {
+        return nullptr;
+    }
+    QWidget* start = shown("Form1");
+    test::clickControl(start, "Label11");
+    run.dialogs().queueFile(project);
+    test::clickControl(start, "Image4_0");
+    QWidget* projectWindow = shown("Form3");
+    if (projectWindow != nullptr && !QTest::qWaitForWindowActive(projectWindow)) {
+        projectWindow->activateWindow();
+    }
+    return projectWindow;
+}
+
+// The controls along the project window's edges, below its menu and on its utility panel: where they
+// stand in the window, and their font.
+const QStringList edgeControls{"Label26", "Image1_15", "Label17",   "Command10", "Command1", "Label20",
+                               "Label23", "Frame4",    "Image1_13", "Label24",   "Label1"};
+
+struct ControlLook {
+    QRect place;
+    qreal points = 0;
+    friend bool operator==(const ControlLook&, const ControlLook&) = default;
+};
+
+QMap<QString, ControlLook> looksOf(const QWidget& window) {
+    QMap<QString, ControlLook> looks;
+    for (const QString& name : edgeControls) {
+        const auto* control = window.findChild<QWidget*>(name);
+        if (control == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        looks.insert(name, {QRect(control->mapTo(&window, QPoint(0, 0)), control->size()),
+                            control->font().pointSizeF()});
+    }
+    return looks;
+}
+
+QStringList outsideTheWindow(const QWidget& window, const QMap<QString, ControlLook>& looks) {
+    QStringList outside;
+    for (auto [name, look] : looks.asKeyValueRange()) {
+        if (!window.rect().contains(look.place)) {
+            outside << name;
+        }
+    }
+    return outside;
+}
+
+} // namespace
+
+class TestFullScreenWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void scanLeavesTheProjectWindowFillingTheScreen_data();
+    void scanLeavesTheProjectWindowFillingTheScreen();
+    void reportPageGrowsWithItsFrameAtEachOpening();
+    void exportWindowOpensMaximisedAndScaled();
+};
+
+void TestFullScreenWindows::scanLeavesTheProjectWindowFillingTheScreen_data() {
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("sweep to its end") << false;
+    QTest::newRow("stopped from the menu") << true;
+}
+
+void TestFullScreenWindows::scanLeavesTheProjectWindowFillingTheScreen() {
+    QFETCH(bool, stopped);
+    // Module 0001 is in the project: the scan ends with no question.
+    test::SimulatorProcess simulator({"--module", "0001:05"});
+    QVERIFY(simulator.isReady());
+    test::ApplicationRun run;
+    const QString project =
+        run.useProjectFromFixture(QStringLiteral("every_module_type.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    BusScan& scan = run.application().busScan();
+    if (!stopped) {
+        scan.setLastAddress(0x06);
+    }
+    QWidget* window = openProjectInFullScreen(run, project);
+    QVERIFY(window);
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_COMPARE(window->frameGeometry(), workArea());
+    const QRect filling = window->geometry();
+    const QMap<QString, ControlLook> scaled = looksOf(*window);
+    QCOMPARE(outsideTheWindow(*window, scaled), QStringList());
+    // Designed 120 px wide.
+    QVERIFY(scaled.value(QStringLiteral("Command1")).place.width() > 120);
+
+    test::clickControl(window, "Image1_3");
+    test::clickControl(window, "Image1_12");
+    QVERIFY(scan.active());
+    if (stopped) {
+        QTRY_VERIFY_WITH_TIMEOUT(run.state().bus.INDIRIZZO_SCANSIONE >= 3, 5000);
+        test::clickControl(window, "Image1_3");
+        test::clickControl(window, "Image1_12");
+    }
+    auto* scanPanel = window->findChild<QWidget*>(QStringLiteral("Frame5"));
+    QVERIFY(scanPanel);
+    QTRY_VERIFY_WITH_TIMEOUT(!scan.active() && !scanPanel->isVisible(), 20000);
+    QCoreApplication::processEvents();
+
+    // The window loaded itself again: still maximised, as large, every control where it stood at
+    // its scale; the utility panel opens inside it again.
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->geometry(), filling);
+    QCOMPARE(looksOf(*window), scaled);
+    test::clickControl(window, "Image1_3");
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("Frame4"))->isVisible());
+    QCOMPARE(looksOf(*window), scaled);
+    test::saveScreenshot(*window,
+                         QStringLiteral("full-screen-after-scan-%1").arg(stopped ? "stopped" : "ended"));
+}
+
+// Each report opened in full screen fills the screen, its page enlarged by the run's factors and
+// painted to its new edges; the frame leaves full screen with the report, so that once full screen is
+// switched off the next report opens at its design size.
+void TestFullScreenWindows::reportPageGrowsWithItsFrameAtEachOpening() {
+    test::ApplicationRun run;
+    const QString project =
+        run.useProjectFromFixture(QStringLiteral("every_module_type.sql"), QStringLiteral("Casa"));
+    QWidget* window = openProjectInFullScreen(run, project);
+    QVERIFY(window);
+    const DisplayState& display = run.state().display;
+    const auto pageOf = [](QWidget* frame) {
+        auto* pageArea = frame->findChild<QScrollArea*>(QStringLiteral("pageArea"));
+        return pageArea != nullptr ? pageArea->widget() : nullptr;
+    };
+    // The modules report twice: the report window is made anew at each opening.
+    for (int opening = 1; opening <= 2; ++opening) {
+        test::clickControl(window, "Image1_3");
+        test::clickControl(window, "Image1_10");
+        QWidget* frame = shown("MDIForm1");
+        QTRY_VERIFY(frame->isMaximized());
+        QTRY_COMPARE(frame->frameGeometry(), workArea());
+        QWidget* page = pageOf(frame);
+        QVERIFY(page);
+        const QSize design = page->sizeHint();
+        const ControlGeometry grown =
+            scaleControl({0, 0, design.width(), design.height(), 0}, display.SCALA_X, display.SCALA_Y);
+        QCOMPARE(page->size(), QSize(grown.width, grown.height));
+        // Centred in the area that shows it, which fills the report inside its frame.
+        QWidget* shownArea = page->parentWidget();
+        const QRect shownPlace(shownArea->mapTo(frame, QPoint(0, 0)), shownArea->size());
+        QVERIFY2(frame->rect().contains(shownPlace) && shownPlace.width() > frame->width() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 px wide at %2").arg(shownPlace.width()).arg(shownPlace.x())));
+        QVERIFY(std::abs(page->x() + page->width() / 2 - shownArea->width() / 2) <= 1);
+        // The group frames reach the page's right edge, past the width of the page at design size.
+        const QImage painted = page->grab().toImage();
+        int rightmost = 0;
+        for (int x = 0; x < painted.width(); ++x) {
+            for (int y = 0; y < painted.height(); y += 2) {
+                if (painted.pixelColor(x, y).lightness() < 128) {
+                    rightmost = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(rightmost > design.width(), qPrintable(QString::number(rightmost)));
+        // Its buttons grew with it.
+        auto* exit = frame->findChild<QPushButton*>(QStringLiteral("Command4"));
+        QVERIFY(exit->font().pointSizeF() >= QFont().pointSizeF() * display.SCALA_X / 100 - 1);
+        test::saveScreenshot(*frame, QStringLiteral("full-screen-report-%1").arg(opening));
+        const QPointer<QWidget> report = frame->findChild<QWidget*>(QStringLiteral("Form18"));
+        test::click(exit);
+        QTRY_VERIFY(!test::visibleWindow("MDIForm1") && report.isNull());
+    }
+
+    // Full screen switched off at the start window: the next report keeps its frame's design size.
+    test::clickControl(window, "Image1_5");
+    QWidget* start = shown("Form1");
+    test::clickControl(start, "Label11");
+    QTRY_VERIFY(!start->isMaximized());
+    run.dialogs().queueFile(project);
+    test::clickControl(start, "Image4_0");
+    window = shown("Form3");
+    test::clickControl(window, "Image1_3");
+    test::clickControl(window, "Image1_10");
+    QWidget* frame = shown("MDIForm1");
+    QVERIFY(!frame->isMaximized());
+    QCOMPARE(frame->width(), frame->minimumWidth());
+    QVERIFY(frame->width() < workArea().width() * 3 / 4);
+    QWidget* page = pageOf(frame);
+    QVERIFY(page);
+    QCOMPARE(page->size(), page->sizeHint());
+}
+
+void TestFullScreenWindows::exportWindowOpensMaximisedAndScaled() {
+    test::ApplicationRun run;
+    const QString project =
+        run.useProjectFromFixture(QStringLiteral("every_module_type.sql"), QStringLiteral("Casa"));
+    QWidget* window = openProjectInFullScreen(run, project);
+    QVERIFY(window);
+    const DisplayState& display = run.state().display;
+
+    // The export window is modal: it is looked at while it is open, then closed as from its Exit.
+    bool seen = false;
+    bool maximised = false;
+    QRect place;
+    qreal points = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != u"FrmMain" || !modal->isActiveWindow()) {
+            return;
+        }
+        poll.stop();
+        QTest::qWait(50);
+        seen = true;
+        maximised = modal->isMaximized();
+        place = modal->frameGeometry();
+        points = modal->findChild<QPushButton*>(QStringLiteral("Command2"))->font().pointSizeF();
+        test::saveScreenshot(*modal, QStringLiteral("full-screen-export"));
+        test::clickControl(modal, "Command2");
+    });
+    poll.start();
+    test::clickControl(window, "Image1_3");
+    test::clickControl(window, "Image1_13");
+    QTRY_VERIFY(seen && QApplication::activeModalWidget() == nullptr);
+    QVERIFY(maximised);
+    QCOMPARE(place, workArea());
+    QVERIFY2(points >= QFont().pointSizeF() * display.SCALA_X / 100 - 1, qPrintable(QString::number(points)));
+}
+
+QTEST_MAIN(TestFullScreenWindows)
+#include "tst_full_screen_windows.moc"
