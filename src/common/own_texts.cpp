@@ -240,6 +240,22 @@ Translations translations(OwnText text) {
                 "interrompue). Le fichier n'a pas été modifié.",
                 "Die Datei %1 ist kein gültiges Projekt: Sie ist beschädigt oder unvollständig (zum Beispiel eine "
                 "abgebrochene Kopie). Die Datei wurde nicht verändert."};
+    case OwnText::FileWithForeignLog:
+        return {"Il file %1 non è stato aperto: accanto ad esso si trova il registro delle modifiche di un altro "
+                "file (%1-wal), rimasto da un progetto che portava questo nome. Aperto con quel registro, il file "
+                "verrebbe danneggiato. Il file non è stato modificato. Per aprirlo, spostare %1-wal in un'altra "
+                "cartella.",
+                "El archivo %1 no se ha abierto: junto a él se encuentra el registro de cambios de otro archivo "
+                "(%1-wal), que quedó de un proyecto que llevaba este nombre. Abierto con ese registro, el archivo "
+                "resultaría dañado. El archivo no se ha modificado. Para abrirlo, mueva %1-wal a otra carpeta.",
+                "Le fichier %1 n'a pas été ouvert : à côté de lui se trouve le journal des modifications d'un "
+                "autre fichier (%1-wal), resté d'un projet qui portait ce nom. Ouvert avec ce journal, le fichier "
+                "serait endommagé. Le fichier n'a pas été modifié. Pour l'ouvrir, déplacez %1-wal dans un autre "
+                "dossier.",
+                "Die Datei %1 wurde nicht geöffnet: Neben ihr liegt das Änderungsprotokoll einer anderen Datei "
+                "(%1-wal), das von einem Projekt dieses Namens übrig ist. Mit diesem Protokoll geöffnet, würde die "
+                "Datei beschädigt. Die Datei wurde nicht verändert. Um sie zu öffnen, %1-wal in einen anderen "
+                "Ordner verschieben."};
     case OwnText::FileLacksTable:
         return {"Il file %1 non è un progetto: manca la tabella %2.",
                 "El archivo %1 no es un proyecto: falta la tabla %2.",

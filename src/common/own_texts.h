@@ -73,6 +73,7 @@ enum class OwnText {
     FileOldFormat,
     FileNotAProject,
     FileDamaged,
+    FileWithForeignLog, // another file's log lies beside it, "%1-wal"
     FileLacksTable,  // "%2": the table
     FileLacksColumn, // "%2": the column, "%3": its table
     // A project database asked for while none is open, or whose connection is gone.
