@@ -292,6 +292,9 @@ ProjectFileWhereabouts ProjectDatabase::whereabouts() const {
     if (!now.isEmpty()) {
         return {ProjectFileWhereabouts::Fate::Moved, now};
     }
+    if (hold_.isLinked()) {
+        return {ProjectFileWhereabouts::Fate::NameUnknown, {}};
+    }
     return {QFileInfo::exists(path_) ? ProjectFileWhereabouts::Fate::Replaced : ProjectFileWhereabouts::Fate::Deleted,
             {}};
 }

@@ -26,9 +26,13 @@ struct ProjectFileWhereabouts {
         InPlace,
         // Renamed or moved: `path` leads to it now.
         Moved,
-        // No path leads to it any more, and another file stands under its name.
+        // Still in a folder under another name, but no path this program can find leads to it: the
+        // name it was opened by was one of two links to it, and was removed.
+        NameUnknown,
+        // In no folder any more (deleted, or moved to another disk, which copies it and deletes it),
+        // and another file stands under its name.
         Replaced,
-        // No path leads to it any more, and nothing stands under its name.
+        // In no folder any more, and nothing stands under its name.
         Deleted,
     };
     Fate fate = Fate::InPlace;

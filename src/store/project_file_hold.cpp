@@ -207,6 +207,11 @@ bool ProjectFileHold::isNamedBy(const QString& path) const {
            status.st_ino == file_->inode;
 }
 
+bool ProjectFileHold::isLinked() const {
+    struct stat status {};
+    return file_ && ::fstat(file_->descriptor, &status) == 0 && status.st_nlink > 0;
+}
+
 QString ProjectFileHold::currentPath() const {
     if (!file_) {
         return {};

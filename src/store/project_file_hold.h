@@ -38,6 +38,10 @@ public:
     // and moves between folders; empty once no path leads to it (deleted, or moved where this
     // process cannot follow it).
     QString currentPath() const;
+    // True while the held file still has a name in some folder, whether or not this process can find
+    // it (a second link to it); false once no folder holds it any more: deleted, or moved to another
+    // disk, which copies the file and deletes it.
+    bool isLinked() const;
     // Claims the file for writing. False when another process holds the claim; true when this process
     // holds it already or the file system keeps no such locks.
     bool claimForWriting();

@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 using namespace quendel;
 using test::ProjectOpenInAnotherProcess;
 using Fate = ProjectFileWhereabouts::Fate;
@@ -253,6 +255,7 @@ void TestProjectFileLoss::theFileIsFoundWhereverItWent_data() {
     QTest::newRow("renamed") << "rename" << Fate::Moved << "Progetti/CASA_ren.MRB";
     QTest::newRow("its folder renamed") << "rename folder" << Fate::Moved << "Vecchi/CASA.MRB";
     QTest::newRow("deleted") << "delete" << Fate::Deleted << "";
+    QTest::newRow("one of two links removed") << "unlink" << Fate::NameUnknown << "";
     QTest::newRow("replaced by another file") << "replace" << Fate::Replaced << "";
     QTest::newRow("touched only") << "write" << Fate::InPlace << "";
 }
@@ -275,6 +278,11 @@ void TestProjectFileLoss::theFileIsFoundWhereverItWent() {
     } else if (change == u"rename folder") {
         QVERIFY(QDir(folder.path()).rename("Progetti", "Vecchi"));
     } else if (change == u"delete") {
+        QVERIFY(QFile::remove(path));
+    } else if (change == u"unlink") {
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(folder.filePath("Progetti/CASA_bis.MRB")).constData()),
+                 0);
         QVERIFY(QFile::remove(path));
     } else if (change == u"replace") {
         const QString other = folder.filePath("Progetti/ALTRO.MRB");
