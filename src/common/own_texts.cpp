@@ -126,28 +126,44 @@ Translations translations(OwnText text) {
                 "Die Projektdatei %1 wurde umbenannt oder verschoben, während das Projekt geöffnet war: Das "
                 "Projekt befindet sich jetzt in %2, mit allen gespeicherten Änderungen. Das Projekt wurde "
                 "geschlossen; zum Weiterarbeiten bitte dort öffnen."};
+    case OwnText::ProjectFileNameUnknown:
+        return {"Il file del progetto %1 ha perso quel nome mentre il progetto era aperto, ma esiste ancora con un "
+                "altro nome (per esempio un secondo collegamento allo stesso file), con tutte le modifiche salvate. "
+                "Il progetto è stato chiuso; per continuare, aprirlo con l'altro nome.",
+                "El archivo del proyecto %1 ha perdido ese nombre mientras el proyecto estaba abierto, pero sigue "
+                "existiendo con otro nombre (por ejemplo, un segundo enlace al mismo archivo), con todos los "
+                "cambios guardados. El proyecto se ha cerrado; para continuar, ábralo con el otro nombre.",
+                "Le fichier du projet %1 a perdu ce nom pendant que le projet était ouvert, mais il existe encore "
+                "sous un autre nom (par exemple un second lien vers le même fichier), avec toutes les "
+                "modifications enregistrées. Le projet a été fermé ; pour continuer, ouvrez-le sous l'autre nom.",
+                "Die Projektdatei %1 hat diesen Namen verloren, während das Projekt geöffnet war, besteht aber "
+                "unter einem anderen Namen weiter (zum Beispiel als zweite Verknüpfung derselben Datei), mit allen "
+                "gespeicherten Änderungen. Das Projekt wurde geschlossen; zum Weiterarbeiten bitte unter dem "
+                "anderen Namen öffnen."};
     case OwnText::ProjectFileDeleted:
-        return {"Il file del progetto %1 è stato cancellato mentre il progetto era aperto. Il progetto è stato "
-                "chiuso: non esiste più in nessuna cartella e non può più essere salvato.",
-                "El archivo del proyecto %1 se ha borrado mientras el proyecto estaba abierto. El proyecto se ha "
-                "cerrado: ya no existe en ninguna carpeta y ya no se puede guardar.",
-                "Le fichier du projet %1 a été supprimé pendant que le projet était ouvert. Le projet a été "
-                "fermé : il n'existe plus dans aucun dossier et ne peut plus être enregistré.",
-                "Die Projektdatei %1 wurde gelöscht, während das Projekt geöffnet war. Das Projekt wurde "
-                "geschlossen: Es existiert in keinem Ordner mehr und kann nicht mehr gespeichert werden."};
+        return {"Il file del progetto %1 è stato cancellato, o spostato su un altro disco, mentre il progetto era "
+                "aperto. Il progetto è stato chiuso: con quel nome non si trova più e non può più essere salvato.",
+                "El archivo del proyecto %1 se ha borrado, o movido a otro disco, mientras el proyecto estaba "
+                "abierto. El proyecto se ha cerrado: ya no se encuentra con ese nombre y ya no se puede guardar.",
+                "Le fichier du projet %1 a été supprimé, ou déplacé sur un autre disque, pendant que le projet "
+                "était ouvert. Le projet a été fermé : il ne se trouve plus sous ce nom et ne peut plus être "
+                "enregistré.",
+                "Die Projektdatei %1 wurde gelöscht oder auf einen anderen Datenträger verschoben, während das "
+                "Projekt geöffnet war. Das Projekt wurde geschlossen: Es ist unter diesem Namen nicht mehr zu "
+                "finden und kann nicht mehr gespeichert werden."};
     case OwnText::ProjectFileReplaced:
         return {"Il file del progetto %1 è stato sostituito da un altro file mentre il progetto era aperto. Il "
-                "progetto è stato chiuso: non esiste più in nessuna cartella e non può più essere salvato. Il "
+                "progetto è stato chiuso: con quel nome non si trova più e non può più essere salvato. Il "
                 "file che ora porta quel nome non è stato toccato.",
                 "El archivo del proyecto %1 se ha sustituido por otro archivo mientras el proyecto estaba "
-                "abierto. El proyecto se ha cerrado: ya no existe en ninguna carpeta y ya no se puede guardar. "
+                "abierto. El proyecto se ha cerrado: ya no se encuentra con ese nombre y ya no se puede guardar. "
                 "El archivo que ahora lleva ese nombre no se ha tocado.",
                 "Le fichier du projet %1 a été remplacé par un autre fichier pendant que le projet était ouvert. "
-                "Le projet a été fermé : il n'existe plus dans aucun dossier et ne peut plus être enregistré. "
+                "Le projet a été fermé : il ne se trouve plus sous ce nom et ne peut plus être enregistré. "
                 "Le fichier qui porte maintenant ce nom n'a pas été modifié.",
                 "Die Projektdatei %1 wurde durch eine andere Datei ersetzt, während das Projekt geöffnet war. "
-                "Das Projekt wurde geschlossen: Es existiert in keinem Ordner mehr und kann nicht mehr "
-                "gespeichert werden. Die Datei, die jetzt diesen Namen trägt, wurde nicht verändert."};
+                "Das Projekt wurde geschlossen: Es ist unter diesem Namen nicht mehr zu finden und kann nicht "
+                "mehr gespeichert werden. Die Datei, die jetzt diesen Namen trägt, wurde nicht verändert."};
     case OwnText::ProjectWindowsClosed:
         return {"Le finestre del progetto sono state chiuse: le modifiche non ancora salvate in esse non possono "
                 "più essere salvate.",
@@ -240,6 +256,22 @@ Translations translations(OwnText text) {
                 "interrompue). Le fichier n'a pas été modifié.",
                 "Die Datei %1 ist kein gültiges Projekt: Sie ist beschädigt oder unvollständig (zum Beispiel eine "
                 "abgebrochene Kopie). Die Datei wurde nicht verändert."};
+    case OwnText::FileWithForeignLog:
+        return {"Il file %1 non è stato aperto: accanto ad esso si trova il registro delle modifiche di un altro "
+                "file (%1-wal), rimasto da un progetto che portava questo nome. Aperto con quel registro, il file "
+                "verrebbe danneggiato. Il file non è stato modificato. Per aprirlo, spostare %1-wal in un'altra "
+                "cartella.",
+                "El archivo %1 no se ha abierto: junto a él se encuentra el registro de cambios de otro archivo "
+                "(%1-wal), que quedó de un proyecto que llevaba este nombre. Abierto con ese registro, el archivo "
+                "resultaría dañado. El archivo no se ha modificado. Para abrirlo, mueva %1-wal a otra carpeta.",
+                "Le fichier %1 n'a pas été ouvert : à côté de lui se trouve le journal des modifications d'un "
+                "autre fichier (%1-wal), resté d'un projet qui portait ce nom. Ouvert avec ce journal, le fichier "
+                "serait endommagé. Le fichier n'a pas été modifié. Pour l'ouvrir, déplacez %1-wal dans un autre "
+                "dossier.",
+                "Die Datei %1 wurde nicht geöffnet: Neben ihr liegt das Änderungsprotokoll einer anderen Datei "
+                "(%1-wal), das von einem Projekt dieses Namens übrig ist. Mit diesem Protokoll geöffnet, würde die "
+                "Datei beschädigt. Die Datei wurde nicht verändert. Um sie zu öffnen, %1-wal in einen anderen "
+                "Ordner verschieben."};
     case OwnText::FileLacksTable:
         return {"Il file %1 non è un progetto: manca la tabella %2.",
                 "El archivo %1 no es un proyecto: falta la tabla %2.",

@@ -42,9 +42,11 @@ enum class OwnText {
     ProjectOpenElsewhere,
     // The project file ("%1") was deleted or moved while open.
     ProjectFileGone,
-    // The open project's file "%1" was renamed or moved to "%2", deleted, or replaced by another file;
-    // the program closed the project, and its windows with the edits not yet saved.
+    // The open project's file "%1" was renamed or moved to "%2", kept only under another name the
+    // program cannot know, deleted or moved to another disk, or replaced by another file; the program
+    // closed the project, and its windows with the edits not yet saved.
     ProjectFileMoved,
+    ProjectFileNameUnknown,
     ProjectFileDeleted,
     ProjectFileReplaced,
     ProjectWindowsClosed,
@@ -73,6 +75,7 @@ enum class OwnText {
     FileOldFormat,
     FileNotAProject,
     FileDamaged,
+    FileWithForeignLog, // another file's log lies beside it, "%1-wal"
     FileLacksTable,  // "%2": the table
     FileLacksColumn, // "%2": the column, "%3": its table
     // A project database asked for while none is open, or whose connection is gone.

@@ -21,4 +21,9 @@ QString openProjectOnce(ProjectDatabase& database, ProjectState& project, const 
     return refusal;
 }
 
+void abandonUnreadProject(ProjectDatabase& database, ProjectState& project) {
+    database.abandon();
+    project.DATABASE_APERTO.clear();
+}
+
 } // namespace quendel

@@ -10,8 +10,9 @@ namespace quendel {
 // name of a database file, looked at once that name no longer leads to the file a connection holds
 // (renamed, deleted or replaced while open). What lies at these names may then be another file's log:
 // another program that opens a new file under the old name takes the log found there as its own and
-// writes into it. Only a log that this process alone has open holds nothing but this connection's
-// pages, and only such a log may be folded into the held file.
+// writes into it. Only a log that this process alone has open, the last to use it, holds nothing but
+// pages of the held file (this connection's, and those of other copies of the program that had the
+// same file open and have let go of it), and only such a log may be folded into the held file.
 class LogAtName {
 public:
     // Looks at the log and the index beside `databasePath` as they are now.

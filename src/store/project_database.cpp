@@ -21,6 +21,9 @@
 namespace quendel {
 namespace {
 
+// How long a copy of the program waits for another copy to finish letting go of a renamed file.
+constexpr std::chrono::seconds turnPatience(5);
+
 QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
 }
@@ -112,7 +115,6 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
     // Held before SQLite opens the file, and claimed for writing unless another copy has the claim.
     ProjectFileHold hold(path);
     const bool openElsewhere = !readOnly && hold.isHeld() && !hold.claimForWriting();
-    readOnly = readOnly || openElsewhere;
     const QString name = QStringLiteral("project-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -127,8 +129,18 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
             QSqlDatabase::removeDatabase(name);
             throw why;
         }
-        // A file that only looks like a database fails at its first read, not at open.
+        // Until the file has been read, a log found beside it may be another file's: SQLite must not
+        // fold it into the file when the connection closes.
+        sqlite3* handle = nativeHandle(name);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         QSqlQuery probe(db);
+        if (openElsewhere) {
+            // The copy that has the claim is the one that writes: this one only reads. Its connection
+            // can still write, so that, should it be the last copy to let go of a file renamed while
+            // open, it folds the log left under the old name into the file (see close()).
+            probe.exec(QStringLiteral("PRAGMA query_only = ON"));
+        }
+        // A file that only looks like a database fails at its first read, not at open.
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
             const DatabaseError why = reportedError(probe.lastError(), probe.lastQuery());
             probe = QSqlQuery();
@@ -137,6 +149,7 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
             QSqlDatabase::removeDatabase(name);
             throw DatabaseError(why);
         }
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         // Pages are read straight from the mapped file: a freshly opened project lists its modules
         // without copying every page into the connection's cache first. The file is not changed.
         probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
@@ -153,8 +166,9 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
         }
     }
     const QFileInfo file(path);
-    const bool cannotWrite = readOnly || !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable() ||
-                          sqlite3_db_readonly(nativeHandle(name), "main") == 1;
+    const bool cannotWrite = readOnly || openElsewhere || !file.isWritable() ||
+                             !QFileInfo(file.absolutePath()).isWritable() ||
+                             sqlite3_db_readonly(nativeHandle(name), "main") == 1;
     close();
     connectionName_ = name;
     path_ = path;
@@ -185,15 +199,31 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
 }
 
 void ProjectDatabase::close() {
+    closeConnection(false);
+}
+
+void ProjectDatabase::abandon() {
+    closeConnection(true);
+}
+
+void ProjectDatabase::closeConnection(bool abandoning) {
     if (connectionName_.isEmpty()) {
         return;
     }
+    const bool lostName = !abandoning && hasLostItsName();
+    if (lostName) {
+        // Whether another copy of the program is still attached to the log under the old name is
+        // looked at, and the answer acted on, in turn with the other copies that let go of the file.
+        hold_.takeTurn(turnPatience);
+    }
     // Looked at before the close, while the connection still has its log open.
-    const std::optional<LogAtName> logOfLostName =
-        hasLostItsName() ? std::make_optional<LogAtName>(path_) : std::nullopt;
+    const std::optional<LogAtName> logOfLostName = lostName ? std::make_optional<LogAtName>(path_) : std::nullopt;
     {
         QSqlDatabase db = connection(connectionName_);
-        if (logOfLostName) {
+        if (abandoning) {
+            undoOpenTransaction();
+            keepLogAsItIs();
+        } else if (logOfLostName) {
             detachFromName(*logOfLostName);
         } else if (writeAheadLog_) {
             // Back to the classic journal, so that the closed file stands alone, without a log beside it:
@@ -205,11 +235,12 @@ void ProjectDatabase::close() {
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName_);
-    // Only now that SQLite has let go of the file may its descriptor close.
-    hold_.release();
     if (logOfLostName) {
         logOfLostName->removeIfLeftOver();
     }
+    // Only now that SQLite has let go of the file may its descriptor close, and the next copy take
+    // its turn.
+    hold_.release();
     connectionName_.clear();
     path_.clear();
     transactionDepth_ = 0;
@@ -223,6 +254,12 @@ void ProjectDatabase::close() {
     }
 }
 
+void ProjectDatabase::keepLogAsItIs() noexcept {
+    if (sqlite3* db = nativeHandle(connectionName_)) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+}
+
 void ProjectDatabase::detachFromName(const LogAtName& log) noexcept {
     sqlite3* db = nativeHandle(connectionName_);
     if (!db) {
@@ -230,19 +267,21 @@ void ProjectDatabase::detachFromName(const LogAtName& log) noexcept {
     }
     undoOpenTransaction();
     if (log.isOwnAlone()) {
-        // The log holds this connection's pages only: all of them go into the held file, through the
-        // connection's own descriptor of it, and the log is emptied, so that a file that meets it under
-        // the old name later finds nothing in it. A checkpoint that cannot finish leaves the saved
-        // changes in the log, as any failed checkpoint does.
+        // The log holds the pages of this file only, written by this connection or by other copies
+        // of the program that have let go of it since: all of them go into the held file, through
+        // the connection's own descriptor of it, and the log is emptied, so that a file that meets
+        // it under the old name later finds nothing in it. A checkpoint that cannot finish leaves the
+        // saved changes in the log, as any failed checkpoint does.
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
-    // Otherwise the log is another file's by now, or shared with a program that took it for its own:
-    // folding it would write that file's pages into this one. Every change whose checkpoint ran is in
+    // Otherwise the log is another file's by now, shared with a program that took it for its own, or
+    // still in use by another copy of the program, which folds it when it lets go last: folding it
+    // here could write another file's pages into this one. Every change whose checkpoint ran is in
     // the held file already (commit() folds each one), and only those are kept.
     //
     // Either way the close must neither fold the log nor remove it, nor its index, by the old name:
     // SQLite would do both, and switching the journal back would too.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    keepLogAsItIs();
 }
 
 ProjectFileWhereabouts ProjectDatabase::whereabouts() const {
@@ -252,6 +291,9 @@ ProjectFileWhereabouts ProjectDatabase::whereabouts() const {
     const QString now = hold_.currentPath();
     if (!now.isEmpty()) {
         return {ProjectFileWhereabouts::Fate::Moved, now};
+    }
+    if (hold_.isLinked()) {
+        return {ProjectFileWhereabouts::Fate::NameUnknown, {}};
     }
     return {QFileInfo::exists(path_) ? ProjectFileWhereabouts::Fate::Replaced : ProjectFileWhereabouts::Fate::Deleted,
             {}};
@@ -341,12 +383,13 @@ void ProjectDatabase::begin() {
         // would vanish with it: nothing is written, and the user is told why.
         throw DatabaseError(ownTextWithPath(OwnText::ProjectFileGone, messageLanguage(), path_));
     }
-    if (transactionDepth_ == 0 && !writeAheadLog_ && !keepsNoLog_) {
+    if (transactionDepth_ == 0 && !writeAheadLog_ && !keepsNoLog_ && !readOnly_) {
         // From the first change on, changes go to a write-ahead log that is synchronised at checkpoints
         // rather than at every commit: a commit stays atomic, and the file together with its log holds
         // every saved change after a crash. close() folds the log back into the file. Where the log is
         // refused the file keeps its own journal, and then every commit reaches the disk before it
-        // returns.
+        // returns. A connection that cannot write leaves the journal as it is: switching it would
+        // write the file's header even where every change is refused.
         writeAheadLog_ = true;
         try {
             const QueryResult mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));

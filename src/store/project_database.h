@@ -26,9 +26,13 @@ struct ProjectFileWhereabouts {
         InPlace,
         // Renamed or moved: `path` leads to it now.
         Moved,
-        // No path leads to it any more, and another file stands under its name.
+        // Still in a folder under another name, but no path this program can find leads to it: the
+        // name it was opened by was one of two links to it, and was removed.
+        NameUnknown,
+        // In no folder any more (deleted, or moved to another disk, which copies it and deletes it),
+        // and another file stands under its name.
         Replaced,
-        // No path leads to it any more, and nothing stands under its name.
+        // In no folder any more, and nothing stands under its name.
         Deleted,
     };
     Fate fate = Fate::InPlace;
@@ -45,9 +49,10 @@ public:
     ProjectDatabase& operator=(const ProjectDatabase&) = delete;
 
     // Opens an existing SQLite file (or creates it when `createIfMissing`), replacing the connection
-    // held so far only when the new one opens. Throws DatabaseError and keeps the old connection
-    // otherwise. A file that another copy of the program has open for writing is opened for reading
-    // only (isOpenElsewhere()).
+    // held so far only when the new one opens and reads the file. Throws DatabaseError and keeps the
+    // old connection otherwise; the file is then left as it was, and so is a log beside it. A file
+    // that another copy of the program has open for writing is opened for reading only
+    // (isOpenElsewhere()).
     void open(const QString& path, bool createIfMissing = false);
     // Opens an existing file for reading only: every statement that would change it fails.
     void openReadOnly(const QString& path);
@@ -58,10 +63,16 @@ public:
     // Closes the connection. While the path still leads to the file, the file is left standing alone,
     // its log folded into it and removed. Once the path leads elsewhere or nowhere (the file was
     // renamed, deleted or replaced while open), SQLite would still find the log by the old name, which
-    // may by now be another file's: the log is then folded into the held file only while it is this
-    // connection's alone, and nothing under the old name is removed unless it is that log, emptied,
-    // with no file left under the name that could meet it.
+    // may by now be another file's: the log is then folded into the held file only by the last
+    // connection attached to it, when that is this one, and nothing under the old name is removed
+    // unless it is that log, emptied, with no file left under the name that could meet it. A copy
+    // that opened the file for reading only folds it too when it lets go last. Copies of the program
+    // that let go of such a file at the same time take turns, so that one of them is the last.
     void close();
+    // Closes the connection without writing anything more into the file: for a file opened but then
+    // refused, or found unreadable at its first reading. A log beside it, whatever it holds, is
+    // neither folded into the file nor removed: it may be another file's.
+    void abandon();
     // Exchanges the connections (and their transaction state) of the two.
     void swap(ProjectDatabase& other) noexcept;
     bool isOpen() const { return !connectionName_.isEmpty(); }
@@ -138,6 +149,9 @@ public:
 
 private:
     void connect(const QString& path, bool readOnly);
+    void closeConnection(bool abandoning);
+    // Keeps SQLite from folding the log into the file, and from removing it, when the connection closes.
+    void keepLogAsItIs() noexcept;
     bool hasLostItsName() const { return hold_.isHeld() && !hold_.isNamedBy(path_); }
     // Before the close of a connection whose path no longer leads to its file: folds the log into
     // the file where that is safe, and keeps the close from folding or removing anything by name.

@@ -5,6 +5,7 @@
 #include "store/project_template.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr qsizetype headerSize = 100;
 
-quint32 bigEndian32(const QByteArray& header, qsizetype offset) {
-    return qFromBigEndian<quint32>(header.constData() + offset);
+quint32 bigEndian32(const QByteArray& bytes, qsizetype offset) {
+    return qFromBigEndian<quint32>(bytes.constData() + offset);
 }
 
 // An SQLite file is a whole number of pages; its header also records how many, and that count holds
@@ -36,6 +37,43 @@ bool sizeMatchesPages(const QByteArray& header, qint64 fileSize, bool logBeside)
     const quint32 pageCount = bigEndian32(header, 28);
     const bool countIsValid = pageCount != 0 && bigEndian32(header, 24) == bigEndian32(header, 92);
     return !countIsValid || logBeside || fileSize == pageCount * pageSize;
+}
+
+// The file's header says whether SQLite keeps a write-ahead log for it: 2 in both version bytes.
+bool keepsWriteAheadLog(const QByteArray& header) {
+    return header.size() >= headerSize && header.at(18) == 2 && header.at(19) == 2;
+}
+
+// True when the write-ahead log at `logPath` holds pages that SQLite would read in place of the
+// database's own: its header is a log's, and its first frame belongs to the log's current run (it
+// carries the two salts of the header). An empty log, or one whose frames are all of an earlier run,
+// holds nothing that a database opened beside it would take.
+bool logHoldsPages(const QString& logPath) {
+    constexpr qsizetype logHeaderSize = 32;
+    constexpr qsizetype frameHeaderSize = 24;
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray start = log.read(logHeaderSize + frameHeaderSize);
+    if (start.size() < logHeaderSize + frameHeaderSize) {
+        return false;
+    }
+    const quint32 magic = bigEndian32(start, 0);
+    const bool isLog = magic == 0x377f0682 || magic == 0x377f0683;
+    return isLog && start.mid(16, 8) == start.mid(logHeaderSize + 8, 8);
+}
+
+// SQLite marks a file as keeping a write-ahead log before it starts one, and removes the log before
+// it unmarks the file: a log that holds pages beside a file not so marked cannot be the file's own.
+// It is another file's, left under this name (by a project renamed while open, say), and opening
+// the file with it would read that file's pages as this one's. The header is read again after the
+// look at the log, so that the file's own log, removed or started by another copy of the program
+// just then, is not taken for a stranger: it would take the file switched to a log and back again
+// between the two reads.
+bool foreignLogBeside(const QString& path, const QByteArray& header) {
+    return !keepsWriteAheadLog(header) && logHoldsPages(path + logSuffix) &&
+           !keepsWriteAheadLog(readFileStart(path, headerSize));
 }
 
 } // namespace
@@ -67,7 +105,10 @@ ProjectFileKind classifyProjectFile(const QString& path) {
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
         const bool logBeside = QFileInfo(path + logSuffix).size() > 0 ||
                                QFileInfo(path + journalSuffix).size() > 0;
-        return sizeMatchesPages(head, file.size(), logBeside) ? ProjectFileKind::Project : ProjectFileKind::Damaged;
+        if (!sizeMatchesPages(head, file.size(), logBeside)) {
+            return ProjectFileKind::Damaged;
+        }
+        return foreignLogBeside(path, head) ? ProjectFileKind::ForeignLog : ProjectFileKind::Project;
     }
     const QByteArray accessMark("\x00\x01\x00\x00", 4);
     if (head.startsWith(accessMark) &&
@@ -89,6 +130,8 @@ QString refusalMessage(ProjectFileKind kind, const QString& path, Language langu
         return ownTextWithPath(OwnText::FileNotAProject, language, path);
     case ProjectFileKind::Damaged:
         return ownTextWithPath(OwnText::FileDamaged, language, path);
+    case ProjectFileKind::ForeignLog:
+        return ownTextWithPath(OwnText::FileWithForeignLog, language, path);
     }
     return {};
 }

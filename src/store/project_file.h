@@ -30,6 +30,7 @@ enum class ProjectFileKind {
     OldAccessFile, // a database in the old Access format
     NotADatabase,
     Damaged,       // an SQLite database whose size disagrees with its pages: cut short or padded
+    ForeignLog,    // an SQLite database with another file's write-ahead log beside it
 };
 
 ProjectFileKind classifyProjectFile(const QString& path);

@@ -1,5 +1,6 @@
 #include "store/project_file_hold.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <climits>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,9 +29,10 @@ struct ProjectFileHold::HeldFile {
 
 namespace {
 
-// SQLite locks the bytes from 0x40000000 to 0x400001FF of a database file; the claim lies well past
-// them, so that it never meets a lock of SQLite, of this process or of another.
+// SQLite locks the bytes from 0x40000000 to 0x400001FF of a database file; the claim and the turn lie
+// well past them, so that they never meet a lock of SQLite, of this process or of another.
 constexpr off_t claimByte = 0x40000000 + 0x10000;
+constexpr off_t turnByte = claimByte + 1;
 
 // The files held by this process. Record locks are a property of the process, so this is too.
 struct HeldFiles {
@@ -49,17 +52,24 @@ HeldFiles& heldFiles() {
     return files;
 }
 
-bool setClaim(int descriptor, short type) {
+// Locks of the open file description: no other descriptor's close drops them, and another
+// description (another process) conflicts with them.
+int setLock(int descriptor, off_t byte, short type) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = claimByte;
+    lock.l_start = byte;
     lock.l_len = 1;
-    if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0) {
-        return true;
-    }
+    return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
+}
+
+bool heldElsewhere(int error) {
+    return error == EAGAIN || error == EACCES;
+}
+
+bool setClaim(int descriptor, short type) {
     // Only a claim held elsewhere refuses; a file system without these locks cannot tell.
-    return errno != EAGAIN && errno != EACCES;
+    return !heldElsewhere(setLock(descriptor, claimByte, type));
 }
 
 QByteArray readAt(int descriptor, qint64 size) {
@@ -119,13 +129,15 @@ ProjectFileHold::~ProjectFileHold() {
 }
 
 ProjectFileHold::ProjectFileHold(ProjectFileHold&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), claims_(std::exchange(other.claims_, false)) {}
+    : file_(std::exchange(other.file_, nullptr)), claims_(std::exchange(other.claims_, false)),
+      hasTurn_(std::exchange(other.hasTurn_, false)) {}
 
 ProjectFileHold& ProjectFileHold::operator=(ProjectFileHold&& other) noexcept {
     if (this != &other) {
         release();
         file_ = std::exchange(other.file_, nullptr);
         claims_ = std::exchange(other.claims_, false);
+        hasTurn_ = std::exchange(other.hasTurn_, false);
     }
     return *this;
 }
@@ -146,10 +158,36 @@ bool ProjectFileHold::claimForWriting() {
     return true;
 }
 
+bool ProjectFileHold::takeTurn(std::chrono::milliseconds patience) {
+    if (!file_) {
+        return false;
+    }
+    if (hasTurn_) {
+        return true;
+    }
+    // Another copy's turn lasts as long as its close: a fold of its log at most.
+    constexpr auto pause = std::chrono::milliseconds(10);
+    const QDeadlineTimer deadline(patience);
+    int error = 0;
+    while (heldElsewhere(error = setLock(file_->descriptor, turnByte, F_WRLCK)) && !deadline.hasExpired()) {
+        std::this_thread::sleep_for(pause);
+    }
+    hasTurn_ = error == 0;
+    return hasTurn_;
+}
+
+void ProjectFileHold::endTurn() noexcept {
+    if (hasTurn_) {
+        setLock(file_->descriptor, turnByte, F_UNLCK);
+        hasTurn_ = false;
+    }
+}
+
 void ProjectFileHold::release() noexcept {
     if (!file_) {
         return;
     }
+    endTurn();
     HeldFiles& held = heldFiles();
     const std::lock_guard guard(held.mutex);
     if (claims_ && --file_->claims == 0) {
@@ -167,6 +205,11 @@ bool ProjectFileHold::isNamedBy(const QString& path) const {
     struct stat status {};
     return file_ && ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == file_->device &&
            status.st_ino == file_->inode;
+}
+
+bool ProjectFileHold::isLinked() const {
+    struct stat status {};
+    return file_ && ::fstat(file_->descriptor, &status) == 0 && status.st_nlink > 0;
 }
 
 QString ProjectFileHold::currentPath() const {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace quendel {
 
 // A database file that a connection of this program has open.
@@ -36,10 +38,25 @@ public:
     // and moves between folders; empty once no path leads to it (deleted, or moved where this
     // process cannot follow it).
     QString currentPath() const;
+    // True while the held file still has a name in some folder, whether or not this process can find
+    // it (a second link to it); false once no folder holds it any more: deleted, or moved to another
+    // disk, which copies the file and deletes it.
+    bool isLinked() const;
     // Claims the file for writing. False when another process holds the claim; true when this process
     // holds it already or the file system keeps no such locks.
     bool claimForWriting();
-    // Gives up the claim and the hold; the descriptor closes with the last hold of the file.
+
+    // Copies of the program that let go of the file at the same moment take turns: the copy whose
+    // turn it is looks at who else is still attached to the file's log and detaches from it, while
+    // the others wait. Without turns two copies letting go together each see the other still
+    // attached, and neither folds the log. Waits for the turn `patience` at most, and returns false
+    // when it did not come (another copy stuck in its turn, or a file opened for reading only, whose
+    // descriptor cannot take the lock): the caller then goes on without it. The turn ends with
+    // endTurn() or release().
+    bool takeTurn(std::chrono::milliseconds patience);
+    void endTurn() noexcept;
+
+    // Gives up the claim, the turn and the hold; the descriptor closes with the last hold of the file.
     void release() noexcept;
 
     struct HeldFile;
@@ -47,6 +64,7 @@ public:
 private:
     HeldFile* file_ = nullptr;
     bool claims_ = false;
+    bool hasTurn_ = false;
 };
 
 // The first `size` bytes of the file at `path` (fewer when it is shorter; empty when it cannot be

@@ -54,6 +54,9 @@ QString lostProjectFileMessage(const ProjectFileWhereabouts& where, const QStrin
         what = ownText(OwnText::ProjectFileMoved, language)
                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(where.path));
         break;
+    case ProjectFileWhereabouts::Fate::NameUnknown:
+        what = ownTextWithPath(OwnText::ProjectFileNameUnknown, language, path);
+        break;
     case ProjectFileWhereabouts::Fate::Replaced:
         what = ownTextWithPath(OwnText::ProjectFileReplaced, language, path);
         break;

@@ -42,7 +42,7 @@ private:
 };
 
 // What the user is told once the project open at `path` was closed because its file was renamed,
-// deleted or replaced (`where`): what happened, where the project is now, and that the edits of its
+// lost its name, deleted or replaced (`where`): what happened, where the project is now, and that the edits of its
 // windows not yet saved could not be saved.
 QString lostProjectFileMessage(const ProjectFileWhereabouts& where, const QString& path, Language language);
 

@@ -48,9 +48,14 @@ bool isProjectSchema(const ProjectDatabase& database) {
            holdsColumns(database, QStringLiteral("associazioni"), columnNames(RecordAssociazione::columnList()));
 }
 
-bool passesQuickCheck(const ProjectDatabase& database) {
-    const QueryResult check = database.query(QStringLiteral("PRAGMA quick_check(1)"));
-    return check.count() == 1 && check.first().text(QStringLiteral("quick_check")) == u"ok";
+// The check reads every page of the file. With a log beside the file SQLite reads the pages the log
+// holds from the log instead: should the log be another file's, its pages mixed with the file's own
+// can make a whole whose pages are each sound but whose indexes miss rows of their tables, which only
+// the full check, slower, finds.
+bool passesCheck(const ProjectDatabase& database, bool full) {
+    const QString check = full ? QStringLiteral("integrity_check") : QStringLiteral("quick_check");
+    const QueryResult result = database.query(QStringLiteral("PRAGMA %1(1)").arg(check));
+    return result.count() == 1 && result.first().text(check) == u"ok";
 }
 
 // A project file as it stands on the disk: where, how long, when last written, and its header, which
@@ -103,31 +108,47 @@ bool logBeside(const QString& path) {
     return QFileInfo::exists(path + logSuffix) || QFileInfo::exists(path + journalSuffix);
 }
 
+// Why the file just opened on `candidate` is not a project this program can use; "" when it is.
+// Reads the whole file unless it is, to the byte, the one that last passed the check (`before`), with
+// no log beside it (`log`, as found before the open).
+QString refusalAfterReading(const ProjectDatabase& candidate, const QString& path, const FileState& before,
+                            bool log, Language language) {
+    if (log || !checkedFiles().alreadyChecked(before)) {
+        const QDateTime checkedAt = QDateTime::currentDateTime();
+        if (!passesCheck(candidate, log)) {
+            checkedFiles().forget();
+            return refusalMessage(ProjectFileKind::Damaged, path, language);
+        }
+        checkedFiles().passed(before, checkedAt);
+    }
+    if (!isProjectSchema(candidate)) {
+        return refusalMessage(ProjectFileKind::NotADatabase, path, language);
+    }
+    return {};
+}
+
 } // namespace
 
 QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& project, const QString& NOMEPROGETTO) {
     Q_UNUSED(NOMEPROGETTO)
     const QString& path = project.PERCORSO_PROGETTO;
+    const Language language = database.messageLanguage();
     const ProjectFileKind kind = classifyProjectFile(path);
     if (kind != ProjectFileKind::Project) {
-        return refusalMessage(kind, path, database.messageLanguage());
+        return refusalMessage(kind, path, language);
     }
 
     ProjectDatabase candidate;
     try {
         const FileState before = fileState(path);
-        const bool checked = !logBeside(path) && checkedFiles().alreadyChecked(before);
+        const bool log = logBeside(path);
         candidate.open(path);
-        if (!checked) {
-            const QDateTime checkedAt = QDateTime::currentDateTime();
-            if (!passesQuickCheck(candidate)) {
-                checkedFiles().forget();
-                return refusalMessage(ProjectFileKind::Damaged, path, database.messageLanguage());
-            }
-            checkedFiles().passed(before, checkedAt);
-        }
-        if (!isProjectSchema(candidate)) {
-            return refusalMessage(ProjectFileKind::NotADatabase, path, database.messageLanguage());
+        // From here on a refused file is left as it was found, a log beside it included: the candidate
+        // is abandoned, never closed, so that nothing found beside the file is folded into it.
+        const QString refusal = refusalAfterReading(candidate, path, before, log, language);
+        if (!refusal.isEmpty()) {
+            candidate.abandon();
+            return refusal;
         }
         if (!candidate.hasColumn(QStringLiteral("nick"), extraColumn)) {
             candidate.execute(QStringLiteral("ALTER TABLE nick ADD COLUMN dati_aggiuntivi1 TEXT"));
@@ -140,9 +161,9 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
         // The checked connection becomes the project's; the previous project closes with `candidate`.
         database.swap(candidate);
     } catch (const DatabaseError& error) {
+        candidate.abandon();
         // A file SQLite cannot read (a damaged one): the program's sentence, then why in the user's
         // language, SQLite's own words only as the technical detail.
-        const Language language = database.messageLanguage();
         return readFailureMessage(refusalMessage(ProjectFileKind::NotADatabase, path, language), error, language);
     }
     return {};

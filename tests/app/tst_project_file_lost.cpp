@@ -18,6 +18,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 using namespace quendel;
 
 namespace {
@@ -64,7 +66,10 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent_data() {
                              << "è stato rinominato o spostato mentre il progetto era aperto: ora il "
                                 "progetto si trova in ";
     QTest::newRow("deleted") << "delete"
-                             << "è stato cancellato mentre il progetto era aperto";
+                             << "è stato cancellato, o spostato su un altro disco, mentre il progetto era aperto";
+    QTest::newRow("one of two links removed") << "unlink"
+                                              << "ha perso quel nome mentre il progetto era aperto, ma esiste "
+                                                 "ancora con un altro nome";
     QTest::newRow("replaced") << "replace"
                               << "è stato sostituito da un altro file mentre il progetto era aperto";
 }
@@ -101,6 +106,9 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
         QVERIFY(QFile::rename(path, renamed));
     } else if (change == u"delete") {
         QVERIFY(QFile::remove(path));
+    } else if (change == u"unlink") {
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(renamed).constData()), 0);
+        QVERIFY(QFile::remove(path));
     } else {
         const QString other = run.folder().filePath("Altro.MRB");
         createEmptyProject(other);
@@ -121,6 +129,8 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
     if (change == u"rename") {
         QVERIFY2(message.contains(QDir::toNativeSeparators(renamed) + QStringLiteral(", con tutte")),
                  qPrintable(message));
+    }
+    if (change == u"rename" || change == u"unlink") {
         QCOMPARE(savedName(renamed), QStringLiteral("Salvato"));
     }
     if (change != u"replace") {

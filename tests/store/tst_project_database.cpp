@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace quendel;
@@ -64,6 +65,8 @@ private slots:
     void damagedOrForeignDatabasesAreRefusedUntouched_data();
     void damagedOrForeignDatabasesAreRefusedUntouched();
     void aProjectDamagedAfterItsCheckIsRefused();
+    void aProjectWithAnotherFilesLogBesideItIsRefusedUntouched_data();
+    void aProjectWithAnotherFilesLogBesideItIsRefusedUntouched();
     void valuesAreBoundNotPasted();
     void failureInsideATransactionWritesNothing();
     void readOnlyConnectionRefusesEveryChange();
@@ -267,6 +270,64 @@ void TestProjectDatabase::aProjectDamagedAfterItsCheckIsRefused() {
     const QString message = APRI_DATABASE_NICK(db, projectAt(path));
     QVERIFY2(message.contains("danneggiato"), qPrintable(message));
     QCOMPARE(db.path(), good);
+}
+
+void TestProjectDatabase::aProjectWithAnotherFilesLogBesideItIsRefusedUntouched_data() {
+    QTest::addColumn<bool>("keepsALog");
+    QTest::addColumn<QString>("mentioned");
+    // Refused before SQLite opens it: SQLite would read the log whatever the file says.
+    QTest::newRow("a file that keeps no log") << false << "il registro delle modifiche di un altro file";
+    // A copy of a project taken while it was open: the log could be its own, and is read. Each page
+    // is sound, but a row of the log's page is missing from the file's index of names.
+    QTest::newRow("a file that keeps a log") << true << "danneggiato";
+}
+
+// A project renamed while open leaves its log under the old name; another project put under that
+// name meets it. The opening is refused, and neither the file nor the log is changed.
+void TestProjectDatabase::aProjectWithAnotherFilesLogBesideItIsRefusedUntouched() {
+    QFETCH(bool, keepsALog);
+    QFETCH(QString, mentioned);
+    test::TestFolder folder;
+    const QString renamed = folder.filePath("Casa_ren.MRB");
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(renamed);
+    ProjectDatabase first;
+    first.open(renamed);
+    first.transaction([&] {
+        for (int id = 1; id <= 300; ++id) {
+            first.execute("INSERT INTO nick (ID, codice, nick, note) VALUES (?, '0A1B12', ?, '')",
+                          {id, QString("PUNTO %1").arg(id, 3, 10, QChar(u'0'))});
+        }
+    });
+    // The other project began as a copy of this one, and then one point's name changed.
+    const QString other = folder.filePath("Altro.MRB");
+    QVERIFY(QFile::copy(renamed, other));
+    {
+        ProjectDatabase db;
+        db.open(other);
+        db.transaction([&] { db.execute("UPDATE nick SET nick = 'PUNTA 150' WHERE ID = 150"); });
+        if (keepsALog) {
+            QVERIFY(QFile::copy(other, path));
+        }
+    }
+    if (!keepsALog) {
+        QVERIFY(QFile::copy(other, path));
+    }
+    // The last change of the first project, a note of the same point, is what its log holds.
+    first.transaction([&] { first.execute("UPDATE nick SET note = 'nota' WHERE ID = 150"); });
+    QVERIFY(QFile::copy(renamed + "-wal", path + "-wal"));
+    first.close();
+    const QByteArray fileBefore = fileHash(path);
+    const QByteArray logBefore = fileHash(path + "-wal");
+
+    ProjectDatabase db;
+    const QString message = APRI_DATABASE_NICK(db, projectAt(path));
+    QVERIFY2(message.contains(mentioned), qPrintable(message));
+    QVERIFY(!db.isOpen());
+    QCOMPARE(fileHash(path), fileBefore);
+    QCOMPARE(fileHash(path + "-wal"), logBefore);
+    // Not even the log's index was made when the file was refused before SQLite opened it.
+    QCOMPARE(QFileInfo::exists(path + "-shm"), keepsALog);
 }
 
 void TestProjectDatabase::valuesAreBoundNotPasted() {

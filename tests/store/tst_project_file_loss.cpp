@@ -1,6 +1,9 @@
+#include "common/state/project_state.h"
 #include "store/database_error.h"
 #include "store/project_database.h"
+#include "store/project_opener.h"
 #include "store/project_template.h"
+#include "support/file_size_limit.h"
 #include "support/second_process.h"
 #include "support/test_folder.h"
 
@@ -12,6 +15,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 using namespace quendel;
 using test::ProjectOpenInAnotherProcess;
@@ -65,6 +70,11 @@ void fillProject(ProjectDatabase& db, int points) {
     }
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void makeOtherProject(const QString& path, int points) {
     createEmptyProject(path);
     ProjectDatabase other;
@@ -80,6 +90,8 @@ private slots:
     void aProjectRenamedAndReplacedWhileOpenStaysWhole_data();
     void aProjectRenamedAndReplacedWhileOpenStaysWhole();
     void aProjectClosedOnceRenamedKeepsEverySaveAndLeavesNoLogUnderTheOldName();
+    void theLastCopyToLetGoOfARenamedProjectFoldsItsLog_data();
+    void theLastCopyToLetGoOfARenamedProjectFoldsItsLog();
     void theFileIsFoundWhereverItWent_data();
     void theFileIsFoundWhereverItWent();
 };
@@ -154,6 +166,88 @@ void TestProjectFileLoss::aProjectClosedOnceRenamedKeepsEverySaveAndLeavesNoLogU
     QCOMPARE(contents.points, qint64(50));
 }
 
+void TestProjectFileLoss::theLastCopyToLetGoOfARenamedProjectFoldsItsLog_data() {
+    QTest::addColumn<QString>("lastToLetGo");
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("the copy that writes") << "writer" << 1;
+    QTest::newRow("the copy that only reads") << "reader" << 1;
+    // Unless they take turns, each sees the other still attached: the rounds give the two closes
+    // many chances to meet.
+    QTest::newRow("both at once") << "both" << 10;
+}
+
+// The user's project is open in two copies of the program, the second for reading only, and is
+// renamed in a file manager; both copies let go of it. Whichever lets go last folds into the renamed
+// file the last save, which the copy that made it could not fold, and removes the log under the old
+// name: another project copied there later opens as it is, and is left as it was.
+void TestProjectFileLoss::theLastCopyToLetGoOfARenamedProjectFoldsItsLog() {
+    QFETCH(QString, lastToLetGo);
+    QFETCH(int, rounds);
+    for (int round = 0; round < rounds; ++round) {
+        test::TestFolder folder;
+        const QString path = folder.filePath("CASA.MRB");
+        const QString renamed = folder.filePath("CASA_ren.MRB");
+        const QString otherProject = folder.filePath("ALTRO.MRB");
+        makeOtherProject(otherProject, 3);
+        createEmptyProject(path);
+        ProjectDatabase db;
+        db.open(path);
+        // One large save, which leaves room in the log for the smaller one below.
+        db.transaction([&] {
+            for (int i = 0; i < 40; ++i) {
+                db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0A0000', ?)"),
+                           {QString(1000, QChar(u'a' + i % 26))});
+            }
+        });
+        ProjectOpenInAnotherProcess reader(path);
+        QVERIFY(reader.isOpen());
+        {
+            // The file cannot grow: the save reaches the log only.
+            test::FileSizeLimit full(QFileInfo(path).size());
+            db.transaction([&] {
+                db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0B0000', ?)"),
+                           {QString(6000, u'z')});
+            });
+            QVERIFY(db.checkpointPending());
+        }
+
+        QVERIFY(QFile::rename(path, renamed));
+        if (lastToLetGo == u"writer") {
+            QVERIFY(reader.leave());
+            db.close();
+        } else if (lastToLetGo == u"reader") {
+            db.close();
+            QVERIFY(reader.leave());
+        } else {
+            reader.askToLeave();
+            // The other copy takes a moment to hear it: each round closes a little later.
+            QTest::qSleep(round % 5);
+            db.close();
+            QVERIFY(reader.leave());
+        }
+        QVERIFY2(!QFileInfo::exists(path + "-wal"), qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY(!QFileInfo::exists(path + "-shm"));
+        // The renamed file alone, copied without any log, holds every save.
+        const QString copy = folder.filePath("COPIA.MRB");
+        QVERIFY(QFile::copy(renamed, copy));
+        const FileContents contents = contentsOf(copy);
+        QCOMPARE(contents.integrity, QStringLiteral("ok"));
+        QCOMPARE(contents.points, qint64(41));
+
+        QVERIFY(QFile::copy(otherProject, path));
+        const QByteArray before = fileBytes(path);
+        ProjectDatabase other;
+        ProjectState project;
+        project.PERCORSO_PROGETTO = path;
+        QCOMPARE(APRI_DATABASE_NICK(other, project), QString());
+        QCOMPARE(other.query(QStringLiteral("SELECT count(*) AS n FROM nick")).first().integer(QStringLiteral("n")),
+                 qint64(3));
+        other.close();
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+    }
+}
+
 void TestProjectFileLoss::theFileIsFoundWhereverItWent_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<Fate>("fate");
@@ -161,6 +255,7 @@ void TestProjectFileLoss::theFileIsFoundWhereverItWent_data() {
     QTest::newRow("renamed") << "rename" << Fate::Moved << "Progetti/CASA_ren.MRB";
     QTest::newRow("its folder renamed") << "rename folder" << Fate::Moved << "Vecchi/CASA.MRB";
     QTest::newRow("deleted") << "delete" << Fate::Deleted << "";
+    QTest::newRow("one of two links removed") << "unlink" << Fate::NameUnknown << "";
     QTest::newRow("replaced by another file") << "replace" << Fate::Replaced << "";
     QTest::newRow("touched only") << "write" << Fate::InPlace << "";
 }
@@ -183,6 +278,11 @@ void TestProjectFileLoss::theFileIsFoundWhereverItWent() {
     } else if (change == u"rename folder") {
         QVERIFY(QDir(folder.path()).rename("Progetti", "Vecchi"));
     } else if (change == u"delete") {
+        QVERIFY(QFile::remove(path));
+    } else if (change == u"unlink") {
+        QCOMPARE(::link(QFile::encodeName(path).constData(),
+                        QFile::encodeName(folder.filePath("Progetti/CASA_bis.MRB")).constData()),
+                 0);
         QVERIFY(QFile::remove(path));
     } else if (change == u"replace") {
         const QString other = folder.filePath("Progetti/ALTRO.MRB");

@@ -36,11 +36,15 @@ ProjectOpenInAnotherProcess::~ProjectOpenInAnotherProcess() {
     leave();
 }
 
+void ProjectOpenInAnotherProcess::askToLeave() {
+    process_.closeWriteChannel();
+}
+
 bool ProjectOpenInAnotherProcess::leave() {
     if (process_.state() == QProcess::NotRunning) {
         return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
     }
-    process_.closeWriteChannel();
+    askToLeave();
     if (!process_.waitForFinished(30000)) {
         process_.kill();
         process_.waitForFinished();

@@ -27,6 +27,8 @@ public:
 
     // True once the other process has the project open.
     bool isOpen() const { return open_; }
+    // Tells the other process to close the project and end, without waiting for it.
+    void askToLeave();
     // Lets the other process close the project and end; true when it ended well.
     bool leave();
 

@@ -253,16 +253,24 @@ void Form3::load() {
     services_.state.session.USCITA_PERMESSA = QStringLiteral("NO");
     QCursor::setPos(QCursor::pos() + QPoint(200, 0));
     PREPARA_FINESTRA();
+    const bool opening = services_.state.project.DATABASE_APERTO != u"SI";
     if (!openProjectDatabase()) {
         return;
     }
     // Keeping the mains-modulator links in step writes to the project: a project that cannot be
     // written is only shown.
+    bool read = true;
     if (!services_.database.isReadOnly()) {
-        showingDatabaseErrors(services_.dialogs, services_.texts,
-                              [this] { Powerline(services_.database, services_.state).POWERLINE(); });
+        read = showingDatabaseErrors(services_.dialogs, services_.texts,
+                                     [this] { Powerline(services_.database, services_.state).POWERLINE(); });
     }
-    CERCA_MODULI();
+    read = CERCA_MODULI() && read;
+    if (opening && !read) {
+        // A project that fails its first reading is not opened: the user, told why, is back at the
+        // start, and the file is left as it is.
+        abandonUnreadProject(services_.database, services_.state.project);
+        backToStart();
+    }
 }
 
 bool Form3::openProjectDatabase() {
@@ -271,10 +279,7 @@ bool Form3::openProjectDatabase() {
     if (!refusal.isEmpty()) {
         // Without its database the window has nothing to show: the user is back at the start.
         services_.dialogs.message(refusal, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-        QTimer::singleShot(0, this, [this] {
-            services_.navigator.showStartWindow();
-            unload();
-        });
+        backToStart();
         return false;
     }
     if (!alreadyOpen && services_.database.isReadOnly()) {
@@ -283,6 +288,13 @@ bool Form3::openProjectDatabase() {
                                   DialogService::Buttons::Ok, DialogService::Icon::Warning);
     }
     return true;
+}
+
+void Form3::backToStart() {
+    QTimer::singleShot(0, this, [this] {
+        services_.navigator.showStartWindow();
+        unload();
+    });
 }
 
 void Form3::PREPARA_FINESTRA() {

@@ -74,6 +74,8 @@ private:
     void load();
     void PREPARA_FINESTRA();
     bool openProjectDatabase();
+    // Once the load has returned: the start window, and this window unloaded.
+    void backToStart();
 
     void menuClicked(int entry);
     void pointerOverEntry(int entry);

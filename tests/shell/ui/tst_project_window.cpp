@@ -13,6 +13,7 @@
 #include "common/ui/help_marker.h"
 #include "shell/ui/project_window.h"
 #include "store/project_database.h"
+#include "store/project_opener.h"
 #include "common/language.h"
 #include "support/fixtures.h"
 #include "support/layout_audit.h"
@@ -20,7 +21,9 @@
 #include "support/window_test_support.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,6 +157,7 @@ private slots:
     void notAProjectGoesBackToTheStartWindow();
     void aDamagedProjectIsRefusedInTheUsersLanguage_data();
     void aDamagedProjectIsRefusedInTheUsersLanguage();
+    void aProjectThatFailsItsFirstReadingIsNotOpened();
     void databaseFailureIsShownAndTheWindowStays();
     void fullScreenScalesTheControlsOnce();
     void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
@@ -572,6 +576,58 @@ void TestProjectWindow::aDamagedProjectIsRefusedInTheUsersLanguage() {
     QVERIFY2(lines.at(2).startsWith(details), qPrintable(lines.at(2)));
     QTRY_VERIFY(window.isNull());
     QCOMPARE(h.navigator.calls, QStringList{"showStartWindow"});
+}
+
+// A project that passed its check when it was last opened and was damaged since, its size, header
+// and time unchanged: the check is not run again, and the window's first reading fails. The project
+// is not opened, and its file is left as it is.
+void TestProjectWindow::aProjectThatFailsItsFirstReadingIsNotOpened() {
+    test::ShellHarness h;
+    h.state.project.NOME_PROGETTO = QStringLiteral("Casa");
+    const QString path = h.folder.filePath("Casa.MRB");
+    h.state.project.PERCORSO_PROGETTO = path;
+    test::buildProjectFromFixture(path, "every_module_type.sql");
+    // Saved an hour ago, then opened and checked.
+    const QDateTime saved = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(saved, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(APRI_DATABASE_NICK(h.database, h.state.project), QString());
+    const qint64 pointsPage =
+        h.database.query("SELECT rootpage FROM sqlite_master WHERE name = 'nick'").first().integer("rootpage");
+    h.database.close();
+    QCOMPARE(QFileInfo(path).lastModified(), saved);
+    QByteArray damaged;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray header = file.read(100);
+        const int pageSize = (quint8(header.at(16)) << 8) | quint8(header.at(17));
+        QVERIFY(file.seek((pointsPage - 1) * pageSize));
+        file.write(QByteArray(pageSize, '\0'));
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(saved, QFileDevice::FileModificationTime));
+        QVERIFY(file.seek(0));
+        damaged = file.readAll();
+    }
+
+    WindowBus bus{h};
+    QPointer<Form3> window = bus.projectWindow();
+    const auto unload = qScopeGuard([&] { delete window.data(); });
+    window->show();
+    QVERIFY(!h.dialogs.shownTexts().isEmpty());
+    QVERIFY2(h.dialogs.shownTexts().first().startsWith("Il progetto non è stato letto"),
+             qPrintable(h.dialogs.shownTexts().first()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(h.navigator.calls, QStringList{"showStartWindow"});
+    QVERIFY(h.state.project.DATABASE_APERTO.isEmpty());
+    QVERIFY(!h.database.isOpen());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), damaged);
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
 }
 
 void TestProjectWindow::fullScreenScalesTheControlsOnce() {
