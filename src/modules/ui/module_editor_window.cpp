@@ -652,8 +652,11 @@ void MODULI::takeHighlight() {
     } else if (point >= 9) {
         box = text1_[point - 8];
     }
-    // Without a point to show, the keyboard starts on the module's name.
-    (box != nullptr ? box : text24_)->setFocus();
+    // Without a point to show, the keyboard starts on the module's name, where the name can be typed.
+    QWidget* start = box != nullptr ? box : text24_;
+    if (start->focusPolicy() != Qt::NoFocus) {
+        start->setFocus();
+    }
 }
 
 void MODULI::styleNameBox(QLineEdit& box, const ModuleEditor::NameBox& state) {
