@@ -97,6 +97,7 @@ private slots:
     void openedListMovesFromTheEntryItShows_data();
     void openedListMovesFromTheEntryItShows();
     void escapeLeavesAnEmptyBoxEmpty();
+    void anEntryWiderThanItsBoxIsShownWhole();
     void listBoxShowsItsCurrentLineWithAndWithoutTheKeyboard();
     void listWithSeveralChosenLinesFramesItsCurrentLine();
     void highlightFollowsANewBackground();
@@ -186,6 +187,20 @@ void TestListHighlight::escapeLeavesAnEmptyBoxEmpty() {
     QTRY_VERIFY(!w.box->view()->isVisible());
     QCOMPARE(picked.size(), 0);
     QCOMPARE(w.box->currentIndex(), -1);
+}
+
+// A list drops down as wide as its box, and wider where an entry needs it: no entry is cut short.
+void TestListHighlight::anEntryWiderThanItsBoxIsShownWhole() {
+    Window w;
+    w.box->setStyleSheet(greyBox);
+    w.box->addItem(QStringLiteral("Riferimento per temperatura 0-5V, ingresso analogico"));
+    w.box->setFixedWidth(120);
+    open(w.box, QStringLiteral("arrow"));
+    QAbstractItemView* list = w.box->view();
+    QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
+    QVERIFY(list->window()->x() >= 0);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
 }
 
 // Reached by Tab, a list box frames the line the arrow keys move from; the line they move to is

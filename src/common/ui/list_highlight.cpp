@@ -6,6 +6,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace quendel {
 
@@ -105,6 +110,26 @@ void showEntryOnOpening(QComboBox& box) {
     list->selectionModel()->setCurrentIndex(entryOf(box, row), choice);
 }
 
+// A list that drops down under its box is as wide as the box: one whose entries are wider grows to
+// show them whole, as far as its screen allows, keeping its left edge under the box where it can.
+void widenToEntries(QWidget& popup, const QComboBox& box) {
+    const QAbstractItemView* list = box.view();
+    int needed = list->sizeHintForColumn(box.modelColumn()) + popup.width() - list->viewport()->width();
+    if (box.count() > box.maxVisibleItems() && !list->verticalScrollBar()->isVisible()) {
+        needed += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    }
+    if (needed <= popup.width()) {
+        return;
+    }
+    QRect place = popup.geometry();
+    const QRect room = popup.screen() != nullptr ? popup.screen()->availableGeometry() : place;
+    place.setWidth(std::min(needed, room.width()));
+    if (place.right() > room.right()) {
+        place.moveRight(room.right());
+    }
+    popup.setGeometry(place);
+}
+
 } // namespace
 
 ListHighlight::ListHighlight() {
@@ -130,6 +155,7 @@ bool ListHighlight::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
         // The box has chosen what its list shows and is about to give the list the keyboard.
         if (QComboBox* box = watched->isWidgetType() ? boxOfPopup(*static_cast<QWidget*>(watched)) : nullptr) {
+            widenToEntries(*static_cast<QWidget*>(watched), *box);
             showEntryOnOpening(*box);
         }
         break;
