@@ -1,5 +1,6 @@
 #include "support/focus_audit.h"
 
+#include "common/ui/focus_frame.h"
 #include "common/ui/picture_button.h"
 
 #include <QAbstractButton>
@@ -329,6 +330,27 @@ QStringList tabFaults(QWidget& window) {
         before->setFocus(Qt::OtherFocusReason);
     }
     return faults;
+}
+
+QString focusNotSeenOn(const QWidget& control) {
+    QWidget* window = control.window();
+    const QString name = pathOf(control, *window);
+    if (QApplication::focusWidget() != &control) {
+        const QWidget* focused = QApplication::focusWidget();
+        return QStringLiteral("the keyboard is not on %1 but on %2")
+            .arg(name, focused != nullptr ? pathOf(*focused, *focused->window()) : QStringLiteral("nothing"));
+    }
+    if (!control.isVisible()) {
+        return name + QStringLiteral(" is not shown");
+    }
+    QApplication::processEvents();
+    const auto* frame = window->findChild<QWidget*>(QStringLiteral("qt_focus_frame"), Qt::FindDirectChildrenOnly);
+    const QRect around = QRect(control.mapTo(window, QPoint(0, 0)), control.size())
+                             .adjusted(-FocusFrame::margin, -FocusFrame::margin, FocusFrame::margin, FocusFrame::margin);
+    if (frame == nullptr || !frame->isVisible() || frame->geometry() != around) {
+        return QStringLiteral("no focus frame around ") + name;
+    }
+    return {};
 }
 
 } // namespace quendel::test

@@ -28,4 +28,9 @@ QStringList unseenFocusStops(QWidget& window);
 // The focus ends where it was.
 QStringList tabFaults(QWidget& window);
 
+// What keeps a person from seeing that the keyboard is on `control`: the keyboard is elsewhere, the
+// control is not shown, or the program's focus frame is not drawn around it over its window. Empty
+// when the focus shows on it.
+QString focusNotSeenOn(const QWidget& control);
+
 } // namespace quendel::test

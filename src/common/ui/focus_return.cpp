@@ -1,70 +1,111 @@
 #include "common/ui/focus_return.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
 
 namespace quendel {
 
+namespace {
+
+// Whether the keyboard's place in the window of `panel` is `panel` or one of its controls.
+bool holdsKeyboard(const QWidget& panel) {
+    const QWidget* keyboard = panel.window()->focusWidget();
+    return keyboard != nullptr && (keyboard == &panel || panel.isAncestorOf(keyboard));
+}
+
+} // namespace
+
 FocusReturn::FocusReturn() {
+    qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &FocusReturn::focusMoved);
 }
 
-void FocusReturn::focusMoved(QWidget* old, QWidget* now) {
-    if (returning_) {
-        return;
-    }
-    // The control that had the focus was hidden with a panel of its window, which stays shown.
-    if (old != nullptr && !old->isVisible() && old->window()->isVisible()) {
-        if (QWidget* back = returnFor(*old); back != nullptr && back != now) {
-            const QScopedValueRollback busy(returning_, true);
-            back->setFocus(Qt::OtherFocusReason);
-            return;
+FocusReturn::~FocusReturn() {
+    qApp->removeEventFilter(this);
+}
+
+bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
+    // A window restored from the task bar, or minimised, changes no panel.
+    if (watched->isWidgetType() && !event->spontaneous()) {
+        if (event->type() == QEvent::Show) {
+            shown(*static_cast<QWidget*>(watched));
+        } else if (event->type() == QEvent::Hide) {
+            hidden(*static_cast<QWidget*>(watched));
         }
     }
-    if (old != nullptr && now != nullptr && old->window() == now->window()) {
-        remember(old, now);
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusReturn::shown(QWidget& panel) {
+    // The controls inside were shown with the panel, just before it: the panel's way back serves them.
+    forget(panel);
+    // A window has no way back; a picture or a caption never holds the keyboard.
+    if (panel.isWindow() || (panel.focusPolicy() == Qt::NoFocus && panel.children().isEmpty())) {
+        return;
+    }
+    // The window's focus control, whether the window is active or not: where the keyboard is in it.
+    QWidget* keyboard = panel.window()->focusWidget();
+    if (keyboard != nullptr && !holdsKeyboard(panel)) {
+        entries_.push_back({&panel, keyboard, true});
     }
 }
 
-void FocusReturn::remember(QWidget* from, QWidget* to) {
+void FocusReturn::hidden(QWidget& panel) {
+    // Only the outermost control hidden counts: the controls inside it are told afterwards, once it
+    // is no longer visible.
+    const QWidget* holder = panel.parentWidget();
+    if (panel.isWindow() || holder == nullptr || !holder->isVisible()) {
+        return;
+    }
+    // Given back before the toolkit moves the keyboard on from the panel, which it then leaves alone.
+    if (holdsKeyboard(panel)) {
+        if (QWidget* back = returnFor(panel)) {
+            const QScopedValueRollback busy(returning_, true);
+            back->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    forget(panel);
+}
+
+void FocusReturn::focusMoved(QWidget* old, QWidget* now) {
+    if (returning_ || old == nullptr || now == nullptr || !old->isVisible() || old->window() != now->window()) {
+        return;
+    }
     std::erase_if(entries_, [](const Entry& entry) { return entry.panel.isNull() || entry.from.isNull(); });
-    for (QWidget* panel = to; panel != nullptr && !panel->isWindow(); panel = panel->parentWidget()) {
-        if (panel->isAncestorOf(from)) {
+    for (QWidget* panel = now; panel != nullptr && !panel->isWindow(); panel = panel->parentWidget()) {
+        if (panel->isAncestorOf(old)) {
             break; // the keyboard moved inside this control: its way out stays as it was
         }
         const auto known = std::find_if(entries_.begin(), entries_.end(),
                                         [panel](const Entry& entry) { return entry.panel == panel; });
-        if (known != entries_.end()) {
-            known->from = from;
-        } else {
-            entries_.push_back({panel, from});
+        if (known == entries_.end()) {
+            entries_.push_back({panel, old, false});
+        } else if (!known->opener) {
+            known->from = old;
         }
     }
 }
 
-QWidget* FocusReturn::returnFor(QWidget& lost) const {
-    // The outermost hidden control around the one that lost the focus, or that control itself, is the
-    // panel that was hidden.
-    QWidget* hidden = nullptr;
-    for (QWidget* panel = &lost; panel != nullptr && !panel->isWindow(); panel = panel->parentWidget()) {
-        if (!panel->isVisible()) {
-            hidden = panel;
-        }
-    }
-    if (hidden == nullptr) {
-        return nullptr;
-    }
+QWidget* FocusReturn::returnFor(const QWidget& panel) const {
     const auto entry = std::find_if(entries_.cbegin(), entries_.cend(),
-                                    [hidden](const Entry& known) { return known.panel == hidden; });
+                                    [&panel](const Entry& known) { return known.panel == &panel; });
     if (entry == entries_.cend() || entry->from.isNull()) {
         return nullptr;
     }
     QWidget* back = entry->from.data();
-    const bool canTakeIt = back->isVisible() && back->isEnabled() && back->focusPolicy() != Qt::NoFocus &&
-                           back->window() == lost.window() && !hidden->isAncestorOf(back);
+    const QWidget* window = panel.window();
+    const bool canTakeIt = back != &panel && !panel.isAncestorOf(back) && back->window() == window &&
+                           back->isVisibleTo(window) && back->isEnabled() && back->focusPolicy() != Qt::NoFocus;
     return canTakeIt ? back : nullptr;
+}
+
+void FocusReturn::forget(const QWidget& panel) {
+    std::erase_if(entries_, [&panel](const Entry& entry) {
+        return entry.panel.isNull() || entry.from.isNull() || entry.panel == &panel || panel.isAncestorOf(entry.panel);
+    });
 }
 
 void focusFirstStopIn(QWidget& panel) {
@@ -75,6 +116,14 @@ void focusFirstStopIn(QWidget& panel) {
             return;
         }
     }
+}
+
+void showInPlaceOf(QWidget& coming, QWidget& going) {
+    coming.show();
+    if (going.isVisible() && holdsKeyboard(going)) {
+        focusFirstStopIn(coming);
+    }
+    going.hide();
 }
 
 } // namespace quendel

@@ -1,6 +1,8 @@
+#include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/text_box_guard.h"
 #include "modules/ui/module_editor_harness.h"
+#include "support/focus_audit.h"
 
 #include <QCheckBox>
 
@@ -26,6 +28,7 @@ private slots:
 
 private:
     const FocusReturn focusReturn_;
+    const FocusFrame focusFrame_;
 };
 
 namespace {
@@ -36,6 +39,21 @@ QStringList names(const QList<QWidget*>& controls) {
         out.append(control->objectName());
     }
     return out;
+}
+
+// Tab from the control in `panel` that has the keyboard until the keyboard has left the panel, then
+// on round the window until it is back in it.
+void tabOutAndBack(QWidget* panel) {
+    const auto inPanel = [panel] { return panel->isAncestorOf(QApplication::focusWidget()); };
+    QVERIFY(inPanel());
+    for (int presses = 0; presses < 200 && inPanel(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(!inPanel() && QApplication::focusWidget()->isVisible());
+    for (int presses = 0; presses < 200 && !inPanel(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(inPanel());
 }
 
 } // namespace
@@ -102,17 +120,21 @@ void TestModuleEditorKeys::boxesThatCannotBeTypedIntoTakeNoKeyboard() {
 
 void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack_data() {
     QTest::addColumn<Qt::Key>("open");
+    QTest::addColumn<bool>("tabOut");
     QTest::addColumn<Qt::Key>("close");
-    QTest::newRow("Space on i, Enter on CHIUDE") << Qt::Key_Space << Qt::Key_Return;
-    QTest::newRow("Enter on i, Space on CHIUDE") << Qt::Key_Return << Qt::Key_Space;
-    QTest::newRow("Enter on i, Escape") << Qt::Key_Return << Qt::Key_Escape;
+    QTest::newRow("Space on i, Enter on CHIUDE") << Qt::Key_Space << false << Qt::Key_Return;
+    QTest::newRow("Enter on i, Space on CHIUDE") << Qt::Key_Return << false << Qt::Key_Space;
+    QTest::newRow("Enter on i, Escape") << Qt::Key_Return << false << Qt::Key_Escape;
+    QTest::newRow("Tab out and back, Escape") << Qt::Key_Space << true << Qt::Key_Escape;
+    QTest::newRow("Tab out and back, Enter on CHIUDE") << Qt::Key_Return << true << Qt::Key_Return;
 }
 
 // The output-options panel takes the keyboard when it opens, by the keyboard or the mouse, and gives
-// it back to the "i" it was opened from when it closes, by CHIUDE or Escape. Escape stores nothing of
-// the panel; CHIUDE stores it.
+// it back to the "i" it was opened from when it closes, by CHIUDE or Escape, even after Tab has left
+// the panel and come back. Escape stores nothing of the panel; CHIUDE stores it.
 void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
     QFETCH(Qt::Key, open);
+    QFETCH(bool, tabOut);
     QFETCH(Qt::Key, close);
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
     h.enter("0A0A15");
@@ -131,6 +153,9 @@ void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
     QCOMPARE(QApplication::focusWidget(), h.control("Check4_1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(h.control<QCheckBox>("Check4_1")->isChecked());
+    if (tabOut) {
+        tabOutAndBack(panel);
+    }
     if (close == Qt::Key_Escape) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     } else {
@@ -138,7 +163,7 @@ void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
         QTest::keyClick(QApplication::focusWidget(), close);
     }
     QVERIFY(!panel->isVisible());
-    QCOMPARE(QApplication::focusWidget(), opener);
+    QCOMPARE(test::focusNotSeenOn(*opener), QString());
 
     // What the panel holds when it opens again: the tick unless Escape left it.
     test::click(opener);
@@ -148,18 +173,22 @@ void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
 void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack_data() {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<Qt::Key>("open");
+    QTest::addColumn<bool>("tabOut");
     QTest::addColumn<Qt::Key>("close");
     QTest::addColumn<QString>("firstBox");
-    QTest::newRow("OPZIONI by Enter, CONFERMA by Space") << "Image1_4" << Qt::Key_Return << Qt::Key_Space << "Text4_0";
-    QTest::newRow("an input's values by Space, CONFERMA by Enter") << "Image5_2" << Qt::Key_Space << Qt::Key_Return << "Text4_1";
+    QTest::newRow("OPZIONI by Enter, CONFERMA by Space") << "Image1_4" << Qt::Key_Return << false << Qt::Key_Space << "Text4_0";
+    QTest::newRow("an input's values by Space, CONFERMA by Enter") << "Image5_2" << Qt::Key_Space << false << Qt::Key_Return << "Text4_1";
+    QTest::newRow("OPZIONI, Tab out and back, CONFERMA") << "Image1_4" << Qt::Key_Space << true << Qt::Key_Space << "Text4_0";
+    QTest::newRow("an input's values, Tab out and back, CONFERMA") << "Image5_2" << Qt::Key_Return << true << Qt::Key_Return << "Text4_1";
 }
 
 // The options and values panel takes the keyboard when it opens, on its first value box with the
 // value selected, so that typing replaces it; CONFERMA gives the keyboard back to the entry the panel
-// was opened from.
+// was opened from, even after Tab has left the panel and come back.
 void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
     QFETCH(QString, opener);
     QFETCH(Qt::Key, open);
+    QFETCH(bool, tabOut);
     QFETCH(Qt::Key, close);
     QFETCH(QString, firstBox);
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
@@ -178,10 +207,13 @@ void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
     QCOMPARE(box->selectedText(), box->text());
     QTest::keyClicks(QApplication::focusWidget(), "25");
     QCOMPARE(box->text(), QString("25"));
+    if (tabOut) {
+        tabOutAndBack(panel);
+    }
     QVERIFY(test::tabTo(h.control("Label9")));
     QTest::keyClick(QApplication::focusWidget(), close);
     QVERIFY(!panel->isVisible());
-    QCOMPARE(QApplication::focusWidget(), from);
+    QCOMPARE(test::focusNotSeenOn(*from), QString());
 
     // The value typed was confirmed: the panel shows it when it opens again.
     QTest::keyClick(from, open);
