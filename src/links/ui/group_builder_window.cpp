@@ -1,8 +1,10 @@
 #include "links/ui/group_builder_window.h"
 
+#include "common/ui/focus_return.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/window_style.h"
 #include "common/ui/screen_background.h"
+#include "common/ui/tab_order.h"
 #include "links/link_editor.h"
 #include "store/database_guard.h"
 
@@ -134,11 +136,6 @@ void Form17::chooseKind(int kind) {
 }
 
 void Form17::MOSTRA_ELENCO_GRUPPO() {
-    frame4_->hide();
-    frame2_->show();
-    frame3_->show();
-    label1_->show();
-    label29_->show();
     editor_.clearUserChoice();
     builder_.list(editor_.view().userEntries, editor_.TIPO_GRUPPO);
     qDeleteAll(check1_);
@@ -151,9 +148,18 @@ void Form17::MOSTRA_ELENCO_GRUPPO() {
         connect(box, &QCheckBox::clicked, this, [this, i](bool ticked) { boxClicked(i, ticked); });
         check1_.append(box);
     }
+    // Tab goes down the boxes, in the order they are made, then to the page buttons under them.
+    if (!check1_.isEmpty()) {
+        orderTabStops({check1_.last(), command1_, command2_});
+    }
     listed_ = true;
     text1_->clear();
     showPage();
+    frame3_->show();
+    label1_->show();
+    label29_->show();
+    // The list follows the choice of kind, in its place: the keyboard goes on to its first box.
+    showInPlaceOf(*frame2_, *frame4_);
     emit groupChanged();
 }
 

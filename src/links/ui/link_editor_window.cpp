@@ -4,6 +4,7 @@
 
 #include "common/navigator.h"
 #include "common/state/program_state.h"
+#include "common/ui/focus_return.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
@@ -178,13 +179,10 @@ void Form9::render() {
     text9_->setText(editor_.STRINGA_GRUPPO);
     renderPoints();
     renderModes();
-    frame6_->setVisible(v.managementShown);
-    frame12_->setVisible(v.blinkShown && !v.managementShown);
-    frame9_->setVisible(v.timesShown && !v.managementShown && !v.blinkShown);
-    frame4_->setVisible(v.modesShown && !v.managementShown && !v.timesShown && !v.blinkShown);
     renderReview();
     renderTimes();
     renderBlink();
+    showUpperRightPanel();
 
     if (v.pending && !timer1_->isActive()) {
         timer1_->start();
@@ -193,6 +191,24 @@ void Form9::render() {
         lightStoreButton(false);
     }
     rendering_ = false;
+}
+
+void Form9::showUpperRightPanel() {
+    const LinkEditor::View& v = editor_.view();
+    // One panel at a time: the stored-link review over the blink editor over the times over the modes.
+    QFrame* shown = v.managementShown ? frame6_
+                    : v.blinkShown    ? frame12_
+                    : v.timesShown    ? frame9_
+                    : v.modesShown    ? frame4_
+                                      : nullptr;
+    // A mode chosen from the keyboard leads on to the times or the blink editor, which take the
+    // keyboard in its place.
+    if (shown == frame9_ || shown == frame12_) {
+        showInPlaceOf(*shown, *frame4_);
+    }
+    for (QFrame* panel : {frame4_, frame9_, frame12_, frame6_}) {
+        panel->setVisible(panel == shown);
+    }
 }
 
 void Form9::setMenuLook(std::size_t index, TextButtonLook look) {

@@ -96,6 +96,8 @@ private:
     void renderTimes();
     void renderBlink();
     void renderReview();
+    // Shows the one panel of the upper right that the view asks for: modes, times, blink or review.
+    void showUpperRightPanel();
     // Enter on the focused line of a stored-link list opens its review, as a double-click does;
     // returns whether the key was taken.
     bool reviewFocusedLink(QListWidget& list, const QKeyEvent& key);
