@@ -70,6 +70,7 @@ class TestFocusReturn : public QObject {
 private slots:
     void aClosedPanelGivesTheKeyboardBackToItsOpener();
     void aPanelEnteredLaterStillGoesBackToItsOpener();
+    void aPanelOpenedByAClickGoesBackToTheButtonClicked();
     void aPanelClosedBehindADialogGivesTheKeyboardBackOnReturn();
     void aPanelLeftBeforeItClosesChangesNothing();
     void anOpenerThatIsGoneLeavesTheToolkitsChoice();
@@ -106,6 +107,19 @@ void TestFocusReturn::aPanelEnteredLaterStillGoesBackToItsOpener() {
     w.openByKeyboard();
     QCOMPARE(QApplication::focusWidget(), w.opener);
     press({{Qt::Key_Backtab, w.other}, {Qt::Key_Backtab, w.inside}, {Qt::Key_Backtab, w.code}});
+    QTest::keyClick(w.code, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), w.opener);
+}
+
+// A button that Tab reaches but a click does not focus (as picture buttons are) opens the panel
+// with a click while the keyboard is elsewhere: the panel goes back to that button.
+void TestFocusReturn::aPanelOpenedByAClickGoesBackToTheButtonClicked() {
+    PanelWindow w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.opener->setFocusPolicy(Qt::TabFocus);
+    QTest::mouseClick(w.other, Qt::LeftButton);
+    QTest::mouseClick(w.opener, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.code);
     QTest::keyClick(w.code, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), w.opener);
 }

@@ -28,13 +28,33 @@ FocusReturn::~FocusReturn() {
 }
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
-    // A window restored from the task bar, or minimised, changes no panel.
-    if (watched->isWidgetType() && !event->spontaneous()) {
-        if (event->type() == QEvent::Show) {
-            shown(*static_cast<QWidget*>(watched));
-        } else if (event->type() == QEvent::Hide) {
-            hidden(*static_cast<QWidget*>(watched));
+    if (!watched->isWidgetType()) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        // A window restored from the task bar, or minimised, changes no panel.
+        if (!event->spontaneous()) {
+            event->type() == QEvent::Show ? shown(*widget) : hidden(*widget);
         }
+        break;
+    case QEvent::MouseButtonPress:
+        // The control pressed, or the one holding the part pressed. A control that lets the press
+        // through has it told again to the panels behind it, which find the same control or none.
+        for (QWidget* control = widget; control != nullptr && !control->isWindow(); control = control->parentWidget()) {
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled()) {
+                clicked_ = control;
+                break;
+            }
+        }
+        break;
+    case QEvent::KeyPress:
+        clicked_ = nullptr;
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -46,10 +66,13 @@ void FocusReturn::shown(QWidget& panel) {
     if (panel.isWindow() || (panel.focusPolicy() == Qt::NoFocus && panel.children().isEmpty())) {
         return;
     }
-    // The window's focus control, whether the window is active or not: where the keyboard is in it.
-    QWidget* keyboard = panel.window()->focusWidget();
-    if (keyboard != nullptr && !holdsKeyboard(panel)) {
-        entries_.push_back({&panel, keyboard, true});
+    // The control the person last used: one just clicked that takes no focus from the mouse (a
+    // picture button Tab reaches), else the window's focus control, whether the window is active
+    // or not.
+    QWidget* window = panel.window();
+    QWidget* opener = clicked_ && clicked_->window() == window ? clicked_.data() : window->focusWidget();
+    if (opener != nullptr && opener != &panel && !panel.isAncestorOf(opener)) {
+        entries_.push_back({&panel, opener, true});
     }
 }
 
@@ -71,7 +94,13 @@ void FocusReturn::hidden(QWidget& panel) {
 }
 
 void FocusReturn::focusMoved(QWidget* old, QWidget* now) {
-    if (returning_ || old == nullptr || now == nullptr || !old->isVisible() || old->window() != now->window()) {
+    if (returning_) {
+        return;
+    }
+    if (now != nullptr) {
+        clicked_ = nullptr; // the keyboard's place is where the person is again
+    }
+    if (old == nullptr || now == nullptr || !old->isVisible() || old->window() != now->window()) {
         return;
     }
     std::erase_if(entries_, [](const Entry& entry) { return entry.panel.isNull() || entry.from.isNull(); });

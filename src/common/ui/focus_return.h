@@ -13,14 +13,14 @@ namespace quendel {
 // hands the focus on to whatever control follows the panel in the Tab order, often at the other
 // end of the window.
 //
-// A panel's way back is the control that had the keyboard in its window when the panel was shown,
-// the control it was opened from: whether the panel took the keyboard at once or the person went
-// into it later, and however often Tab has left it and come back since. A panel that came with its
-// window, or was shown while the keyboard was nowhere in its window, goes back to the control the
-// keyboard last came into it from. The keyboard goes back as the panel is hidden, also behind a
-// dialog: it is there when the window is in front again. A window that puts the focus somewhere
-// itself after hiding the panel still has the last word. One object serves every window of the
-// program for as long as it lives.
+// A panel's way back is the control it was opened from: the control that had the keyboard in its
+// window when the panel was shown, or the picture button just clicked if the click opened it,
+// whether the panel took the keyboard at once or the person went into it later, and however often
+// Tab has left it and come back since. A panel that came with its window, or was shown while the
+// keyboard was nowhere in its window, goes back to the control the keyboard last came into it from.
+// The keyboard goes back as the panel is hidden, also behind a dialog: it is there when the window
+// is in front again. A window that puts the focus somewhere itself after hiding the panel still has
+// the last word. One object serves every window of the program for as long as it lives.
 class FocusReturn final : public QObject {
 public:
     FocusReturn();
@@ -50,6 +50,8 @@ private:
         bool opener = false;
     };
     std::vector<Entry> entries_;
+    // The control last clicked, when it took no focus from the click and nothing was typed since.
+    QPointer<QWidget> clicked_;
     bool returning_ = false;
 };
 

@@ -129,7 +129,7 @@ void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack_data() {
     QTest::newRow("Tab out and back, Enter on CHIUDE") << Qt::Key_Return << true << Qt::Key_Return;
 }
 
-// The output-options panel takes the keyboard when it opens, by the keyboard or the mouse, and gives
+// The output-options panel takes the keyboard when it opens, by the mouse or the keyboard, and gives
 // it back to the "i" it was opened from when it closes, by CHIUDE or Escape, even after Tab has left
 // the panel and come back. Escape stores nothing of the panel; CHIUDE stores it.
 void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
@@ -144,10 +144,13 @@ void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
     test::click(opener);
     QVERIFY(panel->isVisible());
     QCOMPARE(QApplication::focusWidget(), h.control("Check4_1"));
+    if (tabOut) {
+        tabOutAndBack(panel);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!panel->isVisible());
+    QCOMPARE(test::focusNotSeenOn(*opener), QString());
 
-    QVERIFY(test::tabTo(opener));
     QTest::keyClick(opener, open);
     QVERIFY(panel->isVisible());
     QCOMPARE(QApplication::focusWidget(), h.control("Check4_1"));
@@ -172,14 +175,14 @@ void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack() {
 
 void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack_data() {
     QTest::addColumn<QString>("opener");
-    QTest::addColumn<Qt::Key>("open");
+    QTest::addColumn<QString>("open");
     QTest::addColumn<bool>("tabOut");
     QTest::addColumn<Qt::Key>("close");
     QTest::addColumn<QString>("firstBox");
-    QTest::newRow("OPZIONI by Enter, CONFERMA by Space") << "Image1_4" << Qt::Key_Return << false << Qt::Key_Space << "Text4_0";
-    QTest::newRow("an input's values by Space, CONFERMA by Enter") << "Image5_2" << Qt::Key_Space << false << Qt::Key_Return << "Text4_1";
-    QTest::newRow("OPZIONI, Tab out and back, CONFERMA") << "Image1_4" << Qt::Key_Space << true << Qt::Key_Space << "Text4_0";
-    QTest::newRow("an input's values, Tab out and back, CONFERMA") << "Image5_2" << Qt::Key_Return << true << Qt::Key_Return << "Text4_1";
+    QTest::newRow("OPZIONI by Enter, CONFERMA by Space") << "Image1_4" << "Enter" << false << Qt::Key_Space << "Text4_0";
+    QTest::newRow("an input's values by Space, CONFERMA by Enter") << "Image5_2" << "Space" << false << Qt::Key_Return << "Text4_1";
+    QTest::newRow("OPZIONI, Tab out and back, CONFERMA") << "Image1_4" << "Space" << true << Qt::Key_Space << "Text4_0";
+    QTest::newRow("an input's values by a click, Tab out and back, CONFERMA") << "Image5_2" << "click" << true << Qt::Key_Return << "Text4_1";
 }
 
 // The options and values panel takes the keyboard when it opens, on its first value box with the
@@ -187,7 +190,7 @@ void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack_data() {
 // was opened from, even after Tab has left the panel and come back.
 void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
     QFETCH(QString, opener);
-    QFETCH(Qt::Key, open);
+    QFETCH(QString, open);
     QFETCH(bool, tabOut);
     QFETCH(Qt::Key, close);
     QFETCH(QString, firstBox);
@@ -199,8 +202,16 @@ void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
     QWidget* panel = h.control("Frame7");
     auto* box = h.control<QLineEdit>(firstBox);
 
-    QVERIFY(test::tabTo(from));
-    QTest::keyClick(from, open);
+    // A click on the entry, or Tab to it and the key.
+    const auto openPanel = [from, open] {
+        if (open == u"click") {
+            test::click(from);
+        } else {
+            QVERIFY(test::tabTo(from));
+            QTest::keyClick(from, open == u"Space" ? Qt::Key_Space : Qt::Key_Return);
+        }
+    };
+    openPanel();
     QVERIFY(panel->isVisible());
     QCOMPARE(QApplication::focusWidget(), box);
     QVERIFY(!box->text().isEmpty());
@@ -216,7 +227,7 @@ void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
     QCOMPARE(test::focusNotSeenOn(*from), QString());
 
     // The value typed was confirmed: the panel shows it when it opens again.
-    QTest::keyClick(from, open);
+    openPanel();
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->text().toInt(), 25);
 }
