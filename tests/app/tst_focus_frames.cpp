@@ -12,12 +12,6 @@ using namespace quendel;
 
 namespace {
 
-QWidget* shown(const char* name) {
-    QWidget* window = nullptr;
-    [&] { QTRY_VERIFY((window = test::visibleWindow(name)) != nullptr); }();
-    return window;
-}
-
 void activated(QWidget* window) {
     QVERIFY(window);
     window->activateWindow();
@@ -38,18 +32,18 @@ void TestFocusFrames::everyFocusStopShowsTheFocus() {
     run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
     QVERIFY(run.application().start());
 
-    QWidget* start = shown("Form1");
+    QWidget* start = test::shownWindow("Form1");
     activated(start);
     QCOMPARE(test::unseenFocusStops(*start), QStringList());
 
     run.dialogs().queueFile(run.state().project.PERCORSO_PROGETTO);
     test::clickControl(start, "Image4_0");
-    QWidget* project = shown("Form3");
+    QWidget* project = test::shownWindow("Form3");
     activated(project);
     QCOMPARE(test::unseenFocusStops(*project), QStringList());
 
     test::clickControl(project, "Image1_2");
-    QWidget* links = shown("Form9");
+    QWidget* links = test::shownWindow("Form9");
     activated(links);
     QCOMPARE(test::unseenFocusStops(*links), QStringList());
     test::chooseEntry(links->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")),

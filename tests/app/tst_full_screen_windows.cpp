@@ -26,12 +26,6 @@ using namespace quendel;
 
 namespace {
 
-QWidget* shown(const char* name) {
-    QWidget* window = nullptr;
-    [&] { QTRY_VERIFY((window = test::visibleWindow(name)) != nullptr); }();
-    return window;
-}
-
 QRect workArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
@@ -41,11 +35,11 @@ QWidget* openProjectInFullScreen(test::ApplicationRun& run, const QString& proje
     if (!run.application().start()) {
         return nullptr;
     }
-    QWidget* start = shown("Form1");
+    QWidget* start = test::shownWindow("Form1");
     test::clickControl(start, "Label11");
     run.dialogs().queueFile(project);
     test::clickControl(start, "Image4_0");
-    QWidget* projectWindow = shown("Form3");
+    QWidget* projectWindow = test::shownWindow("Form3");
     if (projectWindow != nullptr && !QTest::qWaitForWindowActive(projectWindow)) {
         projectWindow->activateWindow();
     }
@@ -169,7 +163,7 @@ void TestFullScreenWindows::reportPageGrowsWithItsFrameAtEachOpening() {
     for (int opening = 1; opening <= 2; ++opening) {
         test::clickControl(window, "Image1_3");
         test::clickControl(window, "Image1_10");
-        QWidget* frame = shown("MDIForm1");
+        QWidget* frame = test::shownWindow("MDIForm1");
         QTRY_VERIFY(frame->isMaximized());
         QTRY_COMPARE(frame->frameGeometry(), workArea());
         QWidget* page = pageOf(frame);
@@ -207,15 +201,15 @@ void TestFullScreenWindows::reportPageGrowsWithItsFrameAtEachOpening() {
 
     // Full screen switched off at the start window: the next report keeps its frame's design size.
     test::clickControl(window, "Image1_5");
-    QWidget* start = shown("Form1");
+    QWidget* start = test::shownWindow("Form1");
     test::clickControl(start, "Label11");
     QTRY_VERIFY(!start->isMaximized());
     run.dialogs().queueFile(project);
     test::clickControl(start, "Image4_0");
-    window = shown("Form3");
+    window = test::shownWindow("Form3");
     test::clickControl(window, "Image1_3");
     test::clickControl(window, "Image1_10");
-    QWidget* frame = shown("MDIForm1");
+    QWidget* frame = test::shownWindow("MDIForm1");
     QVERIFY(!frame->isMaximized());
     QCOMPARE(frame->width(), frame->minimumWidth());
     QVERIFY(frame->width() < workArea().width() * 3 / 4);

@@ -155,12 +155,6 @@ private:
     QMap<QString, test::LayoutAllowList> allowed_;
 };
 
-QWidget* shown(const char* name) {
-    QWidget* window = nullptr;
-    [&] { QTRY_VERIFY((window = test::visibleWindow(name)) != nullptr); }();
-    return window;
-}
-
 
 void typeSerialCode(QWidget* project, const QString& code) {
     test::clickControl(project, "Image1_0");
@@ -205,7 +199,7 @@ void TestWindowLayouts::everyWindowFits() {
     QVERIFY(run.application().start());
 
     // The start window, in the chosen language and size; then the new-project window and back.
-    QWidget* start = shown("Form1");
+    QWidget* start = test::shownWindow("Form1");
     test::clickControl(start, qPrintable(QStringLiteral("Image3_%1").arg(language)));
     if (fullScreen) {
         // Switched on, off and on again: off, the window stands where it stood.
@@ -220,16 +214,16 @@ void TestWindowLayouts::everyWindowFits() {
     }
     walk.audit(QStringLiteral("start"), start);
     test::clickControl(start, "Image4_1");
-    QWidget* newProject = shown("Form2");
+    QWidget* newProject = test::shownWindow("Form2");
     walk.audit(QStringLiteral("new-project"), newProject);
     test::clickControl(newProject, "Image4_2");
-    start = shown("Form1");
+    start = test::shownWindow("Form1");
     walk.audit(QStringLiteral("start-again"), start);
 
     // The project window with each of its panels, and what its utility panel opens.
     run.dialogs().queueFile(project);
     test::clickControl(start, "Image4_0");
-    QWidget* projectWindow = shown("Form3");
+    QWidget* projectWindow = test::shownWindow("Form3");
     walk.audit(QStringLiteral("project"), projectWindow);
     test::clickControl(projectWindow, "Image1_1");
     walk.audit(QStringLiteral("project-lists"), projectWindow);
@@ -240,8 +234,8 @@ void TestWindowLayouts::everyWindowFits() {
     test::hover(projectWindow->findChild<QWidget*>(QStringLiteral("Image1_10")));
     walk.audit(QStringLiteral("project-utility"), projectWindow);
     test::clickControl(projectWindow, "Image1_6");
-    walk.audit(QStringLiteral("report"), shown("MDIForm1"));
-    test::clickControl(shown("MDIForm1")->findChild<QWidget*>(QStringLiteral("Form18")), "Command4");
+    walk.audit(QStringLiteral("report"), test::shownWindow("MDIForm1"));
+    test::clickControl(test::shownWindow("MDIForm1")->findChild<QWidget*>(QStringLiteral("Form18")), "Command4");
     QTRY_VERIFY(!test::visibleWindow("MDIForm1"));
     test::clickControl(projectWindow, "Image1_3");
     walk.auditModalWhenShown(QStringLiteral("SERIALE"));
@@ -267,16 +261,16 @@ void TestWindowLayouts::everyWindowFits() {
 
     // The link editor and its group builder.
     test::clickControl(projectWindow, "Image1_2");
-    QWidget* linkEditor = shown("Form9");
+    QWidget* linkEditor = test::shownWindow("Form9");
     walk.audit(QStringLiteral("link-editor"), linkEditor);
     auto* users = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI"));
     QVERIFY(users);
     test::chooseEntry(users, users->count() - 1); // the group builder
-    walk.audit(QStringLiteral("group-builder"), shown("Form17"));
-    shown("Form17")->close();
+    walk.audit(QStringLiteral("group-builder"), test::shownWindow("Form17"));
+    test::shownWindow("Form17")->close();
     // An RGB user, whose caption names its three channels; a dimmer that takes part in emergencies
     // with a state change for command, which offers every mode of an event, the emergency mode last.
-    linkEditor = shown("Form9");
+    linkEditor = test::shownWindow("Form9");
     auto* commands = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
     test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(20, user_key::Band::Rgb)));
     walk.audit(QStringLiteral("link-editor-rgb-user"), linkEditor);
@@ -303,16 +297,16 @@ void TestWindowLayouts::everyWindowFits() {
     linkEditor->close();
 
     // The module editors, entered by serial code.
-    projectWindow = shown("Form3");
+    projectWindow = test::shownWindow("Form3");
     typeSerialCode(projectWindow, QStringLiteral("00A123"));
-    QWidget* moduleEditor = shown("MODULI");
+    QWidget* moduleEditor = test::shownWindow("MODULI");
     walk.audit(QStringLiteral("module-editor"), moduleEditor);
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
     // A relay module of the project, with its group events.
-    projectWindow = shown("Form3");
+    projectWindow = test::shownWindow("Form3");
     typeSerialCode(projectWindow, QStringLiteral("0A0111"));
-    moduleEditor = shown("MODULI");
+    moduleEditor = test::shownWindow("MODULI");
     walk.audit(QStringLiteral("relay-module-editor"), moduleEditor);
     // The options of its first output, with the second output ticked for a function: both named first.
     for (const char* name : {"Text1_1", "Text1_2"}) {
@@ -342,18 +336,18 @@ void TestWindowLayouts::everyWindowFits() {
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
     // A new badge reader, with the choice of its kind.
-    projectWindow = shown("Form3");
+    projectWindow = test::shownWindow("Form3");
     typeSerialCode(projectWindow, QStringLiteral("00051A"));
-    moduleEditor = shown("MODULI");
+    moduleEditor = test::shownWindow("MODULI");
     test::clickControl(moduleEditor, "Image1_4");
     QTRY_VERIFY(moduleEditor->findChild<QWidget*>(QStringLiteral("Option1"))->isVisible());
     walk.audit(QStringLiteral("badge-reader-options"), moduleEditor);
     test::clickControl(moduleEditor, "Label9");
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
-    projectWindow = shown("Form3");
+    projectWindow = test::shownWindow("Form3");
     typeSerialCode(projectWindow, QStringLiteral("03041E"));
-    QWidget* displayEditor = shown("Form11");
+    QWidget* displayEditor = test::shownWindow("Form11");
     walk.audit(QStringLiteral("display-editor"), displayEditor);
 
     QStringList faults;
@@ -384,7 +378,7 @@ void TestWindowLayouts::busWindowsFit() {
         run.useProjectFromFixture(QStringLiteral("programming_regulator.sql"), QStringLiteral("Casa"));
     QVERIFY(run.goOnLine(simulator.devicePath()));
     QVERIFY(run.application().start());
-    QWidget* start = shown("Form1");
+    QWidget* start = test::shownWindow("Form1");
     test::clickControl(start, qPrintable(QStringLiteral("Image3_%1").arg(language)));
     if (fullScreen) {
         test::clickControl(start, "Label11");
@@ -392,12 +386,12 @@ void TestWindowLayouts::busWindowsFit() {
     }
     run.dialogs().queueFile(project);
     test::clickControl(start, "Image4_0");
-    QWidget* projectWindow = shown("Form3");
+    QWidget* projectWindow = test::shownWindow("Form3");
 
     // The programming window runs by itself; once it has ended it lists the regulator it met.
     ProgramState& state = run.state();
     test::clickControl(projectWindow, "Image1_4");
-    QWidget* programming = shown("Form4");
+    QWidget* programming = test::shownWindow("Form4");
     QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"),
                               10000);
     QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString(), 60000);
@@ -425,19 +419,19 @@ void TestWindowLayouts::busWindowsFit() {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(walk.faults().contains(QStringLiteral("AVANZATE2")));
     test::clickControl(programming, "Image1_2");
-    projectWindow = shown("Form3");
+    projectWindow = test::shownWindow("Form3");
 
     // The line monitor, reduced, extended and analysing a module; then the byte graph.
     test::clickControl(projectWindow, "Label17");
-    QWidget* monitor = shown("Form8");
+    QWidget* monitor = test::shownWindow("Form8");
     walk.audit(QStringLiteral("line-monitor"), monitor);
     for (const char* option : {"Option1_0", "Option1_1"}) {
         test::clickControl(monitor, option);
         walk.audit(QStringLiteral("line-monitor-") + QLatin1String(option), monitor);
     }
     monitor->close();
-    test::clickControl(shown("Form3"), "Command10");
-    walk.audit(QStringLiteral("byte-graph"), shown("GRAFICO"));
+    test::clickControl(test::shownWindow("Form3"), "Command10");
+    walk.audit(QStringLiteral("byte-graph"), test::shownWindow("GRAFICO"));
 
     QStringList faults;
     for (auto window = walk.faults().cbegin(); window != walk.faults().cend(); ++window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace quendel::test {
@@ -14,6 +15,14 @@ inline QWidget* visibleWindow(const char* name) {
         }
     }
     return nullptr;
+}
+
+// The window named `name` once it is shown, waited for as a person waits for it to come up; nullptr,
+// with the test failed, when it does not.
+inline QWidget* shownWindow(const char* name) {
+    QWidget* window = nullptr;
+    [&] { QTRY_VERIFY((window = visibleWindow(name)) != nullptr); }();
+    return window;
 }
 
 } // namespace quendel::test

@@ -13,6 +13,7 @@
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/virtual_clock.h"
+#include "support/visible_window.h"
 #include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
@@ -92,6 +93,22 @@ struct LinkEditorHarness {
     void clickOption(int i) { click(option(i)); }
     void clickControl(const QString& name) { click(control(name)); }
     void store() { clickControl(QStringLiteral("Image4_1")); }
+    // The group builder opened from the user list and brought in front, with RELE chosen from the
+    // keyboard (Tab to it, Space); nullptr when it did not come up or Tab did not reach RELE.
+    QWidget* openGroupBuilderOnRelaysByKeyboard() {
+        pickUser(QStringLiteral("CREA GRUPPO"));
+        QWidget* builder = visibleWindow("Form17");
+        if (builder == nullptr) {
+            return nullptr;
+        }
+        builder->activateWindow();
+        auto* relays = builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
+        if (!QTest::qWaitForWindowActive(builder) || !tabTo(relays)) {
+            return nullptr;
+        }
+        QTest::keyClick(relays, Qt::Key_Space);
+        return builder;
+    }
     // The alarm light driven by a switch, in the first mode offered, with its blink panel open.
     void openAlarmLightBlink() {
         pickUser(QStringLiteral("Spia allarme"), 200040);

@@ -184,14 +184,8 @@ void TestLinkEditorFocus::choosingAKindHandsTheKeyboardToTheFirstPoint() {
     QFETCH(int, boxesOnThePage);
     QFETCH(bool, paged);
     LinkEditorHarness h(fixture);
-    h.pickUser(QStringLiteral("CREA GRUPPO"));
-    QWidget* builder = test::visibleWindow("Form17");
+    QWidget* builder = h.openGroupBuilderOnRelaysByKeyboard();
     QVERIFY(builder);
-    builder->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(builder));
-    auto* relays = builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
-    QVERIFY(test::tabTo(relays));
-    QTest::keyClick(relays, Qt::Key_Space);
     auto* first = builder->findChild<QWidget*>(QStringLiteral("Check1_1"));
     QVERIFY(first);
     QCOMPARE(test::focusNotSeenOn(*first), QString());

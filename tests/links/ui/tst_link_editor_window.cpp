@@ -519,14 +519,8 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
 // not confirmed, and the user list offers none.
 void TestLinkEditorWindow::escapeClosesTheGroupBuilderWithoutConfirming() {
     LinkEditorHarness h;
-    h.pickUser(QStringLiteral("CREA GRUPPO"));
-    QWidget* builder = test::visibleWindow("Form17");
+    QWidget* builder = h.openGroupBuilderOnRelaysByKeyboard();
     QVERIFY(builder);
-    builder->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(builder));
-    auto* relays = builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"));
-    QVERIFY(test::tabTo(relays));
-    QTest::keyClick(relays, Qt::Key_Space);
     auto* first = builder->findChild<QCheckBox*>(QStringLiteral("Check1_1"));
     QVERIFY(test::tabTo(first));
     QTest::keyClick(first, Qt::Key_Space);
