@@ -409,6 +409,31 @@ Translations translations(OwnText text) {
                 "%1\n\nEine Karte ist ein Code aus 6 Zeichen 0-9, A-F: ein unvollständiger Code kommt "
                 "nicht in die Kartenliste und wird nicht gespeichert.\n\n"
                 "Ja: zurück zum Code, um ihn zu vervollständigen.\nNein: das Modul ohne ihn speichern."};
+    case OwnText::DigitsOnly:
+        return {"CARATTERE NON AMMESSO: SCRIVERE SOLO CIFRE 0-9", "CARÁCTER NO PERMITIDO: ESCRIBA SOLO CIFRAS 0-9",
+                "CARACTÈRE NON ADMIS : ÉCRIVEZ SEULEMENT DES CHIFFRES 0-9",
+                "ZEICHEN NICHT ZULÄSSIG: NUR ZIFFERN 0-9 EINGEBEN"};
+    case OwnText::HexadecimalDigitsOnly:
+        return {"CARATTERE NON AMMESSO: SCRIVERE SOLO CIFRE 0-9 E LETTERE A-F",
+                "CARÁCTER NO PERMITIDO: ESCRIBA SOLO CIFRAS 0-9 Y LETRAS A-F",
+                "CARACTÈRE NON ADMIS : ÉCRIVEZ SEULEMENT DES CHIFFRES 0-9 ET DES LETTRES A-F",
+                "ZEICHEN NICHT ZULÄSSIG: NUR ZIFFERN 0-9 UND BUCHSTABEN A-F EINGEBEN"};
+    case OwnText::NameCharactersOnly:
+        return {"CARATTERE NON AMMESSO: UN NOME PRENDE LETTERE A-Z SENZA ACCENTI, CIFRE 0-9, SPAZIO E . , - _ / °",
+                "CARÁCTER NO PERMITIDO: UN NOMBRE ADMITE LETRAS A-Z SIN ACENTOS, CIFRAS 0-9, ESPACIO Y . , - _ / °",
+                "CARACTÈRE NON ADMIS : UN NOM ADMET LES LETTRES A-Z SANS ACCENTS, LES CHIFFRES 0-9, L'ESPACE ET "
+                ". , - _ / °",
+                "ZEICHEN NICHT ZULÄSSIG: EIN NAME NIMMT BUCHSTABEN A-Z OHNE AKZENTE UND UMLAUTE, ZIFFERN 0-9, "
+                "LEERZEICHEN UND . , - _ / °"};
+    case OwnText::ModuleNameCharactersOnly:
+        return {"CARATTERE NON AMMESSO: UN NOME DI MODULO PRENDE LETTERE A-Z SENZA ACCENTI, CIFRE 0-9, SPAZIO E "
+                ". , - _ /",
+                "CARÁCTER NO PERMITIDO: UN NOMBRE DE MÓDULO ADMITE LETRAS A-Z SIN ACENTOS, CIFRAS 0-9, ESPACIO Y "
+                ". , - _ /",
+                "CARACTÈRE NON ADMIS : UN NOM DE MODULE ADMET LES LETTRES A-Z SANS ACCENTS, LES CHIFFRES 0-9, "
+                "L'ESPACE ET . , - _ /",
+                "ZEICHEN NICHT ZULÄSSIG: EIN MODULNAME NIMMT BUCHSTABEN A-Z OHNE AKZENTE UND UMLAUTE, ZIFFERN 0-9, "
+                "LEERZEICHEN UND . , - _ /"};
     }
     return {"", "", "", ""};
 }

@@ -134,11 +134,17 @@ enum class OwnText {
     // window shows it, "%2" what the box holds), then the question over those lines ("%1").
     IncompleteCardCodeIn,
     IncompleteCardCodes,
+    // A typed key, or a character of pasted text, that a box's character set does not hold: the
+    // characters a box of digits, of hexadecimal digits, of a name or of a module's name takes.
+    DigitsOnly,
+    HexadecimalDigitsOnly,
+    NameCharactersOnly,
+    ModuleNameCharactersOnly,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::IncompleteCardCodes;
+inline constexpr OwnText lastOwnText = OwnText::ModuleNameCharactersOnly;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

@@ -153,16 +153,17 @@ void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
     QCOMPARE(blink->interval(), 500);
 
     // What a box cannot take (a character outside its digits, a fifth digit, an input code above
-    // 255) is refused with the box's range; the box keeps what it showed.
+    // 255) is refused with the box's range in a tip beside it; the box keeps what it showed, and the
+    // digits typed after a refusal carry on the value.
     test::retype(senderBox, "0a1g2");
     QCOMPARE(senderBox->text(), QString("0A12"));
     QTest::keyClicks(senderBox, "3");
     QCOMPARE(senderBox->text(), QString("0A12"));
-    QTRY_VERIFY(!w.f.bus.dialogs.shownTexts().isEmpty());
-    QCOMPARE(w.f.bus.dialogs.shownTexts().last(), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A FFFF"));
+    QCOMPARE(test::refusalTip(senderBox->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A FFFF"));
     test::retype(inputBox, "25x6");
     QCOMPARE(inputBox->text(), QString("25"));
-    QTRY_COMPARE(w.f.bus.dialogs.shownTexts().last(), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 255"));
+    QCOMPARE(test::refusalTip(inputBox->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 255"));
+    QVERIFY(w.f.bus.dialogs.shown().isEmpty());
     // Backspace corrects a typed value.
     QTest::keyClick(inputBox, Qt::Key_Backspace);
     QTest::keyClick(inputBox, Qt::Key_Backspace);

@@ -1,6 +1,7 @@
 #include "common/key_filters.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
+#include "support/refusal_tips.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 using namespace quendel;
 
 Q_DECLARE_METATYPE(quendel::KeyFilter)
+Q_DECLARE_METATYPE(quendel::Language)
 
 class TestKeyFilters : public QObject {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
     void insertedText();
     void hexBoxTypesUpperCase();
     void nameBoxDropsRefusedCharactersFromPastedText();
+    void aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes_data();
+    void aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes();
     void editingKeysWorkInEveryFilteredBox_data();
     void editingKeysWorkInEveryFilteredBox();
     void typingAfterSelectingReplacesTheValue_data();
@@ -112,7 +116,7 @@ void TestKeyFilters::insertedText() {
 
 void TestKeyFilters::hexBoxTypesUpperCase() {
     QLineEdit box;
-    installKeyFilter(box, KeyFilter::Hexadecimal);
+    installKeyFilter(box, KeyFilter::Hexadecimal, Language::Italian);
     QTest::keyClicks(&box, "0a1bgG");
     QCOMPARE(box.text(), QString("0A1B"));
     QTest::keyClick(&box, Qt::Key_Backspace);
@@ -121,7 +125,7 @@ void TestKeyFilters::hexBoxTypesUpperCase() {
 
 void TestKeyFilters::nameBoxDropsRefusedCharactersFromPastedText() {
     QLineEdit box;
-    installKeyFilter(box, KeyFilter::NameCharacters);
+    installKeyFilter(box, KeyFilter::NameCharacters, Language::Italian);
     QTest::keyClicks(&box, "Luce'+ cucina");
     QCOMPARE(box.text(), QString("Luce cucina"));
     QTest::keyClick(&box, Qt::Key_Home);
@@ -132,6 +136,71 @@ void TestKeyFilters::nameBoxDropsRefusedCharactersFromPastedText() {
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.text(), QString("Luced cucina"));
     QCOMPARE(box.cursorPosition(), 5);
+}
+
+void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes_data() {
+    QTest::addColumn<KeyFilter>("kind");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("told");
+    const QString name = QStringLiteral("CARACTÈRE NON ADMIS : UN NOM ADMET LES LETTRES A-Z SANS ACCENTS, LES "
+                                        "CHIFFRES 0-9, L'ESPACE ET . , - _ / °");
+    QTest::newRow("name, accented letter") << KeyFilter::NameCharacters << Language::French << "Lumi"
+                                           << QString("\u00E8") << "re bureau" << name;
+    QTest::newRow("name, apostrophe") << KeyFilter::NameCharacters << Language::French << "Salle d" << "'"
+                                      << "entree" << name;
+    QTest::newRow("module name, degree sign")
+        << KeyFilter::ModuleName << Language::Italian << "Sonda 20" << QString("\u00B0") << "C"
+        << QStringLiteral("CARATTERE NON AMMESSO: UN NOME DI MODULO PRENDE LETTERE A-Z SENZA ACCENTI, CIFRE 0-9, "
+                          "SPAZIO E . , - _ /");
+    QTest::newRow("hexadecimal, g") << KeyFilter::Hexadecimal << Language::German << "0A" << "g" << "1b"
+                                    << QStringLiteral("ZEICHEN NICHT ZULÄSSIG: NUR ZIFFERN 0-9 UND BUCHSTABEN A-F "
+                                                      "EINGEBEN");
+    QTest::newRow("digits, letter") << KeyFilter::Digits << Language::Spanish << "1" << "a" << "2"
+                                    << QStringLiteral("CARÁCTER NO PERMITIDO: ESCRIBA SOLO CIFRAS 0-9");
+}
+
+// A key the box's set does not hold is told beside the box, in the box's language, naming what it
+// takes; the box keeps the keyboard and what it held, and the keys typed next carry on the text.
+// Pasted text that loses a character to the set is told too; a line break at the end of a copied
+// line, which no box takes, is not.
+void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
+    QFETCH(KeyFilter, kind);
+    QFETCH(Language, language);
+    QFETCH(QString, before);
+    QFETCH(QString, refused);
+    QFETCH(QString, after);
+    QFETCH(QString, told);
+    const test::RefusalTipRecorder tips;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    column->addWidget(box);
+    installKeyFilter(*box, kind, language);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::click(box);
+    QTest::keyClicks(box, before);
+    QVERIFY(tips.told().isEmpty());
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, refused, Qt::NoModifier);
+    QCOMPARE(box->text(), filterInsertedText(kind, before));
+    QCOMPARE(test::refusalTip(&window), told);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClicks(box, after);
+    QCOMPARE(box->text(), filterInsertedText(kind, before + after));
+    QVERIFY(test::refusalTip(&window).isEmpty());
+    QCOMPARE(tips.told(), QStringList{told});
+
+    QApplication::clipboard()->setText(after + QStringLiteral("\n"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(tips.told().size(), 1);
+    QApplication::clipboard()->setText(refused + after);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), filterInsertedText(kind, before + after + after + after));
+    QCOMPARE(tips.told(), (QStringList{told, told}));
 }
 
 // Every filtered box takes the keys that correct a value: Backspace, Delete, Home, End, Shift+arrows,
@@ -150,7 +219,7 @@ void TestKeyFilters::editingKeysWorkInEveryFilteredBox() {
     QFETCH(KeyFilter, kind);
     QFETCH(QString, value);
     QLineEdit box;
-    installKeyFilter(box, kind);
+    installKeyFilter(box, kind, Language::Italian);
     QTest::keyClicks(&box, value);
     QCOMPARE(box.text(), value);
 
@@ -199,7 +268,7 @@ void TestKeyFilters::typingAfterSelectingReplacesTheValue() {
     QFETCH(QString, typed);
     QFETCH(bool, doubleClick);
     QLineEdit box(value);
-    installKeyFilter(box, kind);
+    installKeyFilter(box, kind, Language::Italian);
     box.resize(200, 30);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -245,7 +314,7 @@ void TestKeyFilters::pasteIsFilteredBeforeTheMaximumLengthCutsIt() {
     for (const QKeySequence& paste : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
         QLineEdit box(QStringLiteral("9"));
         box.setMaxLength(maxLength);
-        installKeyFilter(box, kind);
+        installKeyFilter(box, kind, Language::Italian);
         QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
         QApplication::clipboard()->setText(clipboard);
         QTest::keySequence(&box, paste);
@@ -261,7 +330,7 @@ void TestKeyFilters::noBoxStoresAPastedControlCharacter() {
     auto* freeText = new QLineEdit(&window);
     freeText->setMaxLength(3);
     auto* name = new QLineEdit(&window);
-    installKeyFilter(*name, KeyFilter::NameCharacters);
+    installKeyFilter(*name, KeyFilter::NameCharacters, Language::Italian);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -318,8 +387,8 @@ void TestKeyFilters::tabLeavesEveryMultiLineBox() {
 
 void TestKeyFilters::aSecondInstallChangesTheFilter() {
     QLineEdit box;
-    installKeyFilter(box, KeyFilter::Text);
-    installKeyFilter(box, KeyFilter::Hexadecimal);
+    installKeyFilter(box, KeyFilter::Text, Language::Italian);
+    installKeyFilter(box, KeyFilter::Hexadecimal, Language::Italian);
     QTest::keyClicks(&box, "a'g1");
     QCOMPARE(box.text(), QString("A1"));
 }

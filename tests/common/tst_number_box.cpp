@@ -1,6 +1,6 @@
 #include "common/number_field.h"
 #include "common/ui/number_box.h"
-#include "support/scripted_dialog_service.h"
+#include "support/refusal_tips.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ struct ValueBoxes {
             box->setParent(&window);
             box->setAlignment(Qt::AlignCenter);
             box->setText(text);
-            installNumberBox(*box, field, dialogs, Language::Italian);
+            installNumberBox(*box, field, Language::Italian);
             column->addWidget(box);
         }
         window.show();
@@ -44,7 +44,7 @@ struct ValueBoxes {
     // A click in the middle of the box, where a centred value's middle digit is.
     void clickInto(QLineEdit& box) { QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center()); }
 
-    test::ScriptedDialogService dialogs;
+    test::RefusalTipRecorder tips;
     QWidget window;
     QLineEdit first;
     QLineEdit second;
@@ -114,6 +114,8 @@ private slots:
     void whatTheWindowChangesAsThePersonTypesIsTypedOn();
     void whatTheFieldCannotTakeIsRefusedWithItsRange_data();
     void whatTheFieldCannotTakeIsRefusedWithItsRange();
+    void aRefusalLeavesTheBoxAsItWas_data();
+    void aRefusalLeavesTheBoxAsItWas();
     void anAddressTakesHexadecimalDigitsInUpperCase();
     void theWindowsOwnTextIsTakenAsItIs();
 };
@@ -177,7 +179,7 @@ void TestNumberBox::aClickSelectsTheValueWithOrWithoutTheFocus() {
     QVERIFY(boxes.first.hasFocus());
     QTest::keyClicks(&boxes.first, QStringLiteral("8"));
     QCOMPARE(boxes.first.text(), QStringLiteral("8"));
-    QVERIFY(boxes.dialogs.shown().isEmpty());
+    QVERIFY(boxes.tips.told().isEmpty());
 }
 
 // The pointer dragged over two digits of three selects those two: typing replaces them alone.
@@ -229,7 +231,7 @@ void TestNumberBox::theKeyboardComingBackSelectsTheValue() {
     QCOMPARE(boxes.second.selectedText(), QStringLiteral("25"));
     QTest::keyClicks(&boxes.second, QStringLiteral("1"));
     QCOMPARE(boxes.second.text(), QStringLiteral("10"));
-    QVERIFY(boxes.dialogs.shown().isEmpty());
+    QVERIFY(boxes.tips.told().isEmpty());
 }
 
 // A tick box whose click gives the keyboard to the value box, as a filter's box takes it when it is
@@ -246,7 +248,7 @@ void TestNumberBox::theWindowPlacingTheKeyboardSelectsTheValue() {
     QTest::keyClicks(&boxes.second, QStringLiteral("0102"));
     QCOMPARE(boxes.second.text(), QStringLiteral("0102"));
     QTest::qWait(20);
-    QVERIFY(boxes.dialogs.shown().isEmpty());
+    QVERIFY(boxes.tips.told().isEmpty());
 }
 
 void TestNumberBox::aValueTheWindowPutsInWhileTheBoxHasTheKeyboardIsSelected_data() {
@@ -293,7 +295,7 @@ void TestNumberBox::aValueTheWindowPutsInWhileTheBoxHasTheKeyboardIsSelected() {
     QTest::keyClicks(&boxes.second, QStringLiteral("2"));
     QCOMPARE(boxes.second.text(), QStringLiteral("2"));
     QTest::qWait(20);
-    QVERIFY(boxes.dialogs.shown().isEmpty());
+    QVERIFY(boxes.tips.told().isEmpty());
 }
 
 void TestNumberBox::whatTheWindowChangesAsThePersonTypesIsTypedOn_data() {
@@ -335,12 +337,12 @@ void TestNumberBox::whatTheWindowChangesAsThePersonTypesIsTypedOn() {
         QTest::qWait(5);
     }
     QCOMPARE(box.text(), QStringLiteral("39"));
-    QVERIFY(boxes.dialogs.shown().isEmpty());
+    QVERIFY(boxes.tips.told().isEmpty());
 }
 
-// Typed, pasted or beyond the box's digits: what the field cannot take is refused whole. The box
-// keeps what it held, with nothing dropped in silence or joined to it, and the user is told the
-// range, once.
+// Typed, pasted or beyond the box's digits: what the field cannot take is refused whole. The box keeps
+// what it held, with nothing dropped in silence or joined to it, and the user is told the range in a
+// tip beside the box, once for each refused key or paste.
 void TestNumberBox::whatTheFieldCannotTakeIsRefusedWithItsRange_data() {
     QTest::addColumn<NumberField>("field");
     QTest::addColumn<QString>("held");
@@ -409,10 +411,65 @@ void TestNumberBox::whatTheFieldCannotTakeIsRefusedWithItsRange() {
     }
     QTest::keyClicks(&boxes.second, typed);
     QCOMPARE(boxes.second.text(), kept);
-    QTRY_COMPARE(boxes.dialogs.shownTexts().size(), 1);
-    QCOMPARE(boxes.dialogs.shownTexts().first(),
-             rangeMessage.arg(QString::number(field.maximum, field.base).toUpper()));
+    QCOMPARE(boxes.tips.told(), QStringList{rangeMessage.arg(QString::number(field.maximum, field.base).toUpper())});
+    QCOMPARE(test::refusalTip(&boxes.window), boxes.tips.told().constFirst());
     QVERIFY(boxes.second.hasFocus());
+    QCOMPARE(QApplication::activeWindow(), &boxes.window);
+}
+
+void TestNumberBox::aRefusalLeavesTheBoxAsItWas_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selectedFrom"); // -1: nothing selected
+    QTest::addColumn<int>("selectedLength");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a letter after the first digit") << "2" << 1 << -1 << 0 << "a" << "5" << "25";
+    QTest::newRow("a value past the range") << "25" << 2 << -1 << 0 << "6" << "0" << "250";
+    QTest::newRow("a letter with the caret inside") << "15" << 1 << -1 << 0 << "x" << "0" << "105";
+    QTest::newRow("a letter over a chosen part") << "250" << 2 << 0 << 2 << "-" << "1" << "10";
+    QTest::newRow("a sign over the whole value") << "250" << 3 << 0 << 3 << "+" << "7" << "7";
+}
+
+// After a refused key the box is exactly as it was before it: its text, its caret and what was
+// selected, the keyboard still in it and its window in front. The keys typed next carry on from there
+// as if the refused key had not been typed, and the tip goes away with them.
+void TestNumberBox::aRefusalLeavesTheBoxAsItWas() {
+    QFETCH(QString, held);
+    QFETCH(int, caret);
+    QFETCH(int, selectedFrom);
+    QFETCH(int, selectedLength);
+    QFETCH(QString, refused);
+    QFETCH(QString, next);
+    QFETCH(QString, value);
+    ValueBoxes boxes(NumberField{255, 3}, QStringLiteral("0"));
+    QVERIFY(boxes.shown());
+    QLineEdit& box = boxes.second;
+    boxes.clickInto(box);
+    QTest::keyClicks(&box, held);
+    if (selectedFrom >= 0) {
+        box.setSelection(selectedFrom, selectedLength);
+    } else {
+        box.setCursorPosition(caret);
+    }
+    QTest::keyClicks(&box, refused);
+    QCOMPARE(box.text(), held);
+    QCOMPARE(box.cursorPosition(), caret);
+    QCOMPARE(box.selectionStart(), selectedFrom);
+    QCOMPARE(box.selectionLength(), selectedLength);
+    QCOMPARE(test::refusalTip(&boxes.window), rangeMessage.arg(255));
+    // The tip took nothing: the person's window and box keep the keyboard, even once events have run.
+    QTest::qWait(50);
+    QVERIFY(box.hasFocus());
+    QCOMPARE(QApplication::activeWindow(), &boxes.window);
+    QCOMPARE(box.selectionLength(), selectedLength);
+
+    QTest::keyClicks(&box, next);
+    QCOMPARE(box.text(), value);
+    QCOMPARE(boxes.first.text(), QStringLiteral("0"));
+    QVERIFY(test::refusalTip(&boxes.window).isEmpty());
+    QCOMPARE(boxes.tips.told().size(), 1);
 }
 
 // An address box takes hexadecimal letters in either case and shows them in upper case.
@@ -423,7 +480,7 @@ void TestNumberBox::anAddressTakesHexadecimalDigitsInUpperCase() {
     QTest::keyClicks(&boxes.second, QStringLiteral("0a1F"));
     QCOMPARE(boxes.second.text(), QStringLiteral("0A1F"));
     QTest::qWait(20);
-    QVERIFY(boxes.dialogs.shown().isEmpty());
+    QVERIFY(boxes.tips.told().isEmpty());
 }
 
 // What the window puts into a box is shown as it is, even a value the user could not type, and
@@ -435,7 +492,7 @@ void TestNumberBox::theWindowsOwnTextIsTakenAsItIs() {
     QCOMPARE(boxes.second.text(), QStringLiteral("150"));
     QTest::keyClick(&boxes.second, Qt::Key_Return);
     QTest::qWait(20);
-    QVERIFY(boxes.dialogs.shown().isEmpty());
+    QVERIFY(boxes.tips.told().isEmpty());
 }
 
 QTEST_MAIN(TestNumberBox)

@@ -247,9 +247,8 @@ void TestCloneWindow::cloneNumberIsCheckedFirst_data() {
     const QString inUse = QStringLiteral("Questo numero clone esiste già ");
     QTest::newRow("none") << "" << QStringList{"Inserire il N° clone"} << "" << false;
     QTest::newRow("in use") << "7" << QStringList{inUse} << "7" << true;
-    // The fifth and sixth digits are refused as they are typed.
-    QTest::newRow("four digits at most")
-        << "123456" << QStringList{"VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 9999", inUse} << "1234" << true;
+    // The fifth and sixth digits are refused as they are typed, beside the box and not in a message.
+    QTest::newRow("four digits at most") << "123456" << QStringList{inUse} << "1234" << true;
 }
 
 void TestCloneWindow::cloneNumberIsCheckedFirst() {
@@ -505,7 +504,8 @@ void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
     QApplication::clipboard()->setText("1a2b;3");
     QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(number->text(), QString());
-    QTRY_COMPARE(w.dialogs.shownTexts(), QStringList{"VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 9999"});
+    QCOMPARE(test::refusalTip(number->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 9999"));
+    QVERIFY(w.dialogs.shown().isEmpty());
     QApplication::clipboard()->setText("123");
     QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(number->text(), QString("123"));

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -302,6 +303,16 @@ inline void backInFront(QWidget* window) {
         window->activateWindow();
     }
     QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// What the refusal tip beside a box of `window` says now; empty when no tip is shown.
+inline QString refusalTip(const QWidget* window) {
+    const auto* tip = window->findChild<QWidget*>(QStringLiteral("refusalTip"), Qt::FindDirectChildrenOnly);
+    if (tip == nullptr || !tip->isVisible()) {
+        return {};
+    }
+    const auto* text = tip->findChild<QLabel*>(QStringLiteral("refusalTipText"));
+    return text != nullptr ? text->text() : QString();
 }
 
 // Replaces what a box holds by typing: a click into it, Ctrl+A to select all, then the keys of `text`.

@@ -265,13 +265,13 @@ void Form8::buildPanels() {
         if (i == 0) {
             entry->setObjectName(QStringLiteral("Text2"));
             entry->setText(QStringLiteral("0000"));
-            installNumberBox(*entry, busAddressField, dialogs_, language);
+            installNumberBox(*entry, busAddressField, language);
             connect(entry, &QLineEdit::textChanged, this, &Form8::Text2_Change);
             text2_ = entry;
         } else {
             entry->setObjectName(QStringLiteral("Text4"));
             entry->setText(QStringLiteral("00"));
-            installNumberBox(*entry, LineMonitor::inputCodeField, dialogs_, language);
+            installNumberBox(*entry, LineMonitor::inputCodeField, language);
             connect(entry, &QLineEdit::textChanged, this, &Form8::Text4_Change);
             text4_ = entry;
         }
@@ -378,7 +378,7 @@ void Form8::buildAnalysis() {
     text3_->setAlignment(Qt::AlignCenter);
     text3_->setFont(arial(28.2));
     text3_->setStyleSheet(colourStyle(yellow, black));
-    installNumberBox(*text3_, busAddressField, dialogs_, chosenLanguage(state_.interface));
+    installNumberBox(*text3_, busAddressField, chosenLanguage(state_.interface));
     connect(text3_, &QLineEdit::textChanged, this, &Form8::Text3_Change);
 
     command3_ = new QPushButton(QStringLiteral("ANALISI"), frame2_);

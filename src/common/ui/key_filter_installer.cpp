@@ -1,5 +1,8 @@
 #include "common/ui/key_filter_installer.h"
 
+#include "common/own_texts.h"
+#include "common/ui/refusal_tip.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -34,6 +37,34 @@ bool isEditingKey(const QString& typed) {
     return typed.isEmpty() || std::any_of(typed.begin(), typed.end(), isControlCharacter);
 }
 
+// The characters of `text` a person sees: all but the control characters (a line break at the end of
+// a copied line, say), which no box takes and none tells.
+qsizetype visibleCharacters(const QString& text) {
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return !isControlCharacter(c); });
+}
+
+// What tells a character the box of `kind` does not take, in `language`: the characters it takes.
+std::function<void()> tellTheSet(QLineEdit& box, KeyFilter kind, Language language) {
+    OwnText text = OwnText::DigitsOnly;
+    switch (kind) {
+    case KeyFilter::Digits:
+        text = OwnText::DigitsOnly;
+        break;
+    case KeyFilter::Hexadecimal:
+        text = OwnText::HexadecimalDigitsOnly;
+        break;
+    case KeyFilter::NameCharacters:
+        text = OwnText::NameCharactersOnly;
+        break;
+    case KeyFilter::ModuleName:
+        text = OwnText::ModuleNameCharactersOnly;
+        break;
+    case KeyFilter::Text:
+        return {}; // it refuses no character a person sees
+    }
+    return [&box, refusal = ownText(text, language)] { showRefusalTip(box, refusal); };
+}
+
 // Takes every control character out of a box's text before the box shows it or tells anyone of it,
 // whichever way the text came in.
 class ControlCharacterValidator final : public QValidator {
@@ -51,11 +82,12 @@ public:
 // Holds a text box to its character set on every way text gets in: typed keys, the paste shortcut, the
 // context menu's paste, the selection pasted by the middle button, a drop and an input method. Pasted
 // text is filtered before the box's maximum length cuts it, so that what is kept is the start of the
-// filtered text; a box that reports refusals takes such text whole or not at all.
+// filtered text. Whatever it drops that a person sees is told; a value box (`whole`) takes such text
+// whole or not at all.
 class KeystrokeFilter final : public QObject {
 public:
-    KeystrokeFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused)
-        : QObject(&box), box_(box), kind_(kind), refused_(std::move(refused)) {
+    KeystrokeFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused, bool whole)
+        : QObject(&box), box_(box), kind_(kind), refused_(std::move(refused)), whole_(whole) {
         QObject::connect(&box, &QLineEdit::textEdited, this, [this](const QString& text) { cleanUp(text); });
         box.installEventFilter(this);
         // A box with a validator of its own keeps it.
@@ -64,9 +96,10 @@ public:
         }
     }
 
-    void setKind(KeyFilter kind, std::function<void()> refused) {
+    void setKind(KeyFilter kind, std::function<void()> refused, bool whole) {
         kind_ = kind;
         refused_ = std::move(refused);
+        whole_ = whole;
     }
 
 protected:
@@ -92,12 +125,15 @@ protected:
     }
 
 private:
-    // The text of `arriving` the box keeps: the filtered text; none, after telling the box, when the box
-    // reports refusals and the filter had to drop a character of it.
+    // The text of `arriving` the box keeps: the filtered text, the person told of what was dropped;
+    // none when a value box had a character of it dropped.
     std::optional<QString> admitted(const QString& arriving) const {
         QString kept = filterInsertedText(kind_, arriving);
-        if (refused_ && kept.size() != arriving.size()) {
+        const bool dropped = whole_ ? kept.size() != arriving.size() : kept.size() != visibleCharacters(arriving);
+        if (dropped && refused_) {
             refused_();
+        }
+        if (dropped && whole_) {
             return std::nullopt;
         }
         return kept;
@@ -201,6 +237,9 @@ private:
     // A last guard for text that got in by a way not watched above.
     void cleanUp(const QString& text) {
         const QString kept = filterInsertedText(kind_, text);
+        if (kept.size() != visibleCharacters(text) && refused_) {
+            refused_();
+        }
         if (kept != text) {
             const int cursor = box_.cursorPosition() - static_cast<int>(text.size() - kept.size());
             box_.setText(kept);
@@ -211,6 +250,7 @@ private:
     QLineEdit& box_;
     KeyFilter kind_;
     std::function<void()> refused_;
+    bool whole_ = false;
 };
 
 KeystrokeFilter* filterOf(QLineEdit& box) {
@@ -222,17 +262,29 @@ KeystrokeFilter* filterOf(QLineEdit& box) {
     return nullptr;
 }
 
-} // namespace
-
-void installKeyFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused) {
+void install(QLineEdit& box, KeyFilter kind, std::function<void()> refused, bool whole) {
     if (KeystrokeFilter* filter = filterOf(box)) {
-        filter->setKind(kind, std::move(refused));
+        filter->setKind(kind, std::move(refused), whole);
     } else {
-        new KeystrokeFilter(box, kind, std::move(refused));
+        new KeystrokeFilter(box, kind, std::move(refused), whole);
     }
     if (kind == KeyFilter::NameCharacters || kind == KeyFilter::ModuleName) {
         limitToTypedName(box);
     }
+}
+
+} // namespace
+
+void installKeyFilter(QLineEdit& box, KeyFilter kind, Language language) {
+    install(box, kind, tellTheSet(box, kind, language), false);
+}
+
+void installValueKeyFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused) {
+    install(box, kind, std::move(refused), true);
+}
+
+void installTextFilter(QLineEdit& box) {
+    install(box, KeyFilter::Text, {}, false);
 }
 
 void limitToTypedName(QLineEdit& box) {

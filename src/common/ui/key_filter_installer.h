@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/key_filters.h"
+#include "common/language.h"
 
 #include <functional>
 
@@ -13,11 +14,20 @@ namespace quendel {
 // no control character gets in by any way, and editing keys and shortcuts work as in any box. A second
 // call changes the box's filter.
 //
-// A box given `refused` (a value box) takes nothing partly: a typed key, or text pasted, dropped or
+// Nothing is dropped in silence: a typed key outside the set, and text pasted, dropped or composed that
+// held a character outside it, are told beside the box in a refusal tip, in `language`, naming the
+// characters the box takes. The box keeps what it held (and the rest of such text); the keyboard stays
+// in it, and the person goes on typing.
+void installKeyFilter(QLineEdit& box, KeyFilter kind, Language language);
+
+// The same for a value box, which takes nothing partly: a typed key, or text pasted, dropped or
 // composed, that holds a character outside the set is not taken at all, and `refused` is called so
-// that the box can say so. Nothing the person typed is dropped in silence, and no part of it is
-// joined to what the box holds.
-void installKeyFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused = {});
+// that the box can say so. No part of it is joined to what the box holds.
+void installValueKeyFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused);
+
+// The filter of a box of free text, which takes any character but a control character: it refuses no
+// character a person types, and tells nothing.
+void installTextFilter(QLineEdit& box);
 
 // Makes `box` one where a name is typed: it holds at most `longestTypedName` characters (or the fewer
 // it already held), whether they are typed, pasted or dropped. The name filters apply it themselves.

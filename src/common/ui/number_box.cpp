@@ -1,18 +1,14 @@
 #include "common/ui/number_box.h"
 
-#include "common/dialog_service.h"
-#include "common/own_texts.h"
 #include "common/ui/key_filter_installer.h"
+#include "common/ui/refusal_tip.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QValidator>
-
-#include <optional>
 
 namespace quendel {
 namespace {
@@ -53,6 +49,17 @@ public:
         }
     }
 
+    // The box takes the keyboard with its caret after its text and nothing selected, now if its window
+    // has the keyboard, else as soon as the keyboard comes back to it.
+    void carryOn() {
+        if (box_.hasFocus()) {
+            placeCaretAtEnd();
+            return;
+        }
+        carryingOn_ = true;
+        box_.setFocus(Qt::OtherFocusReason);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &box_) {
@@ -60,13 +67,22 @@ protected:
         }
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && !pointerHeld_) {
+            if (carryingOn_) {
+                carryingOn_ = false;
+                placeCaretAtEnd();
+            } else if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && !pointerHeld_) {
                 selectUnlessPartChosen();
             }
             break;
         case QEvent::FocusOut:
             // A press whose release went elsewhere (a dialog opened meanwhile) holds nothing any more.
             pointerHeld_ = false;
+            // The keyboard sent elsewhere in the window, not just out of it for a while, forgets where
+            // the person was to carry on.
+            if (const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                carryingOn_ = false;
+            }
             break;
         case QEvent::MouseButtonPress:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -86,6 +102,11 @@ protected:
     }
 
 private:
+    void placeCaretAtEnd() {
+        box_.deselect();
+        box_.end(false);
+    }
+
     void selectUnlessPartChosen() {
         if (!box_.hasSelectedText()) {
             box_.selectAll();
@@ -126,20 +147,19 @@ private:
     QString known_;
     bool pointerHeld_ = false;
     bool typing_ = false;
+    bool carryingOn_ = false;
     bool selectionDue_ = false;
 };
 
 // The box's validator and its voice: an edit whose result the field refuses is undone by the box
-// itself, with no change seen by anyone, and the user is told the range. The box calls it for the
-// text the window sets too, where it decides nothing: such text stays, and only an edit that was
-// undone is reported. The key filter reports the characters it refused through it as well. Every
-// text it sees goes on to the box's selection.
+// itself, with no change seen by anyone, and the user is told the range beside the box. The box calls
+// it for the text the window sets too, where it decides nothing: such text stays, and only the
+// person's edit (which marks the box modified) is refused. The key filter reports the characters it
+// refused through it as well. Every text it sees goes on to the box's selection.
 class NumberValidator final : public QValidator {
 public:
-    NumberValidator(QLineEdit& box, ValueSelection& selection, const NumberField& field,
-                    DialogService& dialogs, Language language)
-        : QValidator(&box), box_(&box), selection_(&selection), field_(field), dialogs_(dialogs),
-          language_(language) {}
+    NumberValidator(QLineEdit& box, ValueSelection& selection, const NumberField& field, Language language)
+        : QValidator(&box), box_(&box), selection_(&selection), field_(field), language_(language) {}
 
     void setField(const NumberField& field, Language language) {
         field_ = field;
@@ -148,8 +168,8 @@ public:
 
     State validate(QString& input, int& /*position*/) const override {
         const bool taken = field_.accepts(input);
-        if (!taken) {
-            refuse(input);
+        if (!taken && box_ && box_->isModified()) {
+            refuse();
         }
         if (selection_) {
             selection_->textArriving(input, taken);
@@ -157,33 +177,20 @@ public:
         return taken ? Acceptable : Invalid;
     }
 
-    // Tells the user the field's range. With `input`, only if the box did not take it, which tells an
-    // undone edit from the window's own text.
-    //
-    // The message waits until the box has finished with the key: a modal box opened in the middle of
-    // an edit would take the focus from a box whose text is still being changed. Refusals that come
-    // together make one message.
-    void refuse(const std::optional<QString>& input = std::nullopt) const {
-        if (messagePending_) {
-            return;
+    // Tells the user the field's range in a tip beside the box. The box keeps the keyboard and is
+    // left as it was before the refused key, its caret and selection where they stood: what the person
+    // types next carries on from there.
+    void refuse() const {
+        if (box_) {
+            showRefusalTip(*box_, field_.refusal(language_));
         }
-        messagePending_ = true;
-        QTimer::singleShot(0, box_, [this, input] {
-            messagePending_ = false;
-            if (box_ && (!input || box_->text() != *input)) {
-                dialogs_.message(field_.refusal(language_), ownText(OwnText::WarningTitle, language_),
-                                 DialogService::Buttons::Ok, DialogService::Icon::Warning);
-            }
-        });
     }
 
 private:
     QPointer<QLineEdit> box_;
     QPointer<ValueSelection> selection_;
     NumberField field_;
-    DialogService& dialogs_;
     Language language_;
-    mutable bool messagePending_ = false;
 };
 
 // A text box's maximum length when none is set.
@@ -193,19 +200,28 @@ NumberValidator* validatorOf(QLineEdit& box) {
     return dynamic_cast<NumberValidator*>(const_cast<QValidator*>(box.validator()));
 }
 
+ValueSelection* selectionOf(QLineEdit& box) {
+    for (QObject* child : box.children()) {
+        if (auto* selection = dynamic_cast<ValueSelection*>(child)) {
+            return selection;
+        }
+    }
+    return nullptr;
+}
+
 KeyFilter keyFilterOf(const NumberField& field) {
     return field.base == 16 ? KeyFilter::Hexadecimal : KeyFilter::Digits;
 }
 
 } // namespace
 
-void installNumberBox(QLineEdit& box, const NumberField& field, DialogService& dialogs, Language language) {
+void installNumberBox(QLineEdit& box, const NumberField& field, Language language) {
     NumberValidator* validator = validatorOf(box);
     if (validator != nullptr) {
         validator->setField(field, language);
     } else {
         auto* selection = new ValueSelection(box);
-        validator = new NumberValidator(box, *selection, field, dialogs, language);
+        validator = new NumberValidator(box, *selection, field, language);
         box.setValidator(validator);
     }
     // The field judges the length: a digit typed into a full box reaches it and is refused in words,
@@ -214,11 +230,21 @@ void installNumberBox(QLineEdit& box, const NumberField& field, DialogService& d
     if (box.maxLength() != lineEditDefaultLength) {
         box.setMaxLength(lineEditDefaultLength);
     }
-    installKeyFilter(box, keyFilterOf(field), [validator = QPointer<NumberValidator>(validator)] {
+    installValueKeyFilter(box, keyFilterOf(field), [validator = QPointer<NumberValidator>(validator)] {
         if (validator) {
             validator->refuse();
         }
     });
+}
+
+void carryOnTypingIn(QLineEdit& box) {
+    if (ValueSelection* selection = selectionOf(box)) {
+        selection->carryOn();
+    } else {
+        box.setFocus(Qt::OtherFocusReason);
+        box.deselect();
+        box.end(false);
+    }
 }
 
 } // namespace quendel

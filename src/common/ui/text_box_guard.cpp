@@ -58,7 +58,7 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
     }
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
         if (type == QEvent::Polish && !hasKeyFilter(*box)) {
-            installKeyFilter(*box, KeyFilter::Text);
+            installTextFilter(*box);
         }
         followReadOnly(*box);
     } else if (type == QEvent::Polish) {

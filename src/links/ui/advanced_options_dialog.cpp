@@ -98,7 +98,7 @@ AVANZATE::AVANZATE(AdvancedOptionsServices services, const AdvancedOptionsContex
     session_ = std::make_unique<LightEffectSession>(services_.state.advancedOptions.effectEditor,
                                                     [this](Rgb colour) { forceColour(colour); });
     buildOptionsPanel();
-    frame8_ = new LightEffectPanel(*session_, services_.dialogs, services_.texts.language(), this);
+    frame8_ = new LightEffectPanel(*session_, services_.texts.language(), this);
     frame8_->move(margin, margin);
     connect(frame8_, &LightEffectPanel::confirmed, this, [this] { Label29_Click(1); });
     PREPARA_PAGINA_AVANZATE();
@@ -153,7 +153,7 @@ void AVANZATE::buildAndMask(QFrame* frame) {
 QLineEdit* AVANZATE::newNumberBox(QWidget* parent, const QString& name, const QRect& place,
                                   const NumberField& field) {
     QLineEdit* box = newValueBox(parent, name, place);
-    installNumberBox(*box, field, services_.dialogs, services_.texts.language());
+    installNumberBox(*box, field, services_.texts.language());
     return box;
 }
 

@@ -97,7 +97,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
 
-LightEffectPanel::LightEffectPanel(LightEffectSession& session, DialogService& dialogs, Language language,
+LightEffectPanel::LightEffectPanel(LightEffectSession& session, Language language,
                                    QWidget* parent)
     : QFrame(parent), session_(session) {
     setObjectName(QStringLiteral("Frame8"));
@@ -105,7 +105,7 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, DialogService& d
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QFrame#Frame8 { background: #000000; border: 1px solid #4f9fe0; border-radius: 8px; }"
                                  " QCheckBox { color: #e8eef7; font-weight: bold; }"));
-    buildFields(dialogs, language);
+    buildFields(language);
     buildColourPicker();
     buildSliders();
 
@@ -176,7 +176,7 @@ void LightEffectPanel::setKeyboardOrder(QWidget* ok) {
     orderTabStops(order);
 }
 
-void LightEffectPanel::buildFields(DialogService& dialogs, Language language) {
+void LightEffectPanel::buildFields(Language language) {
     for (int k = 0; k < 3; ++k) {
         auto* band = new PictureButton(this);
         band->setObjectName(QStringLiteral("Picture%1").arg(k + 2));
@@ -206,10 +206,10 @@ void LightEffectPanel::buildFields(DialogService& dialogs, Language language) {
                                      rowTop[static_cast<std::size_t>(i % 9)], 555, 330));
         field->setStyleSheet(font);
         if (const std::optional<NumberField> number = effectNumberField(i)) {
-            installNumberBox(*field, *number, dialogs, language);
+            installNumberBox(*field, *number, language);
         } else {
             // A flag ("SI" or "NO", changed by a click) is no number: it keeps the plain digit filter.
-            installKeyFilter(*field, KeyFilter::Digits);
+            installKeyFilter(*field, KeyFilter::Digits, language);
         }
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {

@@ -15,7 +15,6 @@ class QSlider;
 
 namespace quendel {
 
-class DialogService;
 class PictureButton;
 
 // The light-effect panel Frame8 of the advanced options: the 27 effect fields, the swatches, the
@@ -25,9 +24,8 @@ class PictureButton;
 class LightEffectPanel final : public QFrame {
     Q_OBJECT
 public:
-    // `dialogs` and `language` tell the user the range of a number the fields refuse.
-    LightEffectPanel(LightEffectSession& session, DialogService& dialogs, Language language,
-                     QWidget* parent = nullptr);
+    // `language` tells the user the range of a number the fields refuse.
+    LightEffectPanel(LightEffectSession& session, Language language, QWidget* parent = nullptr);
     ~LightEffectPanel() override;
 
     // PREPARA_PAGINA_RGB or PREPARA_PAGINA_DIMMER.
@@ -56,7 +54,7 @@ protected:
 private:
     class ColourBox;
 
-    void buildFields(DialogService& dialogs, Language language);
+    void buildFields(Language language);
     void buildColourPicker();
     void buildSliders();
     void setKeyboardOrder(QWidget* ok);

@@ -121,7 +121,7 @@ void Form9::buildBlink() {
     // A time being typed may be empty or 0 for a while: it is taken as it stands, and settles at 1
     // (shown so) when the box is left or COLLEGA is clicked.
     for (QLineEdit* box : {text22_, text23_}) {
-        installNumberBox(*box, blinkTimeField, services_.editor.dialogs, services_.editor.texts.language());
+        installNumberBox(*box, blinkTimeField, services_.editor.texts.language());
         connect(box, &QLineEdit::textEdited, this, [this] { blinkEdited(); });
         connect(box, &QLineEdit::editingFinished, this, [this] {
             editor_.settleBlinkTimes();

@@ -88,7 +88,7 @@ void Form9::buildTimes() {
         for (std::size_t b = 0; b < 4; ++b) {
             QLineEdit* box = newBox(frame, QString::fromLatin1(boxNames[row][b]),
                                     QRect(8 + static_cast<int>(b) * 48, 36, 40, 22));
-            installNumberBox(*box, timeBoxFields[b], services_.editor.dialogs, texts.language());
+            installNumberBox(*box, timeBoxFields[b], texts.language());
             connect(box, &QLineEdit::textChanged, this, [this, row] {
                 if (!rendering_) {
                     timeEdited(static_cast<int>(row));

@@ -61,7 +61,7 @@ void Form9::buildCommandSide() {
     text18_ = newBox(frame3_, QStringLiteral("Text18"), QRect(340, 32, 90, 24));
     text18_->setMaxLength(6);
     text18_->setPlaceholderText(texts.text(OwnText::ModuleCodePlaceholder));
-    installKeyFilter(*text18_, KeyFilter::Hexadecimal);
+    installKeyFilter(*text18_, KeyFilter::Hexadecimal, services_.editor.texts.language());
     text14->setVisible(filters);
     text8_->setVisible(filters);
     const auto commandFilters = [this] {
@@ -127,7 +127,7 @@ void Form9::buildUserSide() {
     text17_ = newBox(frame2_, QStringLiteral("Text17"), QRect(340, 32, 90, 24));
     text17_->setMaxLength(6);
     text17_->setPlaceholderText(texts.text(OwnText::ModuleCodePlaceholder));
-    installKeyFilter(*text17_, KeyFilter::Hexadecimal);
+    installKeyFilter(*text17_, KeyFilter::Hexadecimal, services_.editor.texts.language());
     text15->setVisible(filters);
     text16_->setVisible(filters);
     const auto userFilters = [this] {

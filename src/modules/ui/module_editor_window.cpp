@@ -79,7 +79,7 @@ QLabel* newCaption(QWidget* parent, const QString& name, const QRect& place) {
     return caption;
 }
 
-QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& place) {
+QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& place, Language language) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
@@ -87,7 +87,7 @@ QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& place) 
     font.setPointSize(11);
     font.setBold(true);
     box->setFont(font);
-    installKeyFilter(*box, KeyFilter::NameCharacters);
+    installKeyFilter(*box, KeyFilter::NameCharacters, language);
     return box;
 }
 
@@ -206,7 +206,7 @@ void MODULI::buildHeader() {
     text24_->setObjectName(QStringLiteral("Text24"));
     text24_->setGeometry(400, 54, 400, 32);
     styleEntryBox(*text24_, 13);
-    installKeyFilter(*text24_, KeyFilter::ModuleName);
+    installKeyFilter(*text24_, KeyFilter::ModuleName, services_.texts.language());
     connect(text24_, &QLineEdit::textEdited, this, [this] { editor_.moduleNameEdited(text24_->text()); });
 
     label22_ = new QLabel(this);
@@ -261,7 +261,7 @@ void MODULI::buildInputPanels() {
         panel->setGeometry(8, 8 + (k - 1) * panelRowHeight, 374, panelRowHeight - 4);
         frameIngressi_[k] = panel;
         newCaption(panel, controlArrayName("Label5", k), QRect(4, 0, 200, 18));
-        QLineEdit* name = newNameBox(panel, controlArrayName("Text2", k), QRect(4, 20, 196, 28));
+        QLineEdit* name = newNameBox(panel, controlArrayName("Text2", k), QRect(4, 20, 196, 28), services_.texts.language());
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, k] { inputNameEdited(k, text2_[k]->text()); });
         text2_[k] = name;
@@ -299,7 +299,7 @@ void MODULI::buildOutputPanels() {
         panel->setGeometry(8, 8 + (k - 1) * panelRowHeight, 374, panelRowHeight - 4);
         frameOut_[k] = panel;
         newCaption(panel, controlArrayName("Label6", k), QRect(4, 0, 200, 18));
-        QLineEdit* name = newNameBox(panel, controlArrayName("Text1", k), QRect(4, 20, 196, 28));
+        QLineEdit* name = newNameBox(panel, controlArrayName("Text1", k), QRect(4, 20, 196, 28), services_.texts.language());
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, k] { outputNameEdited(k, text1_[k]->text()); });
         text1_[k] = name;
@@ -333,7 +333,7 @@ void MODULI::buildFlagPanel() {
         newCaption(place, controlArrayName("Label12", flag), QRect(4, 0, 200, 18))
             ->setText(QStringLiteral("Flag %1").arg(flag));
         const int box = flag + 8;
-        QLineEdit* name = newNameBox(place, controlArrayName("Text1", box), QRect(4, 20, 260, 28));
+        QLineEdit* name = newNameBox(place, controlArrayName("Text1", box), QRect(4, 20, 260, 28), services_.texts.language());
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, box] { outputNameEdited(box, text1_[box]->text()); });
         text1_[box] = name;
@@ -360,7 +360,7 @@ void MODULI::buildReplacementPanel() {
     text3_->setAlignment(Qt::AlignCenter);
     text3_->setMaxLength(8);
     styleEntryBox(*text3_, 18);
-    installKeyFilter(*text3_, KeyFilter::Hexadecimal);
+    installKeyFilter(*text3_, KeyFilter::Hexadecimal, services_.texts.language());
     connect(text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(text3_->text()); });
     auto* cancel = newTextButton(frame5_, QStringLiteral("Label15"), QStringLiteral("ANNULLA"), QRect(145, 146, 130, 38), 12);
     cancel->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/greyed_control.h"
 #include "common/ui/help_marker.h"
+#include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/viewing_only.h"
 #include "common/ui/window_placement.h"
@@ -193,10 +194,9 @@ void MODULI::outputNameEdited(int k, const QString& text) {
     styleNameBox(*text1_[k], editor_.output(k));
 }
 
+// The person carries on typing the code where it stopped.
 void MODULI::completeCardCode() {
-    QLineEdit* box = text9_[editor_.cardToComplete()];
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+    carryOnTypingIn(*text9_[editor_.cardToComplete()]);
 }
 
 void MODULI::openReplacement() {

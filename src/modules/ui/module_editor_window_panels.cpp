@@ -84,7 +84,7 @@ void MODULI::buildOptionsPanel() {
         const int top = 60 + i * optionsRowHeight;
         label4_.at(i) = newLabel(frame7_, controlArrayName("Label4", i), QString(), QRect(20, top, 480, 36));
         QLineEdit* box = newValueBox(frame7_, controlArrayName("Text4", i), QRect(510, top + 2, 80, 30));
-        installNumberBox(*box, editor_.panelBoxField(i), services_.dialogs, services_.texts.language());
+        installNumberBox(*box, editor_.panelBoxField(i), services_.texts.language());
         text4_.at(i) = box;
     }
     const std::array<QString, 3> names{QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option4")};
@@ -135,7 +135,7 @@ void MODULI::buildOutputOptionsPanel() {
         QLabel* captionLabel = newLabel(frame12_, QString::fromLatin1(caption), text, QRect(20, top, 520, 28));
         QLabel* lineLabel = newLabel(frame12_, QString::fromLatin1(line), QString(), QRect(540, top, 10, 28));
         QLineEdit* box = newValueBox(frame12_, QString::fromLatin1(value), QRect(560, top, 80, 30));
-        installNumberBox(*box, ModuleEditor::eventValueField(), services_.dialogs, services_.texts.language());
+        installNumberBox(*box, ModuleEditor::eventValueField(), services_.texts.language());
         eventValueControls_ << captionLabel << lineLabel << box;
         return box;
     };
@@ -188,7 +188,7 @@ void MODULI::buildCardBoxes() {
         auto* box = new QLineEdit(frameIngressi_[k]);
         box->setObjectName(controlArrayName("Text9", k));
         // A key or pasted text that is not part of a card code is refused, saying what a card code is.
-        installNumberBox(*box, badge_cards::cardCodeField, services_.dialogs, services_.texts.language());
+        installNumberBox(*box, badge_cards::cardCodeField, services_.texts.language());
         // The window sees a key before the box: the first character of a code replaces what the box
         // shows at rest, or the code still flashing.
         box->installEventFilter(this);
@@ -214,7 +214,7 @@ void MODULI::showOptionsPanel() {
     label11_->setText(editor_.panelHeading());
     // The same boxes take a point's values or the module's parameters, whose ranges differ.
     for (std::size_t i = 0; i < text4_.size(); ++i) {
-        installNumberBox(*text4_.at(i), editor_.panelBoxField(static_cast<int>(i)), services_.dialogs, services_.texts.language());
+        installNumberBox(*text4_.at(i), editor_.panelBoxField(static_cast<int>(i)), services_.texts.language());
     }
     if (editor_.valuesPanelOpen()) {
         const InputValuesPanel& panel = editor_.valuesPanel();

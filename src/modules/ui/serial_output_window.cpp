@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -192,7 +193,7 @@ void Form11::buildModulePanel() {
     text4_->setGeometry(80, 12, 330, 32);
     text4_->setMaxLength(30);
     styleEntryBox(*text4_, 13);
-    installKeyFilter(*text4_, KeyFilter::ModuleName);
+    installKeyFilter(*text4_, KeyFilter::ModuleName, services_.texts.language());
     connect(text4_, &QLineEdit::textChanged, this, [this](const QString& name) { editor_.setModuleName(name); });
 
     label16_ = new QLabel(frame1_);
@@ -224,7 +225,7 @@ void Form11::buildMessagePanel() {
     text1_->setGeometry(250, 102, 380, 30);
     text1_->setMaxLength(49);
     text1_->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffff; color: #000000; font-weight: bold; }"));
-    installKeyFilter(*text1_, KeyFilter::NameCharacters);
+    installKeyFilter(*text1_, KeyFilter::NameCharacters, services_.texts.language());
     connect(text1_, &QLineEdit::textEdited, this, [this](const QString& typed) {
         const QString kept = editor_.nameEdited(typed);
         if (kept != typed) {
@@ -268,7 +269,7 @@ void Form11::buildMessagePanel() {
     text5_->setGeometry(694, 370, 60, 30);
     text5_->setAlignment(Qt::AlignCenter);
     styleEntryBox(*text5_, 13);
-    installNumberBox(*text5_, display_message::persistenceField, services_.dialogs, services_.texts.language());
+    installNumberBox(*text5_, display_message::persistenceField, services_.texts.language());
     connect(text5_, &QLineEdit::textEdited, this, [this](const QString& typed) { editor_.persistenceEdited(typed); });
 
     check3_ = newCheck(frame1_, QStringLiteral("Check3"), QStringLiteral("  Ripeti testo"), QRect(16, 414, 300, 24));
@@ -517,13 +518,19 @@ void Form11::closeEvent(QCloseEvent* event) {
 void Form11::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         fullScreen_.activated(*this, services_.state.display);
-        // Coming back from another window refills the list; the message being edited was stored.
+        // Coming back from another window refills the list; the message being edited was stored. The
+        // keyboard stays in the control the person left it in (the box a message came from, say): the
+        // refill shows the message again without sending the keys typed next into its text.
         if (activatedOnce_) {
+            const QPointer<QWidget> keyboard = focusWidget();
             if (check2_->isChecked()) {
                 check2_->setChecked(false);
                 Check2_Click(false);
             }
             AGGIORNA_COMBO();
+            if (keyboard && keyboard != focusWidget() && keyboard->isVisibleTo(this) && keyboard->isEnabled()) {
+                keyboard->setFocus(Qt::ActiveWindowFocusReason);
+            }
         }
         activatedOnce_ = true;
     }

@@ -204,7 +204,7 @@ void MACRO::buildListing() {
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setGeometry(396, 4, 80, 30);
     styleEntryBox(*text3_, 12);
-    installNumberBox(*text3_, cloneNumberField, services_.dialogs, services_.texts.language());
+    installNumberBox(*text3_, cloneNumberField, services_.texts.language());
     connect(text3_, &QLineEdit::textChanged, this,
             [this](const QString& text) { NUMERO_CLONE = static_cast<int>(numericValue(text)); });
     label8_ = caption(QStringLiteral("Label8"), QString(), frame5_);
@@ -251,7 +251,7 @@ void MACRO::buildGroupPanel() {
     text2_->setGeometry(16, 44, 388, 34);
     text2_->setMaxLength(groupNameLength);
     styleEntryBox(*text2_, 13);
-    installKeyFilter(*text2_, KeyFilter::NameCharacters);
+    installKeyFilter(*text2_, KeyFilter::NameCharacters, services_.texts.language());
     connect(text2_, &QLineEdit::textChanged, this, &MACRO::Text2_Change);
     label15_ = new PictureButton(frame4_);
     label15_->setObjectName(QStringLiteral("Label15"));
@@ -291,7 +291,7 @@ MACRO::Row MACRO::makeRow(int k) {
     font.setBold(true);
     row.code->setFont(font);
     row.code->setStyleSheet(codeBoxStyle(false));
-    installKeyFilter(*row.code, KeyFilter::Hexadecimal);
+    installKeyFilter(*row.code, KeyFilter::Hexadecimal, services_.texts.language());
     // Installed after the character filter, so it sees each key first.
     row.code->installEventFilter(this);
     row.code->hide();

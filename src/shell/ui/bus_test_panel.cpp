@@ -67,7 +67,7 @@ BusTestPanel::BusTestPanel(BusTestRequests& requests, const InterfaceTexts& text
 void BusTestPanel::showTexts() {
     // Bus addresses are upper-case hexadecimal: the box takes nothing else, and says so in the
     // language of the texts.
-    installNumberBox(*Text1, busAddressField, dialogs_, texts_.language());
+    installNumberBox(*Text1, busAddressField, texts_.language());
     Text1->setToolTip(texts_.text(OwnText::TestAddressTip));
     registerTest_->setText(texts_.text(OwnText::ReadRegister));
     registerTest_->setToolTip(texts_.text(OwnText::ReadRegisterTip));

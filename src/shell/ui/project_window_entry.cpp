@@ -69,7 +69,7 @@ void Form3::buildEntryPanels() {
     serialFont.setFamily(QStringLiteral("Monospace"));
     serialFont.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     serialBox_->setFont(serialFont);
-    installKeyFilter(*serialBox_, KeyFilter::Hexadecimal);
+    installKeyFilter(*serialBox_, KeyFilter::Hexadecimal, services_.texts.language());
     serialBox_->installEventFilter(this);
     connect(serialBox_, &QLineEdit::textChanged, this, &Form3::serialChanged);
 

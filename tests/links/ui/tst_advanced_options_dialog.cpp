@@ -167,15 +167,14 @@ void TestAdvancedOptionsDialog::valueRowsFollowTheMode() {
     QVERIFY(!shown(dialog, "Text2"));
     QCOMPARE(child<QLabel>(dialog, "Label4")->text(), QString("Solo accende a questo valore"));
     auto* off = child<QLineEdit>(dialog, "Text1");
-    // A letter and a value above 255 are refused with the range; the box keeps what it showed.
+    // A letter and a value above 255 are refused with the range in a tip beside the box; the box keeps
+    // what it showed.
     test::retype(off, "3x9");
     QCOMPARE(off->text(), QString("39"));
     QTest::keyClicks(off, "9");
     QCOMPARE(off->text(), QString("39"));
-    QTRY_VERIFY(!rig.dialogs.shownTexts().isEmpty());
-    for (const QString& message : rig.dialogs.shownTexts()) {
-        QCOMPARE(message, QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 255"));
-    }
+    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 255"));
+    QVERIFY(rig.dialogs.shown().isEmpty());
     click(dialog, "Label29_0");
     QCOMPARE(off->text(), QString("39"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("39"));
@@ -238,7 +237,7 @@ void TestAdvancedOptionsDialog::powerThresholdsFromTheStoredLink() {
     auto* voltage = child<QLineEdit>(dialog, "Text3");
     test::retype(voltage, "900");
     QCOMPARE(voltage->text(), QString("90")); // 900 V is refused with the range
-    QTRY_COMPARE(rig.dialogs.shownTexts(), QStringList{"VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 750"});
+    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 750"));
     test::retype(voltage, "750");
     QCOMPARE(rig.state.advancedOptions.PASSO_SOGLIA, 85.0); // the step follows the value typed
     // The thresholds stay, and stay shown.
@@ -461,11 +460,9 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
     QCOMPARE(child<QLineEdit>(dialog, "Text4")->text(), QString("1"));
     QVERIFY(rig.database.query("SELECT ID FROM nick WHERE codice = 'FFFEFF'").count() > 0);
     auto* channel = child<QLineEdit>(dialog, "Text4");
-    const qsizetype messages = rig.dialogs.shown().size();
     test::retype(channel, "300");
     QCOMPARE(channel->text(), QString("30")); // channel 300 is refused with the range
-    QTRY_COMPARE(rig.dialogs.shown().size(), messages + 1);
-    QCOMPARE(rig.dialogs.shownTexts().last(), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 250"));
+    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 250"));
 
     test::chooseEntry(sources, 1);
     QVERIFY(!shown(dialog, "Frame9"));

@@ -1,5 +1,6 @@
 #include "links/ui/link_editor_harness.h"
 
+#include "support/refusal_tips.h"
 #include "support/window_test_support.h"
 
 #include <QLineEdit>
@@ -108,8 +109,10 @@ void TestLinkEditorNumberBoxes::aClickedTimeBoxTakesTheTimeTypedAndCollegaStores
 }
 
 // A digit typed into a full seconds box, a letter, and seconds above 59 are refused with the
-// seconds' range; the box keeps what it showed, and that is what COLLEGA stores.
+// seconds' range in a tip beside the box; the box keeps what it showed, and that is what COLLEGA
+// stores.
 void TestLinkEditorNumberBoxes::aTimeTheBoxCannotTakeIsRefusedAndTheShownOneStored() {
+    const test::RefusalTipRecorder tips;
     LinkEditorHarness h;
     openTimes(h);
     auto* seconds = h.control<QLineEdit>("Text3");
@@ -118,16 +121,18 @@ void TestLinkEditorNumberBoxes::aTimeTheBoxCannotTakeIsRefusedAndTheShownOneStor
     QTest::keyClick(seconds, Qt::Key_End);
     QTest::keyClicks(seconds, QStringLiteral("3"));
     QCOMPARE(seconds->text(), QStringLiteral("00"));
-    QTRY_COMPARE(h.dialogs.shownTexts(), QStringList{range});
+    QCOMPARE(tips.told(), QStringList{range});
 
     test::click(seconds);
     QTest::keyClicks(seconds, QStringLiteral("7x"));
     QCOMPARE(seconds->text(), QStringLiteral("7"));
-    QTRY_COMPARE(h.dialogs.shownTexts().size(), 2);
+    QCOMPARE(tips.told().size(), 2);
 
     QTest::keyClicks(seconds, QStringLiteral("5"));
     QCOMPARE(seconds->text(), QStringLiteral("7"));
-    QTRY_COMPARE(h.dialogs.shownTexts(), (QStringList{range, range, range}));
+    QCOMPARE(tips.told(), (QStringList{range, range, range}));
+    QCOMPARE(test::refusalTip(seconds->window()), range);
+    QVERIFY(h.dialogs.shown().isEmpty());
     h.store();
     const QStringList columns = mainRow(h);
     QVERIFY(!columns.isEmpty());
@@ -198,7 +203,7 @@ void TestLinkEditorNumberBoxes::theHoursBoxTheWindowGivesTheKeyboardTakesTheDigi
     QVERIFY(!columns.isEmpty());
     QCOMPARE(columns.at(tempoOn1), high);
     QCOMPARE(columns.at(tempoOn2), low);
-    QVERIFY(h.dialogs.shownTexts().filter(QStringLiteral("VALORE NON AMMESSO")).isEmpty());
+    QVERIFY(test::refusalTip(hours->window()).isEmpty());
 }
 
 // The advanced options of an indicator light open with the keyboard on the value sent at switching

@@ -1,6 +1,7 @@
 #include "common/ui/widget_dialog_service.h"
 #include "modules/ui/module_editor_harness.h"
 #include "support/question_typing.h"
+#include "support/refusal_tips.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,26 +61,32 @@ private slots:
     void anIncompleteCodeAtTheSaveIsCompletedOrLeftOut();
 };
 
-// "g", "-" and a blank are refused, each with what a card code is; the box keeps what was typed. A
-// person who types on while a code flashes starts the next code at once.
+// "g", "-" and a blank are refused, each with what a card code is, in a tip beside the box: the box
+// keeps what was typed and the keyboard, and the characters typed next complete the code. A person
+// who types on while a code flashes starts the next code at once.
 void TestBadgeCardEntry::aKeyACardBoxCannotTakeIsRefusedInWords() {
     WidgetDialogService realBoxes;
     EditorWindowHarness h(QStringLiteral("module_editor.sql"), &realBoxes);
+    const test::RefusalTipRecorder tips;
     h.enter("01801A");
     QLineEdit* box = h.box("Text9", 3);
     test::click(box);
     QTest::keyClicks(box, "a1");
     QCOMPARE(box->text(), QString("A1"));
     for (const QString refused : {"g", "-", " "}) {
-        Told told;
-        answerNextMessage(told, [](QMessageBox& message) { pressKey(message, Qt::Key_Return); });
-        QTest::keyClicks(box, refused);
-        QTRY_VERIFY2(told.answered, qPrintable(refused));
-        QCOMPARE(told.text, cardCodeRefused);
+        QTest::keyClicks(QApplication::focusWidget(), refused);
+        QCOMPARE(test::refusalTip(h.editor), cardCodeRefused);
         QCOMPARE(box->text(), QString("A1"));
+        QCOMPARE(box->cursorPosition(), 2);
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(QApplication::focusWidget(), box);
     }
+    QCOMPARE(tips.told(), (QStringList{cardCodeRefused, cardCodeRefused, cardCodeRefused}));
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activeWindow(), h.editor.data());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 
-    QTest::keyClicks(box, "b2c3");
+    QTest::keyClicks(QApplication::focusWidget(), "b2c3");
     QCOMPARE(entries(h.control<QComboBox>("Combo1_3")), (QStringList{"Elenco card inserite", "A1B2C3"}));
     QVERIFY(box->styleSheet().contains("#00ff00"));
     QTest::keyClicks(box, "0");
@@ -92,7 +99,8 @@ void TestBadgeCardEntry::aKeyACardBoxCannotTakeIsRefusedInWords() {
 
 // Codes left incomplete in two events when Salva is pressed: the question names both events with
 // what each box holds. Escape, then Enter, go back to complete the first code left, its box taking
-// the keyboard with the code selected, and store nothing; "No" saves without the code still left.
+// the keyboard with its caret after the code, and store nothing: the characters typed next complete
+// it. "No" saves without the code still left.
 // Reopened, the event lists hold the cards that were complete.
 void TestBadgeCardEntry::anIncompleteCodeAtTheSaveIsCompletedOrLeftOut() {
     WidgetDialogService realBoxes;
@@ -117,11 +125,12 @@ void TestBadgeCardEntry::anIncompleteCodeAtTheSaveIsCompletedOrLeftOut() {
     QVERIFY(!h.control("Frame7")->isVisible());
     backFromTheQuestion(h.editor);
     QCOMPARE(QApplication::focusWidget(), second);
-    QCOMPARE(second->selectedText(), QString("1234"));
+    QVERIFY(!second->hasSelectedText());
+    QCOMPARE(second->cursorPosition(), 4);
     QCOMPARE(h.rows("SELECT count(*) AS v FROM nick WHERE codice = '01801A'"), QStringList{"0"});
 
-    // What is typed replaces the selected code.
-    QTest::keyClicks(QApplication::focusWidget(), "12345a");
+    // What is typed completes the code.
+    QTest::keyClicks(QApplication::focusWidget(), "5a");
     QCOMPARE(entries(h.control<QComboBox>("Combo1_2")), (QStringList{"Elenco card inserite", "12345A"}));
     h.clock.advance(ModuleEditor::cardFlashMs);
 
@@ -131,7 +140,8 @@ void TestBadgeCardEntry::anIncompleteCodeAtTheSaveIsCompletedOrLeftOut() {
     QVERIFY2(told.text.startsWith("Codice card incompleto in Evento lettura 5: 5678\n\n"), qPrintable(told.text));
     backFromTheQuestion(h.editor);
     QCOMPARE(QApplication::focusWidget(), fifth);
-    QCOMPARE(fifth->selectedText(), QString("5678"));
+    QVERIFY(!fifth->hasSelectedText());
+    QCOMPARE(fifth->cursorPosition(), 4);
     QCOMPARE(h.rows("SELECT count(*) AS v FROM nick WHERE codice = '01801A'"), QStringList{"0"});
 
     answerNextMessage(told, [](QMessageBox& question) { test::click(question.button(QMessageBox::No)); });

@@ -123,6 +123,7 @@ private slots:
     void storedPersistenceIsShownAndKept();
     void typedLettersAreDrawnInTheColourOfTheirPlace();
     void persistenceOutOfRangeIsRefused();
+    void keysAfterARefusalStayInThePersistenceBox();
     void theBarOffersWhatActsAndAsksOnce();
     void deletingIsGreyedOutUntilTheModuleIsInTheProject();
     void tabAndPastedTabsLeaveTheMessageAsItWas();
@@ -212,7 +213,8 @@ void TestDisplayEditorWindow::typedLettersAreDrawnInTheColourOfTheirPlace() {
     test::saveScreenshot(*e.window, QStringLiteral("display_editor_colours"));
 }
 
-// The persistence takes two digits, 0 to 20: a click selects it, and 21 is refused with the range.
+// The persistence takes two digits, 0 to 20: a click selects it, and 21 is refused with the range in
+// a tip beside the box.
 void TestDisplayEditorWindow::persistenceOutOfRangeIsRefused() {
     DisplayEditor e;
     e.open();
@@ -221,9 +223,46 @@ void TestDisplayEditorWindow::persistenceOutOfRangeIsRefused() {
     QCOMPARE(persistence->selectedText(), QStringLiteral("02"));
     QTest::keyClicks(persistence, QStringLiteral("21"));
     QCOMPARE(persistence->text(), QStringLiteral("2"));
-    QTRY_COMPARE(e.dialogs.shownTexts(), QStringList{QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 20")});
+    QCOMPARE(test::refusalTip(e.window), QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 20"));
     QTest::keyClicks(persistence, QStringLiteral("0"));
     QCOMPARE(persistence->text(), QStringLiteral("20"));
+    QVERIFY(e.dialogs.shown().isEmpty());
+}
+
+// After a refused key (a letter, a value past 20) the persistence box keeps the keyboard and carries
+// on with the digits typed next; the message text is left as it was. So too once the window is back
+// in front after another one: the keyboard is where the person left it.
+void TestDisplayEditorWindow::keysAfterARefusalStayInThePersistenceBox() {
+    DisplayEditor e;
+    e.open();
+    auto* persistence = e.control<QLineEdit>("Text5");
+    const QString message = e.text()->toPlainText();
+    test::click(persistence);
+    QTest::keyClicks(persistence, QStringLiteral("2"));
+    for (const QString refused : {QStringLiteral("a"), QStringLiteral("5")}) {
+        QTest::keyClicks(QApplication::focusWidget(), refused);
+        QCOMPARE(persistence->text(), QStringLiteral("2"));
+        QCOMPARE(test::refusalTip(e.window), QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 20"));
+        QTest::qWait(20);
+        QCOMPARE(QApplication::focusWidget(), persistence);
+        QCOMPARE(QApplication::activeWindow(), e.window.data());
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    QCOMPARE(persistence->text(), QStringLiteral("20"));
+    QCOMPARE(e.text()->toPlainText(), message);
+
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+    }
+    test::backInFront(e.window);
+    QCOMPARE(QApplication::focusWidget(), persistence);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(persistence->text(), QStringLiteral("7"));
+    QCOMPARE(e.text()->toPlainText(), message);
+    QVERIFY(e.dialogs.shown().isEmpty());
 }
 
 // Save, delete and leave are the bar; the delete question and the help show each catalogue text once.

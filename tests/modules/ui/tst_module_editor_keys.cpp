@@ -1,3 +1,4 @@
+#include "common/own_texts.h"
 #include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/text_box_guard.h"
@@ -18,6 +19,7 @@ class TestModuleEditorKeys : public QObject {
 private slots:
     void theDuplicateMessageListsOnlyTheCurrentDuplicates();
     void valueBoxesReplaceTheirValueAndRefuseOutOfRange();
+    void nameAndCodeBoxesTellTheKeysTheyDoNotTake();
     void tabReachesEveryListAndKeysChoose();
     void greyedControlsAreSkippedByTab();
     void boxesThatCannotBeTypedIntoTakeNoKeyboard();
@@ -253,8 +255,8 @@ void TestModuleEditorKeys::theDuplicateMessageListsOnlyTheCurrentDuplicates() {
 
 // Every kind of value box of the module editor (module options, a percentage, an input's values, an
 // output's event values): a click selects the value, whether the box had the focus or not, so that
-// typing replaces it; a fourth digit and a value past the box's range are refused with a message
-// naming the range, and are not stored.
+// typing replaces it; a fourth digit and a value past the box's range are refused with a tip naming
+// the range, and are not stored; the digits typed after a refusal carry on the value.
 void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
     const auto retype = [](QLineEdit* box, const QString& typed) {
         QVERIFY(box->isVisible());
@@ -262,11 +264,12 @@ void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
         QCOMPARE(box->selectedText(), box->text());
         QTest::keyClicks(box, typed);
     };
+    // Told beside the box, which keeps the keyboard and what it held.
     const auto refused = [](EditorWindowHarness& h, QLineEdit* box, const QString& kept, int maximum) {
         QCOMPARE(box->text(), kept);
-        QTRY_VERIFY(!h.dialogs.shownTexts().isEmpty());
-        QCOMPARE(h.dialogs.shownTexts().last(), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1").arg(maximum));
-        h.dialogs.clear();
+        QCOMPARE(test::refusalTip(box->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1").arg(maximum));
+        QVERIFY(box->hasFocus());
+        QVERIFY(h.dialogs.shown().isEmpty());
     };
 
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
@@ -313,6 +316,41 @@ void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
     light.clickButton(ModuleEditor::Options);
     retype(light.control<QLineEdit>("Text4_1"), "101");
     refused(light, light.control<QLineEdit>("Text4_1"), "10", 100);
+    // After a refused key the digits typed next carry on the value.
+    retype(light.control<QLineEdit>("Text4_1"), "1a");
+    refused(light, light.control<QLineEdit>("Text4_1"), "1", 100);
+    QTest::keyClicks(light.control<QLineEdit>("Text4_1"), "2");
+    QCOMPARE(light.control<QLineEdit>("Text4_1")->text(), QString("12"));
+}
+
+// A key a name or code box does not take is told beside the box, naming what it takes; the box keeps
+// the keyboard and what it held, and the keys typed next carry on the text: the project window's
+// serial-code box, a point's name, the module's name.
+void TestModuleEditorKeys::nameAndCodeBoxesTellTheKeysTheyDoNotTake() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    const auto typeOn = [](QLineEdit* box, const QString& before, const QString& refused, const QString& after,
+                           OwnText told) {
+        test::retype(box, before);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, refused, Qt::NoModifier);
+        QCOMPARE(box->text(), before);
+        QCOMPARE(test::refusalTip(box->window()), ownText(told, Language::Italian));
+        QVERIFY(box->hasFocus());
+        QTest::keyClicks(box, after);
+        QCOMPARE(box->text(), before + after);
+        QVERIFY(test::refusalTip(box->window()).isEmpty());
+    };
+    test::click(h.projectWindow->findChild<QWidget*>("Image1_0"));
+    auto* serialBox = h.projectWindow->findChild<QLineEdit*>("Text3");
+    QVERIFY(QTest::qWaitForWindowActive(h.projectWindow));
+    typeOn(serialBox, "0A", "g", "0A", OwnText::HexadecimalDigitsOnly);
+    test::retype(serialBox, "");
+    QTest::keyClick(serialBox, Qt::Key_Backspace);
+
+    h.enter("0A0A15");
+    typeOn(h.box("Text1", 3), "Lumi", QString(QChar(0xE8)), "re bureau", OwnText::NameCharactersOnly);
+    typeOn(h.box("Text1", 1), "Sala d", "'", "ingresso", OwnText::NameCharactersOnly);
+    typeOn(h.control<QLineEdit>("Text24"), "Sonda 20", QString(QChar(0xB0)), "C", OwnText::ModuleNameCharactersOnly);
+    QVERIFY(h.dialogs.shown().isEmpty());
 }
 
 // Tab, from the box that has the caret when the window opens, reaches every input's kind list right

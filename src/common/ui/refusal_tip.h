@@ -1,0 +1,17 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace quendel {
+
+// Tells the person, beside the box `box`, why what was just typed, pasted or dropped there was not
+// taken, without taking the keyboard from the box: a small tip with `text` under the box (above it
+// at the foot of the screen), as the desktop's own boxes tell a key they refuse. The person goes on
+// typing where they were. The tip goes away at the next key or click in the box, when the keyboard
+// goes elsewhere, when the box or its window hides, when the window moves, or after a few seconds;
+// told again, it says the new text. A window shows one tip at a time, its object named "refusalTip"
+// and its text "refusalTipText".
+void showRefusalTip(QWidget& box, const QString& text);
+
+} // namespace quendel
