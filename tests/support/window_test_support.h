@@ -307,12 +307,14 @@ inline void backInFront(QWidget* window) {
 
 // What the refusal tip beside a box of `window` says now; empty when no tip is shown.
 inline QString refusalTip(const QWidget* window) {
-    const auto* tip = window->findChild<QWidget*>(QStringLiteral("refusalTip"), Qt::FindDirectChildrenOnly);
-    if (tip == nullptr || !tip->isVisible()) {
-        return {};
+    for (const QWidget* tip : QApplication::topLevelWidgets()) {
+        if (tip->objectName() == QStringLiteral("refusalTip") && tip->isVisible() && tip->windowHandle() != nullptr &&
+            tip->windowHandle()->transientParent() == window->windowHandle()) {
+            const auto* text = tip->findChild<QLabel*>(QStringLiteral("refusalTipText"));
+            return text != nullptr ? text->text() : QString();
+        }
     }
-    const auto* text = tip->findChild<QLabel*>(QStringLiteral("refusalTipText"));
-    return text != nullptr ? text->text() : QString();
+    return {};
 }
 
 // Replaces what a box holds by typing: a click into it, Ctrl+A to select all, then the keys of `text`.

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -23,12 +24,13 @@ constexpr int widestTip = 460;
 // The room between the box and its tip.
 constexpr int gap = 2;
 
-// A tip window of the box's window: it never takes the keyboard or becomes the active window, so the
-// box keeps both. It watches the box it speaks of and that box's window to go away with them.
+// A tip window over the box's window: it never takes the keyboard or becomes the active window, so
+// the box keeps both. It watches the box it speaks of and that box's window to go away with them. It
+// is no child of the window, from which it would take style sheets and the scaling of its controls.
 class RefusalTip final : public QWidget {
 public:
     explicit RefusalTip(QWidget& window)
-        : QWidget(&window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), window_(&window) {
         setObjectName(QStringLiteral("refusalTip"));
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_StyledBackground);
@@ -72,6 +74,10 @@ public:
         hide();
         adjustSize();
         move(placeBeside(box));
+        winId();
+        if (window_ != nullptr && window_->windowHandle() != nullptr) {
+            windowHandle()->setTransientParent(window_->windowHandle());
+        }
         show();
         raise();
         expiry_.start(tipShownMs);
@@ -79,7 +85,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (isVisible() && (watched == box_ || watched == parent()) && sendsAway(watched, *event)) {
+        if (isVisible() && (watched == box_ || watched == window_) && sendsAway(watched, *event)) {
             hide();
         }
         return QWidget::eventFilter(watched, event);
@@ -99,7 +105,7 @@ private:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowDeactivate:
-            return watched == parent();
+            return watched == window_;
         default:
             return false;
         }
@@ -123,25 +129,40 @@ private:
         return at;
     }
 
+    QPointer<QWidget> window_;
     QLabel* text_ = nullptr;
     QPointer<QWidget> box_;
     QTimer expiry_;
+};
+
+// The tip of a window, held among the window's objects and gone with it.
+class TipHolder final : public QObject {
+public:
+    explicit TipHolder(QWidget& window) : QObject(&window), tip_(new RefusalTip(window)) {}
+    ~TipHolder() override { delete tip_.data(); }
+    TipHolder(const TipHolder&) = delete;
+    TipHolder& operator=(const TipHolder&) = delete;
+
+    RefusalTip& tip() { return *tip_; }
+
+private:
+    QPointer<RefusalTip> tip_;
 };
 
 } // namespace
 
 void showRefusalTip(QWidget& box, const QString& text) {
     QWidget* window = box.window();
-    RefusalTip* tip = nullptr;
+    TipHolder* holder = nullptr;
     for (QObject* child : window->children()) {
-        if ((tip = dynamic_cast<RefusalTip*>(child)) != nullptr) {
+        if ((holder = dynamic_cast<TipHolder*>(child)) != nullptr) {
             break;
         }
     }
-    if (tip == nullptr) {
-        tip = new RefusalTip(*window);
+    if (holder == nullptr) {
+        holder = new TipHolder(*window);
     }
-    tip->tell(box, text);
+    holder->tip().tell(box, text);
 }
 
 } // namespace quendel

@@ -10,8 +10,8 @@ namespace quendel {
 // at the foot of the screen), as the desktop's own boxes tell a key they refuse. The person goes on
 // typing where they were. The tip goes away at the next key or click in the box, when the keyboard
 // goes elsewhere, when the box or its window hides, when the window moves, or after a few seconds;
-// told again, it says the new text. A window shows one tip at a time, its object named "refusalTip"
-// and its text "refusalTipText".
+// told again, it says the new text. A window shows one tip at a time: a window of its own named
+// "refusalTip", standing over the box's window (its transient parent), its text "refusalTipText".
 void showRefusalTip(QWidget& box, const QString& text);
 
 } // namespace quendel

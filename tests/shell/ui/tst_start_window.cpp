@@ -700,13 +700,17 @@ void TestStartWindow::busTestsRefuseAShortAddressInTheUsersLanguage() {
     QCOMPARE(h.transport.writes().size(), 1);
 
     // A click into the address selects it, so that the address typed next replaces it; a character no
-    // address holds is refused with the range, in the user's language too.
+    // address holds is refused with the range in a tip beside the box, in the user's language too, and
+    // the digits typed next carry on the address.
     test::click(address);
-    QTest::keyClicks(address, "0a0b");
-    QCOMPARE(address->text(), QString("0A0B"));
+    QTest::keyClicks(address, "0a");
     QTest::keyClicks(address, "g");
+    QCOMPARE(address->text(), QString("0A"));
+    QCOMPARE(test::refusalTip(window), QString("WERT NICHT ZULÄSSIG: EINE ZAHL VON 0 BIS FFFF EINGEBEN"));
+    QCOMPARE(QApplication::focusWidget(), address);
+    QTest::keyClicks(address, "0b");
     QCOMPARE(address->text(), QString("0A0B"));
-    QTRY_COMPARE(h.dialogs.shownTexts(), QStringList{"WERT NICHT ZULÄSSIG: EINE ZAHL VON 0 BIS FFFF EINGEBEN"});
+    QVERIFY(h.dialogs.shown().isEmpty());
     delete window.data();
 }
 
