@@ -707,7 +707,7 @@ void TestStartWindow::busTestsRefuseAShortAddressInTheUsersLanguage() {
     QTest::keyClicks(address, "g");
     QCOMPARE(address->text(), QString("0A"));
     QCOMPARE(test::refusalTip(window), QString("WERT NICHT ZULÄSSIG: EINE ZAHL VON 0 BIS FFFF EINGEBEN"));
-    QCOMPARE(QApplication::focusWidget(), address);
+    QCOMPARE(window->focusWidget(), address);
     QTest::keyClicks(address, "0b");
     QCOMPARE(address->text(), QString("0A0B"));
     QVERIFY(h.dialogs.shown().isEmpty());
