@@ -2,6 +2,7 @@
 #include "links/ui/link_editor_window_kit.h"
 
 #include "common/dialog_service.h"
+#include "common/own_texts.h"
 #include "common/ui/indicator_style.h"
 #include "common/ui/list_highlight.h"
 #include "common/ui/picture_button.h"
@@ -37,6 +38,7 @@ class TestLinkEditorWindow : public QObject {
     Q_OBJECT
 private slots:
     void storesAPlainLinkWithItsRowsAndShowsIt();
+    void aCodeFilterTellsAKeyItDoesNotTake();
     void everyOptionOfTheOfferedFamilyIsStored_data();
     void everyOptionOfTheOfferedFamilyIsStored();
     void overwriteIsAskedAndNoLeavesTheTable();
@@ -821,6 +823,23 @@ void TestLinkEditorWindow::helpArrowsStayWithTheirWords() {
     test::doubleClickLine(h.control<QListWidget>("LISTA_COMANDANTI"), 0);
     test::hover(h.control("Label21"));
     QCOMPARE(arrowLine(), QStringLiteral("----------->>"));
+}
+
+// A user module's code filter takes hexadecimal digits: a "g" is told beside the box, naming what it
+// takes, and the code typed on goes on where it was.
+void TestLinkEditorWindow::aCodeFilterTellsAKeyItDoesNotTake() {
+    LinkEditorHarness h;
+    auto* codeFilter = h.control<QLineEdit>("Text17");
+    test::click(codeFilter);
+    QTest::keyClicks(codeFilter, QStringLiteral("0c"));
+    QTest::keyClicks(codeFilter, QStringLiteral("g"));
+    QCOMPARE(codeFilter->text(), QStringLiteral("0C"));
+    QCOMPARE(test::refusalTip(codeFilter->window()), ownText(OwnText::HexadecimalDigitsOnly, Language::Italian));
+    QCOMPARE(codeFilter->window()->focusWidget(), codeFilter);
+    QTest::keyClicks(codeFilter, QStringLiteral("0c"));
+    QCOMPARE(codeFilter->text(), QStringLiteral("0C0C"));
+    QVERIFY(test::refusalTip(codeFilter->window()).isEmpty());
+    QVERIFY(h.dialogs.shown().isEmpty());
 }
 
 QTEST_MAIN(TestLinkEditorWindow)
