@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace quendel {
+
+struct ShellServices;
+
+// Tells the person that the open project's file failed the check beside its opening (`findings`,
+// SQLite's words, as the technical detail) and is only viewed from now on. Where this copy of the
+// program could write the file, it asks whether to rebuild the file's indexes, naming the copy of the
+// file as it is that is kept beside it first (named for `now`), and tells how the repair went.
+// Returns true when the file was repaired and takes changes again.
+bool tellDamagedProject(ShellServices& services, const QStringList& findings, const QDateTime& now);
+
+} // namespace quendel
