@@ -3,8 +3,8 @@
 #include "store/project_database.h"
 #include "store/project_soundness.h"
 
-#include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 namespace quendel {
 
@@ -23,6 +23,19 @@ void ProjectIntegrityCheck::start() {
     }
     const quint64 check = ++started_;
     const QString path = database_.path();
+    // The opening goes on with the first reading of the project (its module list): the check begins
+    // once the program is back in its event loop, so that the two do not share the processor and the
+    // disk while the person waits for the list.
+    ++running_;
+    QTimer::singleShot(0, this, [this, check, path] { launch(check, path); });
+}
+
+void ProjectIntegrityCheck::launch(quint64 check, const QString& path) {
+    if (check != started_ || !database_.isOpen() || database_.path() != path) {
+        --running_;
+        emit finished();
+        return;
+    }
     auto findings = std::make_shared<QStringList>();
     QThread* thread = QThread::create(
         [path, findings] { *findings = integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes); });
@@ -34,7 +47,6 @@ void ProjectIntegrityCheck::start() {
         answer(check, path, *findings);
         emit finished();
     });
-    ++running_;
     thread->start(QThread::LowPriority);
 }
 

@@ -26,8 +26,8 @@ public:
     ProjectIntegrityCheck(const ProjectIntegrityCheck&) = delete;
     ProjectIntegrityCheck& operator=(const ProjectIntegrityCheck&) = delete;
 
-    // Starts the check of the file the database has open now. The answer of a check started earlier,
-    // for a file the database no longer has open, is disregarded.
+    // Starts the check of the file the database has open now, once the program is back in its event
+    // loop. Only the answer of the last check started is acted on.
     void start();
     // True while a check runs.
     bool isRunning() const { return running_ > 0; }
@@ -40,6 +40,7 @@ signals:
     void finished();
 
 private:
+    void launch(quint64 check, const QString& path);
     void answer(quint64 check, const QString& path, const QStringList& findings);
 
     ProjectDatabase& database_;
