@@ -37,9 +37,8 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
 void Application::tellDamagedProject(const QStringList& findings) {
     // Shown at once, whatever window is in front: from now on nothing is written into the file.
     navigator_.reloadProjectWindow();
-    if (quendel::tellDamagedProject(shellServices_, findings, QDateTime::currentDateTime())) {
-        navigator_.reloadProjectWindow();
-    }
+    quendel::tellDamagedProject(shellServices_, findings, QDateTime::currentDateTime(),
+                                [this] { navigator_.reloadProjectWindow(); });
 }
 
 void Application::leaveLostProject() {

@@ -21,7 +21,8 @@ QString withDetail(const QString& text, const QString& detail, Language language
 
 } // namespace
 
-bool tellDamagedProject(ShellServices& services, const QStringList& findings, const QDateTime& now) {
+void tellDamagedProject(ShellServices& services, const QStringList& findings, const QDateTime& now,
+                        const std::function<void()>& repaired) {
     ProjectDatabase& database = services.database;
     const Language language = services.texts.language();
     const QString path = database.path();
@@ -30,7 +31,7 @@ bool tellDamagedProject(ShellServices& services, const QStringList& findings, co
     if (!database.mayResumeWrites()) {
         // A copy that only views the file cannot repair it: the one that writes it can.
         services.dialogs.message(found, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-        return false;
+        return;
     }
     const QString copyPath = keptCopyPath(path, now, language);
     const QString question =
@@ -38,28 +39,28 @@ bool tellDamagedProject(ShellServices& services, const QStringList& findings, co
         ownTextWithPath(OwnText::DamagedProjectRepairQuestion, language, copyPath);
     if (services.dialogs.message(question, {}, DialogService::Buttons::YesNo, DialogService::Icon::Warning) !=
         DialogService::Answer::Yes) {
-        return false;
+        return;
     }
     const IndexRepair repair = repairIndexes(database, copyPath);
     const QString project = QDir::toNativeSeparators(path);
     const QString copy = QDir::toNativeSeparators(copyPath);
     switch (repair.outcome) {
     case IndexRepair::Outcome::Repaired:
+        repaired();
         services.dialogs.message(ownText(OwnText::DamagedProjectRepaired, language).arg(project, copy), {},
                                  DialogService::Buttons::Ok, DialogService::Icon::Information);
-        return true;
+        return;
     case IndexRepair::Outcome::NotRepaired:
         services.dialogs.message(
             withDetail(ownText(OwnText::DamagedProjectNotRepaired, language).arg(project, copy), repair.why, language),
             {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-        return false;
+        return;
     case IndexRepair::Outcome::CopyNotKept:
         services.dialogs.message(
             withDetail(ownTextWithPath(OwnText::DamagedProjectCopyNotKept, language, copyPath), repair.why, language),
             {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-        return false;
+        return;
     }
-    return false;
 }
 
 } // namespace quendel
