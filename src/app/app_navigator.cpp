@@ -304,6 +304,22 @@ void AppNavigator::leaveClosedProject(const QString& message) {
     application_.dialogs().message(message, {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
 }
 
+void AppNavigator::reloadProjectWindow() {
+    if (!projectWindow_ || !projectWindow_->isVisible()) {
+        return;
+    }
+    projectWindow_->hide();
+    projectWindow_->deleteLater();
+    projectWindow_ = nullptr;
+    showProjectWindow();
+}
+
+void AppNavigator::listProjectModulesAgain() {
+    if (projectWindow_ && projectWindow_->isVisible()) {
+        projectWindow_->CERCA_MODULI();
+    }
+}
+
 void AppNavigator::closeReportWindow() {
     MDIForm1& frame = application_.mainFrame();
     frame.childArea().closeAllSubWindows();

@@ -53,6 +53,11 @@ public:
     // renamed, deleted or replaced). A dialog shown modal over them is dismissed as Escape dismisses
     // it, and the windows go once its loop has returned.
     void leaveClosedProject(const QString& message);
+    // The project window, when it is shown, is loaded anew: it shows whether the project can be
+    // written as it can now. A window hidden behind an editor is loaded anew when it comes back.
+    void reloadProjectWindow();
+    // The project window, when it is shown, lists the project's modules again and counts them.
+    void listProjectModulesAgain();
 
 private:
     // Opens the modal `dialog` over the window it covers (see placeOver) and waits for it to close.

@@ -2,9 +2,11 @@
 
 #include "common/startup.h"
 #include "common/ui/indicator_style.h"
+#include "shell/damaged_project.h"
 #include "store/project_template.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace quendel {
 
@@ -22,6 +24,21 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
     checkpointRetry_.callOnTimeout([this] { database_.retryCheckpoint(); });
     checkpointRetry_.start();
     QObject::connect(&projectFileWatch_, &ProjectFileWatch::fileLost, [this] { leaveLostProject(); });
+    QObject::connect(&projectFileWatch_, &ProjectFileWatch::opened, [this] {
+        integrityCheck_.start();
+        savesElsewhere_.restart();
+    });
+    QObject::connect(&integrityCheck_, &ProjectIntegrityCheck::damaged,
+                     [this](const QString&, const QStringList& findings) { tellDamagedProject(findings); });
+    QObject::connect(&savesElsewhere_, &SavesElsewhereWatch::savedElsewhere,
+                     [this] { navigator_.listProjectModulesAgain(); });
+}
+
+void Application::tellDamagedProject(const QStringList& findings) {
+    // Shown at once, whatever window is in front: from now on nothing is written into the file.
+    navigator_.reloadProjectWindow();
+    quendel::tellDamagedProject(shellServices_, findings, QDateTime::currentDateTime(),
+                                [this] { navigator_.reloadProjectWindow(); });
 }
 
 void Application::leaveLostProject() {

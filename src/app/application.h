@@ -26,6 +26,8 @@
 #include "shell/shell_services.h"
 #include "store/project_database.h"
 #include "store/project_file_watch.h"
+#include "store/project_integrity_check.h"
+#include "store/saves_elsewhere_watch.h"
 #include "texts/interface_texts.h"
 
 #include <QTimer>
@@ -65,6 +67,9 @@ private:
     // Closes the project whose file was renamed, deleted or replaced while open, and goes back to the
     // start window saying so.
     void leaveLostProject();
+    // Tells the person that the open project failed its check, offers its repair, and shows the
+    // project window again as the project now is: viewed only, or repaired.
+    void tellDamagedProject(const QStringList& findings);
 
     ProgramFolder folder_;
     DialogService& dialogs_;
@@ -85,6 +90,10 @@ private:
     // Folds saved changes into the project file when a checkpoint after a save could not run.
     QTimer checkpointRetry_;
     ProjectFileWatch projectFileWatch_{database_};
+    // Checks the rows of each project opened against its indexes, beside the opening.
+    ProjectIntegrityCheck integrityCheck_{database_};
+    // The project window follows the saves of another copy of the program into the project it views.
+    SavesElsewhereWatch savesElsewhere_{database_};
     // Qt's own texts follow the language of the interface texts.
     QtTranslations qtTranslations_;
     InterfaceTexts texts_{state_.interface};

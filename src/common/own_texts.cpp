@@ -257,21 +257,96 @@ Translations translations(OwnText text) {
                 "Die Datei %1 ist kein gültiges Projekt: Sie ist beschädigt oder unvollständig (zum Beispiel eine "
                 "abgebrochene Kopie). Die Datei wurde nicht verändert."};
     case OwnText::FileWithForeignLog:
-        return {"Il file %1 non è stato aperto: accanto ad esso si trova il registro delle modifiche di un altro "
-                "file (%1-wal), rimasto da un progetto che portava questo nome. Aperto con quel registro, il file "
-                "verrebbe danneggiato. Il file non è stato modificato. Per aprirlo, spostare %1-wal in un'altra "
-                "cartella.",
-                "El archivo %1 no se ha abierto: junto a él se encuentra el registro de cambios de otro archivo "
-                "(%1-wal), que quedó de un proyecto que llevaba este nombre. Abierto con ese registro, el archivo "
-                "resultaría dañado. El archivo no se ha modificado. Para abrirlo, mueva %1-wal a otra carpeta.",
-                "Le fichier %1 n'a pas été ouvert : à côté de lui se trouve le journal des modifications d'un "
-                "autre fichier (%1-wal), resté d'un projet qui portait ce nom. Ouvert avec ce journal, le fichier "
-                "serait endommagé. Le fichier n'a pas été modifié. Pour l'ouvrir, déplacez %1-wal dans un autre "
-                "dossier.",
-                "Die Datei %1 wurde nicht geöffnet: Neben ihr liegt das Änderungsprotokoll einer anderen Datei "
-                "(%1-wal), das von einem Projekt dieses Namens übrig ist. Mit diesem Protokoll geöffnet, würde die "
-                "Datei beschädigt. Die Datei wurde nicht verändert. Um sie zu öffnen, %1-wal in einen anderen "
-                "Ordner verschieben."};
+        return {"Il file %1 non è stato aperto: accanto ad esso si trova un registro delle modifiche (%1-wal) che "
+                "non è di questo file. Aperto con quel registro, il file verrebbe danneggiato. Il file non è stato "
+                "modificato. Per aprirlo, spostare %1-wal in un'altra cartella.",
+                "El archivo %1 no se ha abierto: junto a él se encuentra un registro de cambios (%1-wal) que no es "
+                "de este archivo. Abierto con ese registro, el archivo resultaría dañado. El archivo no se ha "
+                "modificado. Para abrirlo, mueva %1-wal a otra carpeta.",
+                "Le fichier %1 n'a pas été ouvert : à côté de lui se trouve un journal des modifications (%1-wal) "
+                "qui n'est pas celui de ce fichier. Ouvert avec ce journal, le fichier serait endommagé. Le fichier "
+                "n'a pas été modifié. Pour l'ouvrir, déplacez %1-wal dans un autre dossier.",
+                "Die Datei %1 wurde nicht geöffnet: Neben ihr liegt ein Änderungsprotokoll (%1-wal), das nicht zu "
+                "dieser Datei gehört. Mit diesem Protokoll geöffnet, würde die Datei beschädigt. Die Datei wurde "
+                "nicht verändert. Um sie zu öffnen, %1-wal in einen anderen Ordner verschieben."};
+    case OwnText::DamagedProjectViewingOnly:
+        return {"Il progetto %1 è danneggiato ed è aperto in sola visione: nessuna modifica viene scritta nel file.",
+                "El proyecto %1 está dañado y está abierto solo para consulta: ningún cambio se escribe en el "
+                "archivo.",
+                "Le projet %1 est endommagé et n'est ouvert qu'en consultation : aucune modification n'est écrite "
+                "dans le fichier.",
+                "Das Projekt %1 ist beschädigt und nur zum Ansehen geöffnet: keine Änderung wird in die Datei "
+                "geschrieben."};
+    case OwnText::DamagedProjectFound:
+        return {"Il progetto %1 è danneggiato: alcuni suoi indici non corrispondono alle righe delle tabelle, e "
+                "una ricerca per nome può non trovare un punto che c'è. Da ora il progetto resta aperto in sola "
+                "visione: nessuna modifica viene scritta nel file.",
+                "El proyecto %1 está dañado: algunos de sus índices no corresponden a las filas de las tablas, y "
+                "una búsqueda por nombre puede no encontrar un punto que existe. Desde ahora el proyecto queda "
+                "abierto solo para consulta: ningún cambio se escribe en el archivo.",
+                "Le projet %1 est endommagé : certains de ses index ne correspondent pas aux lignes des tables, et "
+                "une recherche par nom peut ne pas trouver un point qui existe. Désormais le projet reste ouvert "
+                "en consultation seulement : aucune modification n'est écrite dans le fichier.",
+                "Das Projekt %1 ist beschädigt: einige seiner Indizes entsprechen nicht den Zeilen der Tabellen, "
+                "und eine Suche nach Namen kann einen vorhandenen Punkt verfehlen. Ab jetzt bleibt das Projekt nur "
+                "zum Ansehen geöffnet: keine Änderung wird in die Datei geschrieben."};
+    case OwnText::DamagedProjectRepairQuestion:
+        return {"Ricostruire ora gli indici dalle righe delle tabelle? Prima della riparazione una copia del file "
+                "così com'è viene salvata accanto ad esso, come %1.",
+                "¿Reconstruir ahora los índices a partir de las filas de las tablas? Antes de la reparación se "
+                "guarda junto al archivo una copia de él tal como está, como %1.",
+                "Reconstruire maintenant les index à partir des lignes des tables ? Avant la réparation, une copie "
+                "du fichier tel qu'il est est enregistrée à côté de lui, sous le nom %1.",
+                "Die Indizes jetzt aus den Zeilen der Tabellen neu aufbauen? Vor der Reparatur wird eine Kopie der "
+                "Datei, so wie sie ist, neben ihr gespeichert, als %1."};
+    case OwnText::DamagedProjectRepaired:
+        return {"Gli indici del progetto %1 sono stati ricostruiti e il file ha superato il controllo: il progetto "
+                "può di nuovo essere modificato. La copia del file com'era prima della riparazione è %2.",
+                "Los índices del proyecto %1 se han reconstruido y el archivo ha superado la comprobación: el "
+                "proyecto puede modificarse de nuevo. La copia del archivo tal como estaba antes de la reparación "
+                "es %2.",
+                "Les index du projet %1 ont été reconstruits et le fichier a passé le contrôle : le projet peut de "
+                "nouveau être modifié. La copie du fichier tel qu'il était avant la réparation est %2.",
+                "Die Indizes des Projekts %1 wurden neu aufgebaut und die Datei hat die Prüfung bestanden: das "
+                "Projekt kann wieder geändert werden. Die Kopie der Datei vor der Reparatur ist %2."};
+    case OwnText::DamagedProjectNotRepaired:
+        return {"Il progetto %1 non è stato riparato e resta aperto in sola visione. La copia del file com'era "
+                "prima del tentativo è %2.",
+                "El proyecto %1 no se ha reparado y queda abierto solo para consulta. La copia del archivo tal como "
+                "estaba antes del intento es %2.",
+                "Le projet %1 n'a pas été réparé et reste ouvert en consultation seulement. La copie du fichier tel "
+                "qu'il était avant la tentative est %2.",
+                "Das Projekt %1 wurde nicht repariert und bleibt nur zum Ansehen geöffnet. Die Kopie der Datei vor "
+                "dem Versuch ist %2."};
+    case OwnText::DamagedProjectCopyNotKept:
+        return {"La copia del file non ha potuto essere salvata come %1: il progetto non è stato riparato e resta "
+                "aperto in sola visione.",
+                "La copia del archivo no ha podido guardarse como %1: el proyecto no se ha reparado y queda abierto "
+                "solo para consulta.",
+                "La copie du fichier n'a pas pu être enregistrée sous le nom %1 : le projet n'a pas été réparé et "
+                "reste ouvert en consultation seulement.",
+                "Die Kopie der Datei konnte nicht als %1 gespeichert werden: das Projekt wurde nicht repariert und "
+                "bleibt nur zum Ansehen geöffnet."};
+    case OwnText::CopyBeforeRepair:
+        return {"copia prima della riparazione", "copia antes de la reparación", "copie avant réparation",
+                "Kopie vor der Reparatur"};
+    case OwnText::NewProjectBesideForeignLog:
+        return {"Il progetto non è stato creato: nella cartella dei progetti si trova già un registro delle "
+                "modifiche (%1) che non è di un progetto con questo nome. Il nuovo progetto verrebbe aperto "
+                "con quel registro e danneggiato. Nulla è stato scritto. Per crearlo, spostare %1 in un'altra "
+                "cartella o scegliere un altro nome.",
+                "El proyecto no se ha creado: en la carpeta de los proyectos ya se encuentra un registro de cambios "
+                "(%1) que no es de un proyecto con este nombre. El nuevo proyecto se abriría con ese registro y "
+                "resultaría dañado. No se ha escrito nada. Para crearlo, mueva %1 a otra carpeta o elija otro "
+                "nombre.",
+                "Le projet n'a pas été créé : le dossier des projets contient déjà un journal des modifications "
+                "(%1) qui n'est pas celui d'un projet de ce nom. Le nouveau projet serait ouvert avec ce "
+                "journal et endommagé. Rien n'a été écrit. Pour le créer, déplacez %1 dans un autre dossier ou "
+                "choisissez un autre nom.",
+                "Das Projekt wurde nicht angelegt: Im Projektordner liegt bereits ein Änderungsprotokoll (%1), "
+                "das nicht zu einem Projekt dieses Namens gehört. Das neue Projekt würde mit diesem Protokoll "
+                "geöffnet und beschädigt. Nichts wurde geschrieben. Um es anzulegen, %1 in einen anderen "
+                "Ordner verschieben oder einen anderen Namen wählen."};
     case OwnText::FileLacksTable:
         return {"Il file %1 non è un progetto: manca la tabella %2.",
                 "El archivo %1 no es un proyecto: falta la tabla %2.",

@@ -76,6 +76,20 @@ enum class OwnText {
     FileNotAProject,
     FileDamaged,
     FileWithForeignLog, // another file's log lies beside it, "%1-wal"
+    // A project ("%1") whose rows and indexes disagree, found after it was opened: it is only viewed.
+    // At once, then the offer to rebuild its indexes once a copy ("%1") of it as it is has been kept.
+    DamagedProjectViewingOnly,
+    DamagedProjectFound,
+    DamagedProjectRepairQuestion,
+    // The outcome of the rebuild of the project "%1", whose copy as it was is "%2"; the copy that could
+    // not be made as "%1", before why.
+    DamagedProjectRepaired,
+    DamagedProjectNotRepaired,
+    DamagedProjectCopyNotKept,
+    // What the kept copy of a damaged file is, in its name.
+    CopyBeforeRepair,
+    // A new project not created: a log or journal ("%1") that is not of any file lies under its name.
+    NewProjectBesideForeignLog,
     FileLacksTable,  // "%2": the table
     FileLacksColumn, // "%2": the column, "%3": its table
     // A project database asked for while none is open, or whose connection is gone.

@@ -32,6 +32,10 @@ bool CREA_PROGETTO(ShellServices& services, const QString& name) {
     case ProjectNameCheck::Taken:
         tell(services, name + u' ' + QStringLiteral(" Questo progetto esiste gia"));
         return false;
+    case ProjectNameCheck::StrayLog:
+        tell(services, ownTextWithPath(OwnText::NewProjectBesideForeignLog, services.texts.language(),
+                                       strayLogPath(newProjectPath(services.folder, name))));
+        return false;
     case ProjectNameCheck::Free:
         break;
     }

@@ -40,7 +40,20 @@ ProjectNameCheck checkNewProjectName(const ProgramFolder& folder, const QString&
     if (file.exists() || file.isSymLink()) {
         return ProjectNameCheck::Taken;
     }
+    if (!strayLogPath(file.filePath()).isEmpty()) {
+        return ProjectNameCheck::StrayLog;
+    }
     return ProjectNameCheck::Free;
+}
+
+QString strayLogPath(const QString& path) {
+    // An empty log or journal holds nothing SQLite would read into the file.
+    for (const QString& suffix : {logSuffix, journalSuffix}) {
+        if (QFileInfo(path + suffix).size() > 0) {
+            return path + suffix;
+        }
+    }
+    return {};
 }
 
 bool restoreProjectTemplate(const ProgramFolder& folder) {

@@ -18,9 +18,17 @@ enum class ProjectNameCheck {
     NotAName,
     // A project of that name exists (or something else of that name that must not be written over).
     Taken,
+    // No file has the name, but a log or journal that holds changes lies under it, left by another
+    // file: SQLite would take it for the new file's own and read its pages into it, or the program
+    // would refuse to open the new file for it (strayLogPath()).
+    StrayLog,
 };
 
 ProjectNameCheck checkNewProjectName(const ProgramFolder& folder, const QString& name);
+
+// The log or journal holding changes that lies under the name of the new project file `path`; "" when
+// there is none.
+QString strayLogPath(const QString& path);
 
 // The file of a project created under `name`: the program folder, the name, ".MRB".
 QString newProjectPath(const ProgramFolder& folder, const QString& name);

@@ -76,6 +76,9 @@ QString readOnlyProjectMessage(const QString& path, Language language) {
 }
 
 QString readOnlyProjectMessage(const ProjectDatabase& database, Language language) {
+    if (database.writesStopped()) {
+        return ownTextWithPath(OwnText::DamagedProjectViewingOnly, language, database.path());
+    }
     if (database.isOpenElsewhere()) {
         return ownTextWithPath(OwnText::ProjectOpenElsewhere, language, database.path());
     }

@@ -188,6 +188,7 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(hold_, other.hold_);
     std::swap(readOnly_, other.readOnly_);
     std::swap(openElsewhere_, other.openElsewhere_);
+    std::swap(writesStopped_, other.writesStopped_);
     std::swap(writeAheadLog_, other.writeAheadLog_);
     std::swap(keepsNoLog_, other.keepsNoLog_);
     std::swap(checkpointPending_, other.checkpointPending_);
@@ -246,6 +247,7 @@ void ProjectDatabase::closeConnection(bool abandoning) {
     transactionDepth_ = 0;
     readOnly_ = false;
     openElsewhere_ = false;
+    writesStopped_ = false;
     writeAheadLog_ = false;
     keepsNoLog_ = false;
     checkpointPending_ = false;
@@ -377,7 +379,29 @@ bool ProjectDatabase::hasColumn(const QString& table, const QString& column) con
     return !columns.isEmpty();
 }
 
+void ProjectDatabase::stopWrites() {
+    if (connectionName_.isEmpty()) {
+        return;
+    }
+    writesStopped_ = true;
+    // Statements that change the file fail from here on, whichever way they are run.
+    QSqlQuery(connection(connectionName_)).exec(QStringLiteral("PRAGMA query_only = ON"));
+}
+
+void ProjectDatabase::resumeWrites() {
+    if (!writesStopped_) {
+        return;
+    }
+    writesStopped_ = false;
+    if (!openElsewhere_) {
+        QSqlQuery(connection(connectionName_)).exec(QStringLiteral("PRAGMA query_only = OFF"));
+    }
+}
+
 void ProjectDatabase::begin() {
+    if (transactionDepth_ == 0 && writesStopped_) {
+        throw DatabaseError(ownTextWithPath(OwnText::DamagedProjectViewingOnly, messageLanguage(), path_));
+    }
     if (transactionDepth_ == 0 && hasLostItsName()) {
         // The connection would go on writing into a file that no longer has a name, and the change
         // would vanish with it: nothing is written, and the user is told why.

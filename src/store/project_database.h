@@ -77,8 +77,17 @@ public:
     void swap(ProjectDatabase& other) noexcept;
     bool isOpen() const { return !connectionName_.isEmpty(); }
     // True when changes cannot be saved: the connection was opened for reading, or the file or the
-    // folder it is in (where the log of the changes goes) cannot be written. Known from the open on.
-    bool isReadOnly() const { return readOnly_; }
+    // folder it is in (where the log of the changes goes) cannot be written, known from the open on;
+    // or the file was found damaged since (stopWrites()).
+    bool isReadOnly() const { return readOnly_ || writesStopped_; }
+    // Keeps every further change out of the file, found damaged after it was opened: from now on the
+    // connection only reads, and a change is refused saying why, until resumeWrites() or the close.
+    void stopWrites();
+    // Lets changes be written again after stopWrites() (the file repaired), where the file can be.
+    void resumeWrites();
+    bool writesStopped() const { return writesStopped_; }
+    // True when the file could be written but for stopWrites(): only then may it be repaired.
+    bool mayResumeWrites() const { return writesStopped_ && !readOnly_; }
     // True when the file was asked for writing but another copy of the program has it open for writing:
     // it is then open for reading only.
     bool isOpenElsewhere() const { return openElsewhere_; }
@@ -169,6 +178,7 @@ private:
     bool rollbackPending_ = false;
     bool readOnly_ = false;
     bool openElsewhere_ = false;
+    bool writesStopped_ = false;
     bool writeAheadLog_ = false;
     bool keepsNoLog_ = false;
     bool checkpointPending_ = false;

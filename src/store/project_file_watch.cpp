@@ -36,6 +36,7 @@ void ProjectFileWatch::follow() {
     const QFileInfo file(database_.path());
     watcher_.addPaths({file.absoluteFilePath(), file.absolutePath()});
     look_.start();
+    emit opened();
 }
 
 void ProjectFileWatch::check() {

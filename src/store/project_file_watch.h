@@ -26,6 +26,9 @@ public:
     ProjectFileWatch& operator=(const ProjectFileWatch&) = delete;
 
 signals:
+    // The database has opened a file, or taken another's connection: the file it has open now is
+    // watched from here on.
+    void opened();
     // The open project's path no longer leads to its file (see ProjectDatabase::whereabouts); said
     // once for each opened file.
     void fileLost();

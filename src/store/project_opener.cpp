@@ -5,6 +5,7 @@
 #include "store/project_database.h"
 #include "store/project_file.h"
 #include "store/project_file_hold.h"
+#include "store/project_soundness.h"
 #include "store/project_template.h"
 #include "store/punto_modulo.h"
 #include "store/record_associazione.h"
@@ -51,11 +52,10 @@ bool isProjectSchema(const ProjectDatabase& database) {
 // The check reads every page of the file. With a log beside the file SQLite reads the pages the log
 // holds from the log instead: should the log be another file's, its pages mixed with the file's own
 // can make a whole whose pages are each sound but whose indexes miss rows of their tables, which only
-// the full check, slower, finds.
+// the full check, slower, finds. Without a log the full check runs beside the opening, once the
+// project is open (ProjectIntegrityCheck).
 bool passesCheck(const ProjectDatabase& database, bool full) {
-    const QString check = full ? QStringLiteral("integrity_check") : QStringLiteral("quick_check");
-    const QueryResult result = database.query(QStringLiteral("PRAGMA %1(1)").arg(check));
-    return result.count() == 1 && result.first().text(check) == u"ok";
+    return integrityFindings(database, full ? IntegrityDepth::RowsAndIndexes : IntegrityDepth::Pages).isEmpty();
 }
 
 // A project file as it stands on the disk: where, how long, when last written, and its header, which

@@ -1,7 +1,11 @@
 #include "shell/project_creation.h"
 #include "shell_harness.h"
+#include "store/project_database.h"
+#include "store/project_template.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace quendel;
@@ -13,6 +17,8 @@ private slots:
     void refusesNamesAndNeverOverwrites_data();
     void refusesNamesAndNeverOverwrites();
     void missingTemplateIsReportedAndNothingIsCreated();
+    void aLogLeftUnderTheNameIsRefusedBeforeAnythingIsWritten_data();
+    void aLogLeftUnderTheNameIsRefusedBeforeAnythingIsWritten();
     void spanishTextsKeepTheFixedItalianMessage();
 };
 
@@ -75,6 +81,59 @@ void TestProjectCreation::missingTemplateIsReportedAndNothingIsCreated() {
     QVERIFY(h.dialogs.shownTexts().front().startsWith(QStringLiteral("Impossibile creare il progetto Casa")));
     QVERIFY(!QFile::exists(h.folder.filePath("Casa.MRB")));
     QVERIFY(h.navigator.calls.isEmpty());
+}
+
+void TestProjectCreation::aLogLeftUnderTheNameIsRefusedBeforeAnythingIsWritten_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("another project's write-ahead log") << "-wal" << false << "Il progetto non è stato creato";
+    QTest::newRow("a journal left by a crash") << "-journal" << true << "Das Projekt wurde nicht angelegt";
+}
+
+// Another project renamed while open leaves its log under its old name; a new project under that name
+// would meet it. Nothing is written, and the person is told why and what to do.
+void TestProjectCreation::aLogLeftUnderTheNameIsRefusedBeforeAnythingIsWritten() {
+    QFETCH(QString, suffix);
+    QFETCH(bool, german);
+    QFETCH(QString, message);
+    test::ShellHarness h;
+    h.texts.setLanguage(german ? Language::German : Language::Italian);
+    const QString path = h.folder.filePath("Casa.MRB");
+    const QString log = path + suffix;
+    {
+        // A log with pages of another project, taken while that project had it open.
+        const QString other = h.folder.filePath("Altro.MRB");
+        createEmptyProject(other);
+        ProjectDatabase db;
+        db.open(other);
+        db.transaction([&] { db.execute("INSERT INTO nick (ID, codice, nick) VALUES (1, '0A1B12', 'altro')"); });
+        QVERIFY(QFile::copy(other + "-wal", log));
+    }
+    const QByteArray logBefore = [&] {
+        QFile file(log);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    QVERIFY(!logBefore.isEmpty());
+
+    QVERIFY(!CREA_PROGETTO(h.services, QStringLiteral("Casa")));
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    const QString told = h.dialogs.shownTexts().front();
+    QVERIFY2(told.startsWith(message), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(log)), qPrintable(told));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
+    QFile after(log);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), logBefore);
+    QVERIFY(h.navigator.calls.isEmpty());
+    QVERIFY(!h.database.isOpen());
+
+    // Once the log is moved away, the name is free.
+    QVERIFY(QFile::rename(log, h.folder.filePath("altrove")));
+    h.dialogs.clear();
+    QVERIFY(CREA_PROGETTO(h.services, QStringLiteral("Casa")));
 }
 
 void TestProjectCreation::spanishTextsKeepTheFixedItalianMessage() {

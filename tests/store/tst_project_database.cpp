@@ -276,7 +276,7 @@ void TestProjectDatabase::aProjectWithAnotherFilesLogBesideItIsRefusedUntouched_
     QTest::addColumn<bool>("keepsALog");
     QTest::addColumn<QString>("mentioned");
     // Refused before SQLite opens it: SQLite would read the log whatever the file says.
-    QTest::newRow("a file that keeps no log") << false << "il registro delle modifiche di un altro file";
+    QTest::newRow("a file that keeps no log") << false << "che non è di questo file";
     // A copy of a project taken while it was open: the log could be its own, and is read. Each page
     // is sound, but a row of the log's page is missing from the file's index of names.
     QTest::newRow("a file that keeps a log") << true << "danneggiato";
@@ -323,6 +323,8 @@ void TestProjectDatabase::aProjectWithAnotherFilesLogBesideItIsRefusedUntouched(
     ProjectDatabase db;
     const QString message = APRI_DATABASE_NICK(db, projectAt(path));
     QVERIFY2(message.contains(mentioned), qPrintable(message));
+    // Whose the log is cannot be known: only that it is not this file's.
+    QVERIFY2(!message.contains("portava"), qPrintable(message));
     QVERIFY(!db.isOpen());
     QCOMPARE(fileHash(path), fileBefore);
     QCOMPARE(fileHash(path + "-wal"), logBefore);

@@ -20,7 +20,9 @@ inline void verifyViewingOnlyNotice(QWidget& window, const QString& reason) {
     QVERIFY2(window.rect().contains(notice->geometry()), "the notice lies outside the window");
     QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
     for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != notice && other->isVisible() && !other->isWindow()) {
+        // A background picture behind the whole window is no control.
+        const bool background = other->geometry().contains(window.rect());
+        if (other != notice && other->isVisible() && !other->isWindow() && !background) {
             QVERIFY2(!other->geometry().intersects(notice->geometry()), qPrintable(other->objectName()));
         }
     }

@@ -7,6 +7,7 @@
 #include "common/navigator.h"
 #include "common/state/program_state.h"
 #include "common/ui/twips.h"
+#include "common/ui/viewing_only.h"
 #include "shell/help_switch.h"
 #include "shell/project_menu_actions.h"
 #include "shell/project_opening.h"
@@ -265,6 +266,12 @@ void Form3::load() {
                                      [this] { Powerline(services_.database, services_.state).POWERLINE(); });
     }
     read = CERCA_MODULI() && read;
+    if (services_.database.isReadOnly()) {
+        // Shown as its editors show it, for as long as the window is loaded; the lists, the code entry
+        // and the menu stay usable to look at the modules, whose editors say the same.
+        showForViewingOnly(*this, readOnlyProjectMessage(services_.database, services_.texts.language()), {},
+                           {serialBox_, moduleList_, pointList_});
+    }
     if (opening && !read) {
         // A project that fails its first reading is not opened: the user, told why, is back at the
         // start, and the file is left as it is.

@@ -18,6 +18,7 @@
 #include "support/fixtures.h"
 #include "support/layout_audit.h"
 #include "support/second_process.h"
+#include "support/viewing_only_check.h"
 #include "support/window_test_support.h"
 
 #include <QComboBox>
@@ -862,6 +863,9 @@ void TestProjectWindow::aProjectOpenInAnotherCopyOpensReadOnlyWithANotice() {
                                                            " ya está abierto en otra copia del programa."),
              qPrintable(shell.dialogs.shownTexts().first()));
     QVERIFY(window.findChild<QComboBox*>("Combo1")->count() > 0);
+    // The window says so as long as it is shown, as the editors do.
+    test::verifyViewingOnlyNotice(window, shell.dialogs.shownTexts().first());
+    test::saveScreenshot(window, QStringLiteral("project_window_viewing_only"));
 }
 
 void TestProjectWindow::scanInsertionOnAFailingProject_data() {

@@ -1,0 +1,61 @@
+#include "store/project_integrity_check.h"
+
+#include "store/project_database.h"
+#include "store/project_soundness.h"
+
+#include <QThread>
+#include <QTimer>
+
+namespace quendel {
+
+ProjectIntegrityCheck::ProjectIntegrityCheck(ProjectDatabase& database, QObject* parent)
+    : QObject(parent), database_(database) {}
+
+ProjectIntegrityCheck::~ProjectIntegrityCheck() {
+    for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
+        thread->wait();
+    }
+}
+
+void ProjectIntegrityCheck::start() {
+    if (!database_.isOpen()) {
+        return;
+    }
+    const quint64 check = ++started_;
+    const QString path = database_.path();
+    // The opening goes on with the first reading of the project (its module list): the check begins
+    // once the program is back in its event loop, so that the two do not share the processor and the
+    // disk while the person waits for the list.
+    ++running_;
+    QTimer::singleShot(0, this, [this, check, path] { launch(check, path); });
+}
+
+void ProjectIntegrityCheck::launch(quint64 check, const QString& path) {
+    if (check != started_ || !database_.isOpen() || database_.path() != path) {
+        --running_;
+        emit finished();
+        return;
+    }
+    auto findings = std::make_shared<QStringList>();
+    QThread* thread = QThread::create(
+        [path, findings] { *findings = integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes); });
+    // The thread object lives here: its end is handled in this thread, once the work is done.
+    thread->setParent(this);
+    connect(thread, &QThread::finished, this, [this, thread, check, path, findings] {
+        thread->deleteLater();
+        --running_;
+        answer(check, path, *findings);
+        emit finished();
+    });
+    thread->start(QThread::LowPriority);
+}
+
+void ProjectIntegrityCheck::answer(quint64 check, const QString& path, const QStringList& findings) {
+    if (findings.isEmpty() || check != started_ || !database_.isOpen() || database_.path() != path) {
+        return;
+    }
+    database_.stopWrites();
+    emit damaged(path, findings);
+}
+
+} // namespace quendel

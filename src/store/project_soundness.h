@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quendel {
+
+class ProjectDatabase;
+
+// How far the check of a project file goes.
+enum class IntegrityDepth {
+    // Every page of the file is read and the structure of every tree checked: quick enough to run
+    // while the file is opened.
+    Pages,
+    // The pages, and every row of every table against each of its indexes: also finds an index that
+    // misses rows of its table or holds rows it does not have, which makes lookups by that index
+    // miss them. Slower: run beside the opening, on a connection of its own (ProjectIntegrityCheck).
+    RowsAndIndexes,
+};
+
+// What SQLite finds wrong with the file open on `database`, in its own words, one finding a line
+// (the first few only); empty when the file is sound. The one place that decides whether a file is
+// sound: the opening and the check beside it both ask here.
+QStringList integrityFindings(const ProjectDatabase& database, IntegrityDepth depth);
+
+// The same for the file at `path`, read through a connection of its own that only reads and is closed
+// again at the end: for a check that runs on a thread of its own while the program goes on with the
+// file. A file that cannot be read through to the end is a finding too, in SQLite's words.
+QStringList integrityFindingsOfFile(const QString& path, IntegrityDepth depth);
+
+} // namespace quendel

@@ -1,0 +1,181 @@
+// A project file whose index no longer matches its rows: every page is well formed, so the file opens,
+// but the check beside the opening finds it, stops every write into it, and only a repair that first
+// keeps a copy of the file as it was rebuilds the indexes.
+#include "common/state/project_state.h"
+#include "store/database_error.h"
+#include "store/database_messages.h"
+#include "store/project_database.h"
+#include "store/project_integrity_check.h"
+#include "store/project_opener.h"
+#include "store/project_repair.h"
+#include "store/project_soundness.h"
+#include "support/damaged_index.h"
+#include "support/fixtures.h"
+#include "support/test_folder.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quendel;
+
+namespace {
+
+const QString damagedIndex = QStringLiteral("nick_by_kind_name_and_row");
+
+QByteArray fileHash(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// The rows the damaged index finds under the point's kind and name.
+QStringList foundByName(const ProjectDatabase& db, const test::DamagedEntry& entry) {
+    QStringList ids;
+    const QueryResult rows =
+        db.query(QStringLiteral("SELECT ID FROM nick INDEXED BY nick_by_kind_name_and_row WHERE tipologia = ? AND nick = ?"),
+                 {entry.kind, entry.name});
+    for (const ResultRow row : rows) {
+        ids.append(row.text(QStringLiteral("ID")));
+    }
+    return ids;
+}
+
+// A project with a damaged index, opened as the program opens it, and its check run to its end.
+struct DamagedProject {
+    DamagedProject() {
+        test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
+        entry = test::damageIndexEntry(path, damagedIndex);
+        ProjectState project;
+        project.PERCORSO_PROGETTO = path;
+        opening = APRI_DATABASE_NICK(db, project);
+    }
+
+    test::TestFolder folder;
+    QString path = folder.filePath(QStringLiteral("Casa.MRB"));
+    test::DamagedEntry entry;
+    QString opening;
+    ProjectDatabase db;
+};
+
+} // namespace
+
+class TestProjectIntegrity : public QObject {
+    Q_OBJECT
+private slots:
+    void theCheckBesideTheOpeningStopsWritesIntoADamagedFile();
+    void aSoundFileKeepsTakingChanges();
+    void theRepairRebuildsTheIndexesOnlyOnceACopyIsKept();
+    void noCopyNoRepair();
+};
+
+void TestProjectIntegrity::theCheckBesideTheOpeningStopsWritesIntoADamagedFile() {
+    DamagedProject project;
+    QVERIFY(project.entry.isValid());
+    // Every page is well formed: the quick check at the opening passes, and the file opens.
+    QCOMPARE(project.opening, QString());
+    QVERIFY(integrityFindings(project.db, IntegrityDepth::Pages).isEmpty());
+    QVERIFY(foundByName(project.db, project.entry).isEmpty());
+    const QByteArray before = fileHash(project.path);
+
+    ProjectIntegrityCheck check(project.db);
+    QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
+    check.start();
+    QVERIFY(damaged.wait(10000));
+    QCOMPARE(damaged.first().at(0).toString(), project.path);
+    const QStringList findings = damaged.first().at(1).toStringList();
+    QVERIFY2(findings.join(u'|').contains(
+                 QStringLiteral("row %1 missing from index %2").arg(project.entry.id).arg(damagedIndex)),
+             qPrintable(findings.join(u'|')));
+
+    // Nothing more is written into the file, and a save says why.
+    QVERIFY(project.db.isReadOnly());
+    QVERIFY(project.db.writesStopped());
+    QVERIFY(project.db.mayResumeWrites());
+    try {
+        project.db.transaction([&] { project.db.execute(QStringLiteral("UPDATE nick SET note = 'x'")); });
+        QFAIL("a change was saved into a damaged file");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.text().contains(QStringLiteral("è danneggiato")), qPrintable(error.text()));
+    }
+    // Not even outside a transaction.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, project.db.execute(QStringLiteral("DELETE FROM nick")));
+    QVERIFY2(readOnlyProjectMessage(project.db, Language::German).contains(QStringLiteral("beschädigt")),
+             qPrintable(readOnlyProjectMessage(project.db, Language::German)));
+    project.db.close();
+    QCOMPARE(fileHash(project.path), before);
+    QVERIFY(!QFileInfo::exists(project.path + QStringLiteral("-wal")));
+}
+
+void TestProjectIntegrity::aSoundFileKeepsTakingChanges() {
+    test::TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
+    test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
+    ProjectDatabase db;
+    ProjectState project;
+    project.PERCORSO_PROGETTO = path;
+    QCOMPARE(APRI_DATABASE_NICK(db, project), QString());
+    ProjectIntegrityCheck check(db);
+    QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
+    QSignalSpy finished(&check, &ProjectIntegrityCheck::finished);
+    check.start();
+    // Saves go on while the check runs beside them.
+    db.transaction([&] { db.execute(QStringLiteral("UPDATE nick SET note = 'durante'")); });
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(damaged.count(), 0);
+    QVERIFY(!db.isReadOnly());
+    db.transaction([&] { db.execute(QStringLiteral("UPDATE nick SET note = 'dopo'")); });
+}
+
+void TestProjectIntegrity::theRepairRebuildsTheIndexesOnlyOnceACopyIsKept() {
+    DamagedProject project;
+    QCOMPARE(project.opening, QString());
+    ProjectIntegrityCheck check(project.db);
+    QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
+    check.start();
+    QVERIFY(damaged.wait(10000));
+    const QByteArray before = fileHash(project.path);
+
+    const QString copy = keptCopyPath(project.path, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), Language::Italian);
+    QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("Casa - copia prima della riparazione 2026-03-01 09.30.00.MRB"));
+    QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(project.path).absolutePath());
+    const IndexRepair repair = repairIndexes(project.db, copy);
+    QCOMPARE(repair.outcome, IndexRepair::Outcome::Repaired);
+
+    // The copy is the file as it was: the same rows, the same damaged index.
+    QCOMPARE(integrityFindingsOfFile(copy, IntegrityDepth::RowsAndIndexes),
+             damaged.first().at(1).toStringList());
+    QCOMPARE(test::projectRowHash(copy), test::projectRowHash(project.path));
+    // The file is sound, its lookups by name find the row, and it takes changes again.
+    QVERIFY(integrityFindingsOfFile(project.path, IntegrityDepth::RowsAndIndexes).isEmpty());
+    QCOMPARE(foundByName(project.db, project.entry), QStringList{QString::number(project.entry.id)});
+    QVERIFY(!project.db.isReadOnly());
+    project.db.transaction([&] { project.db.execute(QStringLiteral("UPDATE nick SET note = 'riparato'")); });
+    QVERIFY(fileHash(project.path) != before);
+    // A name taken is never written over: the next copy gets a name of its own.
+    QVERIFY(keptCopyPath(project.path, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), Language::Italian) != copy);
+}
+
+void TestProjectIntegrity::noCopyNoRepair() {
+    DamagedProject project;
+    ProjectIntegrityCheck check(project.db);
+    QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
+    check.start();
+    QVERIFY(damaged.wait(10000));
+    const QByteArray before = fileHash(project.path);
+    // The copy cannot be made where a file already stands.
+    const QString taken = project.folder.filePath(QStringLiteral("occupato.MRB"));
+    QFile(taken).open(QIODevice::WriteOnly);
+    const IndexRepair repair = repairIndexes(project.db, taken);
+    QCOMPARE(repair.outcome, IndexRepair::Outcome::CopyNotKept);
+    QVERIFY(project.db.writesStopped());
+    QCOMPARE(QFileInfo(taken).size(), 0);
+    QVERIFY(foundByName(project.db, project.entry).isEmpty());
+    project.db.close();
+    QCOMPARE(fileHash(project.path), before);
+}
+
+QTEST_MAIN(TestProjectIntegrity)
+#include "tst_project_integrity.moc"
