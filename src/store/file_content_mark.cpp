@@ -52,19 +52,21 @@ quint32 pageSizeOf(const QByteArray& header) {
     return size == 1 ? 65536 : size;
 }
 
-// The switch to the log, made by a transaction in the classic journal: the journal mode, the change
-// counter and the version fields change, nothing else in the header does.
-bool isSwitchToLog(const QByteArray& left, const QByteArray& now) {
-    if (usesWriteAheadLog(left)) {
+// A switch of journal, to the log at the first save or back to the classic journal when the copy that
+// writes lets go of the file, the log folded into it: made by a transaction in the classic journal,
+// it changes the journal mode, the change counter and the version fields, nothing else in the header.
+bool isJournalSwitch(const QByteArray& left, const QByteArray& now) {
+    if (usesWriteAheadLog(left) == usesWriteAheadLog(now)) {
         return false;
     }
     QByteArray before = left;
     QByteArray after = now;
-    for (const int at : {changeCounterAt, versionValidForAt, writtenByVersionAt}) {
-        before.replace(at, 4, QByteArray(4, '\0'));
-        after.replace(at, 4, QByteArray(4, '\0'));
+    for (QByteArray* header : {&before, &after}) {
+        for (const int at : {changeCounterAt, versionValidForAt, writtenByVersionAt}) {
+            header->replace(at, 4, QByteArray(4, '\0'));
+        }
+        (*header)[writeVersionAt] = (*header)[readVersionAt] = 0;
     }
-    before[writeVersionAt] = before[readVersionAt] = 2;
     return before == after;
 }
 
@@ -98,7 +100,7 @@ FileContentMark FileContentMark::of(int descriptor) {
 }
 
 bool isWritersWork(const FileContentMark& left, const FileContentMark& now, const QString& logPath) {
-    if (!isDatabaseHeader(left.header) || !isDatabaseHeader(now.header) || !usesWriteAheadLog(now.header) ||
+    if (!isDatabaseHeader(left.header) || !isDatabaseHeader(now.header) ||
         pageSizeOf(now.header) != pageSizeOf(left.header)) {
         return false;
     }
@@ -108,8 +110,15 @@ bool isWritersWork(const FileContentMark& left, const FileContentMark& now, cons
     if (now.size < pageSize || now.size % pageSize != 0) {
         return false;
     }
-    return now.header == left.header || isSwitchToLog(left.header, now.header) ||
-           logHoldsFirstPage(logPath, now.header, pageSize);
+    if (isJournalSwitch(left.header, now.header)) {
+        // Back to the classic journal, the log is gone first: the switch folds it into the file and
+        // removes it before it writes the header. A log still there is in use, and the file's header
+        // is another file's.
+        return usesWriteAheadLog(now.header) || !QFile::exists(logPath);
+    }
+    // Between switches the copy that writes changes the file only by checkpoints of its log.
+    return usesWriteAheadLog(now.header) &&
+           (now.header == left.header || logHoldsFirstPage(logPath, now.header, pageSize));
 }
 
 } // namespace quendel

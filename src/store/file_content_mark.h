@@ -20,8 +20,8 @@ struct FileContentMark {
 };
 
 // True when the file went from `left` to `now` by the work of another copy of the program that writes
-// it, seen from a copy that does not: the writer's switch to its write-ahead log, or a checkpoint that
-// copied pages from that log, the first page among them, into the file. `logPath` is the file's log.
+// it, seen from a copy that does not: the writer's switch to its write-ahead log and back, or a
+// checkpoint that copied pages from that log, the first page among them, into the file. `logPath` is the file's log.
 // Another program's file copied over it, or the file cut short, never passes.
 bool isWritersWork(const FileContentMark& left, const FileContentMark& now, const QString& logPath);
 

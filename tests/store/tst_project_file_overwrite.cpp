@@ -139,26 +139,42 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
 }
 
 // A copy that only views the project sees the file change at each save of the copy that writes it
-// (its switch to the log, its checkpoints): none of that is another program's work, and then a file
-// copied over it is.
+// (its switch to the log and back, its checkpoints): none of that is another program's work, and then
+// a file copied over it is.
 void TestProjectFileOverwrite::theSavesOfTheCopyThatWritesAreNotTakenForAnotherProgramsWork() {
     test::TestFolder folder;
     const QString path = folder.filePath("CASA.MRB");
     const QString otherProject = folder.filePath("ALTRO.MRB");
     makeOtherProject(otherProject, 3);
     createEmptyProject(path);
+    const auto savedPoints = [](const ProjectDatabase& db) {
+        return db.query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = '0C0C0C'"))
+            .first()
+            .integer(QStringLiteral("n"));
+    };
+    ProjectDatabase viewer;
+    {
+        // The viewer reads nothing while the writer saves and leaves, its log folded into the file.
+        ProjectOpenInAnotherProcess writer(path, ProjectOpenInAnotherProcess::Then::SaveOnRequest);
+        QVERIFY(writer.isOpen());
+        viewer.open(path);
+        QVERIFY(viewer.isOpenElsewhere());
+        for (int save = 0; save < 3; ++save) {
+            QVERIFY(writer.save());
+        }
+        QCOMPARE(viewer.whereabouts().fate, Fate::InPlace);
+        QVERIFY(writer.leave());
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+        QCOMPARE(viewer.whereabouts().fate, Fate::InPlace);
+        QCOMPARE(savedPoints(viewer), qint64(3));
+    }
+    // The next writer saves while the viewer reads after each save.
     ProjectOpenInAnotherProcess writer(path, ProjectOpenInAnotherProcess::Then::SaveOnRequest);
     QVERIFY(writer.isOpen());
-    ProjectDatabase viewer;
-    viewer.open(path);
-    QVERIFY(viewer.isOpenElsewhere());
     for (int save = 1; save <= 30; ++save) {
         QVERIFY(writer.save());
         QCOMPARE(viewer.whereabouts().fate, Fate::InPlace);
-        QCOMPARE(viewer.query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = '0C0C0C'"))
-                     .first()
-                     .integer(QStringLiteral("n")),
-                 qint64(save));
+        QCOMPARE(savedPoints(viewer), qint64(3 + save));
     }
 
     const QByteArray copied = fileBytes(otherProject);
