@@ -233,7 +233,7 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
         hold_.takeTurn(turnPatience);
     }
     // Looked at before the close, while the connection still has its log open.
-    const std::optional<LogAtName> logOfLostName =
+    const std::optional<LogAtName> logAtName =
         lostName || overwritten ? std::make_optional<LogAtName>(path_) : std::nullopt;
     LogSetAside setAside;
     {
@@ -243,8 +243,8 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
             // least of all, whose pages would be written over that program's.
             undoOpenTransaction();
             keepLogAsItIs();
-        } else if (logOfLostName) {
-            detachFromName(*logOfLostName);
+        } else if (logAtName) {
+            detachFromName(*logAtName);
         } else if (writeAheadLog_) {
             // Back to the classic journal, so that the closed file stands alone, without a log beside it:
             // the switch first folds the whole log into the file, which also makes up for a checkpoint
@@ -256,9 +256,9 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
     }
     QSqlDatabase::removeDatabase(connectionName_);
     if (overwritten) {
-        setAside = logOfLostName->setAside(logAsidePath());
-    } else if (logOfLostName) {
-        logOfLostName->removeIfLeftOver();
+        setAside = logAtName->setAside(logAsidePath());
+    } else if (logAtName) {
+        logAtName->removeIfLeftOver();
     } else if (!abandoning) {
         // The close folded the log into the file: another connection of this process to it must not
         // take that for another program's work.

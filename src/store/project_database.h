@@ -71,10 +71,10 @@ public:
     // renamed, deleted or replaced while open), SQLite would still find the log by the old name, which
     // may by now be another file's: the log is then folded into the held file only by the last
     // connection attached to it, when that is this one, and nothing under the old name is removed
-    // unless it is that log, emptied, with no file left under the name that could meet it. A copy
-    // that opened the file for reading only folds it too when it lets go last. Copies of the program
-    // that let go of such a file at the same time take turns, so that one of them is the last. A file
-    // that another program overwrote in place is closed as closeLost() says.
+    // unless it is that log, emptied, with no connection attached to it, whatever file stands under the
+    // name by now. A copy that opened the file for reading only folds it too when it lets go last.
+    // Copies of the program that let go of such a file at the same time take turns, so that one of
+    // them is the last. A file that another program overwrote in place is closed as closeLost() says.
     void close();
     // Closes the connection of a file that is no longer what this program left under its path (see
     // whereabouts()), as close() does, and says what became of it. A file overwritten in place by another
