@@ -196,6 +196,7 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(readOnly_, other.readOnly_);
     std::swap(openElsewhere_, other.openElsewhere_);
     std::swap(writeAheadLog_, other.writeAheadLog_);
+    std::swap(logInUse_, other.logInUse_);
     std::swap(keepsNoLog_, other.keepsNoLog_);
     std::swap(checkpointPending_, other.checkpointPending_);
     guardCommits();
@@ -273,6 +274,7 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
     readOnly_ = false;
     openElsewhere_ = false;
     writeAheadLog_ = false;
+    logInUse_ = false;
     keepsNoLog_ = false;
     checkpointPending_ = false;
     if (connectionObserver_) {
@@ -294,9 +296,15 @@ void ProjectDatabase::refuseWriteIfOverwritten() {
 
 void ProjectDatabase::guardCommits() noexcept {
     if (sqlite3* db = connectionName_.isEmpty() ? nullptr : nativeHandle(connectionName_)) {
-        // A hook that returns non-zero turns the commit into a rollback.
+        // A hook that returns non-zero turns the commit into a rollback. In the classic journal the
+        // change may have reached the file before its commit: the check before the transaction is the
+        // one that counts there.
         sqlite3_commit_hook(
-            db, [](void* database) { return static_cast<const ProjectDatabase*>(database)->isOverwritten() ? 1 : 0; },
+            db,
+            [](void* connection) {
+                const auto* database = static_cast<const ProjectDatabase*>(connection);
+                return database->logInUse_ && database->isOverwritten() ? 1 : 0;
+            },
             this);
     }
 }
@@ -463,7 +471,8 @@ void ProjectDatabase::begin() {
             const QueryResult mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));
             // The switch is written into the file's header.
             hold_.noteLeftAsItIs();
-            if (!mode.isEmpty() && mode.first().text(QStringLiteral("journal_mode")) == u"wal") {
+            logInUse_ = !mode.isEmpty() && mode.first().text(QStringLiteral("journal_mode")) == u"wal";
+            if (logInUse_) {
                 execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
             }
         } catch (const DatabaseError&) {
@@ -487,9 +496,11 @@ void ProjectDatabase::commit() {
     }
     try {
         // Checked once more at the last moment: the file may have been overwritten while the change
-        // was being made.
-        refuseWriteIfOverwritten();
-        execute(QStringLiteral("COMMIT"));
+        // was being made. In the classic journal the change itself may have reached the file by now.
+        if (logInUse_) {
+            refuseWriteIfOverwritten();
+        }
+        prepared(connectionName_, QStringLiteral("COMMIT"), {}, messageLanguage());
     } catch (const DatabaseError&) {
         // A COMMIT refused while the file is busy leaves the transaction open: it is undone, and the
         // COMMIT's own error is the one reported.

@@ -191,6 +191,10 @@ private:
     bool readOnly_ = false;
     bool openElsewhere_ = false;
     bool writeAheadLog_ = false;
+    // True while changes go to the write-ahead log: the file itself then changes only at checkpoints,
+    // never in the middle of a transaction, as it does in the classic journal when the changes outgrow
+    // the connection's cache.
+    bool logInUse_ = false;
     bool keepsNoLog_ = false;
     bool checkpointPending_ = false;
     const InterfaceState* interface_ = nullptr;

@@ -79,6 +79,7 @@ private slots:
     void anotherProjectCopiedOverTheOpenOneIsLeftAsCopied();
     void theSavesOfTheCopyThatWritesAreNotTakenForAnotherProgramsWork();
     void aProjectCutShortRefusesEveryWriteAndReadsWithoutCrashing();
+    void aLargeSaveInTheClassicJournalIsThisProgramsOwn();
     void aProjectReplacedByMoveLeavesNoLogBesideTheNewFile_data();
     void aProjectReplacedByMoveLeavesNoLogBesideTheNewFile();
 };
@@ -224,6 +225,24 @@ void TestProjectFileOverwrite::aProjectCutShortRefusesEveryWriteAndReadsWithoutC
     QCOMPARE(QFileInfo(path).size(), qint64(0));
     QVERIFY(!QFileInfo::exists(path + "-wal"));
     QVERIFY(!QFileInfo::exists(path + "-shm"));
+}
+
+// A save larger than the connection's cache in the classic journal (an export being written) reaches
+// the file before its commit: that is no other program's work.
+void TestProjectFileOverwrite::aLargeSaveInTheClassicJournalIsThisProgramsOwn() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("ESPORTATO.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.openWithoutLog(path);
+    db.transaction([&] {
+        for (int i = 0; i < 800; ++i) {
+            db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0A0A0A', ?)"), {QString(4000, u'x')});
+        }
+    });
+    QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+    db.transaction([&] { db.execute(QStringLiteral("DELETE FROM nick")); });
+    QCOMPARE(db.whereabouts().fate, Fate::InPlace);
 }
 
 void TestProjectFileOverwrite::aProjectReplacedByMoveLeavesNoLogBesideTheNewFile_data() {
