@@ -43,10 +43,9 @@ void Application::tellDamagedProject(const QStringList& findings) {
 
 void Application::leaveLostProject() {
     const QString path = database_.path();
-    const ProjectFileWhereabouts where = database_.whereabouts();
     // Closed before anything else, the windows and the message included: the sooner the connection lets
     // go of the log under the old name, the less likely another program has met it there.
-    database_.close();
+    const ProjectFileWhereabouts where = database_.closeLost();
     navigator_.leaveClosedProject(lostProjectFileMessage(where, path, texts_.language()));
 }
 

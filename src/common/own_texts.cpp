@@ -164,6 +164,60 @@ Translations translations(OwnText text) {
                 "Die Projektdatei %1 wurde durch eine andere Datei ersetzt, während das Projekt geöffnet war. "
                 "Das Projekt wurde geschlossen: Es ist unter diesem Namen nicht mehr zu finden und kann nicht "
                 "mehr gespeichert werden. Die Datei, die jetzt diesen Namen trägt, wurde nicht verändert."};
+    case OwnText::ProjectFileOverwritten:
+        return {"Il file del progetto %1 è stato sovrascritto o accorciato da un altro programma mentre il "
+                "progetto era aperto (per esempio copiandoci sopra un altro file). Il progetto è stato chiuso "
+                "senza scrivere più nulla in quel file: il file che ora porta quel nome non è stato toccato.",
+                "El archivo del proyecto %1 ha sido sobrescrito o acortado por otro programa mientras el "
+                "proyecto estaba abierto (por ejemplo, copiando otro archivo encima). El proyecto se ha cerrado "
+                "sin escribir nada más en ese archivo: el archivo que ahora lleva ese nombre no se ha tocado.",
+                "Le fichier du projet %1 a été écrasé ou raccourci par un autre programme pendant que le projet "
+                "était ouvert (par exemple en copiant un autre fichier par-dessus). Le projet a été fermé sans "
+                "plus rien écrire dans ce fichier : le fichier qui porte maintenant ce nom n'a pas été modifié.",
+                "Die Projektdatei %1 wurde von einem anderen Programm überschrieben oder gekürzt, während das "
+                "Projekt geöffnet war (zum Beispiel, indem eine andere Datei darüber kopiert wurde). Das Projekt "
+                "wurde geschlossen, ohne noch etwas in diese Datei zu schreiben: Die Datei, die jetzt diesen "
+                "Namen trägt, wurde nicht verändert."};
+    case OwnText::OverwrittenLogSetAside:
+        return {"Le modifiche del progetto sovrascritto che il programma teneva nel suo registro sono state "
+                "messe da parte nel file %1.",
+                "Los cambios del proyecto sobrescrito que el programa guardaba en su registro se han apartado "
+                "en el archivo %1.",
+                "Les modifications du projet écrasé que le programme gardait dans son journal ont été mises de "
+                "côté dans le fichier %1.",
+                "Die Änderungen des überschriebenen Projekts, die das Programm in seinem Protokoll hielt, "
+                "wurden in der Datei %1 beiseitegelegt."};
+    case OwnText::OverwrittenLogNothingHeld:
+        return {"Il programma non teneva modifiche del progetto sovrascritto nel suo registro: non c'era nulla "
+                "da mettere da parte.",
+                "El programa no guardaba cambios del proyecto sobrescrito en su registro: no había nada que "
+                "apartar.",
+                "Le programme ne gardait aucune modification du projet écrasé dans son journal : il n'y avait "
+                "rien à mettre de côté.",
+                "Das Programm hielt keine Änderungen des überschriebenen Projekts in seinem Protokoll: Es gab "
+                "nichts beiseitezulegen."};
+    case OwnText::OverwrittenLogInUse:
+        return {"Il registro con le modifiche del progetto sovrascritto è ancora in uso da un'altra copia del "
+                "programma, che lo metterà da parte quando chiuderà il progetto.",
+                "El registro con los cambios del proyecto sobrescrito todavía lo usa otra copia del programa, "
+                "que lo apartará cuando cierre el proyecto.",
+                "Le journal des modifications du projet écrasé est encore utilisé par une autre copie du "
+                "programme, qui le mettra de côté en fermant le projet.",
+                "Das Protokoll mit den Änderungen des überschriebenen Projekts wird noch von einer anderen "
+                "Kopie des Programms benutzt, die es beim Schließen des Projekts beiseitelegt."};
+    case OwnText::ProjectFileOverwrittenNotSaved:
+        return {"Il file del progetto %1 è stato sovrascritto o accorciato da un altro programma mentre il "
+                "progetto era aperto. La modifica non è stata salvata: il programma non scrive più in quel file.",
+                "El archivo del proyecto %1 ha sido sobrescrito o acortado por otro programa mientras el "
+                "proyecto estaba abierto. El cambio no se ha guardado: el programa ya no escribe en ese archivo.",
+                "Le fichier du projet %1 a été écrasé ou raccourci par un autre programme pendant que le projet "
+                "était ouvert. La modification n'a pas été enregistrée : le programme n'écrit plus dans ce "
+                "fichier.",
+                "Die Projektdatei %1 wurde von einem anderen Programm überschrieben oder gekürzt, während das "
+                "Projekt geöffnet war. Die Änderung wurde nicht gespeichert: Das Programm schreibt nicht mehr "
+                "in diese Datei."};
+    case OwnText::OverwrittenProjectLogName:
+        return {"%1.sovrascritto-%2-wal", "%1.sobrescrito-%2-wal", "%1.ecrase-%2-wal", "%1.ueberschrieben-%2-wal"};
     case OwnText::ProjectWindowsClosed:
         return {"Le finestre del progetto sono state chiuse: le modifiche non ancora salvate in esse non possono "
                 "più essere salvate.",

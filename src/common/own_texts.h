@@ -49,6 +49,18 @@ enum class OwnText {
     ProjectFileNameUnknown,
     ProjectFileDeleted,
     ProjectFileReplaced,
+    // The open project's file "%1" was overwritten in place or cut short by another program: the
+    // program closed the project without writing into the file again; then what became of the changes
+    // it held in the file's log: set aside in the file "%1", none held, or still in use by another copy.
+    ProjectFileOverwritten,
+    OverwrittenLogSetAside,
+    OverwrittenLogNothingHeld,
+    OverwrittenLogInUse,
+    // A change refused because the project's file "%1" was overwritten in place by another program.
+    ProjectFileOverwrittenNotSaved,
+    // The name the log of an overwritten project file is set aside under: "%1" the file's name, "%2"
+    // when.
+    OverwrittenProjectLogName,
     ProjectWindowsClosed,
     // The project ("%1") or its folder cannot be written.
     ReadOnlyProject,

@@ -49,6 +49,42 @@ bool lockedByAnotherProcess(int descriptor, off_t byte) {
     return ::fcntl(descriptor, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
 }
 
+// Keeps every connection from attaching to the log while its names are changed: a connection attaches
+// with a shared lock on the index's byte of attached connections, which SQLite refuses to take while
+// another holds it exclusively. Taken on a descriptor of its own, and only while no descriptor of this
+// process is open on the index: closing it afterwards would drop the locks SQLite holds through another.
+class AttachBarrier {
+public:
+    AttachBarrier(const QString& indexPath, const FileIdentity& index) {
+        if (descriptorOf(index) >= 0) {
+            return;
+        }
+        descriptor_ = ::open(QFile::encodeName(indexPath).constData(), O_RDWR | O_CLOEXEC);
+        if (descriptor_ < 0) {
+            return;
+        }
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = attachedConnectionsByte;
+        lock.l_len = 1;
+        holds_ = FileIdentity::at(indexPath).isSameFileAs(index) && ::fcntl(descriptor_, F_OFD_SETLK, &lock) == 0;
+    }
+    ~AttachBarrier() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    AttachBarrier(const AttachBarrier&) = delete;
+    AttachBarrier& operator=(const AttachBarrier&) = delete;
+
+    bool holds() const { return holds_; }
+
+private:
+    int descriptor_ = -1;
+    bool holds_ = false;
+};
+
 } // namespace
 
 LogAtName::LogAtName(const QString& databasePath)
@@ -62,16 +98,40 @@ LogAtName::LogAtName(const QString& databasePath)
 }
 
 void LogAtName::removeIfLeftOver() const {
-    if (!ownAlone_ || QFileInfo::exists(databasePath_)) {
+    if (!ownAlone_ || !FileIdentity::at(logPath(databasePath_)).isSameFileAs(log_) ||
+        QFileInfo(logPath(databasePath_)).size() != 0) {
         return;
     }
-    if (!FileIdentity::at(logPath(databasePath_)).isSameFileAs(log_) || QFileInfo(logPath(databasePath_)).size() != 0) {
+    const AttachBarrier barrier(indexPath(databasePath_), index_);
+    if (!barrier.holds() || !FileIdentity::at(logPath(databasePath_)).isSameFileAs(log_)) {
         return;
     }
     QFile::remove(logPath(databasePath_));
-    if (FileIdentity::at(indexPath(databasePath_)).isSameFileAs(index_)) {
-        QFile::remove(indexPath(databasePath_));
+    QFile::remove(indexPath(databasePath_));
+}
+
+LogSetAside LogAtName::setAside(const QString& asidePath) const {
+    if (!log_.exists) {
+        return {};
     }
+    if (!ownAlone_) {
+        return {LogSetAside::Fate::InUse, {}};
+    }
+    const AttachBarrier barrier(indexPath(databasePath_), index_);
+    if (!barrier.holds() || !FileIdentity::at(logPath(databasePath_)).isSameFileAs(log_)) {
+        return {LogSetAside::Fate::InUse, {}};
+    }
+    LogSetAside result;
+    if (QFileInfo(logPath(databasePath_)).size() == 0) {
+        QFile::remove(logPath(databasePath_));
+    } else if (QFile::rename(logPath(databasePath_), asidePath)) {
+        result = {LogSetAside::Fate::SetAside, asidePath};
+    } else {
+        // Nowhere to put it: the log stays, and so does the index that goes with it.
+        return {LogSetAside::Fate::InUse, {}};
+    }
+    QFile::remove(indexPath(databasePath_));
+    return result;
 }
 
 } // namespace quendel

@@ -6,6 +6,22 @@
 
 namespace quendel {
 
+// What became of the log of a file that another program overwrote while it was open, once the
+// connections of this program let go of it.
+struct LogSetAside {
+    enum class Fate {
+        // There was no log, or an empty one: nothing was held in it.
+        NothingHeld,
+        // Renamed to `path`, beside the file.
+        SetAside,
+        // Still in use by another connection (another copy of the program, which sets it aside when
+        // it lets go last): left where it is.
+        InUse,
+    };
+    Fate fate = Fate::NothingHeld;
+    QString path;
+};
+
 // The write-ahead log ("<path>-wal") and its shared index ("<path>-shm") that SQLite finds by the
 // name of a database file, looked at once that name no longer leads to the file a connection holds
 // (renamed, deleted or replaced while open). What lies at these names may then be another file's log:
@@ -24,9 +40,15 @@ public:
 
     // To be called once the connection has closed without touching the names: removes the log and
     // the index, when they are still the ones looked at, the log is empty (all of it folded into the
-    // held file) and no file stands under the database's name whose opening could meet them. An empty
-    // log left behind is harmless to a file that meets it later.
+    // held file) and no connection is attached to them, nor can attach while they are removed. A file
+    // that stands under the database's name by now is not touched.
     void removeIfLeftOver() const;
+
+    // For a file that another program overwrote in place: to be called once the connection has closed
+    // without folding the log. Moves a log holding changes to `asidePath`, out of reach of whatever
+    // opens the file now under the name, removes an empty one, and removes the index; all of this only
+    // when they are still the ones looked at and nobody is attached to them, nor can attach meanwhile.
+    LogSetAside setAside(const QString& asidePath) const;
 
 private:
     QString databasePath_;

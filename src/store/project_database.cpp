@@ -2,8 +2,10 @@
 
 #include "common/own_texts.h"
 #include "common/state/interface_state.h"
-#include "store/log_at_name.h"
+#include "store/project_file.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -150,9 +152,10 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
             throw DatabaseError(why);
         }
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        // Pages are read straight from the mapped file: a freshly opened project lists its modules
-        // without copying every page into the connection's cache first. The file is not changed.
-        probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+        // Pages are read with plain reads, never from a mapping of the file: another program that cuts
+        // the file short while it is open would turn each read of a mapped page past the new end into
+        // a fault that ends the program, where a plain read only comes back short.
+        probe.exec(QStringLiteral("PRAGMA mmap_size = 0"));
         // What a sort cannot hold in memory stays in memory too: the reports of a large project
         // (20,000 links) would otherwise sort through temporary files, a cost that grows faster
         // than the project.
@@ -165,6 +168,9 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
             hold.claimForWriting();
         }
     }
+    // The first reading may have written the file: a journal left by a save that a crash cut short
+    // is rolled back into it.
+    hold.noteLeftAsItIs();
     const QFileInfo file(path);
     const bool cannotWrite = readOnly || openElsewhere || !file.isWritable() ||
                              !QFileInfo(file.absolutePath()).isWritable() ||
@@ -175,6 +181,7 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
     hold_ = std::move(hold);
     readOnly_ = cannotWrite;
     openElsewhere_ = openElsewhere;
+    guardCommits();
     if (connectionObserver_) {
         connectionObserver_();
     }
@@ -190,8 +197,11 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(openElsewhere_, other.openElsewhere_);
     std::swap(writesStopped_, other.writesStopped_);
     std::swap(writeAheadLog_, other.writeAheadLog_);
+    std::swap(logInUse_, other.logInUse_);
     std::swap(keepsNoLog_, other.keepsNoLog_);
     std::swap(checkpointPending_, other.checkpointPending_);
+    guardCommits();
+    other.guardCommits();
     for (const ProjectDatabase* database : {this, &other}) {
         if (database->connectionObserver_) {
             database->connectionObserver_();
@@ -203,29 +213,40 @@ void ProjectDatabase::close() {
     closeConnection(false);
 }
 
+ProjectFileWhereabouts ProjectDatabase::closeLost() {
+    ProjectFileWhereabouts where = whereabouts();
+    where.log = closeConnection(false);
+    return where;
+}
+
 void ProjectDatabase::abandon() {
     closeConnection(true);
 }
 
-void ProjectDatabase::closeConnection(bool abandoning) {
+LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
     if (connectionName_.isEmpty()) {
-        return;
+        return {};
     }
     const bool lostName = !abandoning && hasLostItsName();
-    if (lostName) {
+    const bool overwritten = !abandoning && !lostName && isOverwritten();
+    if (lostName || overwritten) {
         // Whether another copy of the program is still attached to the log under the old name is
         // looked at, and the answer acted on, in turn with the other copies that let go of the file.
         hold_.takeTurn(turnPatience);
     }
     // Looked at before the close, while the connection still has its log open.
-    const std::optional<LogAtName> logOfLostName = lostName ? std::make_optional<LogAtName>(path_) : std::nullopt;
+    const std::optional<LogAtName> logAtName =
+        lostName || overwritten ? std::make_optional<LogAtName>(path_) : std::nullopt;
+    LogSetAside setAside;
     {
         QSqlDatabase db = connection(connectionName_);
-        if (abandoning) {
+        if (abandoning || overwritten) {
+            // The file under the name is another program's now: nothing more goes into it, the log
+            // least of all, whose pages would be written over that program's.
             undoOpenTransaction();
             keepLogAsItIs();
-        } else if (logOfLostName) {
-            detachFromName(*logOfLostName);
+        } else if (logAtName) {
+            detachFromName(*logAtName);
         } else if (writeAheadLog_) {
             // Back to the classic journal, so that the closed file stands alone, without a log beside it:
             // the switch first folds the whole log into the file, which also makes up for a checkpoint
@@ -236,8 +257,14 @@ void ProjectDatabase::closeConnection(bool abandoning) {
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName_);
-    if (logOfLostName) {
-        logOfLostName->removeIfLeftOver();
+    if (overwritten) {
+        setAside = logAtName->setAside(logAsidePath());
+    } else if (logAtName) {
+        logAtName->removeIfLeftOver();
+    } else if (!abandoning) {
+        // The close folded the log into the file: another connection of this process to it must not
+        // take that for another program's work.
+        hold_.noteLeftAsItIs();
     }
     // Only now that SQLite has let go of the file may its descriptor close, and the next copy take
     // its turn.
@@ -249,11 +276,46 @@ void ProjectDatabase::closeConnection(bool abandoning) {
     openElsewhere_ = false;
     writesStopped_ = false;
     writeAheadLog_ = false;
+    logInUse_ = false;
     keepsNoLog_ = false;
     checkpointPending_ = false;
     if (connectionObserver_) {
         connectionObserver_();
     }
+    return setAside;
+}
+
+bool ProjectDatabase::isOverwritten() const {
+    return hold_.isHeld() && hold_.isChangedElsewhere(path_ + logSuffix);
+}
+
+void ProjectDatabase::refuseWriteIfOverwritten() {
+    if (isOverwritten()) {
+        undoOpenTransaction();
+        throw DatabaseError(ownTextWithPath(OwnText::ProjectFileOverwrittenNotSaved, messageLanguage(), path_));
+    }
+}
+
+void ProjectDatabase::guardCommits() noexcept {
+    if (sqlite3* db = connectionName_.isEmpty() ? nullptr : nativeHandle(connectionName_)) {
+        // A hook that returns non-zero turns the commit into a rollback. In the classic journal the
+        // change may have reached the file before its commit: the check before the transaction is the
+        // one that counts there.
+        sqlite3_commit_hook(
+            db,
+            [](void* connection) {
+                const auto* database = static_cast<const ProjectDatabase*>(connection);
+                return database->logInUse_ && database->isOverwritten() ? 1 : 0;
+            },
+            this);
+    }
+}
+
+QString ProjectDatabase::logAsidePath() const {
+    const QFileInfo file(path_);
+    const QString name = ownText(OwnText::OverwrittenProjectLogName, messageLanguage())
+                             .arg(file.fileName(), QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"));
+    return file.dir().filePath(name);
 }
 
 void ProjectDatabase::keepLogAsItIs() noexcept {
@@ -288,17 +350,18 @@ void ProjectDatabase::detachFromName(const LogAtName& log) noexcept {
 
 ProjectFileWhereabouts ProjectDatabase::whereabouts() const {
     if (!hasLostItsName()) {
-        return {};
+        return isOverwritten() ? ProjectFileWhereabouts{ProjectFileWhereabouts::Fate::Overwritten, {}, {}}
+                               : ProjectFileWhereabouts{};
     }
     const QString now = hold_.currentPath();
     if (!now.isEmpty()) {
-        return {ProjectFileWhereabouts::Fate::Moved, now};
+        return {ProjectFileWhereabouts::Fate::Moved, now, {}};
     }
     if (hold_.isLinked()) {
-        return {ProjectFileWhereabouts::Fate::NameUnknown, {}};
+        return {ProjectFileWhereabouts::Fate::NameUnknown, {}, {}};
     }
     return {QFileInfo::exists(path_) ? ProjectFileWhereabouts::Fate::Replaced : ProjectFileWhereabouts::Fate::Deleted,
-            {}};
+            {}, {}};
 }
 
 QueryResult ProjectDatabase::query(const QString& sql, const QVariantList& parameters) const {
@@ -355,7 +418,16 @@ void ProjectDatabase::forEachRow(const QString& sql, const std::function<void(co
 }
 
 int ProjectDatabase::execute(const QString& sql, const QVariantList& parameters) const {
-    return prepared(connectionName_, sql, parameters, messageLanguage()).numRowsAffected();
+    if (transactionDepth_ != 0) {
+        return prepared(connectionName_, sql, parameters, messageLanguage()).numRowsAffected();
+    }
+    // A statement outside a transaction commits on its own: the same care as a transaction's.
+    if (isOverwritten()) {
+        throw DatabaseError(ownTextWithPath(OwnText::ProjectFileOverwrittenNotSaved, messageLanguage(), path_));
+    }
+    const int changed = prepared(connectionName_, sql, parameters, messageLanguage()).numRowsAffected();
+    hold_.noteLeftAsItIs();
+    return changed;
 }
 
 ProjectDatabase::Statement::Statement(const ProjectDatabase& database, const QString& sql)
@@ -407,6 +479,10 @@ void ProjectDatabase::begin() {
         // would vanish with it: nothing is written, and the user is told why.
         throw DatabaseError(ownTextWithPath(OwnText::ProjectFileGone, messageLanguage(), path_));
     }
+    if (transactionDepth_ == 0) {
+        // Nothing goes into a file that another program wrote into while it was open.
+        refuseWriteIfOverwritten();
+    }
     if (transactionDepth_ == 0 && !writeAheadLog_ && !keepsNoLog_ && !readOnly_) {
         // From the first change on, changes go to a write-ahead log that is synchronised at checkpoints
         // rather than at every commit: a commit stays atomic, and the file together with its log holds
@@ -417,7 +493,10 @@ void ProjectDatabase::begin() {
         writeAheadLog_ = true;
         try {
             const QueryResult mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));
-            if (!mode.isEmpty() && mode.first().text(QStringLiteral("journal_mode")) == u"wal") {
+            // The switch is written into the file's header.
+            hold_.noteLeftAsItIs();
+            logInUse_ = !mode.isEmpty() && mode.first().text(QStringLiteral("journal_mode")) == u"wal";
+            if (logInUse_) {
                 execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
             }
         } catch (const DatabaseError&) {
@@ -440,7 +519,12 @@ void ProjectDatabase::commit() {
         throw DatabaseError(ownText(OwnText::ChangeCancelled, messageLanguage()));
     }
     try {
-        execute(QStringLiteral("COMMIT"));
+        // Checked once more at the last moment: the file may have been overwritten while the change
+        // was being made. In the classic journal the change itself may have reached the file by now.
+        if (logInUse_) {
+            refuseWriteIfOverwritten();
+        }
+        prepared(connectionName_, QStringLiteral("COMMIT"), {}, messageLanguage());
     } catch (const DatabaseError&) {
         // A COMMIT refused while the file is busy leaves the transaction open: it is undone, and the
         // COMMIT's own error is the one reported.
@@ -452,12 +536,14 @@ void ProjectDatabase::commit() {
         checkpointPending_ = true;
         retryCheckpoint();
     }
+    hold_.noteLeftAsItIs();
 }
 
 bool ProjectDatabase::retryCheckpoint() noexcept {
-    if (!checkpointPending_ || transactionDepth_ != 0 || connectionName_.isEmpty() || hasLostItsName()) {
+    if (!checkpointPending_ || transactionDepth_ != 0 || connectionName_.isEmpty() || hasLostItsName() ||
+        isOverwritten()) {
         // Once the path leads elsewhere, the log found by it may be another file's: only close() may
-        // fold it, after making sure it is not.
+        // fold it, after making sure it is not. Into a file another program overwrote it never goes.
         return !checkpointPending_;
     }
     // The checkpoint copies the saved changes from the log into the project file, so that the log stays
@@ -473,6 +559,7 @@ bool ProjectDatabase::retryCheckpoint() noexcept {
         copiedFrames == logFrames) {
         checkpointPending_ = false;
     }
+    hold_.noteLeftAsItIs();
     return !checkpointPending_;
 }
 
@@ -493,6 +580,8 @@ void ProjectDatabase::undoOpenTransaction() noexcept {
     sqlite3* db = connectionName_.isEmpty() ? nullptr : nativeHandle(connectionName_);
     if (db && sqlite3_get_autocommit(db) == 0) {
         QSqlQuery(connection(connectionName_)).exec(QStringLiteral("ROLLBACK"));
+        // A change undone in the classic journal is written back into the file.
+        hold_.noteLeftAsItIs();
     }
 }
 

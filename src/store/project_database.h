@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "store/database_error.h"
+#include "store/log_at_name.h"
 #include "store/project_file_hold.h"
 #include "store/query_result.h"
 
@@ -16,7 +17,6 @@ class QSqlQuery;
 
 namespace quendel {
 
-class LogAtName;
 struct InterfaceState;
 
 // What became of an open project's file, as far as this program can see it.
@@ -34,9 +34,15 @@ struct ProjectFileWhereabouts {
         Replaced,
         // In no folder any more, and nothing stands under its name.
         Deleted,
+        // Still under its name, but another program wrote into it in place: copied another file over
+        // it, or cut it short.
+        Overwritten,
     };
     Fate fate = Fate::InPlace;
     QString path;
+    // For an overwritten file, once the project was closed (closeLost()): what became of the changes
+    // this program held in the file's log.
+    LogSetAside log;
 };
 
 // One connection to one project file. Every value goes in as a bound parameter (a null QString as the
@@ -65,10 +71,16 @@ public:
     // renamed, deleted or replaced while open), SQLite would still find the log by the old name, which
     // may by now be another file's: the log is then folded into the held file only by the last
     // connection attached to it, when that is this one, and nothing under the old name is removed
-    // unless it is that log, emptied, with no file left under the name that could meet it. A copy
-    // that opened the file for reading only folds it too when it lets go last. Copies of the program
-    // that let go of such a file at the same time take turns, so that one of them is the last.
+    // unless it is that log, emptied, with no connection attached to it, whatever file stands under the
+    // name by now. A copy that opened the file for reading only folds it too when it lets go last.
+    // Copies of the program that let go of such a file at the same time take turns, so that one of
+    // them is the last. A file that another program overwrote in place is closed as closeLost() says.
     void close();
+    // Closes the connection of a file that is no longer what this program left under its path (see
+    // whereabouts()), as close() does, and says what became of it. A file overwritten in place by another
+    // program is never written again: its log is not folded into it but set aside beside it, under a
+    // name that says it belongs to the project overwritten, by the last connection to let go of it.
+    ProjectFileWhereabouts closeLost();
     // Closes the connection without writing anything more into the file: for a file opened but then
     // refused, or found unreadable at its first reading. A log beside it, whatever it holds, is
     // neither folded into the file nor removed: it may be another file's.
@@ -158,7 +170,16 @@ public:
 
 private:
     void connect(const QString& path, bool readOnly);
-    void closeConnection(bool abandoning);
+    LogSetAside closeConnection(bool abandoning);
+    // True once another program wrote into the file in place (see ProjectFileHold::isChangedElsewhere).
+    bool isOverwritten() const;
+    // Refuses a write, the change undone, once the file was overwritten.
+    void refuseWriteIfOverwritten();
+    // Makes SQLite itself refuse every commit into an overwritten file, whichever way it comes: a
+    // statement that commits on its own included.
+    void guardCommits() noexcept;
+    // Where the log of an overwritten file is set aside: beside it, named after it.
+    QString logAsidePath() const;
     // Keeps SQLite from folding the log into the file, and from removing it, when the connection closes.
     void keepLogAsItIs() noexcept;
     bool hasLostItsName() const { return hold_.isHeld() && !hold_.isNamedBy(path_); }
@@ -180,6 +201,10 @@ private:
     bool openElsewhere_ = false;
     bool writesStopped_ = false;
     bool writeAheadLog_ = false;
+    // True while changes go to the write-ahead log: the file itself then changes only at checkpoints,
+    // never in the middle of a transaction, as it does in the classic journal when the changes outgrow
+    // the connection's cache.
+    bool logInUse_ = false;
     bool keepsNoLog_ = false;
     bool checkpointPending_ = false;
     const InterfaceState* interface_ = nullptr;

@@ -1,5 +1,7 @@
 #include "store/project_file_hold.h"
 
+#include "store/file_content_mark.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -25,6 +27,9 @@ struct ProjectFileHold::HeldFile {
     int descriptor = -1;
     int holds = 0;
     int claims = 0;
+    // The file as this process last left it, and whether another program changed it since.
+    FileContentMark left;
+    bool changedElsewhere = false;
 };
 
 namespace {
@@ -118,6 +123,7 @@ ProjectFileHold::ProjectFileHold(const QString& path) {
         file->device = status.st_dev;
         file->inode = status.st_ino;
         file->descriptor = descriptor;
+        file->left = FileContentMark::of(descriptor);
         file_ = file.get();
         held.files.push_back(std::move(file));
     }
@@ -156,6 +162,36 @@ bool ProjectFileHold::claimForWriting() {
     ++file_->claims;
     claims_ = true;
     return true;
+}
+
+bool ProjectFileHold::isChangedElsewhere(const QString& logPath) const {
+    if (!file_) {
+        return false;
+    }
+    const std::lock_guard guard(heldFiles().mutex);
+    if (file_->changedElsewhere) {
+        return true;
+    }
+    const FileContentMark now = FileContentMark::of(file_->descriptor);
+    if (now == file_->left) {
+        return false;
+    }
+    if (file_->claims == 0 && isWritersWork(file_->left, now, logPath)) {
+        file_->left = now;
+        return false;
+    }
+    file_->changedElsewhere = true;
+    return true;
+}
+
+void ProjectFileHold::noteLeftAsItIs() const {
+    if (!file_) {
+        return;
+    }
+    const std::lock_guard guard(heldFiles().mutex);
+    if (!file_->changedElsewhere) {
+        file_->left = FileContentMark::of(file_->descriptor);
+    }
 }
 
 bool ProjectFileHold::takeTurn(std::chrono::milliseconds patience) {

@@ -46,6 +46,18 @@ public:
     // holds it already or the file system keeps no such locks.
     bool claimForWriting();
 
+    // True once the file's content was found changed by another program since this process last
+    // left it (see noteLeftAsItIs()): a file copied over it in place, or the file cut short. Only a
+    // copy of the program that writes the file changes it legitimately: in the process that holds the
+    // claim any other change is another program's; in one that does not, the changes of the copy that
+    // writes are told apart by what they can be (see isWritersWork) and taken as left. Once found, the
+    // change stays found for as long as the file is held. `logPath` is the file's write-ahead log.
+    bool isChangedElsewhere(const QString& logPath) const;
+    // Notes the file as it is now as the one this process left: to be called after each of its own
+    // writes into it (a commit, a checkpoint, a switch of journal). Does nothing once a change by
+    // another program was found.
+    void noteLeftAsItIs() const;
+
     // Copies of the program that let go of the file at the same moment take turns: the copy whose
     // turn it is looks at who else is still attached to the file's log and detaches from it, while
     // the others wait. Without turns two copies letting go together each see the other still

@@ -48,6 +48,22 @@ void ProjectFileWatch::check() {
     emit fileLost();
 }
 
+namespace {
+
+QString overwrittenLogText(const LogSetAside& log, Language language) {
+    switch (log.fate) {
+    case LogSetAside::Fate::SetAside:
+        return ownTextWithPath(OwnText::OverwrittenLogSetAside, language, log.path);
+    case LogSetAside::Fate::InUse:
+        return ownText(OwnText::OverwrittenLogInUse, language);
+    case LogSetAside::Fate::NothingHeld:
+        break;
+    }
+    return ownText(OwnText::OverwrittenLogNothingHeld, language);
+}
+
+} // namespace
+
 QString lostProjectFileMessage(const ProjectFileWhereabouts& where, const QString& path, Language language) {
     QString what;
     switch (where.fate) {
@@ -60,6 +76,9 @@ QString lostProjectFileMessage(const ProjectFileWhereabouts& where, const QStrin
         break;
     case ProjectFileWhereabouts::Fate::Replaced:
         what = ownTextWithPath(OwnText::ProjectFileReplaced, language, path);
+        break;
+    case ProjectFileWhereabouts::Fate::Overwritten:
+        what = ownTextWithPath(OwnText::ProjectFileOverwritten, language, path) + u' ' + overwrittenLogText(where.log, language);
         break;
     case ProjectFileWhereabouts::Fate::Deleted:
     case ProjectFileWhereabouts::Fate::InPlace:

@@ -12,7 +12,8 @@ namespace quendel {
 
 // Watches the file of the project open on a database, and the folder it is in, for as long as it is
 // open, and says at once when the file's path no longer leads to it: renamed or moved, deleted, or
-// replaced by another file. Another program may then take the project's log, still found by the old
+// replaced by another file; or when it still does, but another program wrote into the file in place
+// (copied another file over it, or cut it short), which the next save would mix with the project. Another program may then take the project's log, still found by the old
 // name, for the log of a new file put under that name, so the project must close before that can
 // happen; the check before each save alone would see it only at the next save. A file whose folder
 // is moved by way of a folder further up sends no event: a look every few seconds finds it too.
@@ -45,8 +46,9 @@ private:
 };
 
 // What the user is told once the project open at `path` was closed because its file was renamed,
-// lost its name, deleted or replaced (`where`): what happened, where the project is now, and that the edits of its
-// windows not yet saved could not be saved.
+// lost its name, deleted, replaced or overwritten (`where`, as ProjectDatabase::closeLost() gives it):
+// what happened, where the project is now or what became of the changes held in its log, and that the
+// edits of its windows not yet saved could not be saved.
 QString lostProjectFileMessage(const ProjectFileWhereabouts& where, const QString& path, Language language);
 
 } // namespace quendel

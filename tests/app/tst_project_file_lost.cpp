@@ -1,8 +1,9 @@
-// A project whose file is renamed, deleted or replaced from outside while it is open: the program
-// closes it at once, without a save being needed to notice, and goes back to the start window saying
-// where the project is now.
+// A project whose file is renamed, deleted, replaced or overwritten in place from outside while it is
+// open: the program closes it at once, without a save being needed to notice, and goes back to the
+// start window saying where the project is now, or what became of it.
 #include "store/project_template.h"
 #include "support/application_run.h"
+#include "support/second_process.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
@@ -42,6 +43,11 @@ QString savedName(const QString& path) {
     return name;
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QWidget* openModuleEditor(test::ApplicationRun& run) {
     run.state().module.CODICE_MODULO = QStringLiteral("0A0A15");
     run.state().moduleEntry.TIPO_MODULO = QStringLiteral("15");
@@ -72,6 +78,11 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent_data() {
                                                  "ancora con un altro nome";
     QTest::newRow("replaced") << "replace"
                               << "è stato sostituito da un altro file mentre il progetto era aperto";
+    const QString overwritten = "è stato sovrascritto o accorciato da un altro programma mentre il progetto era aperto";
+    QTest::newRow("another project copied over it") << "copy over" << overwritten;
+    QTest::newRow("cut short") << "truncate" << overwritten;
+    // The module editor's save comes before the program has looked at the file again.
+    QTest::newRow("cut short, then a save") << "truncate and save" << overwritten;
 }
 
 void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
@@ -102,6 +113,9 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
     run.dialogs().clear();
 
     const QString renamed = run.folder().filePath("Casa_ren.MRB");
+    const QString other = run.folder().filePath("Altro.MRB");
+    createEmptyProject(other);
+    const QByteArray otherBytes = fileBytes(other);
     if (change == u"rename") {
         QVERIFY(QFile::rename(path, renamed));
     } else if (change == u"delete") {
@@ -109,10 +123,15 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
     } else if (change == u"unlink") {
         QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(renamed).constData()), 0);
         QVERIFY(QFile::remove(path));
-    } else {
-        const QString other = run.folder().filePath("Altro.MRB");
-        createEmptyProject(other);
+    } else if (change == u"replace") {
         QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    } else if (change == u"copy over") {
+        QVERIFY(test::runTool(QStringLiteral("cp"), {other, path}));
+    } else {
+        QVERIFY(test::runTool(QStringLiteral("truncate"), {QStringLiteral("-s"), QStringLiteral("0"), path}));
+        if (change == u"truncate and save") {
+            test::clickControl(editor, "Image1_1");
+        }
     }
 
     // No save is needed: the change itself is seen.
@@ -120,8 +139,16 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
     QVERIFY(!test::visibleWindow("MODULI"));
     QVERIFY(!test::visibleWindow("Form3"));
     QVERIFY(!run.application().database().isOpen());
-    QCOMPARE(run.dialogs().shown().size(), 1);
-    const QString message = run.dialogs().shown().first().text;
+    auto shown = run.dialogs().shown();
+    if (change == u"truncate and save") {
+        // The save is refused, and said so, before the project is left.
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.first().text.contains(QStringLiteral("La modifica non è stata salvata")),
+                 qPrintable(shown.first().text));
+        shown.removeFirst();
+    }
+    QCOMPARE(shown.size(), 1);
+    const QString message = shown.first().text;
     QVERIFY2(message.startsWith(QStringLiteral("Il file del progetto ") + QDir::toNativeSeparators(path) +
                                 u' ' + told),
              qPrintable(message));
@@ -133,11 +160,19 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
     if (change == u"rename" || change == u"unlink") {
         QCOMPARE(savedName(renamed), QStringLiteral("Salvato"));
     }
-    if (change != u"replace") {
-        // Nothing was left under the old name for a file put there later to meet.
-        QVERIFY(!QFileInfo::exists(path + "-wal"));
-        QVERIFY(!QFileInfo::exists(path + "-shm"));
+    if (change == u"copy over" || change.startsWith(u"truncate")) {
+        // The file is as the other program left it, and the changes the log held are set aside.
+        QCOMPARE(fileBytes(path), change == u"copy over" ? otherBytes : QByteArray());
+        const QStringList aside =
+            QDir(run.folder().path()).entryList({QStringLiteral("Casa.MRB.sovrascritto-*-wal")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(message.contains(QStringLiteral("sono state messe da parte nel file ") +
+                                  QDir::toNativeSeparators(run.folder().filePath(aside.first()))),
+                 qPrintable(message));
     }
+    // Nothing was left under the old name beside the file now there.
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
 }
 
 // The file goes while a window is shown modal over the project window: the window is dismissed, and

@@ -8,6 +8,9 @@
 //                                         "writable", "read-only" or "open elsewhere"
 //   project_probe hold <path>             opens the file as this program does, prints "held" and
 //                                         keeps it open until its input ends
+//   project_probe hold-and-save <path>    opens the file as this program does, prints "held", then saves
+//                                         into it a point for each line of its input, printing "saved"
+//                                         after each save, until its input ends
 //   project_probe save-and-hold <path>    opens the file as another SQLite program does, saves a point
 //                                         named "altro programma" into it, prints "held" and keeps it
 //                                         open until its input ends, the saved point in the log only:
@@ -82,6 +85,19 @@ int main(int argc, char** argv) {
         database.open(path);
         out << "held" << Qt::endl;
         waitForEndOfInput();
+    } else if (command == u"hold-and-save") {
+        ProjectDatabase database;
+        database.open(path);
+        out << "held" << Qt::endl;
+        QTextStream in(stdin);
+        for (int saved = 0; !in.readLine().isNull(); ++saved) {
+            // Points large enough that each save makes the file grow, which writes its first page.
+            database.transaction([&] {
+                database.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0C0C0C', ?)"),
+                                 {QString(3000, QChar(u'a' + saved % 26))});
+            });
+            out << "saved" << Qt::endl;
+        }
     } else if (command == u"save-and-hold") {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||

@@ -25,8 +25,10 @@ QString openFromAnotherProcess(const QString& path) {
 }
 
 ProjectOpenInAnotherProcess::ProjectOpenInAnotherProcess(const QString& path, Then then) {
-    process_.start(QStringLiteral(QUENDEL_PROJECT_PROBE),
-                   {then == Then::SaveAPoint ? QStringLiteral("save-and-hold") : QStringLiteral("hold"), path});
+    const QString command = then == Then::SaveAPoint      ? QStringLiteral("save-and-hold")
+                            : then == Then::SaveOnRequest ? QStringLiteral("hold-and-save")
+                                                          : QStringLiteral("hold");
+    process_.start(QStringLiteral(QUENDEL_PROJECT_PROBE), {command, path});
     while (!open_ && process_.waitForReadyRead(30000)) {
         open_ = process_.readAllStandardOutput().contains("held");
     }
@@ -34,6 +36,15 @@ ProjectOpenInAnotherProcess::ProjectOpenInAnotherProcess(const QString& path, Th
 
 ProjectOpenInAnotherProcess::~ProjectOpenInAnotherProcess() {
     leave();
+}
+
+bool ProjectOpenInAnotherProcess::save() {
+    process_.write("save\n");
+    QByteArray heard;
+    while (!heard.contains("saved") && process_.waitForReadyRead(30000)) {
+        heard += process_.readAllStandardOutput();
+    }
+    return heard.contains("saved");
 }
 
 void ProjectOpenInAnotherProcess::askToLeave() {
@@ -51,6 +62,12 @@ bool ProjectOpenInAnotherProcess::leave() {
         return false;
     }
     return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+bool runTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 bool anotherProcessIsKeptOut(const QString& path) {

@@ -14,12 +14,17 @@ QString openFromAnotherProcess(const QString& path);
 // refused: this process still holds the locks that keep the file's write-ahead log its own.
 bool anotherProcessIsKeptOut(const QString& path);
 
+// Runs a command-line tool of the system (`cp`, `truncate`, `mv`) as a shell would; true when it ended
+// well.
+bool runTool(const QString& tool, const QStringList& arguments);
+
 // Another copy of the program with the project at `path` open, for as long as this lives; with
 // `SaveAPoint`, another SQLite program that has saved a point named "altro programma" into it, the
-// point still in the file's log only.
+// point still in the file's log only; with `SaveOnRequest`, a copy of the program that saves a point
+// into it at each save().
 class ProjectOpenInAnotherProcess {
 public:
-    enum class Then { Hold, SaveAPoint };
+    enum class Then { Hold, SaveAPoint, SaveOnRequest };
     explicit ProjectOpenInAnotherProcess(const QString& path, Then then = Then::Hold);
     ~ProjectOpenInAnotherProcess();
     ProjectOpenInAnotherProcess(const ProjectOpenInAnotherProcess&) = delete;
@@ -27,6 +32,8 @@ public:
 
     // True once the other process has the project open.
     bool isOpen() const { return open_; }
+    // Has the other process save a point (SaveOnRequest); true once it has.
+    bool save();
     // Tells the other process to close the project and end, without waiting for it.
     void askToLeave();
     // Lets the other process close the project and end; true when it ended well.

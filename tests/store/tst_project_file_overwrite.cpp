@@ -1,0 +1,285 @@
+// Another program writes into the file of a project open here, in place, as a shell does: another
+// project copied over it, or the file cut short. The program notices, writes nothing more into the
+// file, sets aside the changes held in its log, and never takes the work of a copy of the program
+// that writes the file for such a change.
+#include "store/database_error.h"
+#include "store/module_store.h"
+#include "store/project_database.h"
+#include "store/project_template.h"
+#include "store/web_bridge_channels.h"
+#include "store_project.h"
+#include "support/second_process.h"
+#include "support/test_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <optional>
+
+using namespace quendel;
+using test::ProjectOpenInAnotherProcess;
+using Fate = ProjectFileWhereabouts::Fate;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void fillProject(ProjectDatabase& db, int points) {
+    for (int i = 0; i < points; ++i) {
+        db.transaction([&] {
+            db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES (?, ?)"),
+                       {QStringLiteral("0A%1").arg(i, 4, 16, QLatin1Char('0')), QStringLiteral("punto %1").arg(i)});
+        });
+    }
+}
+
+void makeOtherProject(const QString& path, int points) {
+    createEmptyProject(path);
+    ProjectDatabase other;
+    other.open(path);
+    fillProject(other, points);
+}
+
+// The integrity and the number of points of the file at `path`, read by SQLite alone.
+QString checkedPoints(const QString& path) {
+    sqlite3* db = nullptr;
+    QString result;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        for (const char* sql : {"PRAGMA integrity_check", "SELECT count(*) FROM nick"}) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+                result += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) + u' ';
+            }
+            sqlite3_finalize(statement);
+        }
+    }
+    sqlite3_close(db);
+    return result.trimmed();
+}
+
+// The logs set aside in `folder` for the overwritten project `name`.
+QStringList logsSetAside(const QString& folder, const QString& name) {
+    return QDir(folder).entryList({name + QStringLiteral(".sovrascritto-*-wal")}, QDir::Files);
+}
+
+} // namespace
+
+class TestProjectFileOverwrite : public QObject {
+    Q_OBJECT
+private slots:
+    void anotherProjectCopiedOverTheOpenOneIsLeftAsCopied_data();
+    void anotherProjectCopiedOverTheOpenOneIsLeftAsCopied();
+    void theSavesOfTheCopyThatWritesAreNotTakenForAnotherProgramsWork();
+    void aProjectCutShortRefusesEveryWriteAndReadsWithoutCrashing();
+    void aLargeSaveInTheClassicJournalIsThisProgramsOwn();
+    void aProjectReplacedByMoveLeavesNoLogBesideTheNewFile_data();
+    void aProjectReplacedByMoveLeavesNoLogBesideTheNewFile();
+};
+
+void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied_data() {
+    QTest::addColumn<bool>("viewingCopy");
+    QTest::newRow("open here only") << false;
+    QTest::newRow("also viewed by another copy") << true;
+}
+
+// `cp ALTRO.MRB CASA.MRB` with CASA open and saved: seen at once, the next save refused, and at the
+// close the file is as copied, nothing folded into it, its log set aside under a name of its own.
+void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied() {
+    QFETCH(bool, viewingCopy);
+    test::TestFolder folder;
+    const QString path = folder.filePath("CASA.MRB");
+    const QString otherProject = folder.filePath("ALTRO.MRB");
+    makeOtherProject(otherProject, 3);
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    fillProject(db, 40);
+    std::optional<ProjectOpenInAnotherProcess> viewer;
+    if (viewingCopy) {
+        viewer.emplace(path);
+        QVERIFY(viewer->isOpen());
+    }
+    QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+
+    const QByteArray copied = fileBytes(otherProject);
+    QVERIFY(test::runTool(QStringLiteral("cp"), {otherProject, path}));
+    QCOMPARE(db.whereabouts().fate, Fate::Overwritten);
+    // Every way of writing is refused, a statement that commits on its own included.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, fillProject(db, 1));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, MODIFICA_TWB(db, 1));
+    QVERIFY(!db.retryCheckpoint() || !db.checkpointPending());
+
+    const ProjectFileWhereabouts where = db.closeLost();
+    QCOMPARE(where.fate, Fate::Overwritten);
+    if (viewingCopy) {
+        // The other copy still uses the log: it sets it aside when it lets go of it.
+        QCOMPARE(where.log.fate, LogSetAside::Fate::InUse);
+        QCOMPARE(fileBytes(path), copied);
+        QVERIFY(viewer->leave());
+    } else {
+        QCOMPARE(where.log.fate, LogSetAside::Fate::SetAside);
+    }
+    QCOMPARE(fileBytes(path), copied);
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
+    const QStringList aside = logsSetAside(folder.path(), "CASA.MRB");
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QFileInfo(folder.filePath(aside.first())).size() > 0);
+    if (!viewingCopy) {
+        QCOMPARE(where.log.path, folder.filePath(aside.first()));
+    }
+    QCOMPARE(checkedPoints(path), QStringLiteral("ok 3"));
+}
+
+// A copy that only views the project sees the file change at each save of the copy that writes it
+// (its switch to the log and back, its checkpoints): none of that is another program's work, and then
+// a file copied over it is.
+void TestProjectFileOverwrite::theSavesOfTheCopyThatWritesAreNotTakenForAnotherProgramsWork() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("CASA.MRB");
+    const QString otherProject = folder.filePath("ALTRO.MRB");
+    makeOtherProject(otherProject, 3);
+    createEmptyProject(path);
+    const auto savedPoints = [](const ProjectDatabase& db) {
+        return db.query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = '0C0C0C'"))
+            .first()
+            .integer(QStringLiteral("n"));
+    };
+    ProjectDatabase viewer;
+    {
+        // The viewer reads nothing while the writer saves and leaves, its log folded into the file.
+        ProjectOpenInAnotherProcess writer(path, ProjectOpenInAnotherProcess::Then::SaveOnRequest);
+        QVERIFY(writer.isOpen());
+        viewer.open(path);
+        QVERIFY(viewer.isOpenElsewhere());
+        for (int save = 0; save < 3; ++save) {
+            QVERIFY(writer.save());
+        }
+        QCOMPARE(viewer.whereabouts().fate, Fate::InPlace);
+        QVERIFY(writer.leave());
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+        QCOMPARE(viewer.whereabouts().fate, Fate::InPlace);
+        QCOMPARE(savedPoints(viewer), qint64(3));
+    }
+    // The next writer saves while the viewer reads after each save.
+    ProjectOpenInAnotherProcess writer(path, ProjectOpenInAnotherProcess::Then::SaveOnRequest);
+    QVERIFY(writer.isOpen());
+    for (int save = 1; save <= 30; ++save) {
+        QVERIFY(writer.save());
+        QCOMPARE(viewer.whereabouts().fate, Fate::InPlace);
+        QCOMPARE(savedPoints(viewer), qint64(3 + save));
+    }
+
+    const QByteArray copied = fileBytes(otherProject);
+    QVERIFY(test::runTool(QStringLiteral("cp"), {otherProject, path}));
+    QCOMPARE(viewer.whereabouts().fate, Fate::Overwritten);
+    QVERIFY(writer.leave());
+    QCOMPARE(viewer.closeLost().log.fate, LogSetAside::Fate::SetAside);
+    QCOMPARE(fileBytes(path), copied);
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    QCOMPARE(logsSetAside(folder.path(), "CASA.MRB").size(), 1);
+}
+
+// `truncate -s 0` on the open project, then every kind of write: each refused, none reported done, no
+// read ends the program, and the file is left empty as the other program left it.
+void TestProjectFileOverwrite::aProjectCutShortRefusesEveryWriteAndReadsWithoutCrashing() {
+    test::StoreProject p({QStringLiteral("store_modules.sql"), QStringLiteral("store_links.sql")});
+    const QString path = p.db.path();
+    ModuleStore store(p.db, p.state);
+    store.LEGGI_MODULO(QStringLiteral("0A1B12"));
+    p.state.module.CODICE_MODULO = QStringLiteral("0A1B12");
+    p.state.module.TABELLA_PUNTI_MODULO.PUNTO_NICK[1] = QStringLiteral("CAMBIATO");
+    store.MODIFICA_MODULO();
+    QVERIFY(QFileInfo(path).size() > 0);
+
+    QVERIFY(test::runTool(QStringLiteral("truncate"), {QStringLiteral("-s"), QStringLiteral("0"), path}));
+    // Reads of pages no longer in the file fail or come back empty, and the program goes on.
+    try {
+        p.db.query(QStringLiteral("SELECT * FROM nick"));
+        p.db.query(QStringLiteral("SELECT * FROM associazioni"));
+    } catch (const DatabaseError&) {
+    }
+    QCOMPARE(p.db.whereabouts().fate, Fate::Overwritten);
+    const std::vector<std::pair<const char*, std::function<void()>>> writes{
+        {"add a module", [&] { store.AGGIUNGI_MODULO(); }},
+        {"save a module", [&] { store.MODIFICA_MODULO(); }},
+        {"delete a module", [&] { store.CANCELLA_MODULO(); }},
+        {"a statement on its own", [&] { MODIFICA_TWB(p.db, 2); }},
+        {"a transaction", [&] { fillProject(p.db, 1); }},
+    };
+    for (const auto& [what, write] : writes) {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, write());
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+    }
+    const ProjectFileWhereabouts where = p.db.closeLost();
+    QCOMPARE(where.fate, Fate::Overwritten);
+    QCOMPARE(where.log.fate, LogSetAside::Fate::SetAside);
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
+}
+
+// A save larger than the connection's cache in the classic journal (an export being written) reaches
+// the file before its commit: that is no other program's work.
+void TestProjectFileOverwrite::aLargeSaveInTheClassicJournalIsThisProgramsOwn() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("ESPORTATO.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.openWithoutLog(path);
+    db.transaction([&] {
+        for (int i = 0; i < 800; ++i) {
+            db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0A0A0A', ?)"), {QString(4000, u'x')});
+        }
+    });
+    QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+    db.transaction([&] { db.execute(QStringLiteral("DELETE FROM nick")); });
+    QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+}
+
+void TestProjectFileOverwrite::aProjectReplacedByMoveLeavesNoLogBesideTheNewFile_data() {
+    QTest::addColumn<bool>("writerLeavesLast");
+    QTest::newRow("the copy that writes leaves last") << true;
+    QTest::newRow("the copy that views leaves last") << false;
+}
+
+// `mv ALTRO.MRB CASA.MRB` while two copies have CASA open: once both have let go, nothing of theirs is
+// left beside the new file, which is as it was moved there.
+void TestProjectFileOverwrite::aProjectReplacedByMoveLeavesNoLogBesideTheNewFile() {
+    QFETCH(bool, writerLeavesLast);
+    test::TestFolder folder;
+    const QString path = folder.filePath("CASA.MRB");
+    const QString otherProject = folder.filePath("ALTRO.MRB");
+    makeOtherProject(otherProject, 3);
+    const QByteArray moved = fileBytes(otherProject);
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    fillProject(db, 20);
+    ProjectOpenInAnotherProcess viewer(path);
+    QVERIFY(viewer.isOpen());
+
+    QVERIFY(test::runTool(QStringLiteral("mv"), {otherProject, path}));
+    QCOMPARE(db.whereabouts().fate, Fate::Replaced);
+    if (writerLeavesLast) {
+        QVERIFY(viewer.leave());
+        db.close();
+    } else {
+        db.close();
+        QVERIFY(viewer.leave());
+    }
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
+    QCOMPARE(fileBytes(path), moved);
+}
+
+QTEST_GUILESS_MAIN(TestProjectFileOverwrite)
+#include "tst_project_file_overwrite.moc"
