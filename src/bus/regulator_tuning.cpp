@@ -6,7 +6,7 @@
 #include "common/clock.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
-#include "store/database_error.h"
+#include "common/state/state_draft.h"
 #include "store/module_store.h"
 
 #include <QPointer>
@@ -188,22 +188,19 @@ void RegulatorTuning::accept() {
         return;
     }
     if (moduleFound_ && parameterFieldValue(desired_)) {
-        // The tuning goes on, as if OK had not been pressed, when the project refuses the change.
-        const ModuleState before = state_.module;
-        PointTable& table = state_.module.TABELLA_PUNTI_MODULO;
-        QString parameters = table.PUNTO_RISERVA3.at(1);
-        if (parameters.size() < parametersEnd) {
-            parameters = parameters.leftJustified(parametersEnd, u'0');
-        }
-        parameters.replace(desiredAt, 3, desired_);
-        table.PUNTO_RISERVA3[1] = parameters;
-        state_.module.CODICE_MODULO = state_.programmingRun.INDIRIZZO_REGOLATORE;
-        try {
-            ModuleStore(database_, state_).MODIFICA_MODULO();
-        } catch (const DatabaseError&) {
-            state_.module = before;
-            throw;
-        }
+        // The tuning goes on, as if OK had not been pressed, when the project refuses the change: the
+        // point table is written on a draft of the state, which the state takes only once saved.
+        changingStateOnSuccess(state_, [this](ProgramState& draft) {
+            PointTable& table = draft.module.TABELLA_PUNTI_MODULO;
+            QString parameters = table.PUNTO_RISERVA3.at(1);
+            if (parameters.size() < parametersEnd) {
+                parameters = parameters.leftJustified(parametersEnd, u'0');
+            }
+            parameters.replace(desiredAt, 3, desired_);
+            table.PUNTO_RISERVA3[1] = parameters;
+            draft.module.CODICE_MODULO = draft.programmingRun.INDIRIZZO_REGOLATORE;
+            ModuleStore(database_, draft).MODIFICA_MODULO();
+        });
     }
     stopPolling();
     close();

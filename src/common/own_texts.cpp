@@ -426,6 +426,11 @@ Translations translations(OwnText text) {
     case OwnText::ModuleRowsMismatch:
         return {"Il modulo %1 ha %2 righe nel progetto, non %3.", "El módulo %1 tiene %2 filas en el proyecto, no %3.",
                 "Le module %1 a %2 lignes dans le projet, pas %3.", "Das Modul %1 hat %2 Zeilen im Projekt, nicht %3."};
+    case OwnText::LinkRowWithoutPoints:
+        return {"Il collegamento non è stato memorizzato: gli manca il punto di comando o il punto utilizzatore.",
+                "El enlace no se ha guardado: le falta el punto de mando o el punto usuario.",
+                "La liaison n'a pas été enregistrée : il lui manque le point de commande ou le point utilisateur.",
+                "Die Verknüpfung wurde nicht gespeichert: ihr fehlt der Befehlspunkt oder der Verbraucherpunkt."};
     case OwnText::ProjectNotCreated:
         return {"Impossibile creare il progetto %1\n%2", "No se puede crear el proyecto %1\n%2",
                 "Impossible de créer le projet %1\n%2", "Das Projekt %1 kann nicht angelegt werden\n%2"};

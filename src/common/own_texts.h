@@ -113,6 +113,8 @@ enum class OwnText {
     // module ("%1"); the module "%1" has "%2" rows in the project, not "%3".
     PointTableShort,
     ModuleRowsMismatch,
+    // A link row that names no command point or no user point, refused by the link store.
+    LinkRowWithoutPoints,
     // A new project ("%1") whose file could not be made, and why ("%2").
     ProjectNotCreated,
     // The template of new projects ("%1"), chosen where a project is asked for.

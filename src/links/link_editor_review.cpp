@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/state/program_state.h"
+#include "common/state/state_draft.h"
 #include "store/database_guard.h"
 #include "store/link_reader.h"
 #include "store/link_store.h"
@@ -76,8 +77,16 @@ void LinkEditor::deleteShownLink() {
         return;
     }
     if (s_.dialogs.message(text(305), QString(), DialogService::Buttons::YesNo) == DialogService::Answer::Yes) {
-        s_.state.link.ID_LINK = view_.shownLinkId;
-        LinkStore(s_.database, s_.state).CANCELLA_LINK();
+        // A delete the project refuses is told, and leaves the link shown and the state as they were.
+        const bool deleted = showingSaveErrors(s_.dialogs, s_.texts, s_.database, [&] {
+            changingStateOnSuccess(s_.state, [&](ProgramState& state) {
+                state.link.ID_LINK = view_.shownLinkId;
+                LinkStore(s_.database, state).CANCELLA_LINK();
+            });
+        });
+        if (!deleted) {
+            return;
+        }
         view_.commandLinks.clear();
         view_.userLinks.clear();
         TIPO_COMANDO_.clear();

@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/state/program_state.h"
+#include "common/state/state_draft.h"
 #include "links/link_editor_rules.h"
 #include "links/pending_link.h"
 #include "links/user_point_list.h"
@@ -481,7 +482,16 @@ std::optional<QList<qint64>> parseGroupString(const QString& group) {
 
 StoreOutcome MEMORIZZA_COLLEGAMENTO(ProgramState& state, ProjectDatabase& database, DialogService& dialogs,
                                     const InterfaceTexts& texts, const StoreRequest& request) {
-    return Writer(state, database, dialogs, texts, request).store();
+    // The link is composed and written on a draft of the state. A store that the project refuses (a
+    // full disk, say), or that stops before writing, leaves the pending link, the results of the
+    // searches and every other word of the state as they were: storing again composes the same link
+    // from the start.
+    StateDraft draft(state);
+    const StoreOutcome outcome = Writer(draft.state(), database, dialogs, texts, request).store();
+    if (outcome != StoreOutcome::NoMessageSelected) {
+        draft.commit();
+    }
+    return outcome;
 }
 
 } // namespace quendel

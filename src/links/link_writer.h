@@ -46,7 +46,9 @@ std::optional<QList<qint64>> parseGroupString(const QString& group);
 // member is a user point, stored once however often the group text names it; an item naming any
 // other row is refused with "OPERAZIONE NON CONSENTITA", as a member named like the command is. Every
 // question is asked first; then every row of the link, or none, is written in one transaction.
-// An RGB link is asked about once and written with its six rows, or not at all.
+// An RGB link is asked about once and written with its six rows, or not at all. The state changes
+// only when the rows are written (or the questions leave nothing to write): when the project refuses
+// them, DatabaseError is thrown and the state is as it was.
 StoreOutcome MEMORIZZA_COLLEGAMENTO(ProgramState& state, ProjectDatabase& database, DialogService& dialogs,
                                     const InterfaceTexts& texts, const StoreRequest& request);
 

@@ -1,6 +1,7 @@
 #include "modules/door_phone_pages.h"
 
 #include "common/state/program_state.h"
+#include "common/state/state_draft.h"
 #include "modules/new_module_rows.h"
 #include "store/module_store.h"
 #include "store/project_database.h"
@@ -51,26 +52,30 @@ void addPage(ModuleStore& store, ProgramState& state, int page, const QString& c
 
 } // namespace
 
-void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& state) {
-    // A page chosen by its code opens; the interface entered by the device's serial opens on page 1.
-    const QString chosen = isDoorPhonePage(state.module.CODICE_MODULO) ? state.module.CODICE_MODULO : firstPage;
-    ModuleStore store(database, state);
-    store.LEGGI_MODULO(firstPage);
-    if (!isNew(state)) {
-        state.module.CODICE_MODULO = chosen;
-        return;
-    }
-    database.transaction([&] {
-        addPage(store, state, 1, firstPage);
-        for (int page = 2; page <= 4; ++page) {
-            const QString& code = pages.at(static_cast<std::size_t>(page - 1));
-            store.LEGGI_MODULO(code);
-            if (isNew(state)) {
-                addPage(store, state, page, code);
-            }
+void CREA_MODULI_VIDEOCITOFONO(ProjectDatabase& database, ProgramState& shared) {
+    // The pages are read and written on a draft of the state: pages the project refuses leave the
+    // point table and the module's code as they were.
+    changingStateOnSuccess(shared, [&](ProgramState& state) {
+        // A page chosen by its code opens; the interface entered by the device's serial opens on page 1.
+        const QString chosen = isDoorPhonePage(state.module.CODICE_MODULO) ? state.module.CODICE_MODULO : firstPage;
+        ModuleStore store(database, state);
+        store.LEGGI_MODULO(firstPage);
+        if (!isNew(state)) {
+            state.module.CODICE_MODULO = chosen;
+            return;
         }
+        database.transaction([&] {
+            addPage(store, state, 1, firstPage);
+            for (int page = 2; page <= 4; ++page) {
+                const QString& code = pages.at(static_cast<std::size_t>(page - 1));
+                store.LEGGI_MODULO(code);
+                if (isNew(state)) {
+                    addPage(store, state, page, code);
+                }
+            }
+        });
+        state.module.CODICE_MODULO = chosen;
     });
-    state.module.CODICE_MODULO = chosen;
 }
 
 bool isDoorPhonePage(const QString& codice) {

@@ -317,10 +317,12 @@ private:
     QString eventShown(int event) const;
     bool hasRowsToStore();
     bool safetyInputsAllowed();
-    bool namesAreUnique();
-    void writeBoxesIntoTable();
-    void store();
-    QString kindLetterToStore(int k) const;
+    bool namesAreUnique(ProgramState& state);
+    // The boxes into the point table of `state`, and that table into the project: run on a draft of
+    // the program state, so that a save the project refuses leaves the table as it was.
+    void writeBoxesIntoTable(ProgramState& state);
+    void store(ProgramState& state);
+    QString kindLetterToStore(int k, const PointTable& table) const;
     bool hasFlags() const;
 
     void warn(const QString& text, const QString& title);

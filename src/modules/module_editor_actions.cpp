@@ -1,6 +1,7 @@
 // The module editor's changes to the project: save, delete and replace.
 #include "common/dialog_service.h"
 #include "common/state/program_state.h"
+#include "common/state/state_draft.h"
 #include "common/text_number.h"
 #include "modules/module_editor.h"
 #include "modules/module_type_catalogue.h"
@@ -80,8 +81,7 @@ bool ModuleEditor::safetyInputsAllowed() {
     return true;
 }
 
-bool ModuleEditor::namesAreUnique() {
-    ProgramState& state = services_.state;
+bool ModuleEditor::namesAreUnique(ProgramState& state) {
     ModuleLookups lookups(services_.database, state);
     const int outputBoxes = hasFlags() ? outputBoxCount : inputCount;
     // Each check marks the duplicates of the names as they are now, not those of an earlier save.
@@ -154,22 +154,21 @@ bool ModuleEditor::namesAreUnique() {
     return !duplicate;
 }
 
-QString ModuleEditor::kindLetterToStore(int k) const {
+QString ModuleEditor::kindLetterToStore(int k, const PointTable& table) const {
     // An input whose list has no choice keeps the kind it has.
     const QChar chosen = inputKinds_.at(k);
-    const QString& mode = services_.state.module.TABELLA_PUNTI_MODULO.PUNTO_MODO[k];
+    const QString& mode = table.PUNTO_MODO[k];
     return chosen.isNull() ? mode.left(1) : QString(chosen);
 }
 
-void ModuleEditor::writeBoxesIntoTable() {
-    ProgramState& state = services_.state;
+void ModuleEditor::writeBoxesIntoTable(ProgramState& state) {
     PointTable& table = state.module.TABELLA_PUNTI_MODULO;
     const int rows = table.NUMERO_RIGHE_MODULO;
     const bool keepNotes = type_ == doorPhoneInterfaceType;
 
     for (int k = 1; k <= qMin(inputCount, rows); ++k) {
         table.PUNTO_NICK[k] = storedInputName(inputs_.at(k).text);
-        const QString letter = kindLetterToStore(k);
+        const QString letter = kindLetterToStore(k, table);
         if (!letter.isEmpty()) {
             setCharacter(table.PUNTO_MODO[k], 1, letter.at(0));
         }
@@ -224,8 +223,7 @@ void ModuleEditor::writeBoxesIntoTable() {
     state.module.CANCELLA_IN_MODIFICA = QString();
 }
 
-void ModuleEditor::store() {
-    ProgramState& state = services_.state;
+void ModuleEditor::store(ProgramState& state) {
     ProjectDatabase& database = services_.database;
     const PointTable& table = state.module.TABELLA_PUNTI_MODULO;
     database.transaction([&] {
@@ -270,14 +268,17 @@ bool ModuleEditor::save() {
         writeBadgeReaderOptions();
     }
     // The checks read the project and the store writes it: a failure of either is shown, and the
-    // window stays open with what it holds.
+    // window stays open with what it holds. Both work on a draft of the program state, so that a save
+    // the project refuses leaves the state as it was.
     bool saved = false;
     const bool reached = showingDatabaseErrors(services_.dialogs, services_.texts, [&] {
-        saved = hasRowsToStore() && safetyInputsAllowed() && namesAreUnique();
-        if (saved) {
-            writeBoxesIntoTable();
-            store();
-        }
+        changingStateOnSuccess(services_.state, [&](ProgramState& state) {
+            saved = hasRowsToStore() && safetyInputsAllowed() && namesAreUnique(state);
+            if (saved) {
+                writeBoxesIntoTable(state);
+                store(state);
+            }
+        });
     });
     saved = saved && reached;
     if (!saved) {
@@ -308,12 +309,14 @@ bool ModuleEditor::remove() {
     try {
         if (doorPhone) {
             // The interface goes as a whole: its four pages and every link of each.
-            services_.database.transaction([&] {
-                for (const QString& page : doorPhonePages) {
-                    state.module.CODICE_MODULO = page;
-                    ModuleStore(services_.database, state).CANCELLA_MODULO();
-                    LinkUpkeep(services_.database, state).ELIMINA_COLLEGAMENTI_DEL_MODULO(page);
-                }
+            changingStateOnSuccess(state, [&](ProgramState& draft) {
+                services_.database.transaction([&] {
+                    for (const QString& page : doorPhonePages) {
+                        draft.module.CODICE_MODULO = page;
+                        ModuleStore(services_.database, draft).CANCELLA_MODULO();
+                        LinkUpkeep(services_.database, draft).ELIMINA_COLLEGAMENTI_DEL_MODULO(page);
+                    }
+                });
             });
         } else if (!newModule_) {
             ModuleChanges(services_.database, state).deleteModule();
@@ -361,16 +364,18 @@ ModuleEditor::Replacement ModuleEditor::replacementTyped(const QString& text) {
         return Replacement::AlreadyInProject;
     }
 
-    PointTable& table = state.module.TABELLA_PUNTI_MODULO;
-    const QStringList codes = table.PUNTO_CODICE;
-    for (int row = 1; row <= table.NUMERO_RIGHE_MODULO; ++row) {
-        table.PUNTO_CODICE[row] = replacement;
-    }
-    state.module.CODICE_MODULO = code_;
     try {
-        ModuleChanges(services_.database, state).replaceModule();
+        // The new code goes into the point table of a draft: a replacement the project refuses leaves
+        // the table with the module's own code.
+        changingStateOnSuccess(state, [&](ProgramState& draft) {
+            PointTable& table = draft.module.TABELLA_PUNTI_MODULO;
+            for (int row = 1; row <= table.NUMERO_RIGHE_MODULO; ++row) {
+                table.PUNTO_CODICE[row] = replacement;
+            }
+            draft.module.CODICE_MODULO = code_;
+            ModuleChanges(services_.database, draft).replaceModule();
+        });
     } catch (const DatabaseError& error) {
-        table.PUNTO_CODICE = codes;
         services_.dialogs.message(databaseFailureMessage(error, services_.texts.language()), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
         return Replacement::Refused;
     }

@@ -3,6 +3,7 @@
 #include "common/dialog_service.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
+#include "common/state/state_draft.h"
 #include "modules/display_message.h"
 #include "modules/module_editor.h"
 #include "modules/serial_check.h"
@@ -244,21 +245,25 @@ bool SerialOutputEditor::save() {
         state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
         return false;
     }
-    PointTable& table = state.module.TABELLA_PUNTI_MODULO;
     const QString note = (showsCount_ ? showCountMark : QString()) + moduleName_;
-    for (int row = 1; row <= rowCount; ++row) {
-        table.PUNTO_NOTE[row] = note;
-    }
-    table.NUMERO_RIGHE_MODULO = rowCount;
-    state.module.CANCELLA_IN_MODIFICA = QString();
     try {
-        services_.database.transaction([&] {
-            ModuleStore store(services_.database, state);
-            if (newModule_) {
-                store.AGGIUNGI_MODULO();
-            } else {
-                store.MODIFICA_MODULO();
+        // The module's name goes into the rows of a draft of the state, which the state takes once the
+        // rows are saved.
+        changingStateOnSuccess(state, [&](ProgramState& draft) {
+            PointTable& table = draft.module.TABELLA_PUNTI_MODULO;
+            for (int row = 1; row <= rowCount; ++row) {
+                table.PUNTO_NOTE[row] = note;
             }
+            table.NUMERO_RIGHE_MODULO = rowCount;
+            draft.module.CANCELLA_IN_MODIFICA = QString();
+            services_.database.transaction([&] {
+                ModuleStore store(services_.database, draft);
+                if (newModule_) {
+                    store.AGGIUNGI_MODULO();
+                } else {
+                    store.MODIFICA_MODULO();
+                }
+            });
         });
     } catch (const DatabaseError& error) {
         services_.dialogs.message(databaseFailureMessage(error, services_.texts.language()), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);

@@ -3,6 +3,7 @@
 #include "common/key_filters.h"
 #include "common/own_texts.h"
 #include "common/state/program_state.h"
+#include "common/state/state_draft.h"
 #include "common/text_number.h"
 #include "store/database_messages.h"
 #include "store/link_store.h"
@@ -53,28 +54,33 @@ CloneOutcome CloneRun::CLONA_MODULI(const CloneSample& sample, const CloneReques
     const CloneTags tags = cloneTags(request.gruppo, request.numeroTesto);
     const QString numeroClone = QString::number(static_cast<qint64>(numericValue(request.numeroTesto)));
     try {
-        project_.transaction([&] {
-            ModuleStore modules(project_, state_);
-            ModuleLookups lookups(project_, state_);
-            PointTable& table = state_.module.TABELLA_PUNTI_MODULO;
-            QHash<QString, QString> newCodeOf;
-            for (qsizetype k = 0; k < request.rows.size(); ++k) {
-                const QString& codice = request.rows.at(k).codice;
-                const QString codiceNuovo = request.newCodes.at(k).left(6);
-                if (moduleStarting) {
-                    moduleStarting(codiceNuovo);
+        // The run works on a draft of the state (the point table and the current link it fills for
+        // each module and each link): a run the project refuses leaves them as they were.
+        changingStateOnSuccess(state_, [&](ProgramState& draft) {
+            CloneRun run(project_, draft, texts_);
+            project_.transaction([&] {
+                ModuleStore modules(project_, draft);
+                ModuleLookups lookups(project_, draft);
+                PointTable& table = draft.module.TABELLA_PUNTI_MODULO;
+                QHash<QString, QString> newCodeOf;
+                for (qsizetype k = 0; k < request.rows.size(); ++k) {
+                    const QString& codice = request.rows.at(k).codice;
+                    const QString codiceNuovo = request.newCodes.at(k).left(6);
+                    if (moduleStarting) {
+                        moduleStarting(codiceNuovo);
+                    }
+                    if (!run.COPIA_MODULO_IMPORTATO(sample, codice, codiceNuovo, tags, numeroClone)) {
+                        outcome.skipped.append(codice);
+                        continue;
+                    }
+                    lookups.LEGGI_N_PROGRESSIVO();
+                    table.MODULO_NICK_NUMERICO = QString::number(draft.modules.ULTIMO_PROGRESSIVO + 1);
+                    modules.AGGIUNGI_MODULO();
+                    newCodeOf.insert(codice, codiceNuovo);
+                    ++outcome.modulesAdded;
                 }
-                if (!COPIA_MODULO_IMPORTATO(sample, codice, codiceNuovo, tags, numeroClone)) {
-                    outcome.skipped.append(codice);
-                    continue;
-                }
-                lookups.LEGGI_N_PROGRESSIVO();
-                table.MODULO_NICK_NUMERICO = QString::number(state_.modules.ULTIMO_PROGRESSIVO + 1);
-                modules.AGGIUNGI_MODULO();
-                newCodeOf.insert(codice, codiceNuovo);
-                ++outcome.modulesAdded;
-            }
-            outcome.linksAdded = COPIA_COLLEGAMENTI_IMPORTATI(sample, newCodeOf, tags);
+                outcome.linksAdded = run.COPIA_COLLEGAMENTI_IMPORTATI(sample, newCodeOf, tags);
+            });
         });
     } catch (const DatabaseError& error) {
         CloneOutcome failed;

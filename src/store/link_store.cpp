@@ -1,17 +1,36 @@
 #include "store/link_store.h"
 
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "store/link_current.h"
 #include "store/link_encoding.h"
 #include "store/project_database.h"
 
 namespace quendel {
+namespace {
+
+// A module code and a point number on either side of the "/".
+bool namesAPoint(const QString& identifier) {
+    const std::optional<PointIdentifier> parts = splitPointIdentifier(identifier);
+    return parts && !parts->codice.trimmed().isEmpty() && !parts->numero.trimmed().isEmpty();
+}
+
+} // namespace
+
+bool namesItsPoints(const RecordAssociazione& row) {
+    return row.note == notaSecondaPagina ||
+           (namesAPoint(row.identificativoRX) && namesAPoint(row.identificativoTX));
+}
 
 qint64 LinkStore::AGGIUNGI_LINK() {
+    RecordAssociazione row = recordFromLink(state_.link.LINK_CORRENTE);
+    if (!namesItsPoints(row)) {
+        // A row that no point can find, nor any list show: whatever led here, it is never written.
+        throw DatabaseError(ownText(OwnText::LinkRowWithoutPoints, database_.messageLanguage()));
+    }
     qint64 id = 0;
     database_.transaction([&] {
         const QueryResult top = database_.query(QStringLiteral("SELECT coalesce(max(ID), 0) AS top FROM associazioni"));
-        RecordAssociazione row = recordFromLink(state_.link.LINK_CORRENTE);
         row.ID = top.first().integer(QStringLiteral("top")) + 1;
         database_.execute(RecordAssociazione::insertStatement(), row.values());
         id = row.ID;

@@ -8,7 +8,8 @@ class ProjectDatabase;
 struct ProgramState;
 
 // The module editor's changes to a module together with the upkeep of its links, each one
-// transaction: when any part fails, DatabaseError is thrown and the project is left as it was.
+// transaction: when any part fails, DatabaseError is thrown and the project and the program state
+// are left as they were.
 class ModuleChanges {
 public:
     ModuleChanges(ProjectDatabase& database, ProgramState& state) : database_(database), state_(state) {}

@@ -2,6 +2,7 @@
 
 #include "common/own_texts.h"
 #include "common/state/program_state.h"
+#include "common/state/state_draft.h"
 #include "common/text_number.h"
 #include "store/link_upkeep.h"
 #include "store/project_database.h"
@@ -136,17 +137,9 @@ void ModuleStore::AGGIUNGI_MODULO() {
 }
 
 void ModuleStore::MODIFICA_MODULO() {
-    PointTable& table = state_.module.TABELLA_PUNTI_MODULO;
     const bool deleting = state_.module.CANCELLA_IN_MODIFICA == u"SI";
-
-    // In delete mode the "FF" codes go into the point table; a rewrite that fails takes them back.
-    const QStringList codesBefore = table.PUNTO_CODICE;
-    try {
-        rewrite(deleting);
-    } catch (...) {
-        table.PUNTO_CODICE = codesBefore;
-        throw;
-    }
+    // In delete mode the "FF" codes go into the point table, once the rows are rewritten.
+    changingStateOnSuccess(state_, [&](ProgramState& draft) { ModuleStore(database_, draft).rewrite(deleting); });
 }
 
 void ModuleStore::rewrite(bool deleting) {

@@ -1,6 +1,7 @@
 #include "store/powerline.h"
 
 #include "common/state/program_state.h"
+#include "common/state/state_draft.h"
 #include "common/text_number.h"
 #include "store/link_current.h"
 #include "store/link_encoding.h"
@@ -68,10 +69,16 @@ void Powerline::POWERLINE() {
         }
         const QString code = row.text(QStringLiteral("codice"));
         const QString name = outputOneNames.value(code);
-        database_.transaction([&] {
-            database_.execute(QStringLiteral("UPDATE nick SET nick = ? WHERE ID = ?"),
-                              {prefissoComando + name, row.integer(QStringLiteral("ID"))});
-            GENERA_ASSOCIAZIONE_PWLINE(code, QString::number(row.integer(QStringLiteral("nick_numerico"))), name);
+        // The current link is filled on a draft of the state: a module the project refuses leaves it
+        // as it was.
+        changingStateOnSuccess(state_, [&](ProgramState& draft) {
+            database_.transaction([&] {
+                database_.execute(QStringLiteral("UPDATE nick SET nick = ? WHERE ID = ?"),
+                                  {prefissoComando + name, row.integer(QStringLiteral("ID"))});
+                Powerline(database_, draft)
+                    .GENERA_ASSOCIAZIONE_PWLINE(code, QString::number(row.integer(QStringLiteral("nick_numerico"))),
+                                                name);
+            });
         });
     }
 }

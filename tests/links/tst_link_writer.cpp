@@ -4,9 +4,12 @@
 #include "links/pending_link.h"
 #include "store/link_reader.h"
 #include "store/store_project.h"
+#include "support/full_disk.h"
 #include "support/scripted_dialog_service.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace quendel;
 using test::StoreProject;
@@ -53,6 +56,17 @@ struct WriterHarness {
     test::ScriptedDialogService dialogs;
 };
 
+// A pending link of each kind the writer has: one user point, or a group of two.
+void prepare(WriterHarness& h, bool group, StoreRequest& request) {
+    if (group) {
+        h.pending(QString(), QStringLiteral("0"), QString(), QStringLiteral("RELE"), 0);
+        request.gruppo = true;
+        request.STRINGA_GRUPPO = QStringLiteral("(10)(9)");
+    } else {
+        h.pending(QStringLiteral("0A0111/2"), QStringLiteral("2"), QStringLiteral("Luce cucina "), QStringLiteral("RELE"), 10);
+    }
+}
+
 } // namespace
 
 class TestLinkWriter : public QObject {
@@ -68,6 +82,8 @@ private slots:
     void groupText();
     void groupBuilderPages_data();
     void groupBuilderPages();
+    void aRefusedStoreChangesNothingAndIsStoredWholeAgain_data();
+    void aRefusedStoreChangesNothingAndIsStoredWholeAgain();
 };
 
 void TestLinkWriter::referenceValueSources_data() {
@@ -251,6 +267,61 @@ void TestLinkWriter::groupBuilderPages() {
         QCOMPARE(builder.groupString(), QStringLiteral("(40)(38)"));
         QCOMPARE(builder.display().count(QStringLiteral("\r\n")), 2);
     }
+}
+
+
+void TestLinkWriter::aRefusedStoreChangesNothingAndIsStoredWholeAgain_data() {
+    QTest::addColumn<bool>("group");
+    // What refuses the store: the disk full at the first row, or a refusal at a later row (by a rule
+    // of the project's, standing in for any failure on the way).
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("one user, disk full") << false << "";
+    QTest::newRow("one user, its second page refused") << false << "NEW.note = 'SECONDA PAGINA'";
+    QTest::newRow("group, disk full") << true << "";
+    QTest::newRow("group, its second member refused") << true << "NEW.identificativoRX = '0A0111/1'";
+}
+
+// A store the project refuses leaves the program state as it was, the pending link included, and
+// writes nothing. Once the project takes changes again, the same store asks nothing more and writes
+// what a store that was never refused writes, every row naming its points.
+void TestLinkWriter::aRefusedStoreChangesNothingAndIsStoredWholeAgain() {
+    QFETCH(bool, group);
+    QFETCH(QString, refusal);
+
+    WriterHarness never;
+    StoreRequest request;
+    prepare(never, group, request);
+    never.store(request);
+    const QStringList whole = never.rows();
+    QCOMPARE(whole.size(), group ? 4 : 2);
+
+    WriterHarness h;
+    prepare(h, group, request);
+    std::optional<test::FullDisk> full;
+    if (refusal.isEmpty()) {
+        full.emplace(h.project.db);
+        QVERIFY(full->isFull());
+    } else {
+        h.project.db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON associazioni WHEN ") + refusal +
+                             QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+    }
+    const QStringList before = h.rows();
+    const ProgramState stateBefore = h.project.state;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, h.store(request));
+    QCOMPARE(h.rows(), before);
+    QVERIFY(h.project.state == stateBefore);
+
+    if (full) {
+        full->freeRoom();
+    } else {
+        h.project.db.execute(QStringLiteral("DROP TRIGGER refuse"));
+    }
+    h.dialogs.clear();
+    h.store(request);
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{});
+    QStringList stored = h.rows();
+    stored.removeIf([](const QString& row) { return row.startsWith(test::FullDisk::fillerPoint); });
+    QCOMPARE(stored, whole);
 }
 
 QTEST_MAIN(TestLinkWriter)

@@ -37,6 +37,8 @@ private slots:
     void safetyInputsNeedAReadingInterval();
     void typeStepsOfTheSave();
     void aFailedSaveStoresNothing();
+    void aRefusedChangeLeavesTheProgramState_data();
+    void aRefusedChangeLeavesTheProgramState();
     void deleteMarksTheRowsAndRemovesTheLinks();
     void replacementChecksTheCodeAndLeavesThePointTableAlone();
     void replacementMovesRowsAndLinks();
@@ -333,6 +335,60 @@ void TestModuleEditor::aFailedSaveStoresNothing() {
     QCOMPARE(radio.dialogs.shown().size(), 1);
     QVERIFY(radio.dialogs.shownTexts().first().contains("non ha punti"));
     QCOMPARE(radio.rows("SELECT count(*) AS n FROM nick WHERE codice = '0F0F35'"), QStringList{"0"});
+}
+
+void TestModuleEditor::aRefusedChangeLeavesTheProgramState_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("code");
+    // The write the project refuses, by a rule of its own standing in for a full disk.
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("save, refused at its links' names") << "save" << "0A0A15" << "UPDATE ON associazioni";
+    QTest::newRow("new mains modulator, refused after its fixed link") << "save" << "0C0D1F" << "INSERT ON nick";
+    QTest::newRow("delete, refused at its links") << "delete" << "0A0A15" << "DELETE ON associazioni";
+    QTest::newRow("door phone delete, refused at its last page")
+        << "delete" << "FFF023" << "UPDATE ON nick WHEN NEW.codice = 'FFF3FF'";
+    QTest::newRow("replacement, refused at its links") << "replace" << "0A0A15" << "UPDATE ON associazioni";
+}
+
+// A save, delete or replacement that the project refuses writes nothing and leaves the program state
+// as it was (the point table, the current link, the module's code), but for the outcome it reports.
+void TestModuleEditor::aRefusedChangeLeavesTheProgramState() {
+    QFETCH(QString, change);
+    QFETCH(QString, code);
+    QFETCH(QString, refused);
+    EditorHarness h;
+    if (code.startsWith(u"FFF")) {
+        for (const char* page : {"FFF023", "FFF123", "FFF223", "FFF323"}) {
+            h.open(page);
+            QVERIFY(h.editor.save());
+        }
+    }
+    h.open(code);
+    h.editor.inputNameEdited(2, "Nuovo nome");
+    h.editor.outputNameEdited(1, "LAMPADA");
+    h.database.execute("CREATE TRIGGER refuse BEFORE " + refused + " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    const QString everyRow = "SELECT ID, codice, nick, riserva FROM nick UNION ALL SELECT ID, identificativoRX, "
+                             "identificativoTX, nick_ricevente FROM associazioni";
+    const QStringList rowsBefore = h.rows(everyRow);
+    const ProgramState before = h.state;
+    if (change == u"save") {
+        QVERIFY(!h.editor.save());
+    } else if (change == u"delete") {
+        h.dialogs.queueAnswer(DialogService::Answer::Yes);
+        QVERIFY(!h.editor.remove());
+    } else {
+        QCOMPARE(h.editor.replacementTyped(EditorHarness::serialOf("0F1015")), ModuleEditor::Replacement::Refused);
+    }
+    QVERIFY2(h.dialogs.shownTexts().last().contains("disco pieno"), qPrintable(h.dialogs.shownTexts().last()));
+    QCOMPARE(h.rows(everyRow), rowsBefore);
+    ProgramState after = h.state;
+    if (change != u"replace") {
+        QCOMPARE(after.moduleEntry.ESITO_AZIONE, QString("NO"));
+        after.moduleEntry.ESITO_AZIONE = before.moduleEntry.ESITO_AZIONE;
+    }
+    // The code typed for the replacement stays as typed.
+    after.module.CODICE_SOSTITUTO = before.module.CODICE_SOSTITUTO;
+    QVERIFY(after == before);
 }
 
 void TestModuleEditor::deleteMarksTheRowsAndRemovesTheLinks() {

@@ -93,6 +93,7 @@ private slots:
     void idleMessageIsRowNinetyEight();
     void saveStoresRecordsAndReopens();
     void saveRefusesAnEmptyModuleName();
+    void aSaveTheProjectRefusesLeavesTheRowsUnnamed();
     void deleteAndExitAskFirst();
     void closeReturnsToTheOpener();
     void pastedControlCharactersAreDropped();
@@ -273,6 +274,27 @@ void TestSerialOutputEditor::saveRefusesAnEmptyModuleName() {
     QCOMPARE(h.state.moduleEntry.ESITO_AZIONE, QStringLiteral("NO"));
     QCOMPARE(h.dialogs.shown().last().text, QStringLiteral("E necessario assegnare un nome ak modulo"));
     QCOMPARE(h.database.query("SELECT COUNT(*) AS n FROM nick").first().integer("n"), 0);
+}
+
+// The module's name reaches its rows only with the save: a save the project refuses (its disk full)
+// leaves the rows of the point table as they were, and the next save stores them named.
+void TestSerialOutputEditor::aSaveTheProjectRefusesLeavesTheRowsUnnamed() {
+    EditorHarness h;
+    auto editor = h.open();
+    editor->setModuleName("Cucina");
+    h.database.execute("CREATE TRIGGER refuse BEFORE INSERT ON nick BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    const PointTable& table = h.state.module.TABELLA_PUNTI_MODULO;
+    const QStringList notes = table.PUNTO_NOTE;
+    const int rows = table.NUMERO_RIGHE_MODULO;
+    QVERIFY(!editor->save());
+    QVERIFY2(h.dialogs.shownTexts().last().contains("disco pieno"), qPrintable(h.dialogs.shownTexts().last()));
+    QCOMPARE(table.PUNTO_NOTE, notes);
+    QCOMPARE(table.NUMERO_RIGHE_MODULO, rows);
+    QCOMPARE(h.database.query("SELECT COUNT(*) AS n FROM nick").first().integer("n"), 0);
+
+    h.database.execute("DROP TRIGGER refuse");
+    QVERIFY(editor->save());
+    QCOMPARE(h.row(1).last(), QStringLiteral("Cucina"));
 }
 
 void TestSerialOutputEditor::deleteAndExitAskFirst() {

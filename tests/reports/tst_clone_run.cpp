@@ -103,12 +103,16 @@ void TestCloneRun::failureHalfWayLeavesTheProjectAsItWas() {
     const QStringList before = test::everyRow(f.target);
     CloneSample sample;
     QCOMPARE(sample.open(f.samplePath), QString());
-    const CloneOutcome outcome = f.clone(sample, sample.ELENCO_MODULI_IMPORTATI().rows,
-                                         {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "3");
+    const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
+    // The point table and the current link that the run fills stay as they were too.
+    const ProgramState stateBefore = f.target.state;
+    const CloneOutcome outcome =
+        f.clone(sample, listing.rows, {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "3");
     QVERIFY(!outcome.done);
     QVERIFY2(outcome.error.contains("non è stato modificato") && outcome.error.contains("disco pieno"),
              qPrintable(outcome.error));
     QCOMPARE(test::everyRow(f.target), before);
+    QVERIFY(f.target.state == stateBefore);
 }
 
 void TestCloneRun::refusedRequestsWriteNothing_data() {

@@ -40,6 +40,8 @@ class TestLinkStore : public QObject {
 private slots:
     void addTakesTheHighestIdPlusOne();
     void addStoresTheCurrentLinkAsItStands();
+    void aRowWithoutItsPointsIsNeverWritten_data();
+    void aRowWithoutItsPointsIsNeverWritten();
     void deleteTakesTheFollowOnRowOnly_data();
     void deleteTakesTheFollowOnRowOnly();
     void findByEnds();
@@ -56,6 +58,7 @@ void TestLinkStore::addTakesTheHighestIdPlusOne() {
     StoreProject p({});
     LinkStore store(p.db, p.state);
     p.state.link.LINK_CORRENTE.LINK_ID_RX = "0A1B12/1";
+    p.state.link.LINK_CORRENTE.LINK_ID_TX = "0B0B11/1";
     QCOMPARE(store.AGGIUNGI_LINK(), qint64(1));
     p.state.link.LINK_CORRENTE.LINK_NOTE = "SECONDA PAGINA";
     QCOMPARE(store.AGGIUNGI_LINK(), qint64(2));
@@ -100,6 +103,53 @@ void TestLinkStore::addStoresTheCurrentLinkAsItStands() {
                                       "00000000|00|00|00|10000000|000060|"});
     QVERIFY(p.db.query("SELECT ID FROM associazioni WHERE note IS NULL OR dato14 IS NULL").isEmpty());
     QCOMPARE(p.state.module.CODICE_MODULO, QString("34"));
+}
+
+void TestLinkStore::aRowWithoutItsPointsIsNeverWritten_data() {
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("both points") << "0B0B11/2" << "0A1B12/1" << "" << true;
+    QTest::newRow("the messages of a display") << "0A0B1E/0" << "0A1B12/1" << "" << true;
+    QTest::newRow("a web-bridge channel") << "0B0B11/2" << "FFFEFF/5" << "" << true;
+    QTest::newRow("a second page") << "" << "" << "SECONDA PAGINA" << true;
+    QTest::newRow("no point at all") << "" << "" << "" << false;
+    QTest::newRow("no user point") << "" << "0A1B12/1" << "" << false;
+    QTest::newRow("no command point") << "0B0B11/2" << "" << "" << false;
+    QTest::newRow("a user point without its module") << "/2" << "0A1B12/1" << "" << false;
+    QTest::newRow("a command point without its number") << "0B0B11/2" << "0A1B12/" << "" << false;
+    QTest::newRow("a command point without its slash") << "0B0B11/2" << "0A1B12" << "" << false;
+    QTest::newRow("a user point of blanks") << "  /  " << "0A1B12/1" << "" << false;
+}
+
+// Whatever the current link holds, a row that no point can find is refused, and nothing is written.
+void TestLinkStore::aRowWithoutItsPointsIsNeverWritten() {
+    QFETCH(QString, rx);
+    QFETCH(QString, tx);
+    QFETCH(QString, note);
+    QFETCH(bool, written);
+    StoreProject p({"store_modules.sql", "store_links.sql"});
+    LinkCorrente& link = p.state.link.LINK_CORRENTE;
+    link.LINK_ID_RX = rx;
+    link.LINK_ID_TX = tx;
+    link.LINK_NOTE = note;
+    link.LINK_OPZIONE = "P";
+    link.LINK_MODO = "000000112";
+    const QString all = "SELECT ID FROM associazioni ORDER BY ID";
+    const QStringList before = p.rows(all);
+    if (written) {
+        LinkStore(p.db, p.state).AGGIUNGI_LINK();
+        QCOMPARE(p.rows(all), before + QStringList{"9"});
+        return;
+    }
+    try {
+        LinkStore(p.db, p.state).AGGIUNGI_LINK();
+        QFAIL("a row without its points was written");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.text().contains("punto utilizzatore"), qPrintable(error.text()));
+    }
+    QCOMPARE(p.rows(all), before);
 }
 
 void TestLinkStore::deleteTakesTheFollowOnRowOnly_data() {

@@ -1,3 +1,4 @@
+#include "store/module_changes.h"
 #include "store/module_store.h"
 #include "store_project.h"
 
@@ -41,6 +42,8 @@ private slots:
     void unknownCodeIsNeitherRewrittenNorDeleted();
     void failureInTheMiddleOfAWriteLeavesTheProjectUnchanged();
     void moreTableRowsThanStoredRowsWritesNothing();
+    void aRefusedChangeLeavesTheProgramState_data();
+    void aRefusedChangeLeavesTheProgramState();
     void aClosedProjectStandsAloneInItsFile();
 };
 
@@ -339,6 +342,60 @@ void TestModuleStore::moreTableRowsThanStoredRowsWritesNothing() {
     const QStringList before = p.rows(everyNickColumn);
     QVERIFY_THROWS_EXCEPTION(DatabaseError, store.MODIFICA_MODULO());
     QCOMPARE(p.rows(everyNickColumn), before);
+}
+
+void TestModuleStore::aRefusedChangeLeavesTheProgramState_data() {
+    QTest::addColumn<QString>("change");
+    // The write the project refuses, by a rule of its own standing in for any failure on the way.
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("save, refused at its links' names") << "save" << "UPDATE ON associazioni";
+    QTest::newRow("save, refused at its fifth row") << "save" << "UPDATE ON nick WHEN NEW.ID = 21";
+    QTest::newRow("replacement, refused at its links") << "replace" << "UPDATE ON associazioni";
+    QTest::newRow("delete, refused at its links") << "delete" << "DELETE ON associazioni";
+    QTest::newRow("delete, refused at its last row") << "delete" << "UPDATE ON nick WHEN NEW.ID = 32";
+    QTest::newRow("rewrite in delete mode, refused half-way") << "deleteMode" << "UPDATE ON nick WHEN NEW.ID = 28";
+}
+
+// A change of a module that the project refuses leaves the project and every word of the program
+// state as they were: the point table keeps its codes, CANCELLA_IN_MODIFICA its value.
+void TestModuleStore::aRefusedChangeLeavesTheProgramState() {
+    QFETCH(QString, change);
+    QFETCH(QString, refused);
+    StoreProject p = modulesProject();
+    ModuleStore(p.db, p.state).LEGGI_MODULO("0A1B12");
+    PointTable& t = p.state.module.TABELLA_PUNTI_MODULO;
+    p.state.module.CODICE_MODULO = "0A1B12";
+    for (int i = 1; i <= 16; ++i) {
+        t.PUNTO_NICK[i] = QString("NUOVO %1").arg(i);
+    }
+    if (change == u"replace") {
+        p.state.module.CODICE_SOSTITUTO = "0A2B12";
+        for (int i = 1; i <= 16; ++i) {
+            t.PUNTO_CODICE[i] = "0A2B12";
+        }
+    }
+    if (change == u"deleteMode") {
+        p.state.module.CANCELLA_IN_MODIFICA = "SI";
+    }
+    p.db.execute("CREATE TRIGGER refuse BEFORE " + refused + " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    const QString links = "SELECT ID, identificativoRX, nick_ricevente, identificativoTX, nick_trasmittente FROM "
+                          "associazioni ORDER BY ID";
+    const QStringList nickBefore = p.rows(everyNickColumn);
+    const QStringList linksBefore = p.rows(links);
+    const ProgramState before = p.state;
+    ModuleChanges changes(p.db, p.state);
+    if (change == u"save") {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, changes.saveModule());
+    } else if (change == u"replace") {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, changes.replaceModule());
+    } else if (change == u"delete") {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, changes.deleteModule());
+    } else {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, ModuleStore(p.db, p.state).MODIFICA_MODULO());
+    }
+    QVERIFY(p.state == before);
+    QCOMPARE(p.rows(everyNickColumn), nickBefore);
+    QCOMPARE(p.rows(links), linksBefore);
 }
 
 void TestModuleStore::aClosedProjectStandsAloneInItsFile() {

@@ -20,6 +20,8 @@ struct LightEffectMemory {
     // The colour box's colour and the speed sliders' values, which the display keeps too.
     int boxRed = 79, boxGreen = 79, boxBlue = 79;
     int speedFirst = 1, speedSecond = 1;
+
+    friend bool operator==(const LightEffectMemory&, const LightEffectMemory&) = default;
 };
 
 // What the advanced-options dialog leaves behind for the link editor besides the pending link's
@@ -37,6 +39,8 @@ struct AdvancedOptionsState {
     double SOGLIA_ON_POTENZA = 2000.0;
     double SOGLIA_OFF_POTENZA = 2000.0;
     LightEffectMemory effectEditor;
+
+    friend bool operator==(const AdvancedOptionsState&, const AdvancedOptionsState&) = default;
 };
 
 } // namespace quendel

@@ -66,6 +66,8 @@ struct BusState {
     bool REGOLATORE_APERTO = false;
     // "SI" while the line monitor takes no frames.
     QString MONITOR_SOSPESO;
+
+    friend bool operator==(const BusState&, const BusState&) = default;
 };
 
 } // namespace quendel

@@ -18,6 +18,8 @@ struct InterfaceState {
     // The level area (0 SMART, 1 PROFESSIONALE, 2 AVANZATO) whose help the start window wrote last;
     // kept for the whole run.
     qint32 levelHelpShown = 0;
+
+    friend bool operator==(const InterfaceState&, const InterfaceState&) = default;
 };
 
 } // namespace quendel

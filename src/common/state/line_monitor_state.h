@@ -29,6 +29,8 @@ struct LineMonitorState {
 
     // Whether the user has been told that speech is not available, which is said once a run.
     bool speechUnavailableTold = false;
+
+    friend bool operator==(const LineMonitorState&, const LineMonitorState&) = default;
 };
 
 } // namespace quendel

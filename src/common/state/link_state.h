@@ -41,6 +41,8 @@ struct LinkCorrente {
     // 1 green, 2 blue) are MAX, MIN, TEMPO first, TEMPO second, STEP first, STEP second, START,
     // continuous cycle "SI"/"NO", fast switch-off "SI"/"NO".
     QStringList PARAMETRI_EFFETTO = QStringList(27);
+
+    friend bool operator==(const LinkCorrente&, const LinkCorrente&) = default;
 };
 
 // The link store's shared words: the current link and what the link operations leave behind.
@@ -83,6 +85,8 @@ struct LinkState {
     // the three colour channels) and its key (the point's row ID, or a display module's list key).
     QString TIPO_UTILIZZATORE;
     QString ID_UTILIZZATORE;
+
+    friend bool operator==(const LinkState&, const LinkState&) = default;
 };
 
 } // namespace quendel

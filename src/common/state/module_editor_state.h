@@ -22,6 +22,8 @@ struct ModuleEditorState {
     QString CARICAMENTO_INGRESSI;
     // The output whose options panel is open (1 to 8), or whose picture was clicked last.
     qint32 USCITA_CORRENTE = 0;
+
+    friend bool operator==(const ModuleEditorState&, const ModuleEditorState&) = default;
 };
 
 } // namespace quendel

@@ -19,6 +19,8 @@ struct ModuleEntryState {
     qint32 EDITOR_OCCUPATO = 0;
     // True while code selects entries of the module list for a comparison: list clicks are ignored.
     bool CONFRONTO_IN_CORSO = false;
+
+    friend bool operator==(const ModuleEntryState&, const ModuleEntryState&) = default;
 };
 
 } // namespace quendel

@@ -35,6 +35,8 @@ struct ModuleLookupState {
     QString NOME_DUPLICATO;
     // "SI" when two name boxes of an editor hold the same name, else "NO".
     QString DOPPIO_TROVATO;
+
+    friend bool operator==(const ModuleLookupState&, const ModuleLookupState&) = default;
 };
 
 } // namespace quendel

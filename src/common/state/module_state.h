@@ -24,6 +24,8 @@ struct ModuleState {
     // The 18-character working copy of the module's six parameter fields (characters 9 to 26 of
     // `riserva3` of row 1) while the options panel edits them.
     QString PARAMETRI_DEFAULT;
+
+    friend bool operator==(const ModuleState&, const ModuleState&) = default;
 };
 
 } // namespace quendel

@@ -13,6 +13,8 @@ namespace quendel {
 struct CollegamentoSalvato {
     static constexpr int userSide = 4;
     std::array<QString, 22> fields;
+
+    friend bool operator==(const CollegamentoSalvato&, const CollegamentoSalvato&) = default;
 };
 
 // The operating mode of the link being edited and the options the link editor and its dialogs set
@@ -53,6 +55,8 @@ struct PendingLinkState {
     qint16 CANALE_LIBERO = 0;
 
     CollegamentoSalvato COLLEGAMENTO_SALVATO;
+
+    friend bool operator==(const PendingLinkState&, const PendingLinkState&) = default;
 };
 
 } // namespace quendel

@@ -68,6 +68,8 @@ private:
         &PointTable::PUNTO_MODO,     &PointTable::PUNTO_TIPOLOGIA,   &PointTable::PUNTO_CONNESSO,
         &PointTable::PUNTO_RISERVA,  &PointTable::PUNTO_RISERVA2,    &PointTable::PUNTO_RISERVA3,
         &PointTable::PUNTO_RISERVA4, &PointTable::PUNTO_DATI_AGGIUNTIVI};
+
+    friend bool operator==(const PointTable&, const PointTable&) = default;
 };
 
 } // namespace quendel

@@ -36,6 +36,27 @@ struct ProgramState {
     LineMonitorState lineMonitor;
     PendingLinkState pendingLink;
     AdvancedOptionsState advancedOptions;
+
+    // Calls `visit` with a pointer to each group above, in order. A new group is named here too.
+    template <typename Visit> static void forEachGroup(Visit&& visit) {
+        visit(&ProgramState::session);
+        visit(&ProgramState::project);
+        visit(&ProgramState::display);
+        visit(&ProgramState::serviceMode);
+        visit(&ProgramState::moduleEntry);
+        visit(&ProgramState::programmingRun);
+        visit(&ProgramState::interface);
+        visit(&ProgramState::bus);
+        visit(&ProgramState::module);
+        visit(&ProgramState::moduleEditor);
+        visit(&ProgramState::modules);
+        visit(&ProgramState::link);
+        visit(&ProgramState::lineMonitor);
+        visit(&ProgramState::pendingLink);
+        visit(&ProgramState::advancedOptions);
+    }
+
+    friend bool operator==(const ProgramState&, const ProgramState&) = default;
 };
 
 } // namespace quendel

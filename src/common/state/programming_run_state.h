@@ -27,6 +27,8 @@ struct ProgrammingRunState {
     QString TIPO_IN_PROGRAMMAZIONE;
     // Position in the module list, or link row, being programmed (from 1).
     int INDICE_IN_PROGRAMMAZIONE = 0;
+
+    friend bool operator==(const ProgrammingRunState&, const ProgrammingRunState&) = default;
 };
 
 } // namespace quendel

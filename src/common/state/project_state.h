@@ -16,6 +16,8 @@ struct ProjectState {
     // its last four characters) and its full path.
     QString NOME_PROGETTO_IMPORTA;
     QString PERCORSO_PROGETTO_IMPORTA;
+
+    friend bool operator==(const ProjectState&, const ProjectState&) = default;
 };
 
 } // namespace quendel

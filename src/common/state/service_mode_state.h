@@ -10,6 +10,8 @@ struct ServiceModeState {
     QString MODO_ASSISTENZA;
     // "NO" while the check characters of typed serial codes are not tested; any other value tests them.
     QString CONTROLLO_CODICE;
+
+    friend bool operator==(const ServiceModeState&, const ServiceModeState&) = default;
 };
 
 } // namespace quendel

@@ -10,6 +10,8 @@ struct SessionFlags {
     QString RICEZIONE_SOSPESA = QStringLiteral("NO");
     // "NO" while the project window is loaded, "SI" after it has unloaded, "" before it ever loaded.
     QString USCITA_PERMESSA;
+
+    friend bool operator==(const SessionFlags&, const SessionFlags&) = default;
 };
 
 } // namespace quendel
