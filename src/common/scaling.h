@@ -26,8 +26,15 @@ ControlGeometry scaleControl(const ControlGeometry& control, qint32 scaleX, qint
 // One coordinate scaled the same way.
 int scaleCoordinate(double value, qint32 scale);
 
-// The factor (percent) for a window `design` long whose maximised place is `available` long: the
-// run's factor `scale`, or less where the window would else reach past its place.
+// The factor (percent) for a window `design` long whose maximised place is `available` long: the one
+// that makes it fill its place, whatever size it was designed at, as the main windows fill the
+// screen at the run's factor `scale` (which is also the answer for a window with no design size).
 qint32 fittedScale(qint32 scale, int available, int design);
+
+// The factor (percent) a scaled window's texts take: its horizontal factor, as for the main windows,
+// but no more than the larger of its vertical factor and the run's horizontal factor `runScaleX`, so
+// that a window far wider than high for the screen fills it without its texts outgrowing the height
+// of their controls.
+qint32 textScale(qint32 scaleX, qint32 scaleY, qint32 runScaleX);
 
 } // namespace quendel

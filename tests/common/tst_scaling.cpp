@@ -36,6 +36,8 @@ private slots:
     void scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce();
     void fittedScale_data();
     void fittedScale();
+    void textScale_data();
+    void textScale();
     void fullScreenFitsTheWorkAreaAndLeavesAgain();
     void laterControlsAndChangesFollowTheScale();
     void markersAndArrowsShowAtDesignSizeAndScaled();
@@ -139,10 +141,31 @@ void TestScaling::fittedScale_data() {
     QTest::addColumn<int>("available");
     QTest::addColumn<int>("design");
     QTest::addColumn<int>("fitted");
-    QTest::newRow("fits at the run's factor") << 187 << 1920 << 1023 << 187;
+    QTest::newRow("main window: the run's factor") << 187 << 1920 << 1023 << 187;
     QTest::newRow("larger window: less") << 187 << 1920 << 1100 << 174;
+    QTest::newRow("smaller window: more, to fill") << 133 << 1366 << 648 << 210;
     QTest::newRow("exact fit") << 200 << 1000 << 500 << 200;
     QTest::newRow("no design size") << 150 << 1000 << 0 << 150;
+}
+
+void TestScaling::textScale_data() {
+    QTest::addColumn<int>("scaleX");
+    QTest::addColumn<int>("scaleY");
+    QTest::addColumn<int>("runScaleX");
+    QTest::addColumn<int>("text");
+    QTest::newRow("main window: its horizontal factor") << 133 << 124 << 133 << 133;
+    QTest::newRow("larger window: its own, smaller") << 120 << 110 << 133 << 120;
+    QTest::newRow("wide window: no larger than the main ones'") << 210 << 137 << 133 << 137;
+    QTest::newRow("low window: as high as it grew") << 133 << 280 << 133 << 133;
+    QTest::newRow("small window grown alike both ways") << 250 << 240 << 133 << 240;
+}
+
+void TestScaling::textScale() {
+    QFETCH(int, scaleX);
+    QFETCH(int, scaleY);
+    QFETCH(int, runScaleX);
+    QFETCH(int, text);
+    QCOMPARE(quendel::textScale(scaleX, scaleY, runScaleX), text);
 }
 
 void TestScaling::fittedScale() {
@@ -243,7 +266,7 @@ void TestScaling::laterControlsAndChangesFollowTheScale() {
     status->setStyleSheet(QStringLiteral("color: green; border: 2px solid green;"));
     QCOMPARE(status->styleSheet(), QStringLiteral("color: green; border: %1px solid green;").arg(scaled(2)));
     point->setPixmap(dot);
-    QCOMPARE(point->size(), QSize(int(scaled(16)), int(scaled(16))));
+    QCOMPARE(point->size(), QSize(int(scaled(16)), scaleCoordinate(16, fullScreen.scaleY())));
     QCOMPARE(point->grab().toImage().pixelColor(point->width() - 1, point->height() - 1), QColor(Qt::red));
 
     // The background follows the size the window manager gives the window.
