@@ -256,7 +256,7 @@ void AppNavigator::showCloneWindow() {
 
 void AppNavigator::showByteGraph() {
     if (!byteGraph_) {
-        byteGraph_ = new GRAFICO(application_.state().bus, application_.clock());
+        byteGraph_ = new GRAFICO(application_.state().bus, application_.state().display, application_.clock());
     }
     bringForward(*byteGraph_);
 }

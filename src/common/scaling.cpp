@@ -17,8 +17,8 @@ qint32 fittedScale(qint32 scale, int available, int design) {
     return static_cast<qint32>(qint64{available} * 100 / design);
 }
 
-qint32 textScale(qint32 scaleX, qint32 scaleY, qint32 runScaleX) {
-    return std::min(scaleX, std::max(scaleY, runScaleX));
+qint32 textScale(qint32 scaleX, qint32 runScaleX) {
+    return std::min(scaleX, runScaleX);
 }
 
 ControlGeometry scaleControl(const ControlGeometry& control, qint32 scaleX, qint32 scaleY) {

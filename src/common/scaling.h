@@ -31,10 +31,9 @@ int scaleCoordinate(double value, qint32 scale);
 // screen at the run's factor `scale` (which is also the answer for a window with no design size).
 qint32 fittedScale(qint32 scale, int available, int design);
 
-// The factor (percent) a scaled window's texts take: its horizontal factor, as for the main windows,
-// but no more than the larger of its vertical factor and the run's horizontal factor `runScaleX`, so
-// that a window far wider than high for the screen fills it without its texts outgrowing the height
-// of their controls.
-qint32 textScale(qint32 scaleX, qint32 scaleY, qint32 runScaleX);
+// The factor (percent) a scaled window's texts take: its horizontal factor, but no more than the
+// run's horizontal factor `runScaleX`, so that texts are as large in a window designed smaller than
+// the main windows as in these, and smaller only in a window that had to be scaled less.
+qint32 textScale(qint32 scaleX, qint32 runScaleX);
 
 } // namespace quendel

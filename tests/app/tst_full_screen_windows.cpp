@@ -343,8 +343,8 @@ void TestFullScreenWindows::exportWindowOpensMaximisedAndScaled() {
     QVERIFY2(points >= QFont().pointSizeF() * display.SCALA_X / 100 - 1, qPrintable(QString::number(points)));
 }
 
-// The advanced options, the light effects of a dimmer link and the line monitor in each of its
-// layouts, all designed smaller than the project window, fill the screen in full screen.
+// The advanced options, the light effects of a dimmer link, the line monitor in each of its layouts
+// and the byte graph, all designed smaller than the project window, fill the screen in full screen.
 void TestFullScreenWindows::smallerWindowsFillTheScreen() {
     // On line, as the line monitor needs.
     test::SimulatorProcess simulator({"--module", "0A01:11"});
@@ -400,6 +400,17 @@ void TestFullScreenWindows::smallerWindowsFillTheScreen() {
         lookAt(*monitor, QStringLiteral("line-monitor-") + QLatin1String(layout));
     }
     monitor->close();
+    test::clickControl(test::shownWindow("Form3"), "Command10");
+    QWidget* graph = test::shownWindow("GRAFICO");
+    QVERIFY(QTest::qWaitForWindowActive(graph));
+    QTRY_VERIFY(graph->isMaximized());
+    QTRY_COMPARE(graph->frameGeometry(), workArea());
+    test::saveScreenshot(*graph, QStringLiteral("full-screen-byte-graph"));
+    // The graph is drawn; its one control, the button, stays in the bottom right corner.
+    const EmptyEdges graphEmpty = emptyEdges(*graph);
+    QVERIFY2(graphEmpty.right < 1.0 / 6 && graphEmpty.bottom < 1.0 / 6,
+             qPrintable(QStringLiteral("%1 %2").arg(graphEmpty.right).arg(graphEmpty.bottom)));
+    graph->close();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

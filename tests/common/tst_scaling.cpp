@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace quendel;
 
 class TestScaling : public QObject {
@@ -150,22 +152,18 @@ void TestScaling::fittedScale_data() {
 
 void TestScaling::textScale_data() {
     QTest::addColumn<int>("scaleX");
-    QTest::addColumn<int>("scaleY");
     QTest::addColumn<int>("runScaleX");
     QTest::addColumn<int>("text");
-    QTest::newRow("main window: its horizontal factor") << 133 << 124 << 133 << 133;
-    QTest::newRow("larger window: its own, smaller") << 120 << 110 << 133 << 120;
-    QTest::newRow("wide window: no larger than the main ones'") << 210 << 137 << 133 << 137;
-    QTest::newRow("low window: as high as it grew") << 133 << 280 << 133 << 133;
-    QTest::newRow("small window grown alike both ways") << 250 << 240 << 133 << 240;
+    QTest::newRow("main window: the run's factor") << 133 << 133 << 133;
+    QTest::newRow("larger window: its own, smaller") << 120 << 133 << 120;
+    QTest::newRow("smaller window: no larger than the main ones'") << 210 << 133 << 133;
 }
 
 void TestScaling::textScale() {
     QFETCH(int, scaleX);
-    QFETCH(int, scaleY);
     QFETCH(int, runScaleX);
     QFETCH(int, text);
-    QCOMPARE(quendel::textScale(scaleX, scaleY, runScaleX), text);
+    QCOMPARE(quendel::textScale(scaleX, runScaleX), text);
 }
 
 void TestScaling::fittedScale() {
@@ -242,6 +240,8 @@ void TestScaling::laterControlsAndChangesFollowTheScale() {
     const qint32 scale = fullScreen.scaleX();
     QVERIFY(scale > 100);
     const auto scaled = [scale](qreal length) { return qreal(scaleCoordinate(length, scale)); };
+    // Texts grow no more than in the main windows.
+    const auto scaledText = [scale](qreal points) { return qreal(scaleCoordinate(points, std::min(scale, 200))); };
 
     // Rows added to a panel once the window is scaled: an inherited font, a font and a style sheet of
     // their own, an indicator.
@@ -254,7 +254,7 @@ void TestScaling::laterControlsAndChangesFollowTheScale() {
     row->show();
     title->show();
     QCOMPARE(row->font().pointSizeF(), status->font().pointSizeF());
-    QCOMPARE(title->font().pointSizeF(), scaled(11));
+    QCOMPARE(title->font().pointSizeF(), scaledText(11));
     QCOMPARE(row->styleSheet(), QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(scaled(10)));
     QCOMPARE(row->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, row), int(scaled(10)));
 
@@ -262,7 +262,7 @@ void TestScaling::laterControlsAndChangesFollowTheScale() {
     QFont statusFont = status->font();
     statusFont.setPointSizeF(designSize);
     status->setFont(statusFont);
-    QCOMPARE(status->font().pointSizeF(), scaled(designSize));
+    QCOMPARE(status->font().pointSizeF(), scaledText(designSize));
     status->setStyleSheet(QStringLiteral("color: green; border: 2px solid green;"));
     QCOMPARE(status->styleSheet(), QStringLiteral("color: green; border: %1px solid green;").arg(scaled(2)));
     point->setPixmap(dot);

@@ -234,7 +234,7 @@ void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
     window.showMaximized();
     scaleX_ = fittedScale(display.SCALA_X, contents.width(), designSize_.width());
     scaleY_ = fittedScale(display.SCALA_Y, contents.height(), designSize_.height());
-    textScale_ = textScale(scaleX_, scaleY_, display.SCALA_X);
+    textScale_ = textScale(scaleX_, display.SCALA_X);
     SCALA_FORM(window, scaleX_, scaleY_, textScale_);
     rememberScaled();
     // Controls that covered the whole window cover it at whatever size the window manager gives it.

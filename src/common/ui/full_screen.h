@@ -16,8 +16,8 @@ struct DisplayState;
 // Full-screen mode of a window: once full screen has been chosen, each window maximises itself and
 // scales its controls once per load, the first time it is activated. Each window is scaled by the
 // factors that make it fill the screen's work area, as the main windows do at the run's factors: a
-// smaller one grows more, a larger one less; its texts grow as the main windows' do unless its own
-// height grows more (see textScale). Controls that covered the whole window (its background) cover
+// smaller one grows more, a larger one less; its texts grow as the main windows' do, less only in a
+// window scaled less (see textScale). Controls that covered the whole window (its background) cover
 // the whole maximised window.
 //
 // While a window is scaled, what it does to its controls afterwards comes out at the scale too: a
