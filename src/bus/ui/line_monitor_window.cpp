@@ -516,9 +516,10 @@ void Form8::paintAnalysis() {
     for (int i = 1; i <= AnalysisPanel::inputCount; ++i) {
         const AnalysisPanel::Bar& bar = panel.bars[i];
         QRect place = shape2_[i]->geometry();
-        const QRect height = fullScreen_.place(QRect(0, twipsToPixels(bar.topTwips), 0, twipsToPixels(bar.heightTwips)));
-        place.setTop(height.top());
-        place.setHeight(height.height());
+        const QRect scaledBar =
+            fullScreen_.place(QRect(0, twipsToPixels(bar.topTwips), 0, twipsToPixels(bar.heightTwips)));
+        place.setTop(scaledBar.top());
+        place.setHeight(scaledBar.height());
         shape2_[i]->setGeometry(place);
         shape2_[i]->setVisible(bar.heightTwips > 0);
         shape2_[i]->setFillColour(bar.showsValue ? barFill : resetFill);
