@@ -88,8 +88,8 @@ void AppNavigator::showStartWindow() {
 }
 
 void AppNavigator::showConnectionDialog() {
-    SERIALE dialog(application_.state().bus, application_.portSearch(), application_.busLink().catalogue(),
-                   application_.texts());
+    SERIALE dialog(application_.state().bus, application_.state().display, application_.portSearch(),
+                   application_.busLink().catalogue(), application_.texts());
     dialog.exec();
 }
 
@@ -256,7 +256,7 @@ void AppNavigator::showCloneWindow() {
 
 void AppNavigator::showByteGraph() {
     if (!byteGraph_) {
-        byteGraph_ = new GRAFICO(application_.state().bus, application_.clock());
+        byteGraph_ = new GRAFICO(application_.state().bus, application_.state().display, application_.clock());
     }
     bringForward(*byteGraph_);
 }

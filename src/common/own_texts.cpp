@@ -70,6 +70,9 @@ Translations translations(OwnText text) {
                 "La dirección del módulo debe tener cuatro cifras hexadecimales, por ejemplo 0102.",
                 "L'adresse du module doit avoir quatre chiffres hexadécimaux, par exemple 0102.",
                 "Die Adresse des Moduls muss vier Hexadezimalziffern haben, zum Beispiel 0102."};
+    case OwnText::StartSubtitle:
+        return {"SOFTWARE DI GESTIONE SISTEMA MARBOLT", "SOFTWARE DE GESTIÓN DEL SISTEMA MARBOLT",
+                "LOGICIEL DE GESTION DU SYSTÈME MARBOLT", "VERWALTUNGSSOFTWARE FÜR DAS MARBOLT-SYSTEM"};
     case OwnText::ModuleCodePlaceholder:
         return {"codice", "código", "code", "Code"};
     case OwnText::WarningTitle:

@@ -28,6 +28,8 @@ enum class OwnText {
     TestRecord2,
     TestRecord2Tip,
     TestAddressNeedsFourDigits,
+    // The start window's subtitle under the program's name.
+    StartSubtitle,
     // The placeholder of the link editor's module code boxes.
     ModuleCodePlaceholder,
     // The title of a warning, as the catalogue gives it, for windows that have no catalogue.

@@ -14,7 +14,11 @@ qint32 fittedScale(qint32 scale, int available, int design) {
     if (design <= 0) {
         return scale;
     }
-    return std::min<qint32>(scale, static_cast<qint32>(qint64{available} * 100 / design));
+    return static_cast<qint32>(qint64{available} * 100 / design);
+}
+
+qint32 textScale(qint32 scaleX, qint32 runScaleX) {
+    return std::min(scaleX, runScaleX);
 }
 
 ControlGeometry scaleControl(const ControlGeometry& control, qint32 scaleX, qint32 scaleY) {

@@ -26,8 +26,14 @@ ControlGeometry scaleControl(const ControlGeometry& control, qint32 scaleX, qint
 // One coordinate scaled the same way.
 int scaleCoordinate(double value, qint32 scale);
 
-// The factor (percent) for a window `design` long whose maximised place is `available` long: the
-// run's factor `scale`, or less where the window would else reach past its place.
+// The factor (percent) for a window `design` long whose maximised place is `available` long: the one
+// that makes it fill its place, whatever size it was designed at, as the main windows fill the
+// screen at the run's factor `scale` (which is also the answer for a window with no design size).
 qint32 fittedScale(qint32 scale, int available, int design);
+
+// The factor (percent) a scaled window's texts take: its horizontal factor, but no more than the
+// run's horizontal factor `runScaleX`, so that texts are as large in a window designed smaller than
+// the main windows as in these, and smaller only in a window that had to be scaled less.
+qint32 textScale(qint32 scaleX, qint32 runScaleX);
 
 } // namespace quendel

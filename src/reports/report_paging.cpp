@@ -1,5 +1,7 @@
 #include "reports/report_paging.h"
 
+#include <QFileInfo>
+
 namespace quendel {
 namespace {
 
@@ -32,6 +34,10 @@ RigheStampa reportRows(const ProjectDatabase& database, Report report) {
         return LISTA_PER_STAMPA_NICK(database);
     }
     return {};
+}
+
+QString proposedPdfName(const QString& projectPath, Report report) {
+    return QStringLiteral("%1 - %2.pdf").arg(QFileInfo(projectPath).completeBaseName(), reportName(report));
 }
 
 QString reportName(Report report) {

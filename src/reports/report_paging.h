@@ -16,9 +16,13 @@ enum class Report { ComandiCompatto = 1, ComandiEsteso, UtilizzatoriCompatto, Ut
 // Builds the rows of a report from the open project.
 RigheStampa reportRows(const ProjectDatabase& database, Report report);
 
-// The name of a report, as its window's title and the file a print to PDF proposes; the extended
-// link reports are told apart from the compact ones.
+// The name of a report, as its window's title; the extended link reports are told apart from the
+// compact ones.
 QString reportName(Report report);
+
+// The file name a print to PDF proposes for `report` of the project whose file is `projectPath`:
+// "<project> - <report name>.pdf", so that the same report of two projects goes to two files.
+QString proposedPdfName(const QString& projectPath, Report report);
 
 // The pages of the report shown in the report window: which report, which page, where each page
 // drawn so far began, and whether the page-turning buttons can be used.

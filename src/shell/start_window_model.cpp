@@ -43,13 +43,16 @@ Language languageOfFlag(int index) {
 
 } // namespace
 
-const QString StartWindowModel::subtitleText = QStringLiteral("SOFTWARE DI GESTIONE SISTEMA MARBOLT");
 const QString StartWindowModel::connectText = QStringLiteral("Connetti all'impianto");
 const QString StartWindowModel::disconnectText = QStringLiteral("Disconnetti ");
 const QString StartWindowModel::markerWarningTitle = QStringLiteral("           M a r b o l t ");
 
 StartWindowModel::StartWindowModel(StartWindowServices services, QObject* parent)
     : QObject(parent), services_(services) {}
+
+QString StartWindowModel::subtitle() const {
+    return services_.texts.text(OwnText::StartSubtitle);
+}
 
 qint32 StartWindowModel::level() const {
     return services_.state.interface.LIVELLO_PROGRAMMAZIONE;
@@ -67,8 +70,6 @@ void StartWindowModel::load() {
     state.bus.MONITOR_SOSPESO = QStringLiteral("SI");
     if (state.interface.LINGUA.isEmpty()) {
         services_.texts.setLanguage(Language::Italian);
-    } else {
-        subtitle_.clear();
     }
     state.interface.AIUTO_ATTIVO = 1;
     helpShown_ = true;
@@ -209,7 +210,6 @@ void StartWindowModel::languageClicked(int index) {
         statusText_ = bus.STATO_LINEA;
     }
     readCaptions();
-    subtitle_.clear();
     emit changed();
 }
 

@@ -70,7 +70,8 @@ public:
     const QString& exitCaption() const { return exitCaption_; }       // Label3
     const QString& levelCaption() const { return levelCaption_; }     // Label7
     const QString& helpText() const { return helpText_; }             // Label10
-    const QString& subtitle() const { return subtitle_; }             // Label8
+    // Label8, in the language of the moment: it stays when a language is chosen.
+    QString subtitle() const;
     const QString& statusText() const { return statusText_; }         // label22
     StatusColour statusColour() const { return statusColour_; }
     bool helpShown() const { return helpShown_; }                 // Frame1, Shape1 yellow
@@ -79,7 +80,6 @@ public:
     int highlightedMenu() const { return highlightedMenu_; }
     qint32 level() const;
 
-    static const QString subtitleText;
     static const QString connectText;
     static const QString disconnectText;
     static const QString markerWarningTitle;
@@ -102,7 +102,6 @@ private:
     QString exitCaption_;
     QString levelCaption_;
     QString helpText_;
-    QString subtitle_ = subtitleText;
     QString statusText_;
     StatusColour statusColour_ = StatusColour::Plain;
     bool helpShown_ = false;

@@ -1,14 +1,18 @@
 // Full screen through the real application, on screens of the sizes installers use: the project
 // window keeps filling the screen at its scale when a scan ends or is stopped (the window loads itself
-// again then), the report's page grows with its frame at each opening, and the export window opens
-// maximised and scaled.
+// again then), the report's page grows with its frame at each opening, the export window opens
+// maximised and scaled, and windows designed smaller than the project window lay their contents over
+// the whole screen as it does.
 #include "common/scaling.h"
+#include "common/ui/twips.h"
 #include "e2e/simulator_process.h"
+#include "links/point_list_keys.h"
 #include "support/application_run.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -21,6 +25,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace quendel;
 
@@ -80,6 +85,58 @@ QStringList outsideTheWindow(const QWidget& window, const QMap<QString, ControlL
     return outside;
 }
 
+// What of `window` its visible controls leave empty along each edge, as parts of its width and
+// height; a control covering the whole window (its background) counts for nothing.
+struct EmptyEdges {
+    double left = 1;
+    double top = 1;
+    double right = 1;
+    double bottom = 1;
+};
+
+EmptyEdges emptyEdges(const QWidget& window) {
+    QRect covered;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->isVisibleTo(&window)) {
+            continue;
+        }
+        const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (!place.contains(window.rect())) {
+            covered |= place;
+        }
+    }
+    if (covered.isEmpty()) {
+        return {};
+    }
+    const double width = window.width();
+    const double height = window.height();
+    return {covered.left() / width, covered.top() / height, (width - covered.right() - 1) / width,
+            (height - covered.bottom() - 1) / height};
+}
+
+// A window filling the work area with its contents spread over it: no edge left empty beyond the
+// margin its design keeps there, at most a sixth.
+QString fillFault(const QWidget& window) {
+    const EmptyEdges empty = emptyEdges(window);
+    constexpr double margin = 1.0 / 6;
+    if (window.frameGeometry() != workArea() || empty.left > margin || empty.top > margin ||
+        empty.right > margin || empty.bottom > margin) {
+        return QStringLiteral("%1 at %2 x %3, %4 of %5 x %6: empty left %7, top %8, right %9, bottom %10")
+            .arg(window.objectName())
+            .arg(window.frameGeometry().x())
+            .arg(window.frameGeometry().y())
+            .arg(window.frameGeometry().width())
+            .arg(window.frameGeometry().height())
+            .arg(workArea().width())
+            .arg(workArea().height())
+            .arg(empty.left, 0, 'f', 2)
+            .arg(empty.top, 0, 'f', 2)
+            .arg(empty.right, 0, 'f', 2)
+            .arg(empty.bottom, 0, 'f', 2);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestFullScreenWindows : public QObject {
@@ -89,7 +146,35 @@ private slots:
     void scanLeavesTheProjectWindowFillingTheScreen();
     void reportPageGrowsWithItsFrameAtEachOpening();
     void exportWindowOpensMaximisedAndScaled();
+    void smallerWindowsFillTheScreen();
+
+private:
+    // Runs `open`, then, once the modal window `name` is shown and active, takes `look` of it and
+    // closes it.
+    void lookAtModal(const QString& name, const std::function<void()>& open,
+                     const std::function<void(QWidget&)>& look);
 };
+
+void TestFullScreenWindows::lookAtModal(const QString& name, const std::function<void()>& open,
+                                        const std::function<void(QWidget&)>& look) {
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != name || !modal->isActiveWindow()) {
+            return;
+        }
+        poll.stop();
+        QTest::qWait(50);
+        seen = true;
+        look(*modal);
+        modal->close();
+    });
+    poll.start();
+    open();
+    QTRY_VERIFY2(seen && QApplication::activeModalWidget() == nullptr, qPrintable(name));
+}
 
 void TestFullScreenWindows::scanLeavesTheProjectWindowFillingTheScreen_data() {
     QTest::addColumn<bool>("stopped");
@@ -145,7 +230,7 @@ void TestFullScreenWindows::scanLeavesTheProjectWindowFillingTheScreen() {
                          QStringLiteral("full-screen-after-scan-%1").arg(stopped ? "stopped" : "ended"));
 }
 
-// Each report opened in full screen fills the screen, its page enlarged by the run's factors and
+// Each report opened in full screen fills the screen, its page enlarged by its frame's factors and
 // painted to its new edges; the frame leaves full screen with the report, so that once full screen is
 // switched off the next report opens at its design size.
 void TestFullScreenWindows::reportPageGrowsWithItsFrameAtEachOpening() {
@@ -169,8 +254,10 @@ void TestFullScreenWindows::reportPageGrowsWithItsFrameAtEachOpening() {
         QWidget* page = pageOf(frame);
         QVERIFY(page);
         const QSize design = page->sizeHint();
-        const ControlGeometry grown =
-            scaleControl({0, 0, design.width(), design.height(), 0}, display.SCALA_X, display.SCALA_Y);
+        // Enlarged as much as its frame, designed smaller than the screen, grew to fill it.
+        const qint32 scaleX = fittedScale(display.SCALA_X, frame->width(), twipsToPixels(11900));
+        const qint32 scaleY = fittedScale(display.SCALA_Y, frame->height(), twipsToPixels(8232));
+        const ControlGeometry grown = scaleControl({0, 0, design.width(), design.height(), 0}, scaleX, scaleY);
         QCOMPARE(page->size(), QSize(grown.width, grown.height));
         // Centred in the area that shows it, which fills the report inside its frame.
         QWidget* shownArea = page->parentWidget();
@@ -254,6 +341,77 @@ void TestFullScreenWindows::exportWindowOpensMaximisedAndScaled() {
     QVERIFY(maximised);
     QCOMPARE(place, workArea());
     QVERIFY2(points >= QFont().pointSizeF() * display.SCALA_X / 100 - 1, qPrintable(QString::number(points)));
+}
+
+// The advanced options, the light effects of a dimmer link, the line monitor in each of its layouts
+// and the byte graph, all designed smaller than the project window, fill the screen in full screen.
+void TestFullScreenWindows::smallerWindowsFillTheScreen() {
+    // On line, as the line monitor needs.
+    test::SimulatorProcess simulator({"--module", "0A01:11"});
+    QVERIFY(simulator.isReady());
+    test::ApplicationRun run;
+    const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    QWidget* window = openProjectInFullScreen(run, project);
+    QVERIFY(window);
+    QStringList faults;
+    const auto lookAt = [&faults](QWidget& shown, const QString& moment) {
+        QTRY_VERIFY(shown.isMaximized());
+        QTRY_COMPARE(shown.frameGeometry(), workArea());
+        test::saveScreenshot(shown, QStringLiteral("full-screen-%1").arg(moment));
+        if (const QString fault = fillFault(shown); !fault.isEmpty()) {
+            faults << moment + QStringLiteral(": ") + fault;
+        }
+    };
+
+    test::clickControl(window, "Image1_2");
+    QWidget* linkEditor = test::shownWindow("Form9");
+    auto* users = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI"));
+    auto* commands = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
+    QVERIFY(users && commands);
+    // A relay and a push-button: the options panel, opened from OPZIONI.
+    test::chooseEntry(users, QStringLiteral("Luce sala "), 9);
+    test::chooseEntry(commands, QStringLiteral("Puls sala"));
+    auto* firstMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_1"));
+    QTRY_VERIFY(firstMode->isVisible());
+    test::click(firstMode);
+    lookAtModal(
+        QStringLiteral("AVANZATE"), [linkEditor] { test::clickControl(linkEditor, "Label29_0"); },
+        [&lookAt](QWidget& options) { lookAt(options, QStringLiteral("advanced-options")); });
+    // A dimmer: choosing the mode opens the light effects by itself.
+    test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(30, user_key::Band::Dimmer)));
+    test::chooseEntry(commands, QStringLiteral("Puls sala"));
+    QTRY_VERIFY(firstMode->isVisible());
+    lookAtModal(
+        QStringLiteral("AVANZATE"), [firstMode] { test::click(firstMode); },
+        [&lookAt](QWidget& effects) {
+            QVERIFY(effects.findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible());
+            lookAt(effects, QStringLiteral("light-effects"));
+        });
+    linkEditor->close();
+
+    window = test::shownWindow("Form3");
+    test::clickControl(window, "Label17");
+    QWidget* monitor = test::shownWindow("Form8");
+    QVERIFY(QTest::qWaitForWindowActive(monitor));
+    lookAt(*monitor, QStringLiteral("line-monitor"));
+    for (const char* layout : {"Option1_0", "Option1_1", "Option1_2"}) {
+        test::clickControl(monitor, layout);
+        lookAt(*monitor, QStringLiteral("line-monitor-") + QLatin1String(layout));
+    }
+    monitor->close();
+    test::clickControl(test::shownWindow("Form3"), "Command10");
+    QWidget* graph = test::shownWindow("GRAFICO");
+    QVERIFY(QTest::qWaitForWindowActive(graph));
+    QTRY_VERIFY(graph->isMaximized());
+    QTRY_COMPARE(graph->frameGeometry(), workArea());
+    test::saveScreenshot(*graph, QStringLiteral("full-screen-byte-graph"));
+    // The graph is drawn; its one control, the button, stays in the bottom right corner.
+    const EmptyEdges graphEmpty = emptyEdges(*graph);
+    QVERIFY2(graphEmpty.right < 1.0 / 6 && graphEmpty.bottom < 1.0 / 6,
+             qPrintable(QStringLiteral("%1 %2").arg(graphEmpty.right).arg(graphEmpty.bottom)));
+    graph->close();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestFullScreenWindows)

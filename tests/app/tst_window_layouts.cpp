@@ -109,9 +109,10 @@ public:
     void allow(const QString& name, const test::LayoutAllowList& allowed) { allowed_.insert(name, allowed); }
 
     // Full screen was chosen with these factors. A window larger than the start window is scaled
-    // somewhat less to fit the screen: the audit allows for a tenth less.
+    // less to fit the screen (the byte graph, a fifth wider, the most): the audit allows for a fifth
+    // less.
     void fullScreenChosen(const DisplayState& display) {
-        fullScreenScale_ = std::min(display.SCALA_X, display.SCALA_Y) * 9 / 10;
+        fullScreenScale_ = std::min(display.SCALA_X, display.SCALA_Y) * 8 / 10;
     }
 
 private:

@@ -299,7 +299,7 @@ void TestBusWindows::regulatorMarkersKeepTheirPlaceOnTheBarsInFullScreen() {
 
 void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {
     test::BusFixture rig;
-    QPointer<GRAFICO> window = new GRAFICO(rig.state.bus, rig.clock);
+    QPointer<GRAFICO> window = new GRAFICO(rig.state.bus, rig.state.display, rig.clock);
     window->show();
     QCOMPARE(window->drawnLines().first(), QLine(1060, 7000, 1120, 7000));
     for (int i = 0; i < 200; ++i) {
@@ -321,7 +321,7 @@ void TestBusWindows::graphRedrawsTheBufferAndPlacesDots() {
 // The button has the focus: Enter or Space places the dots, Escape closes the window.
 void TestBusWindows::graphIsUsedByKeyboard() {
     test::BusFixture rig;
-    QPointer<GRAFICO> window = new GRAFICO(rig.state.bus, rig.clock);
+    QPointer<GRAFICO> window = new GRAFICO(rig.state.bus, rig.state.display, rig.clock);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QApplication::focusWidget(), child(*window, "Command1"));

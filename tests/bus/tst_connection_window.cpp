@@ -5,6 +5,8 @@
 #include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +32,7 @@ struct WindowFixture : test::BusFixture {
     template <typename T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
 
     PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
-    SERIALE window{state.bus, search, catalogue, texts};
+    SERIALE window{state.bus, state.display, search, catalogue, texts};
 };
 
 } // namespace
@@ -39,6 +41,7 @@ class TestConnectionWindow : public QObject {
     Q_OBJECT
 private slots:
     void automaticSearchFindsThePortAndEndsTheModalShowing();
+    void fillsTheScreenInFullScreen();
     void automaticSearchWithoutAnswerStaysOpenOffLine();
     void reopenedOnLineShowsTheLineAndAPulledAdapter();
     void listShowsOnlyDevicesThatExist();
@@ -254,7 +257,7 @@ void TestConnectionWindow::addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi(
 void TestConnectionWindow::deviceListSpeaksTheUsersLanguage() {
     WindowFixture f(3, 2);
     f.texts.setLanguage(Language::German);
-    SERIALE window{f.state.bus, f.search, f.catalogue, f.texts};
+    SERIALE window{f.state.bus, f.state.display, f.search, f.catalogue, f.texts};
     QCOMPARE(window.findChild<QPushButton*>("addDevice")->text(), QString("Hinzufügen"));
     QCOMPARE(window.findChild<QPushButton*>("removeDevice")->text(), QString("Entfernen"));
     QVERIFY(window.findChild<QLineEdit*>("devicePath")->placeholderText().startsWith("Pfad eines Geräts"));
@@ -282,4 +285,23 @@ void TestConnectionWindow::screenshot() {
 }
 
 QTEST_MAIN(TestConnectionWindow)
+// In full screen the window fills the screen's work area with its list and buttons, their texts
+// grown with it.
+void TestConnectionWindow::fillsTheScreenInFullScreen() {
+    WindowFixture f(2);
+    const qreal designPoints = f.child<QPushButton>("Command4")->font().pointSizeF();
+    f.state.display.SCHERMO_INTERO = true;
+    f.state.display.SCALA_X = 133;
+    f.state.display.SCALA_Y = 123;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTRY_VERIFY(f.window.isMaximized());
+    QTRY_COMPARE(f.window.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    auto* list = f.child<QComboBox>("ComboCOM");
+    QVERIFY(list);
+    QVERIFY(list->mapTo(&f.window, QPoint(list->width(), 0)).x() > f.window.width() * 9 / 10);
+    QVERIFY(f.child<QPushButton>("Command4")->font().pointSizeF() > designPoints);
+    test::saveScreenshot(f.window, QStringLiteral("SERIALE-full-screen"));
+}
+
 #include "tst_connection_window.moc"

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace quendel;
 
 class TestScaling : public QObject {
@@ -36,6 +38,8 @@ private slots:
     void scaleFormScalesIndicatorsPicturesMarginsAndInheritedFontsOnce();
     void fittedScale_data();
     void fittedScale();
+    void textScale_data();
+    void textScale();
     void fullScreenFitsTheWorkAreaAndLeavesAgain();
     void laterControlsAndChangesFollowTheScale();
     void markersAndArrowsShowAtDesignSizeAndScaled();
@@ -139,10 +143,27 @@ void TestScaling::fittedScale_data() {
     QTest::addColumn<int>("available");
     QTest::addColumn<int>("design");
     QTest::addColumn<int>("fitted");
-    QTest::newRow("fits at the run's factor") << 187 << 1920 << 1023 << 187;
+    QTest::newRow("main window: the run's factor") << 187 << 1920 << 1023 << 187;
     QTest::newRow("larger window: less") << 187 << 1920 << 1100 << 174;
+    QTest::newRow("smaller window: more, to fill") << 133 << 1366 << 648 << 210;
     QTest::newRow("exact fit") << 200 << 1000 << 500 << 200;
     QTest::newRow("no design size") << 150 << 1000 << 0 << 150;
+}
+
+void TestScaling::textScale_data() {
+    QTest::addColumn<int>("scaleX");
+    QTest::addColumn<int>("runScaleX");
+    QTest::addColumn<int>("text");
+    QTest::newRow("main window: the run's factor") << 133 << 133 << 133;
+    QTest::newRow("larger window: its own, smaller") << 120 << 133 << 120;
+    QTest::newRow("smaller window: no larger than the main ones'") << 210 << 133 << 133;
+}
+
+void TestScaling::textScale() {
+    QFETCH(int, scaleX);
+    QFETCH(int, runScaleX);
+    QFETCH(int, text);
+    QCOMPARE(quendel::textScale(scaleX, runScaleX), text);
 }
 
 void TestScaling::fittedScale() {
@@ -219,6 +240,8 @@ void TestScaling::laterControlsAndChangesFollowTheScale() {
     const qint32 scale = fullScreen.scaleX();
     QVERIFY(scale > 100);
     const auto scaled = [scale](qreal length) { return qreal(scaleCoordinate(length, scale)); };
+    // Texts grow no more than in the main windows.
+    const auto scaledText = [scale](qreal points) { return qreal(scaleCoordinate(points, std::min(scale, 200))); };
 
     // Rows added to a panel once the window is scaled: an inherited font, a font and a style sheet of
     // their own, an indicator.
@@ -231,7 +254,7 @@ void TestScaling::laterControlsAndChangesFollowTheScale() {
     row->show();
     title->show();
     QCOMPARE(row->font().pointSizeF(), status->font().pointSizeF());
-    QCOMPARE(title->font().pointSizeF(), scaled(11));
+    QCOMPARE(title->font().pointSizeF(), scaledText(11));
     QCOMPARE(row->styleSheet(), QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(scaled(10)));
     QCOMPARE(row->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, row), int(scaled(10)));
 
@@ -239,11 +262,11 @@ void TestScaling::laterControlsAndChangesFollowTheScale() {
     QFont statusFont = status->font();
     statusFont.setPointSizeF(designSize);
     status->setFont(statusFont);
-    QCOMPARE(status->font().pointSizeF(), scaled(designSize));
+    QCOMPARE(status->font().pointSizeF(), scaledText(designSize));
     status->setStyleSheet(QStringLiteral("color: green; border: 2px solid green;"));
     QCOMPARE(status->styleSheet(), QStringLiteral("color: green; border: %1px solid green;").arg(scaled(2)));
     point->setPixmap(dot);
-    QCOMPARE(point->size(), QSize(int(scaled(16)), int(scaled(16))));
+    QCOMPARE(point->size(), QSize(int(scaled(16)), scaleCoordinate(16, fullScreen.scaleY())));
     QCOMPARE(point->grab().toImage().pixelColor(point->width() - 1, point->height() - 1), QColor(Qt::red));
 
     // The background follows the size the window manager gives the window.

@@ -188,7 +188,7 @@ void TestReportWindow::printingEveryPage() {
     h.click("Command3");
     QVERIFY(h.dialogs.shown().isEmpty());
     QCOMPARE(h.proposedPdfs,
-             QStringList{h.folder.filePath(QStringLiteral("REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO.pdf"))});
+             QStringList{h.folder.filePath(QStringLiteral("Casa - REPORT DEI COLLEGAMENTI ORDINATI PER COMANDO.pdf"))});
     QCOMPARE(test::pdfPageCount(h.printTo), 3);
     QVERIFY(test::pdfPageText(h.printTo, 3).contains(QStringLiteral("PULSANTE 050")));
 }

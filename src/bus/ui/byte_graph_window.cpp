@@ -3,6 +3,7 @@
 #include "bus/byte_graph.h"
 #include "common/clock.h"
 #include "common/state/bus_state.h"
+#include "common/state/display_state.h"
 #include "common/ui/twips.h"
 
 #include <QKeyEvent>
@@ -23,11 +24,12 @@ QPointF pixels(const QPoint& twips) {
 
 } // namespace
 
-GRAFICO::GRAFICO(const BusState& bus, Clock& clock, QWidget* parent) : QWidget(parent), bus_(bus), clock_(clock) {
+GRAFICO::GRAFICO(const BusState& bus, const DisplayState& display, Clock& clock, QWidget* parent)
+    : QWidget(parent), bus_(bus), display_(display), clock_(clock) {
     setObjectName(QStringLiteral("GRAFICO"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("GRAFICO"));
-    setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
+    fullScreen_.setDesignSize(*this, QSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight)));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0x10, 0x16, 0x20));
@@ -72,9 +74,18 @@ void GRAFICO::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void GRAFICO::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fullScreen_.activated(*this, display_);
+    }
+    QWidget::changeEvent(event);
+}
+
 void GRAFICO::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The graph is drawn in design units, at the window's scale.
+    painter.scale(fullScreen_.scaleX() / 100.0, fullScreen_.scaleY() / 100.0);
 
     // Line1 and Line2: the two axes, with a faint mark every 20 values and 32 slots.
     const QPoint origin(byteGraph::originX, byteGraph::axisY);

@@ -3,6 +3,7 @@
 #include "bus/port_catalogue.h"
 #include "bus/port_search.h"
 #include "common/state/bus_state.h"
+#include "common/state/display_state.h"
 #include "common/ui/twips.h"
 #include "texts/interface_texts.h"
 
@@ -49,9 +50,9 @@ QString entryText(const SerialPortEntry& entry) {
 
 } // namespace
 
-SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, const InterfaceTexts& texts,
-                 QWidget* parent)
-    : QDialog(parent), bus_(bus), search_(search), catalogue_(catalogue), texts_(texts) {
+SERIALE::SERIALE(BusState& bus, const DisplayState& display, PortSearch& search, PortCatalogue& catalogue,
+                 const InterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent), bus_(bus), display_(display), search_(search), catalogue_(catalogue), texts_(texts) {
     setObjectName(QStringLiteral("SERIALE"));
     setWindowTitle(QStringLiteral(" GESTIONE CONNESSIONE PROGRAMMATORE"));
     setMinimumWidth(twipsToPixels(7800));
@@ -139,6 +140,13 @@ SERIALE::SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, co
 
 void SERIALE::VISUALIZZA() {
     show();
+}
+
+void SERIALE::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fullScreen_.activated(*this, display_);
+    }
+    QDialog::changeEvent(event);
 }
 
 void SERIALE::showEvent(QShowEvent* event) {

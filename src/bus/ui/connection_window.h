@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/full_screen.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -14,15 +16,17 @@ class InterfaceTexts;
 class PortCatalogue;
 class PortSearch;
 struct BusState;
+struct DisplayState;
 
 // The connection window SERIALE: the automatic search for the programming interface, the list of
 // serial devices to choose one by hand, and the devices the user adds to that list. It closes by
-// hiding itself once the program is on line, which ends a modal showing.
+// hiding itself once the program is on line, which ends a modal showing. In full screen it fills the
+// screen.
 class SERIALE final : public QDialog {
     Q_OBJECT
 public:
-    SERIALE(BusState& bus, PortSearch& search, PortCatalogue& catalogue, const InterfaceTexts& texts,
-            QWidget* parent = nullptr);
+    SERIALE(BusState& bus, const DisplayState& display, PortSearch& search, PortCatalogue& catalogue,
+            const InterfaceTexts& texts, QWidget* parent = nullptr);
 
     // Makes the window visible (not modal).
     void VISUALIZZA();
@@ -32,6 +36,7 @@ public:
     void ELENCO_COM();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,6 +52,8 @@ private:
     void setBusy(bool busy);
 
     BusState& bus_;
+    const DisplayState& display_;
+    FullScreenOnce fullScreen_;
     PortSearch& search_;
     PortCatalogue& catalogue_;
     const InterfaceTexts& texts_;

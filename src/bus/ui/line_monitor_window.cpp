@@ -390,7 +390,7 @@ void Form8::buildAnalysis() {
 
 void Form8::Form_Load() {
     // Its controls are placed by hand: the window keeps the height its panel gives it.
-    setFixedSize(twipsToPixels(clientWidth), twipsToPixels(reducedHeight));
+    fullScreen_.setDesignSize(*this, QSize(twipsToPixels(clientWidth), twipsToPixels(reducedHeight)));
     text2_->hide();
     frame1_->hide();
     frame2_->hide();
@@ -402,11 +402,19 @@ void Form8::Form_Load() {
 
 void Form8::Option1_Click(int index) {
     const std::array<int, 3> heights{historyHeight, analysisHeight, reducedHeight};
-    setFixedSize(width(), twipsToPixels(heights[static_cast<std::size_t>(index)]));
+    // In full screen the window fills the screen with the new panel, scaled afresh from its design.
+    const bool scaled = fullScreen_.scaled();
+    fullScreen_.leave(*this);
+    fullScreen_.setDesignSize(
+        *this, QSize(twipsToPixels(clientWidth), twipsToPixels(heights[static_cast<std::size_t>(index)])));
     frame1_->setVisible(index == 0);
     frame2_->setVisible(index == 1);
-    // Grown downwards, it stays whole on the screen.
-    keepOnScreen(*this);
+    if (scaled) {
+        fullScreen_.activated(*this, state_.display);
+    } else {
+        // Grown downwards, it stays whole on the screen.
+        keepOnScreen(*this);
+    }
 }
 
 void Form8::Check3_Click() {
@@ -508,8 +516,10 @@ void Form8::paintAnalysis() {
     for (int i = 1; i <= AnalysisPanel::inputCount; ++i) {
         const AnalysisPanel::Bar& bar = panel.bars[i];
         QRect place = shape2_[i]->geometry();
-        place.setTop(twipsToPixels(bar.topTwips));
-        place.setHeight(twipsToPixels(bar.heightTwips));
+        const QRect scaledBar =
+            fullScreen_.place(QRect(0, twipsToPixels(bar.topTwips), 0, twipsToPixels(bar.heightTwips)));
+        place.setTop(scaledBar.top());
+        place.setHeight(scaledBar.height());
         shape2_[i]->setGeometry(place);
         shape2_[i]->setVisible(bar.heightTwips > 0);
         shape2_[i]->setFillColour(bar.showsValue ? barFill : resetFill);
@@ -564,6 +574,13 @@ void Form8::showNamePanel(QLabel& label, const QString& caption, const QString& 
     frame5_->move(place);
     frame5_->show();
     frame5_->raise();
+}
+
+void Form8::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fullScreen_.activated(*this, state_.display);
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form8::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bus/line_monitor.h"
+#include "common/ui/full_screen.h"
 
 #include <QWidget>
 
@@ -41,6 +42,7 @@ public:
     void Timer1_Timer();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<LineMonitor> monitor_;
     DialogService& dialogs_;
     int blink_ = 0;
+    FullScreenOnce fullScreen_;
 
     std::array<QGroupBox*, 5> frame3_{};
     std::array<QToolButton*, 6> check1_{};

@@ -139,7 +139,7 @@ void FullScreenOnce::lateControl(QWidget& control) {
     design.ownStyle = control.testAttribute(Qt::WA_SetStyle);
     design.late = true;
     if (!design.styleSheet.isEmpty()) {
-        design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, scaleX_, scaleY_);
+        design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, scaleX_, scaleY_, textScale_);
         control.setStyleSheet(design.scaledStyleSheet);
     }
     if (auto* picture = qobject_cast<QLabel*>(&control); picture && !picture->hasScaledContents()) {
@@ -162,7 +162,7 @@ void FullScreenOnce::lateControl(QWidget& control) {
         }
     }
     if (fontAtDesign) {
-        scaleFont(control, design.font, scaleX_);
+        scaleFont(control, design.font, textScale_);
     } else {
         // Given as its own, as the scaling gives every text control its font: a style sheet would
         // otherwise hand it the program's font.
@@ -182,7 +182,7 @@ void FullScreenOnce::styleSheetSet(ControlDesign& design) {
     // The window gave the control a style sheet of its own, in design units.
     const QScopedValueRollback busy(rescaling_, true);
     design.styleSheet = control.styleSheet();
-    design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, scaleX_, scaleY_);
+    design.scaledStyleSheet = scaledStyleSheet(design.styleSheet, scaleX_, scaleY_, textScale_);
     control.setStyleSheet(design.scaledStyleSheet);
 }
 
@@ -196,7 +196,7 @@ void FullScreenOnce::fontSet(ControlDesign& design) {
     const QScopedValueRollback busy(rescaling_, true);
     design.font = control.font();
     design.ownFont = true;
-    scaleFont(control, design.font, scaleX_);
+    scaleFont(control, design.font, textScale_);
     design.scaledFontSize = control.font().pointSizeF();
 }
 
@@ -234,7 +234,8 @@ void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
     window.showMaximized();
     scaleX_ = fittedScale(display.SCALA_X, contents.width(), designSize_.width());
     scaleY_ = fittedScale(display.SCALA_Y, contents.height(), designSize_.height());
-    SCALA_FORM(window, scaleX_, scaleY_);
+    textScale_ = textScale(scaleX_, display.SCALA_X);
+    SCALA_FORM(window, scaleX_, scaleY_, textScale_);
     rememberScaled();
     // Controls that covered the whole window cover it at whatever size the window manager gives it.
     resized(window);

@@ -14,9 +14,11 @@ namespace quendel {
 struct DisplayState;
 
 // Full-screen mode of a window: once full screen has been chosen, each window maximises itself and
-// scales its controls once per load, the first time it is activated. A window larger than the one
-// the run's factors were taken from is scaled less, so that it still fits the screen's work area;
-// controls that covered the whole window (its background) cover the whole maximised window.
+// scales its controls once per load, the first time it is activated. Each window is scaled by the
+// factors that make it fill the screen's work area, as the main windows do at the run's factors: a
+// smaller one grows more, a larger one less; its texts grow as the main windows' do, less only in a
+// window scaled less (see textScale). Controls that covered the whole window (its background) cover
+// the whole maximised window.
 //
 // While a window is scaled, what it does to its controls afterwards comes out at the scale too: a
 // control it creates (rows added to a list, say) or shows for the first time takes the scaled font,
@@ -81,6 +83,8 @@ private:
     bool rescaling_ = false;
     qint32 scaleX_ = 100;
     qint32 scaleY_ = 100;
+    // The factor its texts took.
+    qint32 textScale_ = 100;
     QSize designSize_;
     // Where the contents stood on the screen; where the frame stood when the window had none yet.
     QPoint designPlace_;

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quendel {
@@ -88,6 +89,25 @@ void scalePicture(QLabel& picture, qint32 scaleX, qint32 scaleY) {
     }
 }
 
+// The font `design` at `scale`, in the unit it was given in; none where it has no size.
+std::optional<QFont> scaledFont(const QFont& design, qint32 scale) {
+    QFont larger = design;
+    if (design.pointSizeF() > 0) {
+        const double size = scaleCoordinate(design.pointSizeF(), scale);
+        if (size <= 0) {
+            return std::nullopt;
+        }
+        larger.setPointSizeF(size);
+        return larger;
+    }
+    const int size = scaleCoordinate(design.pixelSize(), scale);
+    if (design.pixelSize() <= 0 || size <= 0) {
+        return std::nullopt;
+    }
+    larger.setPixelSize(size);
+    return larger;
+}
+
 // What a control looked like before the scaling touched any of them: a control whose font comes
 // from its parent would otherwise be scaled twice.
 struct ControlBefore {
@@ -100,6 +120,10 @@ struct ControlBefore {
 } // namespace
 
 QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY) {
+    return scaledStyleSheet(sheet, scaleX, scaleY, scaleX);
+}
+
+QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY, qint32 textScale) {
     // Lengths in pixels grow like the controls, font sizes in points like the fonts of the controls.
     static const QRegularExpression lengths(QStringLiteral("(\\d+(?:\\.\\d+)?)(px|pt)\\b"));
     const qint32 scale = styleSheetScale(scaleX, scaleY);
@@ -108,7 +132,7 @@ QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY) {
     for (auto match = lengths.globalMatch(sheet); match.hasNext();) {
         const QRegularExpressionMatch length = match.next();
         const QString unit = length.captured(2);
-        const qint32 factor = unit == QLatin1String("pt") ? scaleX : scale;
+        const qint32 factor = unit == QLatin1String("pt") ? textScale : scale;
         scaled += QStringView(sheet).mid(done, length.capturedStart() - done);
         scaled += QString::number(std::max(1, scaleCoordinate(length.captured(1).toDouble(), factor))) + unit;
         done = length.capturedEnd();
@@ -127,16 +151,17 @@ qint32 styleSheetScale(qint32 scaleX, qint32 scaleY) {
 }
 
 void scaleFont(QWidget& control, const QFont& design, qint32 scaleX) {
-    const double size = scaleCoordinate(design.pointSizeF(), scaleX);
-    if (!takesScaledFont(&control) || design.pointSizeF() <= 0 || size <= 0) {
+    if (!takesScaledFont(&control)) {
         return;
     }
-    QFont larger = design;
-    larger.setPointSizeF(size);
-    control.setFont(larger);
+    const std::optional<QFont> larger = scaledFont(design, scaleX);
+    if (!larger) {
+        return;
+    }
+    control.setFont(*larger);
     // The popup of a drop-down list is a window of its own, which takes no font from the list.
     if (auto* combo = qobject_cast<QComboBox*>(&control)) {
-        combo->view()->setFont(larger);
+        combo->view()->setFont(*larger);
     }
 }
 
@@ -174,6 +199,10 @@ void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, 
 }
 
 void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
+    SCALA_FORM(window, scaleX, scaleY, scaleX);
+}
+
+void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY, qint32 textScale) {
     std::vector<ControlBefore> controls;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isWindow()) {
@@ -185,15 +214,13 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
     styledWidgets.append(&window);
     for (QWidget* styled : std::as_const(styledWidgets)) {
         if (!styled->styleSheet().isEmpty() && (styled == &window || !styled->isWindow())) {
-            styled->setStyleSheet(scaledStyleSheet(styled->styleSheet(), scaleX, scaleY));
+            styled->setStyleSheet(scaledStyleSheet(styled->styleSheet(), scaleX, scaleY, textScale));
         }
     }
     // Controls that take their font from the window, and those the window creates later, come out
     // at the scale as well.
-    if (window.font().pointSizeF() > 0) {
-        QFont larger = window.font();
-        larger.setPointSizeF(scaleCoordinate(larger.pointSizeF(), scaleX));
-        window.setFont(larger);
+    if (const std::optional<QFont> larger = scaledFont(window.font(), textScale)) {
+        window.setFont(*larger);
     }
     for (const auto& [control, place, font, margins] : controls) {
         auto* picture = qobject_cast<QLabel*>(control);
@@ -203,7 +230,7 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {
         if (picture != nullptr && free && !picture->pixmap().isNull() && picture->pixmap().size() == place.size()) {
             picture->setScaledContents(true);
         }
-        scaleFont(*control, font, scaleX);
+        scaleFont(*control, font, textScale);
         scaleControlLook(*control, margins, scaleX, scaleY);
         if (free) {
             const ControlGeometry scaled = scaleControl({place.x(), place.y(), place.width(), place.height(), 0}, scaleX, scaleY);

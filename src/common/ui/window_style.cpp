@@ -38,6 +38,9 @@ void styleHelpText(QLabel& text) {
     text.setWordWrap(true);
     text.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text.setStyleSheet(QStringLiteral("color: #f2f7ff; background: transparent;"));
+    // Room above the first line for the accent of a capital ("É"), which reaches above the font's
+    // ascent and would otherwise be cut off at the top of the text.
+    text.setContentsMargins(0, 4, 0, 0);
 }
 
 namespace {

@@ -150,7 +150,8 @@ void Form18::printAllPages() {
     if (!paging_.hasReport()) {
         return;
     }
-    const QString proposedPdf = services_.folder.filePath(reportName(paging_.report()) + QStringLiteral(".pdf"));
+    const QString proposedPdf =
+        services_.folder.filePath(proposedPdfName(services_.database.path(), paging_.report()));
     const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(
         this, PrintFileChoice{proposedPdf, services_.database.path(), services_.texts.language()}, services_.dialogs);
     if (!printer) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +17,7 @@ class TestNewProjectWindow : public QObject {
     Q_OBJECT
 private slots:
     void loadShowsTextsAndRestoresTheTemplate();
+    void helpTextShowsTheAccentOfItsFirstCapital();
     void menuWaitsBeforeItTakesClicks();
     void createsTheProjectAndHandsOver();
     void refusedNameKeepsTheWindow();
@@ -54,6 +56,22 @@ void TestNewProjectWindow::loadShowsTextsAndRestoresTheTemplate() {
     test::retype(window.findChild<QLineEdit*>("Text1"), QStringLiteral("Villa al mare"));
     test::hover(window.findChild<QWidget*>("Image4_0"));
     test::saveScreenshot(window, QStringLiteral("new_project_window"));
+}
+
+// "ÉCRIVEZ DANS LE CADRE...": the accent above the first capital is drawn inside the help text,
+// not cut off at its top edge.
+void TestNewProjectWindow::helpTextShowsTheAccentOfItsFirstCapital() {
+    test::ShellHarness h;
+    h.texts.setLanguage(Language::French);
+    h.state.interface.AIUTO_ATTIVO = 1;
+    Form2 window(h.services);
+    window.show();
+    auto* help = window.findChild<QLabel*>(QStringLiteral("Label10"));
+    QVERIFY(help);
+    QVERIFY(help->text().startsWith(QStringLiteral("ÉCRIVEZ")));
+    const QFontMetrics metrics(help->font());
+    const int accentTop = help->contentsRect().top() + metrics.ascent() + metrics.boundingRect(u'É').top();
+    QVERIFY2(accentTop >= 0, qPrintable(QString::number(accentTop)));
 }
 
 void TestNewProjectWindow::menuWaitsBeforeItTakesClicks() {

@@ -196,7 +196,7 @@ void TestStartWindow::returnWhileConnectedKeepsTheRunsChoices() {
     QCOMPARE(caption(window, "Label9"), QString("Disconnetti "));
     QCOMPARE(caption(window, "label22"), QString("ON_LINE  su comm   2"));
     QCOMPARE(h.state.bus.STATO_LINEA, QString("ON_LINE  su comm   2"));
-    QCOMPARE(caption(window, "Label8"), QString());
+    QCOMPARE(caption(window, "Label8"), QString("SOFTWARE DE GESTIÓN DEL SISTEMA MARBOLT"));
     QCOMPARE(caption(window, "Label4"), QString("1"));
     QCOMPARE(h.state.interface.AIUTO_ATTIVO, 1);
     QVERIFY(control(window, "Frame1")->isVisible());
@@ -208,18 +208,23 @@ void TestStartWindow::languageFlagsSwitchTheCaptions_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("offLine");
+    QTest::addColumn<QString>("subtitle");
     QTest::newRow("Italian") << 0 << "ITA"
                              << "Apri progetto "
-                             << "OFF_LINE ";
+                             << "OFF_LINE "
+                             << "SOFTWARE DI GESTIONE SISTEMA MARBOLT";
     QTest::newRow("Spanish") << 1 << "SPA"
                              << "Abrir proyecto "
-                             << "OFF_LINE ";
+                             << "OFF_LINE "
+                             << "SOFTWARE DE GESTIÓN DEL SISTEMA MARBOLT";
     QTest::newRow("French") << 2 << "FRA"
                             << "Ouvrir projet "
-                            << "Déconnecté ";
+                            << "Déconnecté "
+                            << "LOGICIEL DE GESTION DU SYSTÈME MARBOLT";
     QTest::newRow("German") << 3 << "TED"
                             << "Projekt öffnen "
-                            << "OFF_LINE ";
+                            << "OFF_LINE "
+                            << "VERWALTUNGSSOFTWARE FÜR DAS MARBOLT-SYSTEM";
 }
 
 void TestStartWindow::languageFlagsSwitchTheCaptions() {
@@ -227,6 +232,7 @@ void TestStartWindow::languageFlagsSwitchTheCaptions() {
     QFETCH(QString, code);
     QFETCH(QString, open);
     QFETCH(QString, offLine);
+    QFETCH(QString, subtitle);
     Harness h;
     QPointer<Form1> window = h.load();
     // A round through French first, so the off-line word has to come back from another language.
@@ -240,7 +246,7 @@ void TestStartWindow::languageFlagsSwitchTheCaptions() {
     QCOMPARE(caption(window, "Label7"), h.texts.text(38));
     QCOMPARE(caption(window, "Label10"), h.texts.text(12));
     QCOMPARE(caption(window, "Label9"), h.texts.text(15));
-    QCOMPARE(caption(window, "Label8"), QString());
+    QCOMPARE(caption(window, "Label8"), subtitle);
     QCOMPARE(h.state.bus.STATO_LINEA, offLine);
     QCOMPARE(caption(window, "label22"), offLine);
 
