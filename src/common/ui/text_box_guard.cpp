@@ -1,13 +1,19 @@
 #include "common/ui/text_box_guard.h"
 
+#include "common/language.h"
+#include "common/own_texts.h"
+#include "common/ui/control_tip.h"
 #include "common/ui/key_filter_installer.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace quendel {
@@ -39,6 +45,34 @@ void followReadOnly(QLineEdit& box) {
     }
 }
 
+// What showsValueOnly() leaves on a box: it shows a value, set by `setter` when there is one.
+class ShownValueMark final : public QObject {
+public:
+    ShownValueMark(QWidget& box, QWidget* setter) : QObject(&box), setter(setter) {}
+    QPointer<QWidget> setter;
+};
+
+const ShownValueMark* markOf(const QWidget& box) {
+    return box.findChild<ShownValueMark*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A box that shows a value and takes no typing.
+bool showsAValue(const QWidget& control) {
+    if (markOf(control) != nullptr) {
+        return true;
+    }
+    const auto* box = qobject_cast<const QLineEdit*>(&control);
+    return box != nullptr && box->isReadOnly() && !isPartOfAnotherControl(*box);
+}
+
+// A box that takes typing when it is enabled.
+bool isTextBox(const QWidget& control) {
+    return qobject_cast<const QLineEdit*>(&control) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(&control) != nullptr ||
+           qobject_cast<const QTextEdit*>(&control) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(&control) != nullptr;
+}
+
 } // namespace
 
 TextBoxGuard::TextBoxGuard() {
@@ -53,6 +87,11 @@ TextBoxGuard::~TextBoxGuard() {
 
 bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        pressed(*static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
     if (type != QEvent::Polish && type != QEvent::ReadOnlyChange) {
         return QObject::eventFilter(watched, event);
     }
@@ -69,6 +108,37 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TextBoxGuard::pressed(QWidget& control) {
+    const bool shownValue = showsAValue(control);
+    const bool disabledBox = !control.isEnabled() && isTextBox(control);
+    if ((!shownValue && !disabledBox) || control.isWindow()) {
+        return;
+    }
+    QWidget* window = control.window();
+    if (shownValue) {
+        const ShownValueMark* mark = markOf(control);
+        QWidget* setter = mark != nullptr ? mark->setter.data() : nullptr;
+        const bool setterTakesIt = setter != nullptr && setter->isVisible() && setter->isEnabled() &&
+                                   setter->focusPolicy() != Qt::NoFocus;
+        const Language language = interface_ != nullptr ? chosenLanguage(*interface_) : Language::Italian;
+        showTipAt(control, ownText(setterTakesIt ? OwnText::ShownValueSetBeside : OwnText::ShownValueOnly, language));
+        if (setterTakesIt) {
+            setter->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (QWidget* keyboard = window->focusWidget()) {
+        keyboard->clearFocus();
+    }
+}
+
+void showsValueOnly(QWidget& box, QWidget* setter) {
+    if (const ShownValueMark* mark = markOf(box)) {
+        delete mark;
+    }
+    new ShownValueMark(box, setter);
 }
 
 } // namespace quendel
