@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -564,6 +565,15 @@ void Form8::showNamePanel(QLabel& label, const QString& caption, const QString& 
     frame5_->move(place);
     frame5_->show();
     frame5_->raise();
+}
+
+void Form8::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the monitor, as it closes the report previews.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form8::closeEvent(QCloseEvent* event) {
