@@ -52,7 +52,8 @@ bool ChosenChoiceFocus::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     const QList<QRadioButton*> group = groupOf(*choice);
-    if (previous_ != nullptr && group.contains(previous_.data()) && reason != Qt::ActiveWindowFocusReason) {
+    auto* previousChoice = qobject_cast<QRadioButton*>(previous_.data());
+    if (previousChoice != nullptr && group.contains(previousChoice) && reason != Qt::ActiveWindowFocusReason) {
         return QObject::eventFilter(watched, event); // Tab between two choices of the group
     }
     for (QRadioButton* other : group) {
