@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace quendel {
 namespace {
@@ -92,6 +93,13 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         pressed(*static_cast<QWidget*>(watched));
         return QObject::eventFilter(watched, event);
     }
+    if (type == QEvent::MouseButtonRelease && watched == telling_.data()) {
+        QWidget* box = telling_.data();
+        telling_ = nullptr;
+        // Shown once the toolkit has done with the release, which puts away any tip shown before it.
+        QTimer::singleShot(0, box, [box, why = why_] { showTipAt(*box, why); });
+        return QObject::eventFilter(watched, event);
+    }
     if (type != QEvent::Polish && type != QEvent::ReadOnlyChange) {
         return QObject::eventFilter(watched, event);
     }
@@ -123,7 +131,8 @@ void TextBoxGuard::pressed(QWidget& control) {
         const bool setterTakesIt = setter != nullptr && setter->isVisible() && setter->isEnabled() &&
                                    setter->focusPolicy() != Qt::NoFocus;
         const Language language = interface_ != nullptr ? chosenLanguage(*interface_) : Language::Italian;
-        showTipAt(control, ownText(setterTakesIt ? OwnText::ShownValueSetBeside : OwnText::ShownValueOnly, language));
+        telling_ = &control;
+        why_ = ownText(setterTakesIt ? OwnText::ShownValueSetBeside : OwnText::ShownValueOnly, language);
         if (setterTakesIt) {
             setter->setFocus(Qt::OtherFocusReason);
             return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
 
 class QWidget;
 
@@ -42,6 +44,10 @@ private:
     void pressed(QWidget& control);
 
     const InterfaceState* interface_ = nullptr;
+    // The box just pressed that says why it took no keyboard, with what it says: told as the click
+    // ends, once the keyboard has moved (a tip goes away when the keyboard moves or a button is let go).
+    QPointer<QWidget> telling_;
+    QString why_;
 };
 
 // Marks `box` (a caption drawn as a box, say) as one that shows a value and cannot be typed into, as
