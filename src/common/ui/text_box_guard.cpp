@@ -143,6 +143,10 @@ void TextBoxGuard::pressed(QWidget& control) {
     }
 }
 
+bool isShownValueBox(const QWidget& control) {
+    return showsAValue(control);
+}
+
 void showsValueOnly(QWidget& box, QWidget* setter) {
     if (const ShownValueMark* mark = markOf(box)) {
         delete mark;

@@ -55,4 +55,8 @@ private:
 // slider): a click on the box gives it the keyboard.
 void showsValueOnly(QWidget& box, QWidget* setter = nullptr);
 
+// Whether `control` is a box that shows a value and takes no typing: a read-only line edit, or a box
+// marked by showsValueOnly().
+bool isShownValueBox(const QWidget& control);
+
 } // namespace quendel
