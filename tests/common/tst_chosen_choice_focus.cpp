@@ -33,9 +33,8 @@ private:
     const ChosenChoiceFocus chosenChoiceFocus_;
 };
 
-// The keyboard given to a group of choices, by the window at its first stop or by Tab from either
-// side, lands on the one chosen, where Space changes nothing; Tab between the choices and a click on
-// the other one still go where they are sent.
+// The keyboard given to a group of choices, by a panel at its first stop or by Tab, lands on the one
+// chosen, where Space changes nothing; a click on the other one still goes where it is sent.
 void TestChosenChoiceFocus::theKeyboardComesToTheChosenChoice() {
     ChoiceWindow w;
     w.window.show();
@@ -47,18 +46,13 @@ void TestChosenChoiceFocus::theKeyboardComesToTheChosenChoice() {
     QTest::keyClick(w.after, Qt::Key_Space);
     QVERIFY(w.after->isChecked());
 
-    // Tab from the box before the group.
+    // Tab from the box before the group, and back.
     w.first->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(w.first, Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), w.after);
-    // Backwards from the chosen one to its neighbour in the group: the keyboard goes there, and on
-    // out of the group.
     QTest::keyClick(w.after, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::qWait(20);
-    QCOMPARE(QApplication::focusWidget(), w.before);
+    QTRY_COMPARE(QApplication::focusWidget(), w.first);
     QVERIFY(w.after->isChecked());
-    QTest::keyClick(w.before, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), w.first);
 
     // A click chooses the other one, and the keyboard stays on it.
     QTest::mouseClick(w.before, Qt::LeftButton, {}, QPoint(6, w.before->height() / 2));

@@ -1,4 +1,5 @@
 #include "common/key_filters.h"
+#include "common/ui/control_tip.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
 #include "support/window_test_support.h"
@@ -10,7 +11,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace quendel;
@@ -360,7 +360,7 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
         test::click(last);
         test::click(readOnly);
         QCOMPARE(window.focusWidget(), nullptr);
-        QTRY_VERIFY(QToolTip::isVisible());
+        QTRY_VERIFY(!tipShownAt(*readOnly).isEmpty());
         QTest::keyClicks(&window, "7");
     }
     test::click(last);
@@ -371,10 +371,10 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     QCOMPARE(last->text(), QString("5"));
     QCOMPARE(shown->text(), QString("60"));
     QCOMPARE(setByTheSlider->text(), QString("40"));
-    QToolTip::hideText();
 
     shown->setReadOnly(false);
     clickOnly->setReadOnly(false);
+    test::click(last);
     QTest::keyClick(last, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), shown);
     test::click(clickOnly);

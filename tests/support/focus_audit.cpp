@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -401,7 +400,6 @@ QStringList shownValueBoxFaults(QWidget& window) {
             faults.append(QStringLiteral("a digit typed after a click on %1 changes a box").arg(pathOf(*box, window)));
         }
     }
-    QToolTip::hideText();
     return faults;
 }
 

@@ -46,15 +46,21 @@ void followReadOnly(QLineEdit& box) {
     }
 }
 
-// What showsValueOnly() leaves on a box: it shows a value, set by `setter` when there is one.
+// What showsValueOnly() leaves on a box, found by its name: it shows a value, set by `setter` when
+// there is one.
+constexpr const char* shownValueMarkName = "shownValueMark";
+
 class ShownValueMark final : public QObject {
 public:
-    ShownValueMark(QWidget& box, QWidget* setter) : QObject(&box), setter(setter) {}
+    ShownValueMark(QWidget& box, QWidget* setter) : QObject(&box), setter(setter) {
+        setObjectName(QLatin1String(shownValueMarkName));
+    }
     QPointer<QWidget> setter;
 };
 
 const ShownValueMark* markOf(const QWidget& box) {
-    return box.findChild<ShownValueMark*>(QString(), Qt::FindDirectChildrenOnly);
+    return static_cast<const ShownValueMark*>(
+        box.findChild<QObject*>(QLatin1String(shownValueMarkName), Qt::FindDirectChildrenOnly));
 }
 
 // A box that shows a value and takes no typing.

@@ -1,5 +1,6 @@
 #include "common/language.h"
 #include "common/own_texts.h"
+#include "common/ui/control_tip.h"
 #include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/text_box_guard.h"
@@ -7,7 +8,6 @@
 #include "support/focus_audit.h"
 
 #include <QCheckBox>
-#include <QToolTip>
 
 using namespace quendel;
 using test::EditorWindowHarness;
@@ -112,12 +112,10 @@ void TestModuleEditorKeys::boxesThatCannotBeTypedIntoTakeNoKeyboard() {
         const QString emergencyBefore = emergency->text();
         test::click(emergency);
         QCOMPARE(QApplication::focusWidget(), slider);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), ownText(OwnText::ShownValueSetBeside, Language::Italian));
+        QTRY_COMPARE(tipShownAt(*emergency), ownText(OwnText::ShownValueSetBeside, Language::Italian));
         QTest::keyClicks(QApplication::focusWidget(), "25");
         QCOMPARE(left->text(), before);
         QCOMPARE(emergency->text(), emergencyBefore);
-        QToolTip::hideText();
     }
     test::dragSlider(slider, 40);
     QCOMPARE(emergency->text(), QString("40"));
@@ -135,12 +133,10 @@ void TestModuleEditorKeys::boxesThatCannotBeTypedIntoTakeNoKeyboard() {
     const QString typed = pageName->text();
     test::click(moduleName);
     QCOMPARE(h.editor->focusWidget(), nullptr);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), ownText(OwnText::ShownValueOnly, Language::Italian));
+    QTRY_COMPARE(tipShownAt(*moduleName), ownText(OwnText::ShownValueOnly, Language::Italian));
     QTest::keyClicks(h.editor, "42");
     QCOMPARE(pageName->text(), typed);
     QCOMPARE(moduleName->isReadOnly(), true);
-    QToolTip::hideText();
 }
 
 void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack_data() {

@@ -7,6 +7,7 @@
 #include "common/own_texts.h"
 #include "common/serial_port_control.h"
 #include "common/state/program_state.h"
+#include "common/ui/control_tip.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/text_box_guard.h"
 #include "shell/start_rules.h"
@@ -28,7 +29,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QToolTip>
 
 using namespace quendel;
 
@@ -732,12 +732,10 @@ void TestStartWindow::aClickOnTheAnswerBoxLeavesTheAddressAlone() {
     QCOMPARE(address->text(), QString("0A0B"));
     test::click(value);
     QCOMPARE(window->focusWidget(), nullptr);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), ownText(OwnText::ShownValueOnly, Language::French));
+    QTRY_COMPARE(tipShownAt(*value), ownText(OwnText::ShownValueOnly, Language::French));
     QTest::keyClicks(window, "12");
     QCOMPARE(address->text(), QString("0A0B"));
     QCOMPARE(value->text(), QString());
-    QToolTip::hideText();
     delete window.data();
 }
 
