@@ -57,7 +57,7 @@ void TestKeyboardBackToMenu::closedWindowsGiveTheKeyboardBackToTheirEntry() {
     QTRY_VERIFY(test::visibleWindow("Form4"));
     QVERIFY(!test::visibleWindow("Form3"));
     QWidget* programming = test::visibleWindow("Form4");
-    QCOMPARE(programming->findChild<QLabel*>("Label4_2")->text(), QString("Esci"));
+    QCOMPARE(programming->findChild<QLabel*>("Label4_2")->text().trimmed(), QString("Esci"));
     test::clickControl(programming, "Label4_2");
     QTRY_VERIFY(!test::visibleWindow("Form4"));
     QTRY_VERIFY(test::visibleWindow("Form3"));
