@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QString>
 #include <QTimer>
 #include <QToolTip>
@@ -29,9 +28,9 @@ public:
         setMaximumWidth(420);
         setMargin(4);
         setFont(QToolTip::font());
-        setPalette(QToolTip::palette());
-        setAutoFillBackground(true);
-        setFrameStyle(QFrame::Box | QFrame::Plain);
+        // Its own look, whatever style the window it stands over gives its labels.
+        setStyleSheet(QStringLiteral("QLabel#controlTip { background: #ffffdc; color: #000000;"
+                                     " border: 1px solid #767676; padding: 3px; font-weight: normal; }"));
         qApp->installEventFilter(this);
         QTimer::singleShot(tipShownMs, this, &QWidget::close);
     }
