@@ -400,10 +400,6 @@ QStringList shownValueBoxFaults(QWidget& window) {
             faults.append(QStringLiteral("a digit typed after a click on %1 changes a box").arg(pathOf(*box, window)));
         }
     }
-    // The notes the clicks brought up go, as the person's next click would put them away.
-    for (QWidget* tip : window.findChildren<QWidget*>(QStringLiteral("controlTip"))) {
-        tip->close();
-    }
     return faults;
 }
 
