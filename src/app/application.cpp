@@ -20,6 +20,7 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
     ScaledIndicatorStyle::installForProgram();
     texts_.setLanguageObserver([this](Language language) { qtTranslations_.use(language); });
     database_.setMessageLanguage(&state_.interface);
+    textBoxGuard_.tellIn(state_.interface);
     checkpointRetry_.setInterval(std::chrono::seconds(5));
     checkpointRetry_.callOnTimeout([this] { database_.retryCheckpoint(); });
     checkpointRetry_.start();

@@ -17,6 +17,7 @@
 #include "common/ui/main_frame.h"
 #include "common/ui/enter_presses_buttons.h"
 #include "common/ui/focus_frame.h"
+#include "common/ui/chosen_choice_focus.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/list_highlight.h"
 #include "common/ui/text_box_guard.h"
@@ -84,6 +85,8 @@ private:
     ListHighlight listHighlight_;
     // The keyboard goes back to where it came from when a panel it was in is hidden.
     FocusReturn focusReturn_;
+    // The keyboard that comes to a group of choices comes to the one chosen.
+    ChosenChoiceFocus chosenChoiceFocus_;
     ProgramState state_;
     SystemClock clock_;
     ProjectDatabase database_;

@@ -571,6 +571,17 @@ Translations translations(OwnText text) {
                 "L'ESPACE ET . , - _ /",
                 "ZEICHEN NICHT ZULÄSSIG: EIN MODULNAME NIMMT BUCHSTABEN A-Z OHNE AKZENTE UND UMLAUTE, ZIFFERN 0-9, "
                 "LEERZEICHEN UND . , - _ /"};
+    case OwnText::ShownValueOnly:
+        return {"Questo campo mostra un valore: non si scrive.",
+                "Este campo muestra un valor: no se escribe en él.",
+                "Ce champ affiche une valeur : on n'y écrit pas.",
+                "Dieses Feld zeigt einen Wert an: hier wird nicht geschrieben."};
+    case OwnText::ShownValueSetBeside:
+        return {"Questo campo mostra un valore: non si scrive. Il valore si cambia con il comando accanto.",
+                "Este campo muestra un valor: no se escribe en él. El valor se cambia con el control de al lado.",
+                "Ce champ affiche une valeur : on n'y écrit pas. La valeur se change avec la commande à côté.",
+                "Dieses Feld zeigt einen Wert an: hier wird nicht geschrieben. Der Wert wird mit dem "
+                "Bedienelement daneben geändert."};
     }
     return {"", "", "", ""};
 }

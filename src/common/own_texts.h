@@ -170,11 +170,15 @@ enum class OwnText {
     HexadecimalDigitsOnly,
     NameCharactersOnly,
     ModuleNameCharactersOnly,
+    // A click on a box that only shows a value: the tip at the box says it takes no typing, and where
+    // the value is set when a control beside it sets it.
+    ShownValueOnly,
+    ShownValueSetBeside,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::ModuleNameCharactersOnly;
+inline constexpr OwnText lastOwnText = OwnText::ShownValueSetBeside;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

@@ -197,7 +197,9 @@ void LinkEditor::clickMode(int index) {
         if (link.LINK_ON != s_.state.link.ON_PRECEDENTE || link.LINK_OFF != s_.state.link.OFF_PRECEDENTE) {
             const QString question = QStringLiteral("I valori di soglia ON OFF differiscono dai precedenti  \r\n"
                                                     "Vuoi mantenere i precedenti valori? ");
-            if (s_.dialogs.message(question, text(225), DialogService::Buttons::YesNo) == DialogService::Answer::Yes) {
+            // Keeping the stored values loses nothing: it is what Enter and Escape answer.
+            if (s_.dialogs.message(question, text(225), DialogService::Buttons::YesNo, DialogService::Icon::None,
+                                   DialogService::Answer::Yes) == DialogService::Answer::Yes) {
                 link.LINK_OFF = s_.state.link.OFF_PRECEDENTE;
                 link.LINK_ON = s_.state.link.ON_PRECEDENTE;
             }

@@ -209,6 +209,8 @@ public:
     // "CONFERMA": the boxes (and the type's choice) go into the point table: the module's parameters,
     // or the three values of the point whose values are shown, each in its three-digit form.
     void confirmPanel(const ParameterEntries& entries);
+    // Escape: `Frame7` closes and the point table keeps what it held when the panel opened.
+    void leavePanel();
 
     // The picture of output k: false when no panel opens (a picture the type hides, an unnamed or a
     // normally closed output). USCITA_CORRENTE takes k in every case.

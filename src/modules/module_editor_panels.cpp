@@ -215,6 +215,11 @@ void ModuleEditor::confirmPanel(const ParameterEntries& entries) {
     storeWorkingParameters(state);
 }
 
+void ModuleEditor::leavePanel() {
+    // What the panel showed was read into its working copies only: nothing reached the point table.
+    valuesPanelOpen_ = false;
+}
+
 // ----- the output panel -----
 
 bool ModuleEditor::openOutputPanel(int k) {

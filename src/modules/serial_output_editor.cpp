@@ -66,6 +66,23 @@ void SerialOutputEditor::load() {
     const QString note = table.PUNTO_NOTE[1];
     showsCount_ = note.startsWith(showCountMark);
     moduleName_ = showsCount_ ? note.mid(1) : note;
+    loaded_ = contents();
+}
+
+SerialOutputEditor::Contents SerialOutputEditor::contents() const {
+    PointTable table = services_.state.module.TABELLA_PUNTI_MODULO;
+    QString name = boxes_.name;
+    writeMessage(table, name);
+    Contents shown{{}, {}, moduleName_, showsCount_};
+    for (int message = 1; message <= idleMessage; ++message) {
+        shown.names.append(table.PUNTO_NICK[message]);
+        shown.records.append(display_message::join(table.PUNTO_RISERVA2[message], table.PUNTO_RISERVA3[message]));
+    }
+    return shown;
+}
+
+bool SerialOutputEditor::hasUnsavedChanges() const {
+    return newModule_ || contents() != loaded_;
 }
 
 QString SerialOutputEditor::rowText(int message) const {
@@ -103,16 +120,19 @@ int SerialOutputEditor::currentEntry() const {
 }
 
 void SerialOutputEditor::commit() {
+    writeMessage(services_.state.module.TABELLA_PUNTI_MODULO, boxes_.name);
+}
+
+void SerialOutputEditor::writeMessage(PointTable& table, QString& name) const {
     if (current_ < 1 || current_ > idleMessage) {
         return;
     }
-    PointTable& table = services_.state.module.TABELLA_PUNTI_MODULO;
     if (current_ != idleMessage) {
-        const std::optional<QString> name = display_message::storedName(boxes_.name, boxes_.text);
-        if (name) {
-            table.PUNTO_NICK[current_] = *name;
+        const std::optional<QString> stored = display_message::storedName(name, boxes_.text);
+        if (stored) {
+            table.PUNTO_NICK[current_] = *stored;
         } else {
-            boxes_.name.clear();
+            name.clear();
         }
     }
     const QChar mode = display_message::displayModes().at(static_cast<std::size_t>(boxes_.mode)).letter;
@@ -306,7 +326,7 @@ bool SerialOutputEditor::exitConfirmed() {
     ProgramState& state = services_.state;
     const InterfaceTexts& texts = services_.texts;
     // A project open for viewing only has nothing to lose by leaving: nothing could be changed.
-    const bool leave = services_.database.isReadOnly() ||
+    const bool leave = services_.database.isReadOnly() || !hasUnsavedChanges() ||
                        services_.dialogs.message(texts.text(exitQuestionText), texts.text(exitTitleText),
                                                  DialogService::Buttons::YesNo) == DialogService::Answer::Yes;
     state.moduleEntry.ESITO_AZIONE = leave ? QStringLiteral("SI") : QStringLiteral("NO");

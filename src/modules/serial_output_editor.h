@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quendel {
 
@@ -9,6 +10,7 @@ class DialogService;
 class InterfaceTexts;
 class Navigator;
 class ProjectDatabase;
+struct PointTable;
 struct ProgramState;
 
 // What the serial-output editor works with.
@@ -108,12 +110,27 @@ public:
     // The bar's actions; each returns true when the window may close (ESITO_AZIONE "SI").
     bool save();
     bool remove();
+    // Leaving asks first only when something would be lost: a new module, or messages, names or the
+    // module's name other than they were loaded.
     bool exitConfirmed();
+    bool hasUnsavedChanges() const;
     // Every way the window closes ends here: the editor is free again and its opener comes back.
     void close();
 
 private:
+    // What a save would store: the messages' names and records (the one being edited as it is in the
+    // boxes) and the module's name.
+    struct Contents {
+        QStringList names;
+        QStringList records;
+        QString moduleName;
+        bool showsCount = false;
+        bool operator==(const Contents&) const = default;
+    };
+    Contents contents() const;
     void commit();
+    // Writes the message in the boxes into `table`; `name` is cleared when the text takes no name.
+    void writeMessage(PointTable& table, QString& name) const;
     void show(int message);
     Entry entryFor(int message) const;
     QString rowText(int message) const;
@@ -129,6 +146,7 @@ private:
     // The message in the boxes; 0 before the first one is shown.
     int current_ = 0;
     MessageBoxes boxes_;
+    Contents loaded_;
     // The persistence in the box is the message's own, not the one worked out from the text's length.
     bool persistenceSet_ = false;
     bool repeatName_ = false;

@@ -21,6 +21,10 @@ struct ShellServices {
     Navigator& navigator;
     const InterfaceTexts& texts;
     Clock& clock;
+    // The project window's menu entry (0 to 15) that opened the window in front of it or in its
+    // place: the keyboard goes back to that entry when the project window is seen again, loaded anew
+    // or not. -1 when none.
+    int projectMenuEntryLeft = -1;
 };
 
 } // namespace quendel

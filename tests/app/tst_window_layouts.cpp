@@ -130,7 +130,7 @@ private:
         } else if (row_.endsWith(QLatin1String("-design"))) {
             designTextSizes().insert(seen, test::textSizes(window));
         }
-        faults << test::tabFaults(window);
+        faults << test::tabFaults(window) << test::shownValueBoxFaults(window);
         return faults;
     }
 

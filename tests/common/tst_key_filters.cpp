@@ -1,4 +1,5 @@
 #include "common/key_filters.h"
+#include "common/ui/control_tip.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
 #include "support/refusal_tips.h"
@@ -8,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -393,8 +395,9 @@ void TestKeyFilters::aSecondInstallChangesTheFilter() {
     QCOMPARE(box.text(), QString("A1"));
 }
 
-// A read-only box, made so before or after it is shown, is passed by Tab and keeps no keyboard a
-// click would give it: what is typed goes on to the box that has the keyboard. Editable again, it
+// A read-only box, made so before or after it is shown, is passed by Tab and takes no keyboard from a
+// click: the click takes the keyboard away from the box that had it, so what is typed next changes no
+// box; a box whose value a control beside it sets gives that control the keyboard. Editable again, it
 // takes the keyboard as it did before: by Tab and click, or by click only when it was so made.
 void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     const TextBoxGuard guard;
@@ -406,8 +409,12 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     auto* clickOnly = new QLineEdit(&window);
     clickOnly->setFocusPolicy(Qt::ClickFocus);
     auto* last = new QLineEdit(&window);
-    for (QWidget* box : {first, shown, clickOnly, last}) {
-        column->addWidget(box);
+    auto* setter = new QSlider(Qt::Horizontal, &window);
+    auto* setByTheSlider = new QLineEdit(QStringLiteral("40"), &window);
+    setByTheSlider->setReadOnly(true);
+    showsValueOnly(*setByTheSlider, setter);
+    for (QWidget* control : std::initializer_list<QWidget*>{first, shown, clickOnly, last, setter, setByTheSlider}) {
+        column->addWidget(control);
     }
     window.show();
     window.activateWindow();
@@ -417,16 +424,26 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     test::click(first);
     QTest::keyClick(first, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), last);
+    QTest::keyClicks(last, "5");
     for (QLineEdit* readOnly : {shown, clickOnly}) {
+        test::click(last);
         test::click(readOnly);
-        QCOMPARE(QApplication::focusWidget(), last);
+        QCOMPARE(window.focusWidget(), nullptr);
+        QTRY_VERIFY(!tipShownAt(*readOnly).isEmpty());
+        QTest::keyClicks(&window, "7");
     }
-    QTest::keyClicks(QApplication::focusWidget(), "5");
+    test::click(last);
+    test::click(setByTheSlider);
+    QCOMPARE(QApplication::focusWidget(), setter);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QCOMPARE(first->text(), QString());
     QCOMPARE(last->text(), QString("5"));
     QCOMPARE(shown->text(), QString("60"));
+    QCOMPARE(setByTheSlider->text(), QString("40"));
 
     shown->setReadOnly(false);
     clickOnly->setReadOnly(false);
+    test::click(last);
     QTest::keyClick(last, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), shown);
     test::click(clickOnly);

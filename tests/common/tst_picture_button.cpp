@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,6 +14,7 @@ class TestPictureButton : public QObject {
 private slots:
     void buttonsAreReachedByTabAndPressedBySpaceOrEnter();
     void aGreyedButtonIsDimmedAndPassedByUntilItComesBack();
+    void aCaptionActsAsItsPicture();
 };
 
 // Only pictures that act as buttons take the focus; Space and Enter press the focused one, never a
@@ -81,6 +83,42 @@ void TestPictureButton::aGreyedButtonIsDimmedAndPassedByUntilItComesBack() {
     QTest::keyClick(button, Qt::Key_Return);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(presses, 2);
+}
+
+// The words under a picture act as the picture: a click on them presses it, the pointer over them is
+// over it; a disabled picture's caption presses nothing.
+void TestPictureButton::aCaptionActsAsItsPicture() {
+    QWidget window;
+    auto* picture = new PictureButton(&window);
+    picture->setGeometry(10, 10, 40, 40);
+    auto* caption = new QLabel(QStringLiteral("Esci"), &window);
+    caption->setGeometry(0, 52, 60, 20);
+    picture->addCaption(*caption);
+    int presses = 0;
+    int pointerMoves = 0;
+    int pointerLeaves = 0;
+    connect(picture, &PictureButton::clicked, &window, [&presses] { ++presses; });
+    connect(picture, &PictureButton::pointerMoved, &window, [&pointerMoves] { ++pointerMoves; });
+    connect(picture, &PictureButton::pointerLeft, &window, [&pointerLeaves] { ++pointerLeaves; });
+    window.resize(80, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+    QCOMPARE(presses, 1);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(caption, &leave);
+    QCOMPARE(pointerLeaves, 1);
+    QTest::mouseMove(caption, caption->rect().center());
+    QVERIFY(pointerMoves > 0);
+    // A press on the caption and a release off it is no click, as on the picture.
+    QTest::mousePress(caption, Qt::LeftButton, {}, caption->rect().center());
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCOMPARE(presses, 1);
+
+    picture->setEnabled(false);
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+    QCOMPARE(presses, 1);
 }
 
 QTEST_MAIN(TestPictureButton)

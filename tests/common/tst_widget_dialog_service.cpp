@@ -1,11 +1,13 @@
 #include "common/ui/widget_dialog_service.h"
 #include "support/layout_audit.h"
 #include "support/question_typing.h"
+#include "support/window_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +74,7 @@ private slots:
     void altWithALetterSpaceAndTheMouseAnswer_data();
     void altWithALetterSpaceAndTheMouseAnswer();
     void dialogsStandOverTheWindowThatAsks();
+    void theKeyboardIsBackWhereItWasOnceABoxCloses();
     void messageBoxesAreWideEnoughForTheirTitles_data();
     void messageBoxesAreWideEnoughForTheirTitles();
 };
@@ -220,6 +223,33 @@ void TestWidgetDialogService::messageBoxesAreWideEnoughForTheirTitles() {
     });
     WidgetDialogService().message(text, title, Buttons::Ok, DialogService::Icon::Information, std::nullopt);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Once a message box closes, by Enter or Escape, the keyboard is back in the box it was in when the
+// box came up, and what is typed next goes there only.
+void TestWidgetDialogService::theKeyboardIsBackWhereItWasOnceABoxCloses() {
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    first->setGeometry(10, 10, 100, 24);
+    second->setGeometry(10, 40, 100, 24);
+    window.resize(200, 100);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WidgetDialogService dialogs;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        second->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(second, "12");
+        pressOnceShown(key);
+        dialogs.message(QStringLiteral("VALORE NON AMMESSO"), {}, Buttons::Ok, DialogService::Icon::Warning,
+                        std::nullopt);
+        test::backInFront(&window);
+        QCOMPARE(window.focusWidget(), second);
+        QTest::keyClicks(window.focusWidget(), "3");
+        QCOMPARE(first->text(), QString());
+        QVERIFY(second->text().endsWith(QStringLiteral("123")));
+    }
 }
 
 QTEST_MAIN(TestWidgetDialogService)

@@ -306,8 +306,14 @@ void TestSerialOutputEditor::deleteAndExitAskFirst() {
     QVERIFY(editor->save());
 
     auto existing = h.open();
+    // Nothing changed, nothing to lose: leaving asks nothing. A change asks first.
+    QVERIFY(existing->exitConfirmed());
+    QCOMPARE(h.dialogs.shown().size(), 0);
+    existing->setModuleName("Cucina");
     h.dialogs.queueAnswer(DialogService::Answer::No);
     QVERIFY(!existing->exitConfirmed());
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    existing->setModuleName("Sala");
     h.dialogs.queueAnswer(DialogService::Answer::No);
     QVERIFY(!existing->remove());
     QCOMPARE(h.row(1).last(), QStringLiteral("Sala"));

@@ -2,6 +2,7 @@
 
 #include "common/ui/focus_frame.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/text_box_guard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -351,6 +352,55 @@ QString focusNotSeenOn(const QWidget& control) {
         return QStringLiteral("no focus frame around ") + name;
     }
     return {};
+}
+
+QStringList shownValueBoxFaults(QWidget& window) {
+    QStringList faults;
+    const QList<QLineEdit*> boxes = window.findChildren<QLineEdit*>();
+    const auto typable = [&window](const QLineEdit* box) {
+        return box->isVisibleTo(&window) && box->isEnabled() && !box->isReadOnly() &&
+               (box->focusPolicy() & Qt::ClickFocus) && qobject_cast<QComboBox*>(box->parentWidget()) == nullptr &&
+               qobject_cast<QAbstractSpinBox*>(box->parentWidget()) == nullptr;
+    };
+    const auto typedIn = std::find_if(boxes.cbegin(), boxes.cend(), typable);
+    if (typedIn == boxes.cend()) {
+        return faults;
+    }
+    QList<QWidget*> shown;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isVisibleTo(&window) && isShownValueBox(*control)) {
+            shown.append(control);
+        }
+    }
+    const auto texts = [&boxes] {
+        QStringList all;
+        for (const QLineEdit* box : boxes) {
+            all.append(box->text());
+        }
+        return all;
+    };
+    for (QWidget* box : shown) {
+        QTest::mouseClick(*typedIn, Qt::LeftButton, {}, (*typedIn)->rect().center());
+        if (window.focusWidget() != *typedIn) {
+            continue; // the box left has not the keyboard itself: nothing to take from it
+        }
+        const QStringList before = texts();
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QWidget* keyboard = window.focusWidget();
+        if (keyboard == *typedIn) {
+            faults.append(QStringLiteral("a click on %1 leaves the keyboard in %2")
+                              .arg(pathOf(*box, window), pathOf(**typedIn, window)));
+            continue;
+        }
+        if (qobject_cast<QLineEdit*>(keyboard) != nullptr) {
+            continue; // the box that sets the value shown has the keyboard
+        }
+        QTest::keyClick(keyboard != nullptr ? keyboard : &window, Qt::Key_7, {}, 0);
+        if (texts() != before) {
+            faults.append(QStringLiteral("a digit typed after a click on %1 changes a box").arg(pathOf(*box, window)));
+        }
+    }
+    return faults;
 }
 
 } // namespace quendel::test

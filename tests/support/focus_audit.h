@@ -28,6 +28,13 @@ QStringList unseenFocusStops(QWidget& window);
 // The focus ends where it was.
 QStringList tabFaults(QWidget& window);
 
+// Goes over the boxes of a shown, active window that show a value and take no typing (read-only line
+// edits and the boxes marked so), as a person who was typing in a box of the window clicks one of
+// them and types on: names each such box after which the keyboard was still in the box left, or after
+// which a digit typed changed a box (the control the click gave the keyboard to, one that sets the
+// box's value, may take it; no digit is typed there). The focus ends where the last click left it.
+QStringList shownValueBoxFaults(QWidget& window);
+
 // What keeps a person from seeing that the keyboard is on `control`: the keyboard is elsewhere, the
 // control is not shown, or the program's focus frame is not drawn around it over its window. Empty
 // when the focus shows on it.

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -581,6 +582,15 @@ void Form8::changeEvent(QEvent* event) {
         fullScreen_.activated(*this, state_.display);
     }
     QWidget::changeEvent(event);
+}
+
+void Form8::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the monitor, as it closes the report previews.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form8::closeEvent(QCloseEvent* event) {

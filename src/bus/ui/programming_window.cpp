@@ -168,6 +168,7 @@ void Form4::buildControls() {
         caption->setGeometry(16, top + buttonSize + 2, barWidth - 32, 24);
         styleFieldCaption(*caption);
         caption->setAlignment(Qt::AlignCenter);
+        button->addCaption(*caption);
         label4_[i] = caption;
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/ui/window_style.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -16,11 +17,49 @@ PictureButton::PictureButton(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
-void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+void PictureButton::addCaption(QWidget& caption) {
+    caption.setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    caption.setMouseTracking(true);
+    caption.setCursor(Qt::PointingHandCursor);
+    caption.installEventFilter(this);
+}
+
+void PictureButton::released(const QMouseEvent& event, const QWidget& where) {
+    if (isEnabled() && event.button() == Qt::LeftButton && where.rect().contains(event.position().toPoint())) {
         emit clicked();
     }
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    released(*event, *this);
+}
+
+bool PictureButton::eventFilter(QObject* watched, QEvent* event) {
+    // Only the captions added are watched.
+    auto* caption = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return true;
+    case QEvent::MouseButtonRelease:
+        released(*static_cast<QMouseEvent*>(event), *caption);
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (isEnabled() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            emit doubleClicked();
+        }
+        return true;
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        emit pointerMoved();
+        return event->type() == QEvent::MouseMove;
+    case QEvent::Leave:
+        emit pointerLeft();
+        break;
+    default:
+        break;
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -64,6 +103,10 @@ void PictureButton::connectNotify(const QMetaMethod& signal) {
     if (signal == QMetaMethod::fromSignal(&PictureButton::clicked)) {
         setFocusPolicy(Qt::TabFocus);
     }
+}
+
+bool isUnderPointer(const QWidget& control) {
+    return control.isVisible() && control.rect().contains(control.mapFromGlobal(QCursor::pos()));
 }
 
 QString controlArrayName(const char* control, int index) {

@@ -17,6 +17,10 @@ class PictureButton final : public QLabel {
 public:
     explicit PictureButton(QWidget* parent = nullptr);
 
+    // `caption`, the words that name this picture beside or under it, acts as the picture: a click on
+    // it is a click on the picture, and the pointer over it is over the picture.
+    void addCaption(QWidget& caption);
+
 signals:
     void clicked();
     void doubleClicked();
@@ -31,12 +35,19 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void released(const QMouseEvent& event, const QWidget& where);
 };
 
 // A caption that reacts to a click ("CHIUDE", "OK", a menu word): `text` centred in `place` of
 // `parent`, bold at `pointSize` points, in the text-button look of the window style.
 PictureButton* newTextButton(QWidget* parent, const QString& name, const QString& text, const QRect& place,
                              int pointSize);
+
+// Whether the pointer is over `control`, which is in sight.
+bool isUnderPointer(const QWidget& control);
 
 // The object name of element `index` of a control array: "Image4_0" for Image4(0).
 QString controlArrayName(const char* control, int index);

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
 
 namespace quendel {
 
-// Holds every text box of the program to three rules, whichever window made it, for as long as it
+struct InterfaceState;
+
+// Holds every text box of the program to these rules, whichever window made it, for as long as it
 // lives (one guard watches the whole application):
 // - no control character gets in: each line edit that has no keystroke filter of its own gets the
 //   free-text one when it is first polished, so that nothing pasted, dropped or typed into any box
@@ -12,10 +18,14 @@ namespace quendel {
 // - in each multi-line box Tab and Shift+Tab move the focus on and back, as in every other control,
 //   and never type a tab;
 // - a box that cannot be typed into does not take the keyboard: while a line edit is read-only, Tab
-//   passes it by and a click on it leaves the keyboard where it was, so that no key typed is taken
-//   by a box that drops it in silence. Its text can still be selected with the mouse and copied from
-//   its menu. Once editable again it takes the keyboard as it did before. (A multi-line text that is
-//   read only keeps the keyboard, which scrolls it.)
+//   passes it by. Its text can still be selected with the mouse and copied from its menu. Once
+//   editable again it takes the keyboard as it did before. (A multi-line text that is read only keeps
+//   the keyboard, which scrolls it.)
+// - a click on a box that cannot be typed into (a read-only line edit, a box marked by
+//   showsValueOnly(), a disabled box) takes the keyboard away from the control that had it, so that
+//   no key typed next changes a box the person has left: it goes to the control that sets the box's
+//   value when there is one, else nowhere in the window. A box that shows a value says so in a tip at
+//   the box, in the language of the interface.
 class TextBoxGuard final : public QObject {
 public:
     TextBoxGuard();
@@ -24,8 +34,29 @@ public:
     TextBoxGuard(const TextBoxGuard&) = delete;
     TextBoxGuard& operator=(const TextBoxGuard&) = delete;
 
+    // The tips follow the language chosen in `interface` (Italian until one is set).
+    void tellIn(const InterfaceState& interface) { interface_ = &interface; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pressed(QWidget& control);
+
+    const InterfaceState* interface_ = nullptr;
+    // The box just pressed that says why it took no keyboard, with what it says: told as the click
+    // ends, once the keyboard has moved (a tip goes away when the keyboard moves or a button is let go).
+    QPointer<QWidget> telling_;
+    QString why_;
 };
+
+// Marks `box` (a caption drawn as a box, say) as one that shows a value and cannot be typed into, as
+// a read-only line edit is. `setter`, when given, is the control beside it that sets the value (a
+// slider): a click on the box gives it the keyboard.
+void showsValueOnly(QWidget& box, QWidget* setter = nullptr);
+
+// Whether `control` is a box that shows a value and takes no typing: a read-only line edit, or a box
+// marked by showsValueOnly().
+bool isShownValueBox(const QWidget& control);
 
 } // namespace quendel

@@ -182,6 +182,26 @@ void showWholeColumns(QFileDialog& dialog) {
     dialog.resize(std::max(dialog.sizeHint().width(), smallestWidth), dialog.sizeHint().height());
 }
 
+// Where the keyboard was in the window that asks, to go back there once a box over it closes: the
+// window manager hands the focus back late or to another control, and a key typed meanwhile would
+// reach a box the person never chose.
+class KeyboardPlace {
+public:
+    KeyboardPlace() : control_(QApplication::focusWidget()) {}
+
+    void giveBack() const {
+        QWidget* control = control_.data();
+        if (control == nullptr || !control->isVisible() || !control->isEnabled() ||
+            control->focusPolicy() == Qt::NoFocus) {
+            return;
+        }
+        control->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    QPointer<QWidget> control_;
+};
+
 } // namespace
 
 QWidget* WidgetDialogService::owner() {
@@ -204,7 +224,9 @@ DialogService::Answer WidgetDialogService::message(const QString& text, const QS
     box.setDefaultButton(qobject_cast<QPushButton*>(safe));
     box.setEscapeButton(safe);
     makeRoomForTitle(box);
+    const KeyboardPlace keyboard;
     box.exec();
+    keyboard.giveBack();
     QAbstractButton* clicked = box.clickedButton();
     return clicked ? toAnswer(box.standardButton(clicked)) : safeAnswerOf(buttons, safeAnswer);
 }

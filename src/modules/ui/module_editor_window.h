@@ -105,6 +105,9 @@ private:
     // `Frame7` takes the place of the point panels, and the keyboard, on its first value box.
     void showOptionsPanel();
     void Label9_Click();
+    // Escape on `Frame7`: the panel closes and nothing typed there is kept.
+    void leaveOptionsPanel();
+    void hideOptionsPanel();
     void openOutputOptions(int k);
     void showInterlockBoxes();
     ModuleEditor::OutputPanelEntries outputPanelEntries() const;

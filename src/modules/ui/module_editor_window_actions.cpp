@@ -307,10 +307,16 @@ void MODULI::mousePressEvent(QMouseEvent* event) {
 }
 
 void MODULI::keyPressEvent(QKeyEvent* event) {
-    // Escape leaves the output-options panel unchanged, as Escape leaves a dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && frame12_->isVisible()) {
-        leaveOutputOptions();
-        return;
+    // Escape leaves the output-options panel and the options panel unchanged, as Escape leaves a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (frame12_->isVisible()) {
+            leaveOutputOptions();
+            return;
+        }
+        if (frame7_->isVisible()) {
+            leaveOptionsPanel();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "common/ui/greyed_control.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 #include "modules/badge_cards.h"
@@ -166,6 +167,8 @@ void MODULI::buildOutputOptionsPanel() {
     text8_->setReadOnly(true);
     text8_->setAlignment(Qt::AlignCenter);
     text8_->setStyleSheet(boxStyle);
+    // The slider sets the emergency value the box shows: a click on the box gives the slider the keyboard.
+    showsValueOnly(*text8_, slider1_);
     check1_ = new QCheckBox(QStringLiteral("Consenti comandi quando  emergenza è attiva"), frame12_);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setGeometry(20, 478, 500, 28);
@@ -269,6 +272,15 @@ void MODULI::Label9_Click() {
         }
     }
     editor_.confirmPanel(entries);
+    hideOptionsPanel();
+}
+
+void MODULI::leaveOptionsPanel() {
+    editor_.leavePanel();
+    hideOptionsPanel();
+}
+
+void MODULI::hideOptionsPanel() {
     // The point panels come back before the panel goes, so that the keyboard goes back where it came
     // from.
     showPointPanels();

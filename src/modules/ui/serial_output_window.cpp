@@ -8,6 +8,7 @@
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/viewing_only.h"
 #include "common/ui/window_style.h"
@@ -267,6 +268,8 @@ void Form11::buildMessagePanel() {
     text5_ = new QLineEdit(frame1_);
     text5_->setObjectName(QStringLiteral("Text5"));
     text5_->setGeometry(694, 370, 60, 30);
+    // The caption box names the persistence typed beside it: a click on it goes there.
+    showsValueOnly(*text6_, text5_);
     text5_->setAlignment(Qt::AlignCenter);
     styleEntryBox(*text5_, 13);
     installNumberBox(*text5_, display_message::persistenceField, services_.texts.language());

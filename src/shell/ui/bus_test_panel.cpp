@@ -3,6 +3,7 @@
 #include "bus/bus_test_requests.h"
 #include "common/dialog_service.h"
 #include "common/ui/number_box.h"
+#include "common/ui/text_box_guard.h"
 #include "texts/interface_texts.h"
 
 #include <QHBoxLayout>
@@ -44,6 +45,8 @@ BusTestPanel::BusTestPanel(BusTestRequests& requests, const InterfaceTexts& text
     Label16->setObjectName(QStringLiteral("Label16"));
     Label16->setMinimumWidth(72);
     Label16->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The register's value, read from the bus: a box to read, not to type into.
+    showsValueOnly(*Label16);
     textRecordTest1_ = testButton(QStringLiteral("textRecordTest1"), this);
     textRecordTest2_ = testButton(QStringLiteral("textRecordTest2"), this);
     showTexts();

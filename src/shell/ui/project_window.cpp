@@ -35,9 +35,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quendel {
 
@@ -407,8 +410,23 @@ void Form3::showPictures() {
 void Form3::menuClicked(int entry) {
     serialPanel_->hide();
     listsPanel_->hide();
+    // The keyboard comes back to this entry when a window it opens closes; going back to the start
+    // leaves the project, and a project opened afterwards starts at its first entry.
+    int& entryLeft = services_.projectMenuEntryLeft;
+    entryLeft = entry == menu::backToStart ? -1 : entry;
+    const QPointer<Form3> self(this);
     const ProjectMenuOutcome outcome =
         clickProjectMenu(entry, projectIsEmpty(), services_.state, services_.navigator);
+    if (self.isNull()) {
+        return;
+    }
+    // A window shown modal has closed by now, and one shown in front leaves the project window where
+    // it is: the keyboard goes back to the entry here at once. A window shown in place of this one
+    // (which is hidden, or unloads now), or opened later from a panel the entry shows, finds the entry
+    // when the project window is seen again.
+    if (isVisible() && !outcome.closeWindow && outcome.show == ProjectMenuOutcome::Panel::None) {
+        returnToMenuEntry();
+    }
     if (outcome.refused) {
         return;
     }
@@ -503,10 +521,34 @@ void Form3::refreshLineStatus() {
     lineStatus_->setText(services_.state.bus.STATO_LINEA);
 }
 
+void Form3::returnToMenuEntry() {
+    int& entryLeft = services_.projectMenuEntryLeft;
+    if (entryLeft < 0 || entryLeft >= menu::entryCount) {
+        return;
+    }
+    QWidget* entry = menu_[static_cast<std::size_t>(entryLeft)];
+    entryLeft = -1;
+    // An entry of the utility panel, which has closed meanwhile, gives the keyboard to the entry that
+    // opens the panel.
+    if (!entry->isVisibleTo(this)) {
+        entry = menu_[static_cast<std::size_t>(menu::utility)];
+    }
+    entry->setFocus(Qt::OtherFocusReason);
+}
+
 void Form3::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fullScreen_.activated(*this, services_.state.display);
+    // The pictures show where the pointer is now, not where it was when the window was last in sight.
+    const auto under = std::find_if(menu_.cbegin(), menu_.cend(),
+                                    [](const PictureButton* entry) { return isUnderPointer(*entry); });
+    if (under != menu_.cend()) {
+        menuPictures_.pointerOverEntry(static_cast<int>(under - menu_.cbegin()));
+    } else {
+        menuPictures_.pointerOverBackground();
+    }
     showPictures();
+    returnToMenuEntry();
 }
 
 void Form3::resizeEvent(QResizeEvent* event) {

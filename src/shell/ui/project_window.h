@@ -82,6 +82,8 @@ private:
     void pointerOverBackground();
     void applyHelp(const HelpPanelUpdate& update);
     void showPictures();
+    // Gives the keyboard to the menu entry that opened the window now closed, if any.
+    void returnToMenuEntry();
     void toggleHelp();
     void lineMonitorClicked();
 

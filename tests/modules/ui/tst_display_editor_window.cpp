@@ -21,6 +21,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <functional>
 
 using namespace quendel;
 
@@ -128,6 +129,7 @@ private slots:
     void deletingIsGreyedOutUntilTheModuleIsInTheProject();
     void tabAndPastedTabsLeaveTheMessageAsItWas();
     void aDatabaseFailureLeavesTheEditorUsable();
+    void leavingAsksOnlyWhenSomethingWouldBeLost();
 };
 
 // Persistence 09 set by the user survives saving and reopening, and a save without touching anything
@@ -377,6 +379,57 @@ void TestDisplayEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     e.clickButton(0);
     QTRY_VERIFY(e.window.isNull());
     QCOMPARE(e.record(1).mid(3), QStringLiteral("\\bPORTA APERTA"));
+}
+
+// Leaving asks "uscire senza salvare" only when something would be lost: a module not yet in the
+// project, or a message, a name or the module's name changed since the editor opened. A module
+// looked at, its messages gone through, is left at once.
+void TestDisplayEditorWindow::leavingAsksOnlyWhenSomethingWouldBeLost() {
+    DisplayEditor e;
+    const QString exitQuestion = e.texts.text(128);
+    e.open();
+    e.dialogs.queueAnswer(DialogService::Answer::No);
+    e.clickButton(5);
+    QCOMPARE(e.dialogs.shownTexts(), QStringList{exitQuestion});
+    QVERIFY(e.window && e.window->isVisible());
+    e.retype("Text4", QStringLiteral("Ingresso"));
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("BENVENUTI"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    const QString saved = e.record(1);
+    QVERIFY(saved.endsWith(QStringLiteral("BENVENUTI")));
+
+    // Opened again and looked at: its message chosen again in the list.
+    e.dialogs.clear();
+    e.open();
+    test::chooseEntry(e.control<QComboBox>("Combo1"), 0);
+    e.clickButton(5);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.dialogs.shownTexts(), QStringList{});
+
+    // Each kind of change asks; No stays with what was typed.
+    const QList<std::function<void()>> changes{
+        [&e] { e.retype("Text4", QStringLiteral("Uscita")); },
+        [&e] {
+            e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+            QTest::keyClicks(e.text(), QStringLiteral("!"));
+        },
+        [&e] { e.retype("Text5", QStringLiteral("09")); },
+    };
+    for (const auto& change : changes) {
+        e.dialogs.clear();
+        e.open();
+        change();
+        e.dialogs.queueAnswer(DialogService::Answer::No);
+        e.clickButton(5);
+        QCOMPARE(e.dialogs.shownTexts(), QStringList{exitQuestion});
+        QVERIFY(e.window && e.window->isVisible());
+        e.dialogs.queueAnswer(DialogService::Answer::Yes);
+        e.clickButton(5);
+        QTRY_VERIFY(e.window.isNull());
+    }
+    QCOMPARE(e.record(1), saved);
 }
 
 QTEST_MAIN(TestDisplayEditorWindow)

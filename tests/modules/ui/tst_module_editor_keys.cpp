@@ -1,4 +1,6 @@
+#include "common/language.h"
 #include "common/own_texts.h"
+#include "common/ui/control_tip.h"
 #include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/text_box_guard.h"
@@ -88,8 +90,9 @@ void TestModuleEditorKeys::greyedControlsAreSkippedByTab() {
 }
 
 // The LED driver's emergency value, shown in a box and set by the slider beside it, and the door-phone
-// page's module name, which cannot be changed: Tab passes them by, a click leaves the keyboard where
-// it was, and what is typed goes there.
+// page's module name, which cannot be changed: Tab passes them by; a click takes the keyboard from the
+// box the person was typing in (to the slider, for the emergency value; nowhere, for the name) and
+// says why at the box, so the digits typed next change no box.
 void TestModuleEditorKeys::boxesThatCannotBeTypedIntoTakeNoKeyboard() {
     // The program's guard of every text box, as the application has it.
     const TextBoxGuard guard;
@@ -98,13 +101,24 @@ void TestModuleEditorKeys::boxesThatCannotBeTypedIntoTakeNoKeyboard() {
     h.typeName(h.box("Text1", 1), "Luce scala");
     h.clickControl("Image8_1");
     auto* emergency = h.control<QLineEdit>("Text8");
+    auto* slider = h.control<QSlider>("Slider1");
     QVERIFY(emergency->isVisible());
     QVERIFY(!names(test::tabStops(*h.editor)).contains("Text8"));
-    QWidget* typing = QApplication::focusWidget();
-    QVERIFY(typing != nullptr && typing != emergency);
-    test::click(emergency);
-    QCOMPARE(QApplication::focusWidget(), typing);
-    test::dragSlider(h.control<QSlider>("Slider1"), 40);
+    const QList<QLineEdit*> eventValues{h.control<QLineEdit>("Text6"), h.control<QLineEdit>("Text7")};
+    for (QLineEdit* left : eventValues) {
+        QVERIFY(left->isVisible());
+        test::click(left);
+        QCOMPARE(QApplication::focusWidget(), left);
+        const QString before = left->text();
+        const QString emergencyBefore = emergency->text();
+        test::click(emergency);
+        QCOMPARE(QApplication::focusWidget(), slider);
+        QTRY_COMPARE(tipShownAt(*emergency), ownText(OwnText::ShownValueSetBeside, Language::Italian));
+        QTest::keyClicks(QApplication::focusWidget(), "25");
+        QCOMPARE(left->text(), before);
+        QCOMPARE(emergency->text(), emergencyBefore);
+    }
+    test::dragSlider(slider, 40);
     QCOMPARE(emergency->text(), QString("40"));
     h.clickControl("Label36");
     h.dialogs.queueAnswer(DialogService::Answer::Yes);
@@ -113,11 +127,17 @@ void TestModuleEditorKeys::boxesThatCannotBeTypedIntoTakeNoKeyboard() {
 
     h.enter("018023");
     auto* moduleName = h.control<QLineEdit>("Text24");
+    QLineEdit* pageName = h.box("Text2", 1);
     QVERIFY(moduleName->isReadOnly());
     QVERIFY(!names(test::tabStops(*h.editor)).contains("Text24"));
-    test::click(h.box("Text2", 1));
+    test::click(pageName);
+    const QString typed = pageName->text();
     test::click(moduleName);
-    QCOMPARE(QApplication::focusWidget(), h.box("Text2", 1));
+    QCOMPARE(h.editor->focusWidget(), nullptr);
+    QTRY_COMPARE(tipShownAt(*moduleName), ownText(OwnText::ShownValueOnly, Language::Italian));
+    QTest::keyClicks(h.editor, "42");
+    QCOMPARE(pageName->text(), typed);
+    QCOMPARE(moduleName->isReadOnly(), true);
 }
 
 void TestModuleEditorKeys::outputPanelTakesTheKeyboardAndGivesItBack_data() {
@@ -185,11 +205,14 @@ void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack_data() {
     QTest::newRow("an input's values by Space, CONFERMA by Enter") << "Image5_2" << "Space" << false << Qt::Key_Return << "Text4_1";
     QTest::newRow("OPZIONI, Tab out and back, CONFERMA") << "Image1_4" << "Space" << true << Qt::Key_Space << "Text4_0";
     QTest::newRow("an input's values by a click, Tab out and back, CONFERMA") << "Image5_2" << "click" << true << Qt::Key_Return << "Text4_1";
+    QTest::newRow("OPZIONI by Enter, Escape") << "Image1_4" << "Enter" << false << Qt::Key_Escape << "Text4_0";
+    QTest::newRow("an input's values by a click, Tab out and back, Escape") << "Image5_2" << "click" << true << Qt::Key_Escape << "Text4_1";
 }
 
 // The options and values panel takes the keyboard when it opens, on its first value box with the
-// value selected, so that typing replaces it; CONFERMA gives the keyboard back to the entry the panel
-// was opened from, even after Tab has left the panel and come back.
+// value selected, so that typing replaces it; CONFERMA or Escape gives the keyboard back to the entry
+// the panel was opened from, even after Tab has left the panel and come back. CONFERMA keeps what was
+// typed, Escape leaves the panel as it was.
 void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
     QFETCH(QString, opener);
     QFETCH(QString, open);
@@ -218,20 +241,28 @@ void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
     QCOMPARE(QApplication::focusWidget(), box);
     QVERIFY(!box->text().isEmpty());
     QCOMPARE(box->selectedText(), box->text());
+    const QString before = box->text();
+    QVERIFY(before.toInt() != 25);
     QTest::keyClicks(QApplication::focusWidget(), "25");
     QCOMPARE(box->text(), QString("25"));
     if (tabOut) {
         tabOutAndBack(panel);
     }
-    QVERIFY(test::tabTo(h.control("Label9")));
+    if (close != Qt::Key_Escape) {
+        QVERIFY(test::tabTo(h.control("Label9")));
+    }
     QTest::keyClick(QApplication::focusWidget(), close);
     QVERIFY(!panel->isVisible());
     QCOMPARE(test::focusNotSeenOn(*from), QString());
 
-    // The value typed was confirmed: the panel shows it when it opens again.
+    // The value typed was confirmed, or left: the panel shows which when it opens again.
     openPanel();
     QCOMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(box->text().toInt(), 25);
+    if (close == Qt::Key_Escape) {
+        QCOMPARE(box->text(), before);
+    } else {
+        QCOMPARE(box->text().toInt(), 25);
+    }
 }
 
 // A name whose duplicate was renamed is no longer listed, nor marked, at the next save.

@@ -4,9 +4,12 @@
 #include "bus/frame.h"
 #include "bus/port_catalogue.h"
 #include "bus/port_search_marker.h"
+#include "common/own_texts.h"
 #include "common/serial_port_control.h"
 #include "common/state/program_state.h"
+#include "common/ui/control_tip.h"
 #include "common/ui/shape_control.h"
+#include "common/ui/text_box_guard.h"
 #include "shell/start_rules.h"
 #include "common/ui/picture_button.h"
 #include "shell/ui/start_window.h"
@@ -139,6 +142,7 @@ private slots:
     void keyboardAloneReachesAndPressesEveryEntry();
     void busTestsAskARegisterAndSendTheTextRecords();
     void busTestsRefuseAShortAddressInTheUsersLanguage();
+    void aClickOnTheAnswerBoxLeavesTheAddressAlone();
 };
 
 void TestStartWindow::firstLoadOfTheRun() {
@@ -717,6 +721,31 @@ void TestStartWindow::busTestsRefuseAShortAddressInTheUsersLanguage() {
     QTest::keyClicks(address, "0b");
     QCOMPARE(address->text(), QString("0A0B"));
     QVERIFY(h.dialogs.shown().isEmpty());
+    delete window.data();
+}
+
+// The answer box beside LEGGI shows the value read and takes no typing: a click on it takes the
+// keyboard from the address box, says why in the user's language, and the digits typed next change
+// no box.
+void TestStartWindow::aClickOnTheAnswerBoxLeavesTheAddressAlone() {
+    // The program's guard of every text box, as the application has it.
+    TextBoxGuard guard;
+    Harness h;
+    guard.tellIn(h.state.interface);
+    QPointer<Form1> window = h.load();
+    test::click(control(window, QStringLiteral("Image3_2"))); // the French flag
+    QCOMPARE(h.texts.language(), Language::French);
+    auto* address = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* value = window->findChild<QLabel*>(QStringLiteral("Label16"));
+    test::click(address);
+    QTest::keyClicks(address, "0a0b");
+    QCOMPARE(address->text(), QString("0A0B"));
+    test::click(value);
+    QCOMPARE(window->focusWidget(), nullptr);
+    QTRY_COMPARE(tipShownAt(*value), ownText(OwnText::ShownValueOnly, Language::French));
+    QTest::keyClicks(window, "12");
+    QCOMPARE(address->text(), QString("0A0B"));
+    QCOMPARE(value->text(), QString());
     delete window.data();
 }
 
