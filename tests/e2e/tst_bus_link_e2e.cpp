@@ -42,7 +42,7 @@ struct Program {
     BusLink link{state.bus, state.session, transport, catalogue};
     PortSearch search{state.bus, state.programmingRun, link, clock, dialogs, folder.folder(), texts};
     ModuleCommands commands{state.bus, link, dialogs, texts};
-    SERIALE window{state.bus, search, catalogue, texts};
+    SERIALE window{state.bus, state.display, search, catalogue, texts};
 
     template <typename T> T* child(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
 
