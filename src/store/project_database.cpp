@@ -188,6 +188,11 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
 }
 
 void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
+    for (const ProjectDatabase* database : {this, &other}) {
+        if (database->isOpen() && database->closingObserver_) {
+            database->closingObserver_();
+        }
+    }
     std::swap(connectionName_, other.connectionName_);
     std::swap(path_, other.path_);
     std::swap(transactionDepth_, other.transactionDepth_);
@@ -226,6 +231,9 @@ void ProjectDatabase::abandon() {
 LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
     if (connectionName_.isEmpty()) {
         return {};
+    }
+    if (closingObserver_) {
+        closingObserver_();
     }
     const bool lostName = !abandoning && hasLostItsName();
     const bool overwritten = !abandoning && !lostName && isOverwritten();

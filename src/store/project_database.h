@@ -108,6 +108,9 @@ public:
     ProjectFileWhereabouts whereabouts() const;
     // Called whenever the connection changes: opened, closed, or exchanged with another's.
     void setConnectionObserver(std::function<void()> observer) { connectionObserver_ = std::move(observer); }
+    // Called before the connection closes (also when another replaces it), while the file is still open:
+    // what else of this program reads the file lets go of it first.
+    void setClosingObserver(std::function<void()> observer) { closingObserver_ = std::move(observer); }
     // The user's language for the messages of this layer's own (the file gone); Italian without it.
     void setMessageLanguage(const InterfaceState* interface) { interface_ = interface; }
     Language messageLanguage() const;
@@ -209,6 +212,7 @@ private:
     bool checkpointPending_ = false;
     const InterfaceState* interface_ = nullptr;
     std::function<void()> connectionObserver_;
+    std::function<void()> closingObserver_;
 };
 
 } // namespace quendel

@@ -9,9 +9,21 @@
 namespace quendel {
 
 ProjectIntegrityCheck::ProjectIntegrityCheck(ProjectDatabase& database, QObject* parent)
-    : QObject(parent), database_(database) {}
+    : QObject(parent), database_(database) {
+    database_.setClosingObserver([this] { stop(); });
+}
 
 ProjectIntegrityCheck::~ProjectIntegrityCheck() {
+    database_.setClosingObserver({});
+    stop();
+}
+
+void ProjectIntegrityCheck::stop() {
+    // The answer of a check stopped, or not yet begun, is not acted on.
+    ++started_;
+    if (stop_) {
+        stop_->stop();
+    }
     for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
         thread->wait();
     }
@@ -37,8 +49,10 @@ void ProjectIntegrityCheck::launch(quint64 check, const QString& path) {
         return;
     }
     auto findings = std::make_shared<QStringList>();
-    QThread* thread = QThread::create(
-        [path, findings] { *findings = integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes); });
+    stop_ = std::make_shared<IntegrityCheckStop>();
+    QThread* thread = QThread::create([path, findings, stop = stop_] {
+        *findings = integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes, stop.get());
+    });
     // The thread object lives here: its end is handled in this thread, once the work is done.
     thread->setParent(this);
     connect(thread, &QThread::finished, this, [this, thread, check, path, findings] {
@@ -52,6 +66,11 @@ void ProjectIntegrityCheck::launch(quint64 check, const QString& path) {
 
 void ProjectIntegrityCheck::answer(quint64 check, const QString& path, const QStringList& findings) {
     if (findings.isEmpty() || check != started_ || !database_.isOpen() || database_.path() != path) {
+        return;
+    }
+    // A file changed by another program while it was checked is no longer the project's: the program
+    // leaves it as it leaves a file lost, rather than call it damaged.
+    if (database_.whereabouts().fate != ProjectFileWhereabouts::Fate::InPlace) {
         return;
     }
     database_.stopWrites();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/project_soundness.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,10 @@ public:
     void start();
     // True while a check runs.
     bool isRunning() const { return running_ > 0; }
+    // Ends a check still running, and waits for its connection to close: the project's own connection
+    // is about to close, and must be the last of this program on the file when it does, or it could
+    // neither fold its log into the file nor take it for its own. The check's answer is dropped.
+    void stop();
 
 signals:
     // The file the database still has open at `path` failed the check; `findings` are SQLite's words.
@@ -47,6 +53,8 @@ private:
     // Counts the checks started: only the answer of the last one is acted on.
     quint64 started_ = 0;
     int running_ = 0;
+    // The way to stop the check running now.
+    std::shared_ptr<IntegrityCheckStop> stop_;
 };
 
 } // namespace quendel

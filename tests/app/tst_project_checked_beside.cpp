@@ -49,17 +49,6 @@ QLabel* viewingOnlyNotice(QWidget* window) {
 }
 
 // Runs `sql` on a connection of this test's own: another writer of the file.
-void writeAsAnotherConnection(const QString& path, const QString& sql) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
-}
-
 int countInTitle(const QWidget* window) {
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("moduli presenti\\s+(\\d+)$")).match(window->windowTitle());
@@ -157,7 +146,7 @@ void TestProjectCheckedBeside::theViewingCopyShowsItAndFollowsTheWritersSaves() 
     test::ApplicationRun run;
     const QString path = run.useProjectFromFixture(QStringLiteral("every_module_type.sql"), QStringLiteral("Casa"));
     // Another copy of the program has the project open for writing.
-    test::ProjectOpenInAnotherProcess writer(path);
+    test::ProjectOpenInAnotherProcess writer(path, test::ProjectOpenInAnotherProcess::Then::SaveOnRequest);
     QVERIFY(writer.isOpen());
     openFromStartWindow(run, path);
     QVERIFY(run.application().database().isOpenElsewhere());
@@ -168,10 +157,10 @@ void TestProjectCheckedBeside::theViewingCopyShowsItAndFollowsTheWritersSaves() 
     const int before = countInTitle(window);
     QVERIFY2(before > 1, qPrintable(window->windowTitle()));
 
-    // The writer deletes a module: the list and the count follow, and the window still says it is only
+    // The writer saves a module: the list and the count follow, and the window still says it is only
     // viewed.
-    writeAsAnotherConnection(path, QStringLiteral("DELETE FROM nick WHERE codice = '000105'"));
-    QTRY_COMPARE_WITH_TIMEOUT(countInTitle(window), before - 1, 5000);
+    QVERIFY(writer.save());
+    QTRY_COMPARE_WITH_TIMEOUT(countInTitle(window), before + 1, 5000);
     QVERIFY(viewingOnlyNotice(test::visibleWindow("Form3")));
     QVERIFY(writer.leave());
 }

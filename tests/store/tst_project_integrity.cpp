@@ -69,6 +69,8 @@ private slots:
     void aSoundFileKeepsTakingChanges();
     void theRepairRebuildsTheIndexesOnlyOnceACopyIsKept();
     void noCopyNoRepair();
+    void theCheckOfAFileCutShortLeavesTheProjectsLogWhereItIs();
+    void aCloseEndsTheCheckAndLeavesNoLogBesideTheFile();
 };
 
 void TestProjectIntegrity::theCheckBesideTheOpeningStopsWritesIntoADamagedFile() {
@@ -175,6 +177,51 @@ void TestProjectIntegrity::noCopyNoRepair() {
     QVERIFY(foundByName(project.db, project.entry).isEmpty());
     project.db.close();
     QCOMPARE(fileHash(project.path), before);
+}
+
+void TestProjectIntegrity::theCheckOfAFileCutShortLeavesTheProjectsLogWhereItIs() {
+    test::TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
+    test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
+    ProjectDatabase db;
+    ProjectState project;
+    project.PERCORSO_PROGETTO = path;
+    QCOMPARE(APRI_DATABASE_NICK(db, project), QString());
+    db.transaction([&] { db.execute(QStringLiteral("UPDATE nick SET note = 'nel registro'")); });
+    const QString log = path + QStringLiteral("-wal");
+    const QByteArray logged = fileHash(log);
+    QVERIFY(QFileInfo(log).size() > 0);
+
+    // Another program cuts the file to nothing; a check that reads it first must not take the
+    // project's log for a stale one and remove it.
+    QVERIFY(QFile::resize(path, 0));
+    integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes);
+    QVERIFY(QFileInfo::exists(log));
+    QCOMPARE(fileHash(log), logged);
+}
+
+void TestProjectIntegrity::aCloseEndsTheCheckAndLeavesNoLogBesideTheFile() {
+    test::TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
+    test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
+    for (int round = 0; round < 10; ++round) {
+        ProjectDatabase db;
+        ProjectState project;
+        project.PERCORSO_PROGETTO = path;
+        QCOMPARE(APRI_DATABASE_NICK(db, project), QString());
+        db.transaction([&] { db.execute(QStringLiteral("UPDATE nick SET note = ?"), {round}); });
+        ProjectIntegrityCheck check(db);
+        QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
+        check.start();
+        // The check may be on its way or reading the file when the project closes: either way the close
+        // is the last of the program on the file, folds the log into it and removes it.
+        QTest::qWait(round);
+        db.close();
+        QVERIFY(!check.isRunning() || damaged.isEmpty());
+        QVERIFY2(!QFileInfo::exists(path + QStringLiteral("-wal")), qPrintable(QString::number(round)));
+        QCoreApplication::processEvents();
+        QCOMPARE(damaged.count(), 0);
+    }
 }
 
 QTEST_MAIN(TestProjectIntegrity)

@@ -9,7 +9,7 @@
 //   project_probe hold <path>             opens the file as this program does, prints "held" and
 //                                         keeps it open until its input ends
 //   project_probe hold-and-save <path>    opens the file as this program does, prints "held", then saves
-//                                         into it a point for each line of its input, printing "saved"
+//                                         into it a module row for each line of its input, printing "saved"
 //                                         after each save, until its input ends
 //   project_probe save-and-hold <path>    opens the file as another SQLite program does, saves a point
 //                                         named "altro programma" into it, prints "held" and keeps it
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         for (int saved = 0; !in.readLine().isNull(); ++saved) {
             // Points large enough that each save makes the file grow, which writes its first page.
             database.transaction([&] {
-                database.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0C0C0C', ?)"),
+                database.execute(QStringLiteral("INSERT INTO nick (codice, campo, nick) VALUES ('0C0C0C', '1', ?)"),
                                  {QString(3000, QChar(u'a' + saved % 26))});
             });
             out << "saved" << Qt::endl;
