@@ -1,5 +1,5 @@
 #include "common/key_filters.h"
-#include "common/ui/control_tip.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
 #include "support/refusal_tips.h"

@@ -83,6 +83,8 @@ public:
         expiry_.start(tipShownMs);
     }
 
+    QString textAt(const QWidget& box) const { return isVisible() && box_ == &box ? text_->text() : QString(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (isVisible() && (watched == box_ || watched == window_) && sendsAway(watched, *event)) {
@@ -149,20 +151,29 @@ private:
     QPointer<RefusalTip> tip_;
 };
 
+TipHolder* holderOf(const QWidget& window) {
+    for (QObject* child : window.children()) {
+        if (auto* holder = dynamic_cast<TipHolder*>(child)) {
+            return holder;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void showRefusalTip(QWidget& box, const QString& text) {
     QWidget* window = box.window();
-    TipHolder* holder = nullptr;
-    for (QObject* child : window->children()) {
-        if ((holder = dynamic_cast<TipHolder*>(child)) != nullptr) {
-            break;
-        }
-    }
+    TipHolder* holder = holderOf(*window);
     if (holder == nullptr) {
         holder = new TipHolder(*window);
     }
     holder->tip().tell(box, text);
+}
+
+QString tipShownAt(const QWidget& box) {
+    TipHolder* holder = holderOf(*box.window());
+    return holder != nullptr ? holder->tip().textAt(box) : QString();
 }
 
 } // namespace quendel

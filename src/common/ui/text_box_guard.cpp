@@ -2,7 +2,7 @@
 
 #include "common/language.h"
 #include "common/own_texts.h"
-#include "common/ui/control_tip.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/key_filter_installer.h"
 
 #include <QAbstractButton>
@@ -103,7 +103,7 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         QWidget* box = telling_.data();
         telling_ = nullptr;
         // Shown once the toolkit has done with the release, which puts away any tip shown before it.
-        QTimer::singleShot(0, box, [box, why = why_] { showTipAt(*box, why); });
+        QTimer::singleShot(0, box, [box, why = why_] { showRefusalTip(*box, why); });
         return QObject::eventFilter(watched, event);
     }
     if (type != QEvent::Polish && type != QEvent::ReadOnlyChange) {

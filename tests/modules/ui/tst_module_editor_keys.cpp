@@ -1,6 +1,6 @@
 #include "common/language.h"
 #include "common/own_texts.h"
-#include "common/ui/control_tip.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/text_box_guard.h"

@@ -7,7 +7,7 @@
 #include "common/own_texts.h"
 #include "common/serial_port_control.h"
 #include "common/state/program_state.h"
-#include "common/ui/control_tip.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/text_box_guard.h"
 #include "shell/start_rules.h"
