@@ -1,5 +1,7 @@
 #include "store/file_content_mark.h"
 
+#include "store/descriptor_reading.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -21,23 +23,6 @@ constexpr int readVersionAt = 19;
 constexpr int changeCounterAt = 24;
 constexpr int versionValidForAt = 92;
 constexpr int writtenByVersionAt = 96;
-
-QByteArray readAt(int descriptor, qint64 offset, qint64 size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(descriptor, bytes.data() + done, size_t(size - done), off_t(offset + done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        done += got;
-    }
-    bytes.truncate(done);
-    return bytes;
-}
 
 bool isDatabaseHeader(const QByteArray& header) {
     return header.size() == headerSize && header.startsWith(QByteArrayLiteral("SQLite format 3\0"));

@@ -1,5 +1,6 @@
 #include "store/project_file_hold.h"
 
+#include "store/descriptor_reading.h"
 #include "store/file_content_mark.h"
 
 #include <QDeadlineTimer>
@@ -75,23 +76,6 @@ bool heldElsewhere(int error) {
 bool setClaim(int descriptor, short type) {
     // Only a claim held elsewhere refuses; a file system without these locks cannot tell.
     return !heldElsewhere(setLock(descriptor, claimByte, type));
-}
-
-QByteArray readAt(int descriptor, qint64 size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(descriptor, bytes.data() + done, size_t(size - done), off_t(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        done += got;
-    }
-    bytes.truncate(done);
-    return bytes;
 }
 
 } // namespace
@@ -275,7 +259,7 @@ QByteArray readFileStart(const QString& path, qint64 size) {
             return {};
         }
         if (const ProjectFileHold::HeldFile* file = held.find(status.st_dev, status.st_ino)) {
-            return readAt(file->descriptor, size);
+            return readAt(file->descriptor, 0, size);
         }
     }
     QFile file(path);

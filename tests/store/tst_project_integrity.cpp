@@ -60,6 +60,21 @@ struct DamagedProject {
     ProjectDatabase db;
 };
 
+// A sound project, opened as the program opens it.
+struct SoundProject {
+    SoundProject() {
+        test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
+        ProjectState project;
+        project.PERCORSO_PROGETTO = path;
+        opening = APRI_DATABASE_NICK(db, project);
+    }
+
+    test::TestFolder folder;
+    QString path = folder.filePath(QStringLiteral("Casa.MRB"));
+    QString opening;
+    ProjectDatabase db;
+};
+
 } // namespace
 
 class TestProjectIntegrity : public QObject {
@@ -112,13 +127,9 @@ void TestProjectIntegrity::theCheckBesideTheOpeningStopsWritesIntoADamagedFile()
 }
 
 void TestProjectIntegrity::aSoundFileKeepsTakingChanges() {
-    test::TestFolder folder;
-    const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
-    test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
-    ProjectDatabase db;
-    ProjectState project;
-    project.PERCORSO_PROGETTO = path;
-    QCOMPARE(APRI_DATABASE_NICK(db, project), QString());
+    SoundProject sound;
+    QCOMPARE(sound.opening, QString());
+    ProjectDatabase& db = sound.db;
     ProjectIntegrityCheck check(db);
     QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
     QSignalSpy finished(&check, &ProjectIntegrityCheck::finished);
@@ -180,13 +191,10 @@ void TestProjectIntegrity::noCopyNoRepair() {
 }
 
 void TestProjectIntegrity::theCheckOfAFileCutShortLeavesTheProjectsLogWhereItIs() {
-    test::TestFolder folder;
-    const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
-    test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
-    ProjectDatabase db;
-    ProjectState project;
-    project.PERCORSO_PROGETTO = path;
-    QCOMPARE(APRI_DATABASE_NICK(db, project), QString());
+    SoundProject sound;
+    QCOMPARE(sound.opening, QString());
+    ProjectDatabase& db = sound.db;
+    const QString& path = sound.path;
     db.transaction([&] { db.execute(QStringLiteral("UPDATE nick SET note = 'nel registro'")); });
     const QString log = path + QStringLiteral("-wal");
     const QByteArray logged = fileHash(log);
