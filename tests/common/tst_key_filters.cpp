@@ -155,7 +155,7 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes_data() {
                                       << "entree" << name;
     QTest::newRow("module name, degree sign")
         << KeyFilter::ModuleName << Language::Italian << "Sonda 20" << QString("\u00B0") << "C"
-        << QStringLiteral("CARATTERE NON AMMESSO: UN NOME DI MODULO PRENDE LETTERE A-Z SENZA ACCENTI, CIFRE 0-9, "
+        << QStringLiteral("CARATTERE NON AMMESSO: UN NOME DI MODULO ACCETTA LETTERE A-Z SENZA ACCENTI, CIFRE 0-9, "
                           "SPAZIO E . , - _ /");
     QTest::newRow("hexadecimal, g") << KeyFilter::Hexadecimal << Language::German << "0A" << "g" << "1b"
                                     << QStringLiteral("ZEICHEN NICHT ZULÄSSIG: NUR ZIFFERN 0-9 UND BUCHSTABEN A-F "
