@@ -44,10 +44,14 @@ void Powerline::GENERA_ASSOCIAZIONE_PWLINE(const QString& UT, const QString& nn,
         if (state_.link.ESITO_LINK != u"NUOVO") {
             return;
         }
+        // Adding a link names its user point as the module in use; this link is the module's own, made
+        // while the module itself is being written (or listed): the module in use stays the same.
+        const QString moduleInUse = state_.module.CODICE_MODULO;
         LinkStore store(database_, state_);
         store.AGGIUNGI_LINK();
         makeSecondaPagina(link);
         store.AGGIUNGI_LINK();
+        state_.module.CODICE_MODULO = moduleInUse;
     });
 }
 

@@ -291,6 +291,21 @@ void TestModuleEditor::typeStepsOfTheSave() {
     QCOMPARE(m.rows("SELECT nick FROM nick WHERE codice = '01231F' AND campo = '8'"), QStringList{"(COMANDO) Presa "});
     QCOMPARE(m.rows("SELECT count(*) AS n FROM associazioni WHERE identificativoRX LIKE '01231F%'"), QStringList{"1"});
 
+    // A stored modulator whose output 1 is named only now: its link is new, and the save still writes
+    // the module's own rows, and no other module's.
+    EditorHarness later;
+    later.open("04561F");
+    QVERIFY(later.editor.save());
+    const QStringList otherRows = later.rows("SELECT ID, codice, nick FROM nick WHERE codice <> '04561F' ORDER BY ID");
+    later.open("04561F");
+    later.editor.outputNameEdited(1, "Lampada");
+    QVERIFY(later.editor.save());
+    QCOMPARE(later.rows("SELECT nick FROM nick WHERE codice = '04561F' AND campo IN ('8', '9') ORDER BY ID"),
+             (QStringList{"(COMANDO) Lampada ", "Lampada "}));
+    QCOMPARE(later.rows("SELECT count(*) AS n FROM associazioni WHERE identificativoRX LIKE '04561F%'"),
+             QStringList{"1"});
+    QCOMPARE(later.rows("SELECT ID, codice, nick FROM nick WHERE codice <> '04561F' ORDER BY ID"), otherRows);
+
     // The light sensor's output follows the sensor kind.
     EditorHarness s;
     s.open("012319");
