@@ -4,6 +4,7 @@
 #include "store/database_error.h"
 #include "store/project_database.h"
 #include "store/project_soundness.h"
+#include "store/reading_beside.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,6 @@
 namespace quendel {
 namespace {
 
-using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-QString errorOf(sqlite3* db) {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-}
-
 // Copies every page of the file at `path`, as SQLite reads it (its log included), into the new file
 // `copyPath`. Returns "" once the copy is whole on the disk, otherwise why not; a partial copy is
 // removed.
@@ -29,26 +24,22 @@ QString copyPages(const QString& path, const QString& copyPath) {
     if (QFileInfo::exists(copyPath) || QFileInfo(copyPath).isSymLink()) {
         return QStringLiteral("file exists");
     }
-    sqlite3* opened = nullptr;
-    // The source is read through a connection of its own, which SQLite shares safely with the
-    // project's connection in this process.
-    int code = sqlite3_open_v2(path.toUtf8().constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    const Connection source(opened, sqlite3_close_v2);
-    if (code != SQLITE_OK) {
-        return errorOf(opened);
+    QString why;
+    const SqliteConnection source = openReadingBeside(path, why);
+    if (!source) {
+        return why;
     }
-    opened = nullptr;
-    code = sqlite3_open_v2(copyPath.toUtf8().constData(), &opened,
+    sqlite3* opened = nullptr;
+    int code = sqlite3_open_v2(copyPath.toUtf8().constData(), &opened,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
-    Connection copy(opened, sqlite3_close_v2);
+    SqliteConnection copy(opened, sqlite3_close_v2);
     if (code != SQLITE_OK) {
-        return errorOf(opened);
+        return sqliteError(opened);
     }
     // The pages are copied as they are, the damaged ones included: the copy is the file as it was.
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
-    QString why;
     if (!backup) {
-        why = errorOf(copy.get());
+        why = sqliteError(copy.get());
     } else {
         sqlite3_busy_timeout(source.get(), 5000);
         code = sqlite3_backup_step(backup, -1);

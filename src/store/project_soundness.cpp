@@ -1,6 +1,7 @@
 #include "store/project_soundness.h"
 
 #include "store/project_database.h"
+#include "store/reading_beside.h"
 
 #include <sqlite3.h>
 
@@ -26,29 +27,6 @@ QStringList findingsOf(const QStringList& answer) {
         return {};
     }
     return answer.isEmpty() ? QStringList{QStringLiteral("no answer from the check")} : answer;
-}
-
-// The files SQLite would remove through a connection that only reads: none. A connection that first
-// reads a file another program has cut to nothing takes the log beside it for a stale one and removes
-// it, and with it the saved changes the project's own connection still holds there.
-int removeNothing(sqlite3_vfs*, const char*, int) {
-    return SQLITE_OK;
-}
-
-// The platform's file access, but for removing files: for the connections that only check a file.
-const char* checkingVfsName() {
-    static sqlite3_vfs checking = [] {
-        sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
-        vfs.zName = "quendel-checking";
-        vfs.xDelete = removeNothing;
-        return vfs;
-    }();
-    static const int registered = sqlite3_vfs_register(&checking, 0);
-    return registered == SQLITE_OK ? checking.zName : nullptr;
-}
-
-QString lastError(sqlite3* db) {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
 }
 
 } // namespace
@@ -86,16 +64,12 @@ void IntegrityCheckStop::detach() {
 }
 
 QStringList integrityFindingsOfFile(const QString& path, IntegrityDepth depth, IntegrityCheckStop* stop) {
-    sqlite3* opened = nullptr;
-    // SQLite lets several connections of one process share a file safely: a descriptor of the file is
-    // only closed once no connection of the process holds a lock on it.
-    const int openCode =
-        sqlite3_open_v2(path.toUtf8().constData(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                        checkingVfsName());
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(opened, sqlite3_close_v2);
-    if (openCode != SQLITE_OK) {
-        return {lastError(opened)};
+    QString why;
+    const SqliteConnection db = openReadingBeside(path, why);
+    if (!db) {
+        return {why};
     }
+    sqlite3* opened = db.get();
     // Let go before the connection closes, so that a stop never reaches a closed connection.
     const auto detach = [stop](void*) {
         if (stop != nullptr) {
@@ -112,7 +86,7 @@ QStringList integrityFindingsOfFile(const QString& path, IntegrityDepth depth, I
     const QByteArray statement = checkStatement(depth).toUtf8();
     if (sqlite3_prepare_v2(opened, statement.constData(), -1, &prepared, nullptr) != SQLITE_OK) {
         sqlite3_finalize(prepared);
-        return {lastError(opened)};
+        return {sqliteError(opened)};
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(prepared, sqlite3_finalize);
     QStringList answer;
@@ -124,7 +98,7 @@ QStringList integrityFindingsOfFile(const QString& path, IntegrityDepth depth, I
         return {};
     }
     if (step != SQLITE_DONE) {
-        return {lastError(opened)};
+        return {sqliteError(opened)};
     }
     return findingsOf(answer);
 }
