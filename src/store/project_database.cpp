@@ -25,6 +25,9 @@ namespace {
 
 // How long a copy of the program waits for another copy to finish letting go of a renamed file.
 constexpr std::chrono::seconds turnPatience(5);
+// How long a copy that lets go of an overwritten file waits for another copy still using its log to set
+// it aside: longer than the other copy takes to notice the file overwritten (see ProjectFileWatch).
+constexpr std::chrono::seconds setAsidePatience(3);
 
 QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
@@ -277,6 +280,10 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
     // Only now that SQLite has let go of the file may its descriptor close, and the next copy take
     // its turn.
     hold_.release();
+    if (setAside.fate == LogSetAside::Fate::InUse) {
+        // Another copy still used the log: it sets it aside in its turn, which comes now.
+        setAside = logAtName->whereSetAside(setAsidePatience);
+    }
     connectionName_.clear();
     path_.clear();
     transactionDepth_ = 0;

@@ -79,7 +79,9 @@ public:
     // Closes the connection of a file that is no longer what this program left under its path (see
     // whereabouts()), as close() does, and says what became of it. A file overwritten in place by another
     // program is never written again: its log is not folded into it but set aside beside it, under a
-    // name that says it belongs to the project overwritten, by the last connection to let go of it.
+    // name that says it belongs to the project overwritten, by the last connection to let go of it; a
+    // copy that lets go before another waits a moment for that one to set the log aside, so that each
+    // says where it is.
     ProjectFileWhereabouts closeLost();
     // Closes the connection without writing anything more into the file: for a file opened but then
     // refused, or found unreadable at its first reading. A log beside it, whatever it holds, is

@@ -87,6 +87,7 @@ private slots:
 void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied_data() {
     QTest::addColumn<bool>("viewingCopy");
     QTest::newRow("open here only") << false;
+    // The other copy notices too and lets go of it at about the same time.
     QTest::newRow("also viewed by another copy") << true;
 }
 
@@ -104,7 +105,7 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
     fillProject(db, 40);
     std::optional<ProjectOpenInAnotherProcess> viewer;
     if (viewingCopy) {
-        viewer.emplace(path);
+        viewer.emplace(path, ProjectOpenInAnotherProcess::Then::LeaveWhenLost);
         QVERIFY(viewer->isOpen());
     }
     QCOMPARE(db.whereabouts().fate, Fate::InPlace);
@@ -119,13 +120,12 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
 
     const ProjectFileWhereabouts where = db.closeLost();
     QCOMPARE(where.fate, Fate::Overwritten);
+    // Whichever copy lets go last sets the log aside; each says where it is.
+    QCOMPARE(where.log.fate, LogSetAside::Fate::SetAside);
     if (viewingCopy) {
-        // The other copy still uses the log: it sets it aside when it lets go of it.
-        QCOMPARE(where.log.fate, LogSetAside::Fate::InUse);
-        QCOMPARE(fileBytes(path), copied);
-        QVERIFY(viewer->leave());
-    } else {
-        QCOMPARE(where.log.fate, LogSetAside::Fate::SetAside);
+        const QString told = viewer->told();
+        QVERIFY2(told.contains(QStringLiteral("messe da parte nel file ") + QDir::toNativeSeparators(where.log.path)),
+                 qPrintable(told));
     }
     QCOMPARE(fileBytes(path), copied);
     QVERIFY(!QFileInfo::exists(path + "-wal"));
@@ -133,9 +133,7 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
     const QStringList aside = logsSetAside(folder.path(), "CASA.MRB");
     QCOMPARE(aside.size(), 1);
     QVERIFY(QFileInfo(folder.filePath(aside.first())).size() > 0);
-    if (!viewingCopy) {
-        QCOMPARE(where.log.path, folder.filePath(aside.first()));
-    }
+    QCOMPARE(where.log.path, folder.filePath(aside.first()));
     QCOMPARE(checkedPoints(path), QStringLiteral("ok 3"));
 }
 
