@@ -578,6 +578,14 @@ bool ProjectDatabase::retryCheckpoint() noexcept {
     return !checkpointPending_;
 }
 
+bool ProjectDatabase::foldLogIntoFile() noexcept {
+    if (connectionName_.isEmpty()) {
+        return false;
+    }
+    checkpointPending_ = true;
+    return retryCheckpoint();
+}
+
 void ProjectDatabase::rollback() noexcept {
     if (--transactionDepth_ == 0) {
         undoOpenTransaction();

@@ -172,6 +172,11 @@ public:
     // Returns true when nothing is left to fold. Never throws: the changes are already saved.
     bool retryCheckpoint() noexcept;
     bool checkpointPending() const { return checkpointPending_; }
+    // Folds into the project file every saved change the write-ahead log holds, whoever saved it (a run
+    // that ended before folding its saves included), so that the file alone holds the project. Returns
+    // false when some are left in the log: another connection still reads an older state of the file,
+    // or the file is no longer this project's to write.
+    bool foldLogIntoFile() noexcept;
 
 private:
     void connect(const QString& path, bool readOnly);
