@@ -63,6 +63,7 @@ private slots:
     void theProgramLeavesAProjectWhoseFileWent_data();
     void theProgramLeavesAProjectWhoseFileWent();
     void aDialogOverTheProjectIsDismissedFirst();
+    void aProjectLeftForTheStartIsLetGo();
 };
 
 void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent_data() {
@@ -199,6 +200,43 @@ void TestProjectFileLost::aDialogOverTheProjectIsDismissedFirst() {
     QVERIFY(!test::visibleWindow("Form3"));
     QCOMPARE(run.dialogs().shown().size(), 1);
     QVERIFY(run.dialogs().shown().first().text.contains(QDir::toNativeSeparators(run.folder().filePath("Casa_ren.MRB"))));
+}
+
+// "Torna all'inizio" leaves the project: the program lets go of its file, which stands alone again, another
+// copy of the program then opens it for writing, and what happens to the file afterwards is no longer
+// this program's to tell.
+void TestProjectFileLost::aProjectLeftForTheStartIsLetGo() {
+    test::ApplicationRun run;
+    const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    run.dialogs().queueFile(path);
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    // A name saved from the module editor: the file has its log beside it.
+    QWidget* editor = openModuleEditor(run);
+    QVERIFY(editor);
+    test::retype(editor->findChild<QLineEdit*>(QStringLiteral("Text2_1")), QStringLiteral("Salvato"));
+    test::clickControl(editor, "Image1_1");
+    QTRY_VERIFY(!test::visibleWindow("MODULI"));
+    QVERIFY(QFileInfo::exists(path + "-wal"));
+    run.dialogs().clear();
+
+    test::clickControl(test::visibleWindow("Form3"), "Image1_5");
+    QTRY_VERIFY(test::visibleWindow("Form1") && !test::visibleWindow("Form3"));
+    QVERIFY(!run.application().database().isOpen());
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
+    QCOMPARE(savedName(path), QStringLiteral("Salvato"));
+    QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("writable"));
+
+    const QString other = run.folder().filePath("Altro.MRB");
+    createEmptyProject(other);
+    QVERIFY(test::runTool(QStringLiteral("cp"), {other, path}));
+    // Longer than the program takes to notice a file it holds.
+    QTest::qWait(2500);
+    QVERIFY(test::visibleWindow("Form1"));
+    QCOMPARE(run.dialogs().shown().size(), 0);
 }
 
 QTEST_MAIN(TestProjectFileLost)
