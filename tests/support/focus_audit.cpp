@@ -2,6 +2,7 @@
 
 #include "common/ui/focus_frame.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
 
 #include <QAbstractButton>
@@ -366,10 +367,14 @@ QStringList shownValueBoxFaults(QWidget& window) {
     if (typedIn == boxes.cend()) {
         return faults;
     }
+    // The boxes a person can click: the middle of each is not covered by another control.
     QList<QWidget*> shown;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isVisibleTo(&window) && isShownValueBox(*control)) {
-            shown.append(control);
+        if (control->isVisibleTo(&window) && control->window() == &window && isShownValueBox(*control)) {
+            const QWidget* hit = window.childAt(control->mapTo(&window, control->rect().center()));
+            if (hit == control || control->isAncestorOf(hit)) {
+                shown.append(control);
+            }
         }
     }
     const auto texts = [&boxes] {
@@ -392,12 +397,15 @@ QStringList shownValueBoxFaults(QWidget& window) {
                               .arg(pathOf(*box, window), pathOf(**typedIn, window)));
             continue;
         }
+        if (!QTest::qWaitFor([box] { return !tipShownAt(*box).isEmpty(); }, 1000)) {
+            faults.append(QStringLiteral("a click on %1 does not say why it takes no typing").arg(pathOf(*box, window)));
+        }
         if (qobject_cast<QLineEdit*>(keyboard) != nullptr) {
             continue; // the box that sets the value shown has the keyboard
         }
-        QTest::keyClick(keyboard != nullptr ? keyboard : &window, Qt::Key_7, {}, 0);
+        QTest::keyClicks(keyboard != nullptr ? keyboard : &window, QStringLiteral("12"));
         if (texts() != before) {
-            faults.append(QStringLiteral("a digit typed after a click on %1 changes a box").arg(pathOf(*box, window)));
+            faults.append(QStringLiteral("digits typed after a click on %1 change a box").arg(pathOf(*box, window)));
         }
     }
     return faults;
