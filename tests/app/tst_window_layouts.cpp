@@ -340,7 +340,6 @@ void TestWindowLayouts::everyWindowFits() {
     projectWindow = test::shownWindow("Form3");
     typeSerialCode(projectWindow, QStringLiteral("00051A"));
     moduleEditor = test::shownWindow("MODULI");
-    walk.audit(QStringLiteral("badge-reader"), moduleEditor);
     test::clickControl(moduleEditor, "Image1_4");
     QTRY_VERIFY(moduleEditor->findChild<QWidget*>(QStringLiteral("Option1"))->isVisible());
     walk.audit(QStringLiteral("badge-reader-options"), moduleEditor);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
@@ -289,6 +290,33 @@ void idleStopFaults(QWidget& window, const QList<QWidget*>& round, QStringList& 
     }
 }
 
+// A control a person takes for a box that only shows a value, whatever the program thinks of it: a
+// read-only or greyed text box, or a caption (no picture, nothing that acts on a click) given a frame,
+// or a border or a background of its own by its style sheet.
+bool looksLikeAShownValue(const QWidget& control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        const QWidget* owner = box->parentWidget();
+        if (qobject_cast<const QComboBox*>(owner) != nullptr || qobject_cast<const QAbstractSpinBox*>(owner) != nullptr) {
+            return false;
+        }
+        return box->isReadOnly() || !box->isEnabled();
+    }
+    if (qobject_cast<const QAbstractSpinBox*>(&control) != nullptr || qobject_cast<const QTextEdit*>(&control) != nullptr ||
+        qobject_cast<const QPlainTextEdit*>(&control) != nullptr) {
+        return !control.isEnabled();
+    }
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr || qobject_cast<const PictureButton*>(label) != nullptr || !label->pixmap().isNull() ||
+        label->focusPolicy() != Qt::NoFocus || label->cursor().shape() == Qt::PointingHandCursor) {
+        return false;
+    }
+    static const QRegularExpression border(QStringLiteral(R"((^|[;{\s])border\s*:\s*+(?!none)[^;}]*[1-9])"));
+    static const QRegularExpression background(
+        QStringLiteral(R"((^|[;{\s])background(-color)?\s*:\s*+(?!transparent|none)[^;}]+)"));
+    const QString style = label->styleSheet();
+    return label->frameShape() != QFrame::NoFrame || style.contains(border) || style.contains(background);
+}
+
 } // namespace
 
 QStringList unseenFocusStops(QWidget& window) {
@@ -370,7 +398,8 @@ QStringList shownValueBoxFaults(QWidget& window) {
     // The boxes a person can click: the middle of each is not covered by another control.
     QList<QWidget*> shown;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isVisibleTo(&window) && control->window() == &window && isShownValueBox(*control)) {
+        if (control->isVisibleTo(&window) && control->window() == &window &&
+            (isShownValueBox(*control) || looksLikeAShownValue(*control))) {
             const QWidget* hit = window.childAt(control->mapTo(&window, control->rect().center()));
             if (hit == control || control->isAncestorOf(hit)) {
                 shown.append(control);
