@@ -1,4 +1,5 @@
 #include "common/key_filters.h"
+#include "common/own_texts.h"
 #include "common/ui/refusal_tip.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -395,10 +397,13 @@ void TestKeyFilters::aSecondInstallChangesTheFilter() {
     QCOMPARE(box.text(), QString("A1"));
 }
 
-// A read-only box, made so before or after it is shown, is passed by Tab and takes no keyboard from a
-// click: the click takes the keyboard away from the box that had it, so what is typed next changes no
-// box; a box whose value a control beside it sets gives that control the keyboard. Editable again, it
-// takes the keyboard as it did before: by Tab and click, or by click only when it was so made.
+// Every box that only shows a value: a read-only box, made so before or after it is shown, a greyed
+// box and a caption drawn as a box (by a border, a background or a frame of its own) are passed by
+// Tab and take no keyboard from a click: the click takes the keyboard away from the box that had it
+// and says why at the box, so what is typed next changes no box; a box whose value a control beside
+// it sets gives that control the keyboard. A plain caption and a picture are no box: a click there
+// leaves the keyboard where it was. Editable again, a box takes the keyboard as it did before: by Tab
+// and click, or by click only when it was so made.
 void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     const TextBoxGuard guard;
     QWidget window;
@@ -409,11 +414,28 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     auto* clickOnly = new QLineEdit(&window);
     clickOnly->setFocusPolicy(Qt::ClickFocus);
     auto* last = new QLineEdit(&window);
+    auto* greyed = new QLineEdit(QStringLiteral("Relè 1"), &window);
+    greyed->setEnabled(false);
+    auto* bordered = new QLabel(QStringLiteral("01A2B3"), &window);
+    bordered->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent; border: 1px solid #333;"
+                                           " border-radius: 4px;"));
+    auto* filled = new QLabel(QStringLiteral("ON LINE"), &window);
+    filled->setStyleSheet(QStringLiteral("color: #ffff00; background: #000000;"));
+    auto* framed = new QLabel(QStringLiteral("3"), &window);
+    framed->setStyleSheet(QStringLiteral("background: transparent;"));
+    framed->setFrameShape(QFrame::Box);
+    auto* caption = new QLabel(QStringLiteral("TEMPO DI PERSISTENZA"), &window);
+    caption->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    QPixmap dark(40, 20);
+    dark.fill(Qt::black);
+    auto* picture = new QLabel(&window);
+    picture->setPixmap(dark);
     auto* setter = new QSlider(Qt::Horizontal, &window);
     auto* setByTheSlider = new QLineEdit(QStringLiteral("40"), &window);
     setByTheSlider->setReadOnly(true);
     showsValueOnly(*setByTheSlider, setter);
-    for (QWidget* control : std::initializer_list<QWidget*>{first, shown, clickOnly, last, setter, setByTheSlider}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{first, shown, clickOnly, last, greyed, bordered, filled,
+                                                            framed, caption, picture, setter, setByTheSlider}) {
         column->addWidget(control);
     }
     window.show();
@@ -425,20 +447,29 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     QTest::keyClick(first, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), last);
     QTest::keyClicks(last, "5");
-    for (QLineEdit* readOnly : {shown, clickOnly}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{shown, clickOnly, greyed, bordered, filled, framed}) {
         test::click(last);
-        test::click(readOnly);
-        QCOMPARE(window.focusWidget(), nullptr);
-        QTRY_VERIFY(!tipShownAt(*readOnly).isEmpty());
+        test::click(box);
+        QVERIFY2(window.focusWidget() == nullptr, qPrintable(box->metaObject()->className()));
+        QTRY_COMPARE(tipShownAt(*box), ownText(OwnText::ShownValueOnly, Language::Italian));
         QTest::keyClicks(&window, "7");
     }
-    test::click(last);
+    for (QWidget* notABox : std::initializer_list<QWidget*>{caption, picture}) {
+        test::click(last);
+        test::click(notABox);
+        QCOMPARE(window.focusWidget(), last);
+        QTest::qWait(20);
+        QCOMPARE(tipShownAt(*notABox), QString());
+    }
+    QCOMPARE(last->text(), QString("5"));
     test::click(setByTheSlider);
     QCOMPARE(QApplication::focusWidget(), setter);
+    QTRY_COMPARE(tipShownAt(*setByTheSlider), ownText(OwnText::ShownValueSetBeside, Language::Italian));
     QTest::keyClicks(QApplication::focusWidget(), "7");
     QCOMPARE(first->text(), QString());
     QCOMPARE(last->text(), QString("5"));
     QCOMPARE(shown->text(), QString("60"));
+    QCOMPARE(greyed->text(), QString("Relè 1"));
     QCOMPARE(setByTheSlider->text(), QString("40"));
 
     shown->setReadOnly(false);
