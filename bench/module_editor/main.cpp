@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
                    .arg("links", 6)
                    .arg("load", 8)
                    .arg("save", 8);
-        for (const int scale : run.sizes({1, 2, 4})) {
+        // The quick run measures the 500-module project, the size the goal names.
+        for (const int scale : run.sizes({1, 2, 4}, 2)) {
             const LargeProjectSize size{250 * scale, 2500 * scale};
             const Figures f = measure(dir.path(), size, rounds);
             out << QStringLiteral("%1 %2 %3 %4 %5\n")

@@ -3,7 +3,7 @@
 // ones, link records and noise, with every speech toggle down. Prints the frames the monitor handles
 // per second and how many times that is the most a saturated line can carry (19200 baud, 10 bits a
 // character, 13-character event frames). A round in which the monitor shows nothing stops the
-// benchmark: it would time frames thrown away.
+// benchmark: it would time frames thrown away. The quick run plays a tenth of the stream.
 
 #include "bus/bus_link.h"
 #include "bus/frame.h"
@@ -30,7 +30,8 @@ using namespace quendel;
 namespace {
 
 constexpr int moduleCount = 500;
-constexpr int frameCount = 40000;
+constexpr int fullFrameCount = 40000;
+constexpr int quickFrameCount = 4000;
 constexpr int fullRounds = 5;
 constexpr double lineFramesPerSecond = 19200.0 / 10.0 / shortFrameLength;
 
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     return runBenchmark([&] {
         QTextStream out(stdout);
         const int rounds = run.rounds(fullRounds);
+        const int frameCount = run.size(fullFrameCount, quickFrameCount);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Impianto.MRB"));

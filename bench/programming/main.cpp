@@ -33,9 +33,9 @@ namespace {
 
 constexpr int fullModuleCount = 100;
 constexpr int fullLinkCount = 300;
-// The quick run programs a tenth of it.
-constexpr int quickModuleCount = 10;
-constexpr int quickLinkCount = 30;
+// The quick run programs one module: the run's fixed pauses, some 12 s, are most of its time.
+constexpr int quickModuleCount = 1;
+constexpr int quickLinkCount = 3;
 
 // Answers nothing and shows nothing: the benchmark has no one to ask.
 class SilentDialogs final : public DialogService {

@@ -30,6 +30,10 @@ QList<int> BenchRun::sizes(std::initializer_list<int> full) const {
     return chosen;
 }
 
+QList<int> BenchRun::sizes(std::initializer_list<int> full, int quick) const {
+    return quick_ ? QList<int>{quick} : QList<int>(full);
+}
+
 void requireDone(bool done, const QString& what) {
     if (!done) {
         throw BenchFailure(what);

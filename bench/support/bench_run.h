@@ -25,6 +25,9 @@ public:
     int rounds(int full) const;
     // Every size in full; only the first, the smallest, in a quick run.
     QList<int> sizes(std::initializer_list<int> full) const;
+    // Every size in full; only `quick` in a quick run: for a benchmark whose smallest size is too
+    // small to meet what its goal is about.
+    QList<int> sizes(std::initializer_list<int> full, int quick) const;
     // `full` in full, `quick` in a quick run: for a benchmark of one size that has a smaller one for
     // its quick run.
     int size(int full, int quick) const { return quick_ ? quick : full; }
