@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "bench_run.h"
+
 #include "bus/transport.h"
 #include "common/dialog_service.h"
 #include "common/navigator.h"
 
 #include <QStringList>
+
 #include <utility>
 
 namespace quendel {
 
 // What a benchmark of an editor gives it in place of the program around it: no device, no one to
-// answer questions, no other window.
+// answer questions (but a record of what it was told), no other window.
 
 // Off line: nothing is ever written to a device.
 class NoDevice final : public Transport {
