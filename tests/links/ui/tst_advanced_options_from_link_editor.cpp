@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +31,7 @@ private slots:
     void rgbPresetReachesTheParameterRows();
     void optionsButtonStoresTheAndMask();
     void optionsLeftWithoutConfirmingAreTakenBack();
+    void storedLinkLeftUnchangedAsksNothing();
 };
 
 void TestAdvancedOptionsFromLinkEditor::rgbPresetReachesTheParameterRows() {
@@ -136,6 +138,42 @@ void TestAdvancedOptionsFromLinkEditor::optionsLeftWithoutConfirmingAreTakenBack
     const QStringList rows = h.linkRows();
     QVERIFY(!rows.isEmpty());
     QCOMPARE(column(rows.first(), And), QString("01000000"));
+}
+
+// A stored link chosen again in its own mode and its light effects left with Escape is as it is
+// stored: leaving the editor asks nothing. Changed afterwards, it asks.
+void TestAdvancedOptionsFromLinkEditor::storedLinkLeftUnchangedAsksNothing() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    QCOMPARE(h.linkRows().size(), 6);
+
+    h.onAdvancedOptions = [](AVANZATE& dialog) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Escape);
+    };
+    auto* blinking = h.control<QTimer>("Timer1");
+    const auto reviewAndEscape = [&] {
+        h.pickCommand(QStringLiteral("Puls sala")); // the stored pair chosen again
+        QTRY_VERIFY(h.option(1)->isVisible());
+        h.clickOption(1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(blinking->isActive()); // still the link COLLEGA stores
+        h.dialogs.clear();
+    };
+    reviewAndEscape();
+    h.pickCommand(QStringLiteral("Interruttore"));
+    QCOMPARE(h.dialogs.shown().size(), 0);
+    QCOMPARE(h.commands()->currentText(), QStringLiteral("Interruttore"));
+
+    reviewAndEscape();
+    h.clickControl(QStringLiteral("Check1")); // no longer retriggerable
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.clickControl(QStringLiteral("Image4_2"));
+    QCOMPARE(h.dialogs.shownTexts(),
+             QStringList{"Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"});
+    QVERIFY(h.window->isVisible());
 }
 
 QTEST_MAIN(TestAdvancedOptionsFromLinkEditor)
