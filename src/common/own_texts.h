@@ -174,11 +174,13 @@ enum class OwnText {
     // the value is set when a control beside it sets it.
     ShownValueOnly,
     ShownValueSetBeside,
+    // A key that a SI / NO field does not take: the keys that switch it.
+    YesNoKeys,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::ShownValueSetBeside;
+inline constexpr OwnText lastOwnText = OwnText::YesNoKeys;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

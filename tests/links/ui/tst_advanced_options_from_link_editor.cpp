@@ -31,6 +31,8 @@ private slots:
     void rgbPresetReachesTheParameterRows();
     void optionsButtonStoresTheAndMask();
     void optionsLeftWithoutConfirmingAreTakenBack();
+    void typedColourCodeIsStored_data();
+    void typedColourCodeIsStored();
     void storedLinkLeftUnchangedAsksNothing();
 };
 
@@ -138,6 +140,44 @@ void TestAdvancedOptionsFromLinkEditor::optionsLeftWithoutConfirmingAreTakenBack
     const QStringList rows = h.linkRows();
     QVERIFY(!rows.isEmpty());
     QCOMPARE(column(rows.first(), And), QString("01000000"));
+}
+
+void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored_data() {
+    QTest::addColumn<bool>("enter"); // Enter in the code box, or Tab out of it and OK
+    QTest::newRow("Enter") << true;
+    QTest::newRow("Tab, then OK") << false;
+}
+
+// The light effects of a new RGB link opened by its mode: the colour code shows the MAX row, and a
+// code typed there is the MAX row stored, whether the dialog is left with Enter in the box or with OK.
+void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
+    QFETCH(bool, enter);
+    LinkEditorHarness h;
+    QString codeShown;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
+        codeShown = code->text();
+        test::retype(code, QStringLiteral("FF7800"));
+        if (enter) {
+            QTest::keyClick(code, Qt::Key_Return);
+        } else {
+            QTest::keyClick(code, Qt::Key_Tab);
+            test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
+        }
+    };
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QTRY_VERIFY(!codeShown.isEmpty() && !QApplication::activeModalWidget());
+    QCOMPARE(codeShown, QString("FFFFFF"));
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 6);
+    QStringList max;
+    for (int k = 0; k < 3; ++k) {
+        max.append(column(rows.at(2 * k + 1), On));
+    }
+    QCOMPARE(max, (QStringList{"255", "120", "0"}));
 }
 
 // A stored link chosen again in its own mode and its light effects left with Escape is as it is
