@@ -587,6 +587,11 @@ Translations translations(OwnText text) {
                 "Ce champ affiche une valeur : on n'y écrit pas. La valeur se change avec la commande à côté.",
                 "Dieses Feld zeigt einen Wert an: hier wird nicht geschrieben. Der Wert wird mit dem "
                 "Bedienelement daneben geändert."};
+    case OwnText::YesNoKeys:
+        return {"CAMPO SI / NO: LA BARRA SPAZIATRICE LO CAMBIA, S SCRIVE SI, N SCRIVE NO",
+                "CAMPO SI / NO: LA BARRA ESPACIADORA LO CAMBIA, S ESCRIBE SI, N ESCRIBE NO",
+                "CHAMP SI / NO : LA BARRE D'ESPACE LE CHANGE, S ÉCRIT SI, N ÉCRIT NO",
+                "FELD SI / NO: DIE LEERTASTE WECHSELT ES, S SCHREIBT SI, N SCHREIBT NO"};
     }
     return {"", "", "", ""};
 }

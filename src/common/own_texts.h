@@ -177,11 +177,13 @@ enum class OwnText {
     // A 0 typed where 0 stands for the module's default; "%1" is that default, "%2" the field's
     // largest value.
     ZeroStandsForDefault,
+    // A key that a SI / NO field does not take: the keys that switch it.
+    YesNoKeys,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::ZeroStandsForDefault;
+inline constexpr OwnText lastOwnText = OwnText::YesNoKeys;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);
