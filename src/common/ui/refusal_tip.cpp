@@ -88,6 +88,11 @@ public:
         }
         show();
         raise();
+        // On X11 the tip's window can come up taking clicks whatever it was made with (the flag is
+        // taken as already applied to a window made anew): set again once it is shown, it lets them
+        // through.
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
         startExpiry();
     }
 
