@@ -4,6 +4,7 @@
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
 #include "support/refusal_tips.h"
+#include "support/virtual_clock.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ private slots:
     void nameBoxDropsRefusedCharactersFromPastedText();
     void aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes_data();
     void aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes();
+    void theTipStaysSecondsAfterTheLastRefusedKey();
     void editingKeysWorkInEveryFilteredBox_data();
     void editingKeysWorkInEveryFilteredBox();
     void typingAfterSelectingReplacesTheValue_data();
@@ -167,7 +169,8 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes_data() {
 }
 
 // A key the box's set does not hold is told beside the box, in the box's language, naming what it
-// takes; the box keeps the keyboard and what it held, and the keys typed next carry on the text.
+// takes; the box keeps the keyboard and what it held, and the keys typed next carry on the text while
+// the tip still tells the refusal.
 // Pasted text that loses a character to the set is told too; a line break at the end of a copied
 // line, which no box takes, is not.
 void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
@@ -195,7 +198,7 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
     QCOMPARE(QApplication::activeWindow(), &window);
     QTest::keyClicks(box, after);
     QCOMPARE(box->text(), filterInsertedText(kind, before + after));
-    QVERIFY(test::refusalTip(&window).isEmpty());
+    QCOMPARE(test::refusalTip(&window), told);
     QCOMPARE(tips.told(), QStringList{told});
 
     QApplication::clipboard()->setText(after + QStringLiteral("\n"));
@@ -205,6 +208,41 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), filterInsertedText(kind, before + after + after + after));
     QCOMPARE(tips.told(), (QStringList{told, told}));
+}
+
+// A name typed at speed loses its umlaut, and later its apostrophe: the tip stays up as the person
+// types on, long enough to be read, and goes some seconds after the last refused key, not the first.
+void TestKeyFilters::theTipStaysSecondsAfterTheLastRefusedKey() {
+    test::VirtualClock clock;
+    const RefusalTipTiming timing(clock);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    column->addWidget(box);
+    installKeyFilter(*box, KeyFilter::NameCharacters, Language::German);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::click(box);
+    const auto typeName = [box](const QString& name) {
+        for (const QChar character : name) {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
+    };
+    const QString told = ownText(OwnText::NameCharactersOnly, Language::German);
+
+    typeName(QStringLiteral("K\u00FCche"));
+    QCOMPARE(box->text(), QStringLiteral("Kche"));
+    QCOMPARE(test::refusalTip(&window), told);
+    clock.advance(3000);
+    QCOMPARE(test::refusalTip(&window), told);
+
+    typeName(QStringLiteral(" Opa's"));
+    clock.advance(4000);
+    QCOMPARE(test::refusalTip(&window), told);
+    clock.advance(6000);
+    QVERIFY(test::refusalTip(&window).isEmpty());
+    QCOMPARE(box->text(), QStringLiteral("Kche Opas"));
+    QVERIFY(box->hasFocus());
 }
 
 // Every filtered box takes the keys that correct a value: Backspace, Delete, Home, End, Shift+arrows,

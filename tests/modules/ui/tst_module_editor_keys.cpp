@@ -396,7 +396,7 @@ void TestModuleEditorKeys::aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor() {
 }
 
 // A key a name or code box does not take is told beside the box, naming what it takes; the box keeps
-// the keyboard and what it held, and the keys typed next carry on the text: the project window's
+// the keyboard and what it held, and the keys typed next carry on the text under the tip: the project window's
 // serial-code box, a point's name, the module's name.
 void TestModuleEditorKeys::nameAndCodeBoxesTellTheKeysTheyDoNotTake() {
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
@@ -409,7 +409,7 @@ void TestModuleEditorKeys::nameAndCodeBoxesTellTheKeysTheyDoNotTake() {
         QVERIFY(box->hasFocus());
         QTest::keyClicks(box, after);
         QCOMPARE(box->text(), before + after);
-        QVERIFY(test::refusalTip(box->window()).isEmpty());
+        QCOMPARE(test::refusalTip(box->window()), ownText(told, Language::Italian));
     };
     test::click(h.projectWindow->findChild<QWidget*>("Image1_0"));
     auto* serialBox = h.projectWindow->findChild<QLineEdit*>("Text3");
