@@ -50,6 +50,16 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Starts the program and opens the project at `path` from the start window, as a person does.
+bool openedFromStartWindow(test::ApplicationRun& run, const QString& path) {
+    if (!run.application().start() || !QTest::qWaitFor([] { return test::visibleWindow("Form1") != nullptr; })) {
+        return false;
+    }
+    run.dialogs().queueFile(path);
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
+    return QTest::qWaitFor([] { return test::visibleWindow("Form3") && !test::visibleWindow("Form1"); });
+}
+
 QWidget* openModuleEditor(test::ApplicationRun& run) {
     run.state().module.CODICE_MODULO = QStringLiteral("0A0A15");
     run.state().moduleEntry.TIPO_MODULO = QStringLiteral("15");
@@ -96,11 +106,7 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
     test::ApplicationRun run;
     const QString path =
         run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
-    QVERIFY(run.application().start());
-    QTRY_VERIFY(test::visibleWindow("Form1"));
-    run.dialogs().queueFile(path);
-    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
-    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    QVERIFY(openedFromStartWindow(run, path));
 
     // A name saved from the module editor, then another typed and not saved.
     QWidget* editor = openModuleEditor(run);
@@ -185,11 +191,7 @@ void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent() {
 void TestProjectFileLost::aDialogOverTheProjectIsDismissedFirst() {
     test::ApplicationRun run;
     const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
-    QVERIFY(run.application().start());
-    QTRY_VERIFY(test::visibleWindow("Form1"));
-    run.dialogs().queueFile(path);
-    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
-    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    QVERIFY(openedFromStartWindow(run, path));
     run.dialogs().clear();
 
     bool renamedWhileShown = false;
@@ -218,11 +220,7 @@ void TestProjectFileLost::theProgramsOwnSavesNeverCloseTheProject() {
     QFETCH(QString, before);
     test::ApplicationRun run;
     const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
-    QVERIFY(run.application().start());
-    QTRY_VERIFY(test::visibleWindow("Form1"));
-    run.dialogs().queueFile(path);
-    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
-    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    QVERIFY(openedFromStartWindow(run, path));
     run.dialogs().clear();
     ProjectDatabase& database = run.application().database();
     const auto storedName = [&] {
@@ -288,11 +286,7 @@ void TestProjectFileLost::theProgramsOwnSavesNeverCloseTheProject() {
 void TestProjectFileLost::aProjectLeftForTheStartIsLetGo() {
     test::ApplicationRun run;
     const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
-    QVERIFY(run.application().start());
-    QTRY_VERIFY(test::visibleWindow("Form1"));
-    run.dialogs().queueFile(path);
-    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
-    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    QVERIFY(openedFromStartWindow(run, path));
     // A name saved from the module editor: the file has its log beside it.
     QWidget* editor = openModuleEditor(run);
     QVERIFY(editor);
