@@ -1,13 +1,16 @@
 // Every window of the program, walked through as a person opens them, in each language, at design
 // size and in full screen, must fit the screen's work area with no control cut or covering another,
 // and Tab must go round it in reading order, stopping only where a key can act and never kept.
-// The screen's size is the platform's: the suite runs this program on screens of several sizes.
+// The screen's size is the platform's: the suite runs this program on screens of several sizes. One
+// more row in full screen has a window manager that frames each maximised window only after it has
+// shown, as a real one may: each window then fits the size it was left with.
 #include "e2e/simulator_process.h"
 #include "links/point_list_keys.h"
 #include "modules/serial_check.h"
 #include "support/application_run.h"
 #include "support/fixtures.h"
 #include "support/focus_audit.h"
+#include "support/late_title_bar.h"
 #include "support/layout_audit.h"
 #include "support/list_audit.h"
 #include "support/visible_window.h"
@@ -26,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace quendel;
 
 namespace {
@@ -33,8 +38,8 @@ namespace {
 // The faults found in each window, by the window's object name and the moment it was audited.
 class LayoutWalk {
 public:
-    // `row` is "<language>-<screen>-design" or "<language>-<screen>-full". The walk at design size
-    // runs first and notes the size of each text, which the walk in full screen then compares.
+    // `row` is "<language>-<screen>-design" or "<language>-<screen>-full[-framed-late]". The walk at
+    // design size runs first and notes the size of each text, which the walk in full screen then compares.
     explicit LayoutWalk(QString row)
         : row_(std::move(row)), language_(row_.section(QLatin1Char('-'), 0, 0)) {}
 
@@ -176,6 +181,7 @@ private slots:
 void TestWindowLayouts::everyWindowFits_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("lateTitleBar");
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     const std::array<const char*, 4> languages{"italiano", "espanol", "francais", "deutsch"};
     for (int language = 0; language < 4; ++language) {
@@ -185,14 +191,21 @@ void TestWindowLayouts::everyWindowFits_data() {
                                     .arg(screen.width())
                                     .arg(screen.height())
                                     .arg(full ? QStringLiteral("full") : QStringLiteral("design"));
-            QTest::newRow(qPrintable(row)) << language << full;
+            QTest::newRow(qPrintable(row)) << language << full << false;
         }
     }
+    QTest::newRow(qPrintable(QStringLiteral("italiano-%1x%2-full-framed-late").arg(screen.width()).arg(screen.height())))
+        << 0 << true << true;
 }
 
 void TestWindowLayouts::everyWindowFits() {
     QFETCH(int, language);
     QFETCH(bool, fullScreen);
+    QFETCH(bool, lateTitleBar);
+    std::optional<test::LateTitleBar> windowManager;
+    if (lateTitleBar) {
+        windowManager.emplace(30);
+    }
     LayoutWalk walk(QString::fromLatin1(QTest::currentDataTag()));
     test::ApplicationRun run;
     const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
@@ -365,6 +378,11 @@ void TestWindowLayouts::everyWindowFits() {
 void TestWindowLayouts::busWindowsFit() {
     QFETCH(int, language);
     QFETCH(bool, fullScreen);
+    QFETCH(bool, lateTitleBar);
+    std::optional<test::LateTitleBar> windowManager;
+    if (lateTitleBar) {
+        windowManager.emplace(30);
+    }
     test::SimulatorProcess simulator({"--module", "0102:15", "--regulator", "0A1B:40"});
     QVERIFY(simulator.isReady());
     LayoutWalk walk(QString::fromLatin1(QTest::currentDataTag()));

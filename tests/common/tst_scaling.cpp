@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace quendel;
 
@@ -41,6 +42,7 @@ private slots:
     void textScale_data();
     void textScale();
     void fullScreenFitsTheWorkAreaAndLeavesAgain();
+    void aWindowFramedAfterItWasScaledFitsItsNewSize();
     void laterControlsAndChangesFollowTheScale();
     void markersAndArrowsShowAtDesignSizeAndScaled();
     void scrollBarsThickenWithTheScaleAndBackAgain();
@@ -210,6 +212,48 @@ void TestScaling::fullScreenFitsTheWorkAreaAndLeavesAgain() {
     QCOMPARE(background->pixmap().size(), design);
     QVERIFY(!background->hasScaledContents());
     QCOMPARE(window.minimumSize(), design);
+}
+
+// A window scaled as it shows, before the window manager has framed it, is scaled for the whole work
+// area; the title bar then takes its height off the maximised window. The controls along its bottom,
+// one the window placed itself after the scaling among them, stand inside the size it was given, at
+// the factors of that size, and go back to the design once full screen is left.
+void TestScaling::aWindowFramedAfterItWasScaledFitsItsNewSize() {
+    QWidget window;
+    const QSize design(400, 300);
+    window.setFixedSize(design);
+    auto* status = new QLabel(QStringLiteral("OFF_LINE"), &window);
+    status->setGeometry(260, 270, 130, 24);
+    auto* bar = new QLabel(QStringLiteral("Monitor"), &window);
+    bar->setGeometry(10, 270, 100, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    FullScreenOnce fullScreen;
+    fullScreen.activated(window, DisplayState{true, 200, 200});
+    QTRY_VERIFY(window.isMaximized());
+    const QRect full = window.geometry();
+    // Placed by the window at the factors it was scaled by.
+    bar->setGeometry(fullScreen.place(QRect(20, 268, 100, 24)));
+    const qreal scaledPoints = status->font().pointSizeF();
+
+    // The window manager's title bar arrives: 30 pixels less, from the top.
+    window.setGeometry(full.adjusted(0, 30, 0, 0));
+    QTRY_COMPARE(window.height(), full.height() - 30);
+    QCOMPARE(fullScreen.scaleY(), quendel::fittedScale(200, window.height(), design.height()));
+    QCOMPARE(status->geometry(), fullScreen.place(QRect(260, 270, 130, 24)));
+    QVERIFY2(window.rect().contains(status->geometry()), qPrintable(QStringLiteral("%1 of %2")
+                                                                        .arg(status->geometry().bottom())
+                                                                        .arg(window.height())));
+    QVERIFY(std::abs(bar->geometry().top() - fullScreen.place(QRect(20, 268, 100, 24)).top()) <= 1);
+    QVERIFY(window.rect().contains(bar->geometry()));
+    // Only the height changed: the texts keep the size the width gave them.
+    QCOMPARE(status->font().pointSizeF(), scaledPoints);
+
+    fullScreen.leave(window);
+    QTRY_COMPARE(window.size(), design);
+    QCOMPARE(status->geometry(), QRect(260, 270, 130, 24));
+    QCOMPARE(status->font().pointSizeF(), QFont().pointSizeF());
 }
 
 // What a scaled window does to its controls afterwards comes out at the scale too, and goes back to

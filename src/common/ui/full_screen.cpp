@@ -14,8 +14,24 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quendel {
+
+namespace {
+
+// A length of the window scaled by `scale`, as it was at design size.
+int unscaled(int length, qint32 scale) {
+    return scale > 0 ? static_cast<int>(std::lround(length * 100.0 / scale)) : length;
+}
+
+QRect scaledPlace(const QRect& design, qint32 scaleX, qint32 scaleY) {
+    const ControlGeometry placed =
+        scaleControl({design.x(), design.y(), design.width(), design.height(), 0}, scaleX, scaleY);
+    return {placed.left, placed.top, placed.width, placed.height};
+}
+
+} // namespace
 
 // Watches a scaled window and every control in it for what the window does to them later.
 class FullScreenOnce::Watcher final : public QObject {
@@ -55,6 +71,7 @@ protected:
             break;
         case QEvent::Resize:
             if (watched == &window_) {
+                owner_.refit(window_);
                 owner_.resized(window_);
             }
             break;
@@ -232,9 +249,11 @@ void FullScreenOnce::activated(QWidget& window, const DisplayState& display) {
     const QRect contents = maximisedContents(window);
     window.setGeometry(contents);
     window.showMaximized();
-    scaleX_ = fittedScale(display.SCALA_X, contents.width(), designSize_.width());
-    scaleY_ = fittedScale(display.SCALA_Y, contents.height(), designSize_.height());
-    textScale_ = textScale(scaleX_, display.SCALA_X);
+    runScaleX_ = display.SCALA_X;
+    runScaleY_ = display.SCALA_Y;
+    scaleX_ = fittedScale(runScaleX_, contents.width(), designSize_.width());
+    scaleY_ = fittedScale(runScaleY_, contents.height(), designSize_.height());
+    textScale_ = textScale(scaleX_, runScaleX_);
     SCALA_FORM(window, scaleX_, scaleY_, textScale_);
     rememberScaled();
     // Controls that covered the whole window cover it at whatever size the window manager gives it.
@@ -248,9 +267,7 @@ QPoint FullScreenOnce::place(const QPoint& design) const {
 }
 
 QRect FullScreenOnce::place(const QRect& design) const {
-    const ControlGeometry placed =
-        scaleControl({design.x(), design.y(), design.width(), design.height(), 0}, scaleX(), scaleY());
-    return {placed.left, placed.top, placed.width, placed.height};
+    return scaledPlace(design, scaleX(), scaleY());
 }
 
 void FullScreenOnce::leave(QWidget& window) {
@@ -282,12 +299,19 @@ void FullScreenOnce::leave(QWidget& window) {
     }
     window.setFont(designOwnFont_ ? designFont_ : QFont());
     for (const ControlDesign& design : design_) {
+        if (design.control != nullptr && !design.late) {
+            design.control->setGeometry(design.place);
+        }
+    }
+    restoreLooks();
+    design_.clear();
+}
+
+void FullScreenOnce::restoreLooks() {
+    for (const ControlDesign& design : design_) {
         QWidget* control = design.control.data();
         if (control == nullptr) {
             continue;
-        }
-        if (!design.late) {
-            control->setGeometry(design.place);
         }
         control->setContentsMargins(design.margins);
         if (control->styleSheet() != design.styleSheet) {
@@ -314,7 +338,45 @@ void FullScreenOnce::leave(QWidget& window) {
             }
         }
     }
-    design_.clear();
+}
+
+void FullScreenOnce::refit(QWidget& window) {
+    const qint32 scaleX = fittedScale(runScaleX_, window.width(), designSize_.width());
+    const qint32 scaleY = fittedScale(runScaleY_, window.height(), designSize_.height());
+    if (!scaled_ || rescaling_ || (scaleX == scaleX_ && scaleY == scaleY_)) {
+        return;
+    }
+    const QScopedValueRollback busy(rescaling_, true);
+    // Each control placed by hand goes back to its place at design size: the one it was designed
+    // with while it still stands there at the old factors, else (placed by the window since) where
+    // it stands now, taken back by the old factors.
+    for (const ControlDesign& design : design_) {
+        QWidget* control = design.control.data();
+        if (control == nullptr || placedByParent(control)) {
+            continue;
+        }
+        const QRect now = control->geometry();
+        QRect atDesign = QRect(unscaled(now.x(), scaleX_), unscaled(now.y(), scaleY_), unscaled(now.width(), scaleX_),
+                               unscaled(now.height(), scaleY_));
+        if (!design.late && scaledPlace(design.place, scaleX_, scaleY_) == now) {
+            atDesign = design.place;
+        }
+        if (pageOfScrollArea(control)) {
+            control->resize(atDesign.size());
+        } else {
+            control->setGeometry(atDesign);
+        }
+    }
+    if (window.styleSheet() != designStyleSheet_) {
+        window.setStyleSheet(designStyleSheet_);
+    }
+    window.setFont(designOwnFont_ ? designFont_ : QFont());
+    restoreLooks();
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    textScale_ = textScale(scaleX_, runScaleX_);
+    SCALA_FORM(window, scaleX_, scaleY_, textScale_);
+    rememberScaled();
 }
 
 QRect maximisedContents(const QWidget& window) {

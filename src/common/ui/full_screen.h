@@ -20,6 +20,10 @@ struct DisplayState;
 // window scaled less (see textScale). Controls that covered the whole window (its background) cover
 // the whole maximised window.
 //
+// The window manager has the last word on the maximised size: a window scaled before it was framed
+// (shown for the first time, say) learns of its title bar only when it is resized, and is then fitted
+// to the size it was given, controls it placed itself included, so that nothing is left past its edges.
+//
 // While a window is scaled, what it does to its controls afterwards comes out at the scale too: a
 // control it creates (rows added to a list, say) or shows for the first time takes the scaled font,
 // style sheet, indicator and picture, a style sheet or font it sets again on a control is scaled in
@@ -77,6 +81,11 @@ private:
     void styleSheetSet(ControlDesign& design);
     void fontSet(ControlDesign& design);
     void resized(QWidget& window);
+    // The window was given another size than the one it was scaled for: its controls are scaled anew
+    // for it.
+    void refit(QWidget& window);
+    // Each control's font, style sheet, style, margins and picture as designed; places stay.
+    void restoreLooks();
 
     bool scaled_ = false;
     // Set while the scaling itself changes a control: the changes it makes are not the window's.
@@ -85,6 +94,9 @@ private:
     qint32 scaleY_ = 100;
     // The factor its texts took.
     qint32 textScale_ = 100;
+    // The run's factors, which the window's own are fitted from.
+    qint32 runScaleX_ = 100;
+    qint32 runScaleY_ = 100;
     QSize designSize_;
     // Where the contents stood on the screen; where the frame stood when the window had none yet.
     QPoint designPlace_;

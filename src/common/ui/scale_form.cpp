@@ -39,25 +39,6 @@ bool takesScaledFont(const QWidget* control) {
            qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QProgressBar*>(control);
 }
 
-// Controls their parent places: those of a layout, and the parts a list, text or page area lays out
-// itself (its viewport and the holders of its scroll bars).
-bool placedByParent(const QWidget* control) {
-    const QWidget* parent = control->parentWidget();
-    if (parent == nullptr) {
-        return false;
-    }
-    return qobject_cast<const QAbstractScrollArea*>(parent) != nullptr ||
-           (parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0);
-}
-
-// The page a page area shows: the area places it, the page keeps a size of its own.
-bool pageOfScrollArea(const QWidget* control) {
-    const QWidget* viewport = control->parentWidget();
-    const auto* area =
-        viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
-    return area != nullptr && area->widget() == control;
-}
-
 // Controls whose indicators, arrows or thickness the program's style draws at the window's scale.
 bool takesScaledStyle(const QWidget* control) {
     return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control) ||
@@ -118,6 +99,22 @@ struct ControlBefore {
 };
 
 } // namespace
+
+bool placedByParent(const QWidget* control) {
+    const QWidget* parent = control->parentWidget();
+    if (parent == nullptr) {
+        return false;
+    }
+    return qobject_cast<const QAbstractScrollArea*>(parent) != nullptr ||
+           (parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0);
+}
+
+bool pageOfScrollArea(const QWidget* control) {
+    const QWidget* viewport = control->parentWidget();
+    const auto* area =
+        viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area != nullptr && area->widget() == control;
+}
 
 QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY) {
     return scaledStyleSheet(sheet, scaleX, scaleY, scaleX);

@@ -300,16 +300,18 @@ MACRO::Row MACRO::makeRow(int k) {
 }
 
 void MACRO::placeRow(int k) {
-    const DisplayState& display = services_.state.display;
+    // At the factors the window itself was scaled by, which fit it to the place it was given.
+    const qint32 scaleX = fullScreen_.scaleX();
+    const qint32 scaleY = fullScreen_.scaleY();
     const Row& row = rows_.at(k);
-    const int top = clone_layout::rowTop(k, display.SCALA_X) - scrolling_.position();
+    const int top = clone_layout::rowTop(k, scaleX) - scrolling_.position();
     const int y = twipsToPixels(top);
-    const auto left = [&](int twips) { return twipsToPixels(clone_layout::rowLeft(twips, display.SCALA_Y)); };
-    const int height = scaleCoordinate(rowHeight, display.SCALA_Y);
-    row.number->setGeometry(left(120), y, scaleCoordinate(56, display.SCALA_X), height);
-    row.name->setGeometry(left(1008), y, scaleCoordinate(340, display.SCALA_X), height);
-    row.type->setGeometry(left(120), y, scaleCoordinate(90, display.SCALA_X), height);
-    row.code->setGeometry(left(120), y, scaleCoordinate(170, display.SCALA_X), height);
+    const auto left = [&](int twips) { return twipsToPixels(clone_layout::rowLeft(twips, scaleY)); };
+    const int height = scaleCoordinate(rowHeight, scaleY);
+    row.number->setGeometry(left(120), y, scaleCoordinate(56, scaleX), height);
+    row.name->setGeometry(left(1008), y, scaleCoordinate(340, scaleX), height);
+    row.type->setGeometry(left(120), y, scaleCoordinate(90, scaleX), height);
+    row.code->setGeometry(left(120), y, scaleCoordinate(170, scaleX), height);
     const bool shown = CloneScrolling::rowShown(top);
     for (QWidget* control : {static_cast<QWidget*>(row.number), static_cast<QWidget*>(row.name),
                              static_cast<QWidget*>(row.type), static_cast<QWidget*>(row.code)}) {
@@ -469,7 +471,6 @@ bool MACRO::APRI_DATABASE_IMPORTA() {
 }
 
 void MACRO::ELENCO_MODULI_IMPORTATI() {
-    const DisplayState& display = services_.state.display;
     list1_->clear();
     cloneRows_.clear();
     vScroll1_->hide();
@@ -502,7 +503,7 @@ void MACRO::ELENCO_MODULI_IMPORTATI() {
         setAccepted(k, false);
         cloneRows_.append(clone);
         placeRow(k);
-        const int height = twipsToPixels(clone_layout::columnHeight(k + 1, display.SCALA_X));
+        const int height = twipsToPixels(clone_layout::columnHeight(k + 1, fullScreen_.scaleX()));
         for (QFrame* column : frame2_) {
             column->resize(column->width(), height);
         }
@@ -520,7 +521,7 @@ void MACRO::AGGIORNA_PULSANTE_ACCETTA() {
 }
 
 void MACRO::ANIMA_PULSANTI() {
-    const qint32 scaleX = services_.state.display.SCALA_X;
+    const qint32 scaleX = fullScreen_.scaleX();
     std::array<bool, clone_layout::menuEntries + 1> visible{};
     for (int i = 1; i <= clone_layout::menuEntries; ++i) {
         visible[static_cast<std::size_t>(i)] = image1_[static_cast<std::size_t>(i)]->isVisibleTo(this);
@@ -528,7 +529,7 @@ void MACRO::ANIMA_PULSANTI() {
     const auto places = clone_layout::stackMenu(visible, scaleX);
     const int left = scaleCoordinate(menuLeft, scaleX);
     const int width = scaleCoordinate(menuWidth, scaleX);
-    const int height = scaleCoordinate(menuHeight, services_.state.display.SCALA_Y);
+    const int height = scaleCoordinate(menuHeight, fullScreen_.scaleY());
     for (int i = 1; i <= clone_layout::menuEntries; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const auto& place = places[slot];
