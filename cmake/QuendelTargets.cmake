@@ -92,3 +92,19 @@ function(quendel_test_on_x_server name executable)
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QUENDEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUENDEL_BINARY_DIR=${CMAKE_BINARY_DIR}"
         TIMEOUT 600)
 endfunction()
+
+# quendel_benchmark(<name> SOURCES ... LIBS ...)
+# A benchmark: a program that prints its figures, run in full by hand to hold them against the goals.
+# ctest runs its quick run (--quick: its smallest size, a few rounds) on the offscreen platform under
+# the label bench, so that a benchmark that stops, or that would time refused or failed work, fails
+# the tests. No figure is checked there.
+function(quendel_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE quendel_benchsupport ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name} --quick)
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        LABELS bench
+        TIMEOUT 300)
+endfunction()

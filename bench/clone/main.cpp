@@ -1,7 +1,9 @@
 // Times cloning and the export of the module table on the large project: 30 sample modules with
 // 300 link rows cloned into the 500-module project (the whole run, checks and transaction included),
-// and the SQLite copy of its table `nick`. Prints the median of several rounds, one figure a line.
+// and the SQLite copy of its table `nick`. Prints the median of several rounds, one figure a line;
+// a clone or an export that fails stops the benchmark.
 
+#include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
 
@@ -23,7 +25,7 @@ using namespace quendel;
 
 namespace {
 
-constexpr int rounds = 9;
+constexpr int fullRounds = 9;
 constexpr int sampleModules = 30;
 constexpr int sampleLinks = 300;
 
@@ -36,7 +38,8 @@ void buildSample(const QString& path) {
     db.transaction([&] {
         qint64 id = 0;
         for (int m = 0; m < sampleModules; ++m) {
-            const QString code = QStringLiteral("E%1").arg(m, 3, 16, QChar(u'0')).toUpper() + QStringLiteral("11");
+            const QString code =
+                QStringLiteral("E%1").arg(m, 3, 16, QChar(u'0')).toUpper() + QStringLiteral("11");
             for (int point = 1; point <= 16; ++point) {
                 PuntoModulo row;
                 row.ID = ++id;
@@ -76,69 +79,76 @@ void buildSample(const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTemporaryDir dir;
-    const QString pristine = dir.filePath(QStringLiteral("Grande.pristine"));
-    const QString target = dir.filePath(QStringLiteral("Grande.MRB"));
-    const QString samplePath = dir.filePath(QStringLiteral("Campione.MRB"));
-    qint64 nickRows = 0;
-    {
-        ProjectDatabase db;
-        nickRows = createLargeProject(pristine, db, LargeProjectSize{});
-    }
-    buildSample(samplePath);
+    const BenchRun run(app.arguments());
+    return runBenchmark([&] {
+        QTextStream out(stdout);
+        const int rounds = run.rounds(fullRounds);
+        QTemporaryDir dir;
+        const QString pristine = dir.filePath(QStringLiteral("Grande.pristine"));
+        const QString target = dir.filePath(QStringLiteral("Grande.MRB"));
+        const QString samplePath = dir.filePath(QStringLiteral("Campione.MRB"));
+        qint64 nickRows = 0;
+        {
+            ProjectDatabase db;
+            nickRows = createLargeProject(pristine, db, LargeProjectSize{});
+        }
+        buildSample(samplePath);
 
-    ProgramState state;
-    state.interface.INDICE_TESTI = QStringLiteral("1");
-    InterfaceTexts texts(state.interface);
-    texts.setLanguage(Language::Italian);
+        ProgramState state;
+        state.interface.INDICE_TESTI = QStringLiteral("1");
+        InterfaceTexts texts(state.interface);
+        texts.setLanguage(Language::Italian);
 
-    CloneSample sample;
-    sample.open(samplePath);
-    const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
-    QStringList codes;
-    for (int m = 0; m < listing.rows.size(); ++m) {
-        const QString code = QStringLiteral("D%1").arg(m, 3, 16, QChar(u'0')).toUpper() + QStringLiteral("11");
-        codes.append(code + CALCOLA_CHECKSUM_CODICE(code));
-    }
+        CloneSample sample;
+        const QString refused = sample.open(samplePath);
+        requireDone(refused.isEmpty(), QStringLiteral("the sample did not open: ") + refused);
+        const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
+        requireDone(
+            listing.rows.size() == sampleModules,
+            QStringLiteral("the sample lists %1 modules: %2").arg(listing.rows.size()).arg(listing.refusal));
+        QStringList codes;
+        for (int m = 0; m < listing.rows.size(); ++m) {
+            const QString code =
+                QStringLiteral("D%1").arg(m, 3, 16, QChar(u'0')).toUpper() + QStringLiteral("11");
+            codes.append(code + CALCOLA_CHECKSUM_CODICE(code));
+        }
 
-    ProjectDatabase project;
-    bool allCloned = true;
-    const double clone = medianMs(
-        rounds,
-        [&](int) {
-            const CloneOutcome outcome =
-                CloneRun(project, state, texts).CLONA_MODULI(sample, {listing.rows, codes, "Bench", "1"});
-            allCloned = allCloned && outcome.done && outcome.linksAdded == sampleLinks;
-        },
-        [&](int) {
+        ProjectDatabase project;
+        const auto reopen = [&] {
             project.close();
             QFile::remove(target);
-            QFile::copy(pristine, target);
+            requireDone(QFile::copy(pristine, target), QStringLiteral("the large project was not copied"));
             project.open(target);
+        };
+        const double clone = medianMs(
+            rounds,
+            [&](int) {
+                const CloneOutcome outcome =
+                    CloneRun(project, state, texts).CLONA_MODULI(sample, {listing.rows, codes, "Bench", "1"});
+                requireDone(outcome.done, QStringLiteral("the clone failed: ") + outcome.error);
+                requireDone(outcome.modulesAdded == sampleModules && outcome.linksAdded == sampleLinks,
+                            QStringLiteral("the clone added %1 modules and %2 links")
+                                .arg(outcome.modulesAdded)
+                                .arg(outcome.linksAdded));
+            },
+            [&](int) { reopen(); });
+
+        // The export reads the large project as it was built.
+        reopen();
+        const QString exported = nickExportPath(target);
+        const double exportNick = medianMs(rounds, [&](int) {
+            const NickExportResult result = CONVERTI_NICK_SQLITE(project, exported);
+            requireDone(
+                result.done && result.rows == nickRows,
+                QStringLiteral("the export of nick failed (%1 rows): %2").arg(result.rows).arg(result.error));
         });
 
-    // The export reads the large project as it was built.
-    project.close();
-    QFile::remove(target);
-    QFile::copy(pristine, target);
-    project.open(target);
-    const QString exported = nickExportPath(target);
-    bool allExported = true;
-    const double exportNick = medianMs(rounds, [&](int) {
-        allExported = allExported && CONVERTI_NICK_SQLITE(project, exported).done;
+        out << "median of " << rounds << " rounds, milliseconds\n";
+        out << QStringLiteral("clone %1 modules with %2 link rows into %3 modules: %4 ms\n")
+                   .arg(listing.rows.size())
+                   .arg(sampleLinks)
+                   .arg(LargeProjectSize{}.modules)
+                   .arg(clone, 0, 'f', 2);
+        out << QStringLiteral("export %1 rows of nick: %2 ms\n").arg(nickRows).arg(exportNick, 0, 'f', 2);
     });
-
-    out << "median of " << rounds << " rounds, milliseconds\n";
-    out << QStringLiteral("clone %1 modules with %2 link rows into %3 modules: %4 ms%5\n")
-               .arg(listing.rows.size())
-               .arg(sampleLinks)
-               .arg(LargeProjectSize{}.modules)
-               .arg(clone, 0, 'f', 2)
-               .arg(allCloned ? QString() : QStringLiteral(" (FAILED)"));
-    out << QStringLiteral("export %1 rows of nick: %2 ms%3\n")
-               .arg(nickRows)
-               .arg(exportNick, 0, 'f', 2)
-               .arg(allExported ? QString() : QStringLiteral(" (FAILED)"));
-    return allCloned && allExported ? 0 : 1;
 }

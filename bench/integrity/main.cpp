@@ -5,6 +5,7 @@
 // loop, after the list, and the opening does not wait for it.
 // Prints the median of several rounds at 500 and 2,000 modules.
 
+#include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
 
@@ -27,7 +28,7 @@ using namespace quendel;
 
 namespace {
 
-constexpr int rounds = 9;
+constexpr int fullRounds = 9;
 
 struct Figures {
     qint64 nickRows = 0;
@@ -43,11 +44,11 @@ void settle(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite) ||
         !file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime)) {
-        qFatal("cannot set the time of %s", qPrintable(path));
+        throw BenchFailure(QStringLiteral("cannot set the time of ") + path);
     }
 }
 
-Figures measure(const QString& path, const LargeProjectSize& size) {
+Figures measure(const QString& path, const LargeProjectSize& size, int rounds) {
     Figures figures;
     {
         ProjectDatabase db;
@@ -63,14 +64,24 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
     texts.setLanguage(Language::Italian);
 
     figures.check = medianMs(rounds, [&](int) {
-        if (!integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes).isEmpty()) {
-            qFatal("the project fails its check");
-        }
+        const QStringList findings = integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes);
+        requireDone(findings.isEmpty(),
+                    QStringLiteral("the project fails its check: ") + findings.join(u" / "));
     });
 
-    const auto openAndList = [&](ProjectDatabase& db) {
-        APRI_DATABASE_NICK(db, state.project);
+    const auto open = [&](ProjectDatabase& db) {
+        const QString refused = APRI_DATABASE_NICK(db, state.project);
+        requireDone(refused.isEmpty(), QStringLiteral("the project did not open: ") + refused);
+    };
+    const auto list = [&](ProjectDatabase& db) {
         ModuleLookups(db, state).ELENCO_MODULI(texts);
+        requireDone(
+            state.modules.NUMERO_MODULI == size.modules,
+            QStringLiteral("%1 modules listed of %2").arg(state.modules.NUMERO_MODULI).arg(size.modules));
+    };
+    const auto openAndList = [&](ProjectDatabase& db) {
+        open(db);
+        list(db);
     };
     // Opened once first, so that the opening's own check has passed it.
     {
@@ -85,21 +96,21 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
     ProjectDatabase db;
     ProjectIntegrityCheck check(db);
     QSignalSpy finished(&check, &ProjectIntegrityCheck::finished);
+    QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
     figures.openAndListBeside = medianMs(
         rounds,
         [&](int) {
-            APRI_DATABASE_NICK(db, state.project);
+            open(db);
             check.start();
-            ModuleLookups(db, state).ELENCO_MODULI(texts);
+            list(db);
         },
         [&](int round) {
             // The check of the round before ends first, untimed.
-            if (round > 0 && !finished.wait(60000)) {
-                qFatal("the check did not end");
-            }
+            requireDone(round == 0 || finished.wait(60000), QStringLiteral("the check did not end"));
             db.close();
         });
-    finished.wait(60000);
+    requireDone(finished.wait(60000), QStringLiteral("the check did not end"));
+    requireDone(damaged.isEmpty(), QStringLiteral("the check beside the opening found the project damaged"));
     return figures;
 }
 
@@ -107,27 +118,31 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTemporaryDir dir;
-    out << "median of " << rounds << " rounds, milliseconds\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-               .arg("modules", 8)
-               .arg("nick", 7)
-               .arg("KiB", 7)
-               .arg("check", 8)
-               .arg("open+list", 10)
-               .arg("open+list beside", 17);
-    for (const int modules : {500, 2000}) {
-        const LargeProjectSize size{modules, modules * 10};
-        const Figures f = measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(modules)), size);
+    const BenchRun run(app.arguments());
+    return runBenchmark([&] {
+        QTextStream out(stdout);
+        const int rounds = run.rounds(fullRounds);
+        QTemporaryDir dir;
+        out << "median of " << rounds << " rounds, milliseconds\n";
         out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                   .arg(size.modules, 8)
-                   .arg(f.nickRows, 7)
-                   .arg(f.fileKiB, 7)
-                   .arg(f.check, 8, 'f', 2)
-                   .arg(f.openAndList, 10, 'f', 2)
-                   .arg(f.openAndListBeside, 17, 'f', 2);
-        out.flush();
-    }
-    return 0;
+                   .arg("modules", 8)
+                   .arg("nick", 7)
+                   .arg("KiB", 7)
+                   .arg("check", 8)
+                   .arg("open+list", 10)
+                   .arg("open+list beside", 17);
+        for (const int modules : run.sizes({500, 2000})) {
+            const LargeProjectSize size{modules, modules * 10};
+            const Figures f =
+                measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(modules)), size, rounds);
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                       .arg(size.modules, 8)
+                       .arg(f.nickRows, 7)
+                       .arg(f.fileKiB, 7)
+                       .arg(f.check, 8, 'f', 2)
+                       .arg(f.openAndList, 10, 'f', 2)
+                       .arg(f.openAndListBeside, 17, 'f', 2);
+            out.flush();
+        }
+    });
 }

@@ -7,6 +7,7 @@
 // project file itself; where the disk is slow to confirm, that wait is most of the figure (run with
 // TMPDIR on a memory file system to see the rest).
 
+#include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
 #include "offline_services.h"
@@ -31,8 +32,8 @@ using namespace quendel;
 
 namespace {
 
-constexpr int openRounds = 9;
-constexpr int storeRounds = 25;
+constexpr int fullOpenRounds = 9;
+constexpr int fullStoreRounds = 25;
 
 struct Figures {
     qint64 nickRows = 0;
@@ -43,7 +44,7 @@ struct Figures {
     double press = 0;
 };
 
-Figures measure(const QString& folder, const LargeProjectSize& size) {
+Figures measure(const QString& folder, const LargeProjectSize& size, int openRounds, int storeRounds) {
     const QString path = folder + QStringLiteral("/Grande%1.MRB").arg(size.modules);
     ProjectDatabase db;
     Figures figures;
@@ -61,11 +62,14 @@ Figures measure(const QString& folder, const LargeProjectSize& size) {
     NoWindows windows;
     SystemClock clock;
     ModuleLookups(db, state).ELENCO_MODULI(texts);
-    const LinkEditorWindowServices services{LinkEditorServices{state, db, dialogs, texts, windows}, link, clock};
+    const LinkEditorWindowServices services{LinkEditorServices{state, db, dialogs, texts, windows}, link,
+                                            clock};
 
     figures.open = medianMs(openRounds, [&](int) {
         Form9 window(services);
         window.CARICA_COMBO();
+        dialogs.requireNothingTold(window.editor().view().userEntries.size() > 0,
+                                   QStringLiteral("the window opened empty"));
     });
 
     // The store: a relay output and an input, a new pair each round, the first mode offered.
@@ -87,30 +91,37 @@ Figures measure(const QString& folder, const LargeProjectSize& size) {
             command = i;
         }
     }
-    if (relays.size() < 2 * storeRounds || command < 0) {
-        qFatal("the large project has too few points");
-    }
+    requireDone(relays.size() >= 2 * storeRounds && command >= 0,
+                QStringLiteral("the large project has too few points"));
     const auto prepare = [&](int round) {
-            editor.chooseUser(relays.at(round));
-            editor.chooseCommand(command);
-            const auto& visible = editor.view().optionVisible;
-            const int option = static_cast<int>(std::find(visible.begin() + 1, visible.end(), true) - visible.begin());
-            editor.clickMode(option);
-            if (!editor.view().pending) {
-                qFatal("the link is not pending");
-            }
-        };
+        editor.chooseUser(relays.at(round));
+        editor.chooseCommand(command);
+        const auto& visible = editor.view().optionVisible;
+        const int option =
+            static_cast<int>(std::find(visible.begin() + 1, visible.end(), true) - visible.begin());
+        editor.clickMode(option);
+        dialogs.requireNothingTold(editor.view().pending, QStringLiteral("the link is not pending"));
+    };
     figures.store = medianMs(
         storeRounds,
         [&](int) {
             StoreRequest request;
             request.TIPO_COMANDO = editor.TIPO_COMANDO();
             request.CODICE_COMANDO = editor.CODICE_COMANDO();
-            MEMORIZZA_COLLEGAMENTO(state, db, dialogs, texts, request);
+            const StoreOutcome outcome = MEMORIZZA_COLLEGAMENTO(state, db, dialogs, texts, request);
+            dialogs.requireNothingTold(outcome == StoreOutcome::Done,
+                                       QStringLiteral("the link was not stored"));
         },
         prepare);
     figures.press = medianMs(
-        storeRounds, [&](int) { editor.store(); }, [&](int round) { prepare(storeRounds + round); });
+        storeRounds,
+        [&](int) {
+            editor.store();
+            // A store the project refused is told, and the link stays pending.
+            dialogs.requireNothingTold(!editor.view().pending,
+                                       QStringLiteral("the press of COLLEGA stored nothing"));
+        },
+        [&](int round) { prepare(storeRounds + round); });
     return figures;
 }
 
@@ -121,32 +132,41 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTemporaryDir dir;
-    out << "link editor, median of " << openRounds << " openings and " << storeRounds << " stores, milliseconds\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-               .arg("modules", 8)
-               .arg("nick", 7)
-               .arg("users", 6)
-               .arg("cmds", 6)
-               .arg("open", 8)
-               .arg("store", 8)
-               .arg("press", 8);
-    double lastPress = 0;
-    for (const int modules : {500, 2000}) {
-        const LargeProjectSize size{modules, 10 * modules};
-        const Figures f = measure(dir.path(), size);
-        lastPress = f.press;
+    const BenchRun run(app.arguments());
+    return runBenchmark([&] {
+        QTextStream out(stdout);
+        const int openRounds = run.rounds(fullOpenRounds);
+        const int storeRounds = run.rounds(fullStoreRounds);
+        QTemporaryDir dir;
+        out << "link editor, median of " << openRounds << " openings and " << storeRounds
+            << " stores, milliseconds\n";
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                   .arg(size.modules, 8)
-                   .arg(f.nickRows, 7)
-                   .arg(f.userEntries, 6)
-                   .arg(f.commandEntries, 6)
-                   .arg(f.open, 8, 'f', 2)
-                   .arg(f.store, 8, 'f', 2)
-                   .arg(f.press, 8, 'f', 2);
-        out.flush();
-    }
-    out << QStringLiteral("COLLEGA press at 2000 modules  %1 ms\n").arg(lastPress, 0, 'f', 2);
-    return 0;
+                   .arg("modules", 8)
+                   .arg("nick", 7)
+                   .arg("users", 6)
+                   .arg("cmds", 6)
+                   .arg("open", 8)
+                   .arg("store", 8)
+                   .arg("press", 8);
+        double lastPress = 0;
+        int lastModules = 0;
+        for (const int modules : run.sizes({500, 2000})) {
+            const LargeProjectSize size{modules, 10 * modules};
+            const Figures f = measure(dir.path(), size, openRounds, storeRounds);
+            lastPress = f.press;
+            lastModules = modules;
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                       .arg(size.modules, 8)
+                       .arg(f.nickRows, 7)
+                       .arg(f.userEntries, 6)
+                       .arg(f.commandEntries, 6)
+                       .arg(f.open, 8, 'f', 2)
+                       .arg(f.store, 8, 'f', 2)
+                       .arg(f.press, 8, 'f', 2);
+            out.flush();
+        }
+        out << QStringLiteral("COLLEGA press at %1 modules  %2 ms\n")
+                   .arg(lastModules)
+                   .arg(lastPress, 0, 'f', 2);
+    });
 }

@@ -3,6 +3,7 @@
 // presence notices; with the output events; with the aggregations). Prints the median of several
 // rounds for three project sizes, so that the growth with the size shows next to the figures.
 
+#include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
 
@@ -20,7 +21,7 @@ using namespace quendel;
 
 namespace {
 
-constexpr int rounds = 15;
+constexpr int fullRounds = 15;
 
 struct Figures {
     qint64 nickRows = 0;
@@ -31,12 +32,13 @@ struct Figures {
     double commands[3] = {};
 };
 
-Figures measure(const QString& path, const LargeProjectSize& size, const InterfaceTexts& texts) {
+Figures measure(const QString& path, const LargeProjectSize& size, const InterfaceTexts& texts, int rounds) {
     Figures figures;
     ProjectDatabase db;
     figures.nickRows = createLargeProject(path, db, size);
     const QString displayModule =
-        db.query(QStringLiteral("SELECT codice FROM nick WHERE tipologia = 'OUT_SERIALE' ORDER BY ID LIMIT 1"))
+        db.query(
+              QStringLiteral("SELECT codice FROM nick WHERE tipologia = 'OUT_SERIALE' ORDER BY ID LIMIT 1"))
             .first()
             .text(QStringLiteral("codice"));
     const QString mask = QString(48, u'0') + QString(48, u'1');
@@ -44,12 +46,17 @@ Figures measure(const QString& path, const LargeProjectSize& size, const Interfa
     figures.users = medianMs(rounds, [&](int) {
         figures.userEntries = CARICA_PUNTI_UTILIZZATORI(db, QStringLiteral("VUOTO"), {}).size();
     });
-    figures.messages = medianMs(rounds, [&](int) { ELENCO_MESSAGGI(db, displayModule, mask); });
+    figures.messages = medianMs(rounds, [&](int) {
+        const std::optional<PointList> messages = ELENCO_MESSAGGI(db, displayModule, mask);
+        requireDone(messages && !messages->isEmpty(),
+                    QStringLiteral("no message of ") + displayModule + QStringLiteral(" listed"));
+    });
     for (int level = 1; level <= 3; ++level) {
-        figures.commands[level - 1] = medianMs(rounds, [&](int) {
-            figures.commandEntries = commandPointList(db, texts, {}, level).size();
-        });
+        figures.commands[level - 1] = medianMs(
+            rounds, [&](int) { figures.commandEntries = commandPointList(db, texts, {}, level).size(); });
     }
+    requireDone(figures.userEntries > 0 && figures.commandEntries > 0,
+                QStringLiteral("a point list is empty"));
     return figures;
 }
 
@@ -57,39 +64,44 @@ Figures measure(const QString& path, const LargeProjectSize& size, const Interfa
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTemporaryDir dir;
-    InterfaceState state;
-    state.INDICE_TESTI = QStringLiteral("1");
-    InterfaceTexts texts(state);
-    texts.setLanguage(Language::Italian);
+    const BenchRun run(app.arguments());
+    return runBenchmark([&] {
+        QTextStream out(stdout);
+        const int rounds = run.rounds(fullRounds);
+        QTemporaryDir dir;
+        InterfaceState state;
+        state.INDICE_TESTI = QStringLiteral("1");
+        InterfaceTexts texts(state);
+        texts.setLanguage(Language::Italian);
 
-    out << "median of " << rounds << " rounds, milliseconds (goal: each list under 50 ms at 500 modules)\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
-               .arg("modules", 8)
-               .arg("nick", 7)
-               .arg("links", 6)
-               .arg("users", 7)
-               .arg("(entries)", 10)
-               .arg("messages", 9)
-               .arg("commands L1", 12)
-               .arg("L2", 7)
-               .arg("L3 (entries)", 18);
-    for (const int scale : {1, 2, 4}) {
-        const LargeProjectSize size{250 * scale, 2500 * scale};
-        const Figures f = measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(scale)), size, texts);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
-                   .arg(size.modules, 8)
-                   .arg(f.nickRows, 7)
-                   .arg(size.links, 6)
-                   .arg(f.users, 7, 'f', 2)
-                   .arg(f.userEntries, 10)
-                   .arg(f.messages, 9, 'f', 2)
-                   .arg(f.commands[0], 12, 'f', 2)
-                   .arg(f.commands[1], 7, 'f', 2)
-                   .arg(f.commands[2], 7, 'f', 2)
-                   .arg(f.commandEntries, 10);
-        out.flush();
-    }
-    return 0;
+        out << "median of " << rounds
+            << " rounds, milliseconds (goal: each list under 50 ms at 500 modules)\n";
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                   .arg("modules", 8)
+                   .arg("nick", 7)
+                   .arg("links", 6)
+                   .arg("users", 7)
+                   .arg("(entries)", 10)
+                   .arg("messages", 9)
+                   .arg("commands L1", 12)
+                   .arg("L2", 7)
+                   .arg("L3 (entries)", 18);
+        for (const int scale : run.sizes({1, 2, 4})) {
+            const LargeProjectSize size{250 * scale, 2500 * scale};
+            const Figures f =
+                measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(scale)), size, texts, rounds);
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+                       .arg(size.modules, 8)
+                       .arg(f.nickRows, 7)
+                       .arg(size.links, 6)
+                       .arg(f.users, 7, 'f', 2)
+                       .arg(f.userEntries, 10)
+                       .arg(f.messages, 9, 'f', 2)
+                       .arg(f.commands[0], 12, 'f', 2)
+                       .arg(f.commands[1], 7, 'f', 2)
+                       .arg(f.commands[2], 7, 'f', 2)
+                       .arg(f.commandEntries, 10);
+            out.flush();
+        }
+    });
 }

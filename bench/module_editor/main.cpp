@@ -3,6 +3,7 @@
 // against the project and carried into its links. Prints the median of several rounds for three
 // project sizes; the goal is under 5 ms each on the 500-module project.
 
+#include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
 #include "offline_services.h"
@@ -25,7 +26,7 @@ using namespace quendel;
 
 namespace {
 
-constexpr int rounds = 25;
+constexpr int fullRounds = 25;
 
 struct Figures {
     qint64 rows = 0;
@@ -34,7 +35,7 @@ struct Figures {
     double save = 0;
 };
 
-Figures measure(const QString& folder, const LargeProjectSize& size) {
+Figures measure(const QString& folder, const LargeProjectSize& size, int rounds) {
     const QString path = folder + QStringLiteral("/Grande%1.MRB").arg(size.modules);
     ProjectDatabase db;
     createLargeProject(path, db, size);
@@ -60,22 +61,24 @@ Figures measure(const QString& folder, const LargeProjectSize& size) {
         state.moduleEntry.TIPO_MODULO = code.mid(4, 2);
         editor.load();
         editor.activated();
+        dialogs.requireNothingTold(state.module.TABELLA_PUNTI_MODULO.NUMERO_RIGHE_MODULO > 0,
+                                   QStringLiteral("module ") + code + QStringLiteral(" did not load"));
     };
 
     Figures figures;
     figures.load = medianMs(rounds, [&](int) { open(); });
     figures.rows = state.module.TABELLA_PUNTI_MODULO.NUMERO_RIGHE_MODULO;
-    figures.links = db.query(QStringLiteral("SELECT count(*) AS n FROM associazioni WHERE identificativoRX LIKE ? "
-                                            "OR identificativoTX LIKE ?"),
-                             {code + u'%', code + u'%'})
-                        .first()
-                        .integer(QStringLiteral("n"));
+    figures.links =
+        db.query(QStringLiteral("SELECT count(*) AS n FROM associazioni WHERE identificativoRX LIKE ? "
+                                "OR identificativoTX LIKE ?"),
+                 {code + u'%', code + u'%'})
+            .first()
+            .integer(QStringLiteral("n"));
     figures.save = medianMs(
         rounds,
         [&](int) {
-            if (!editor.save()) {
-                qFatal("the save was refused");
-            }
+            const bool saved = editor.save();
+            dialogs.requireNothingTold(saved, QStringLiteral("the save was refused"));
         },
         [&](int round) {
             open();
@@ -89,20 +92,29 @@ Figures measure(const QString& folder, const LargeProjectSize& size) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTemporaryDir dir;
-    out << "module editor, median of " << rounds << " rounds, milliseconds\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg("modules", 8).arg("rows", 5).arg("links", 6).arg("load", 8).arg("save", 8);
-    for (const int scale : {1, 2, 4}) {
-        const LargeProjectSize size{250 * scale, 2500 * scale};
-        const Figures f = measure(dir.path(), size);
+    const BenchRun run(app.arguments());
+    return runBenchmark([&] {
+        QTextStream out(stdout);
+        const int rounds = run.rounds(fullRounds);
+        QTemporaryDir dir;
+        out << "module editor, median of " << rounds << " rounds, milliseconds\n";
         out << QStringLiteral("%1 %2 %3 %4 %5\n")
-                   .arg(size.modules, 8)
-                   .arg(f.rows, 5)
-                   .arg(f.links, 6)
-                   .arg(f.load, 8, 'f', 2)
-                   .arg(f.save, 8, 'f', 2);
-        out.flush();
-    }
-    return 0;
+                   .arg("modules", 8)
+                   .arg("rows", 5)
+                   .arg("links", 6)
+                   .arg("load", 8)
+                   .arg("save", 8);
+        // The quick run measures the 500-module project, the size the goal names.
+        for (const int scale : run.sizes({1, 2, 4}, 2)) {
+            const LargeProjectSize size{250 * scale, 2500 * scale};
+            const Figures f = measure(dir.path(), size, rounds);
+            out << QStringLiteral("%1 %2 %3 %4 %5\n")
+                       .arg(size.modules, 8)
+                       .arg(f.rows, 5)
+                       .arg(f.links, 6)
+                       .arg(f.load, 8, 'f', 2)
+                       .arg(f.save, 8, 'f', 2);
+            out.flush();
+        }
+    });
 }

@@ -2,7 +2,8 @@
 // the 500-module sample project: events of every class from the project's modules and from unknown
 // ones, link records and noise, with every speech toggle down. Prints the frames the monitor handles
 // per second and how many times that is the most a saturated line can carry (19200 baud, 10 bits a
-// character, 13-character event frames).
+// character, 13-character event frames). A round in which the monitor shows nothing stops the
+// benchmark: it would time frames thrown away. The quick run plays a tenth of the stream.
 
 #include "bus/bus_link.h"
 #include "bus/frame.h"
@@ -13,6 +14,7 @@
 #include "common/speech.h"
 #include "common/state/program_state.h"
 #include "common/system_clock.h"
+#include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
 #include "store/project_database.h"
@@ -28,8 +30,9 @@ using namespace quendel;
 namespace {
 
 constexpr int moduleCount = 500;
-constexpr int frameCount = 40000;
-constexpr int rounds = 5;
+constexpr int fullFrameCount = 40000;
+constexpr int quickFrameCount = 4000;
+constexpr int fullRounds = 5;
 constexpr double lineFramesPerSecond = 19200.0 / 10.0 / shortFrameLength;
 
 // The recorded stream, handed to the receive handler as one chunk.
@@ -87,43 +90,54 @@ QByteArray recordedStream(int frames) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+    const BenchRun run(app.arguments());
+    return runBenchmark([&] {
+        QTextStream out(stdout);
+        const int rounds = run.rounds(fullRounds);
+        const int frameCount = run.size(fullFrameCount, quickFrameCount);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Impianto.MRB"));
-    ProjectDatabase database;
-    const qint64 rows = createLargeProject(path, database, LargeProjectSize{moduleCount, 0});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Impianto.MRB"));
+        ProjectDatabase database;
+        const qint64 rows = createLargeProject(path, database, LargeProjectSize{moduleCount, 0});
 
-    ProgramState state;
-    state.interface.INDICE_TESTI = QStringLiteral("1");
-    InterfaceTexts texts(state.interface);
-    texts.setLanguage(Language::Italian);
-    state.bus.MONITOR_SOSPESO = QStringLiteral("NO");
+        ProgramState state;
+        state.interface.INDICE_TESTI = QStringLiteral("1");
+        InterfaceTexts texts(state.interface);
+        texts.setLanguage(Language::Italian);
+        state.bus.MONITOR_SOSPESO = QStringLiteral("NO");
 
-    SystemClock clock;
-    ReplayTransport transport;
-    PortCatalogue catalogue(ProgramFolder(dir.path()), [] { return QList<PortCatalogue::MachinePort>{}; });
-    BusLink link(state.bus, state.session, transport, catalogue);
-    QuietVoice voice;
-    LineMonitor monitor({state, link, database, texts, clock, &voice});
-    for (int panel = 1; panel <= 5; ++panel) {
-        monitor.setSpeechToggle(static_cast<MonitorPanel>(panel), true);
-    }
-    qint64 shown = 0;
-    QObject::connect(&monitor, &LineMonitor::messageShown, [&shown] { ++shown; });
+        SystemClock clock;
+        ReplayTransport transport;
+        PortCatalogue catalogue(ProgramFolder(dir.path()),
+                                [] { return QList<PortCatalogue::MachinePort>{}; });
+        BusLink link(state.bus, state.session, transport, catalogue);
+        QuietVoice voice;
+        LineMonitor monitor({state, link, database, texts, clock, &voice});
+        for (int panel = 1; panel <= 5; ++panel) {
+            monitor.setSpeechToggle(static_cast<MonitorPanel>(panel), true);
+        }
+        qint64 shown = 0;
+        QObject::connect(&monitor, &LineMonitor::messageShown, [&shown] { ++shown; });
 
-    const QByteArray stream = recordedStream(frameCount);
-    const double ms = medianMs(rounds, [&](int) { transport.replay(stream); });
-    const double framesPerSecond = frameCount * 1000.0 / ms;
+        const QByteArray stream = recordedStream(frameCount);
+        const double ms = medianMs(rounds, [&](int) {
+            const qint64 shownBefore = shown;
+            const qint64 spokenBefore = voice.spoken;
+            transport.replay(stream);
+            requireDone(shown > shownBefore && voice.spoken > spokenBefore,
+                        QStringLiteral("the monitor showed or said nothing of the stream"));
+        });
+        const double framesPerSecond = frameCount * 1000.0 / ms;
 
-    out << "project rows                " << rows << " (" << moduleCount << " modules)\n";
-    out << "frames in the stream        " << frameCount << " (" << stream.size() << " bytes)\n";
-    out << "messages shown              " << shown / rounds << " a round, " << voice.spoken / rounds
-        << " spoken\n";
-    out << "median time of a round      " << QString::number(ms, 'f', 1) << " ms\n";
-    out << "frames per second           " << QString::number(framesPerSecond, 'f', 0) << '\n';
-    out << "line's maximum, frames/s    " << QString::number(lineFramesPerSecond, 'f', 1) << '\n';
-    out << "times the line's maximum  " << QString::number(framesPerSecond / lineFramesPerSecond, 'f', 0)
-        << '\n';
-    return 0;
+        out << "project rows                " << rows << " (" << moduleCount << " modules)\n";
+        out << "frames in the stream        " << frameCount << " (" << stream.size() << " bytes)\n";
+        out << "messages shown              " << shown / rounds << " a round, " << voice.spoken / rounds
+            << " spoken\n";
+        out << "median time of a round      " << QString::number(ms, 'f', 1) << " ms\n";
+        out << "frames per second           " << QString::number(framesPerSecond, 'f', 0) << '\n';
+        out << "line's maximum, frames/s    " << QString::number(lineFramesPerSecond, 'f', 1) << '\n';
+        out << "times the line's maximum  " << QString::number(framesPerSecond / lineFramesPerSecond, 'f', 0)
+            << '\n';
+    });
 }

@@ -3,6 +3,7 @@
 // whole-project readers the run uses and, for comparison, for one query per module, at 500 and at
 // 2000 modules.
 
+#include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
 
@@ -19,11 +20,11 @@ using namespace quendel;
 
 namespace {
 
-constexpr int rounds = 9;
+constexpr int fullRounds = 9;
 
 // Reads everything a programming run reads from a project of `size`, prints the figures and returns
 // the whole set's median.
-double measure(const LargeProjectSize& size, QTextStream& out) {
+double measure(const LargeProjectSize& size, int rounds, QTextStream& out) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Grande.MRB"));
     ProjectDatabase db;
@@ -33,10 +34,11 @@ double measure(const LargeProjectSize& size, QTextStream& out) {
     for (const ResultRow row : db.query(QStringLiteral("SELECT DISTINCT codice FROM nick ORDER BY codice"))) {
         modules.append(row.text(QStringLiteral("codice")));
     }
-    out << "project: " << modules.size() << " modules, " << rows << " rows of nick, " << size.links << " links ("
-        << 2 * size.links << " rows of associazioni)\n";
+    out << "project: " << modules.size() << " modules, " << rows << " rows of nick, " << size.links
+        << " links (" << 2 * size.links << " rows of associazioni)\n";
 
     qsizetype tablesRead = 0;
+    qsizetype linkRows = 0;
     qsizetype recordsMade = 0;
     const auto tablesOfEveryModule = [&] {
         const ProjectProgrammingTables tables = ProjectProgrammingTables::read(db);
@@ -50,6 +52,7 @@ double measure(const LargeProjectSize& size, QTextStream& out) {
         const QList<RecordAssociazione> list = normalisedLinkList(stored); // ELENCO_LINK
         ElencoRegolatori regulators;
         recordsMade = 0;
+        linkRows = stored.size();
         for (const RecordAssociazione& row : stored) {
             recordsMade += programmingRecord(row, regulators).RECORD_PROGRAMMAZIONE.size() == 35 ? 1 : 0;
         }
@@ -68,6 +71,10 @@ double measure(const LargeProjectSize& size, QTextStream& out) {
             LEGGI_INGRESSI_MODULO(db, code);
         }
     });
+    requireDone(tablesRead == modules.size(),
+                QStringLiteral("the tables of %1 modules read of %2").arg(tablesRead).arg(modules.size()));
+    requireDone(linkRows > 0 && recordsMade == linkRows,
+                QStringLiteral("%1 records made of %2 links").arg(recordsMade).arg(linkRows));
 
     out << "median of " << rounds << " rounds, milliseconds\n";
     out << "  tables of " << tablesRead << " modules, one reading:                " << tables << "\n";
@@ -83,18 +90,25 @@ double measure(const LargeProjectSize& size, QTextStream& out) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    out << Qt::fixed;
-    out.setRealNumberPrecision(1);
+    const BenchRun run(app.arguments());
+    return runBenchmark([&] {
+        QTextStream out(stdout);
+        out << Qt::fixed;
+        out.setRealNumberPrecision(1);
+        const int rounds = run.rounds(fullRounds);
 
-    const LargeProjectSize small{500, 5000};
-    const LargeProjectSize large{2000, 20000};
-    const double atSmall = measure(small, out);
-    const double atLarge = measure(large, out);
+        const LargeProjectSize small{500, 5000};
+        const LargeProjectSize large{2000, 20000};
+        const double atSmall = measure(small, rounds, out);
+        if (run.quick()) {
+            out << "whole set at " << small.modules << " modules  " << atSmall << " ms\n";
+            return;
+        }
+        const double atLarge = measure(large, rounds, out);
 
-    out << "goals: under 120 ms at " << small.modules << " modules, at most 4.2 times that at " << large.modules
-        << " modules (" << 4.2 * atSmall << " ms)\n";
-    out << "whole set at " << small.modules << " modules  " << atSmall << " ms\n";
-    out << "whole set at " << large.modules << " modules  " << atLarge << " ms\n";
-    return 0;
+        out << "goals: under 120 ms at " << small.modules << " modules, at most 4.2 times that at "
+            << large.modules << " modules (" << 4.2 * atSmall << " ms)\n";
+        out << "whole set at " << small.modules << " modules  " << atSmall << " ms\n";
+        out << "whole set at " << large.modules << " modules  " << atLarge << " ms\n";
+    });
 }

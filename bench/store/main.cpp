@@ -5,8 +5,10 @@
 // Prints the median of several rounds for three project sizes, so that the growth with the size of
 // the project shows next to the figures. Opening checks the whole file unless it is the file that
 // passed that check last, unchanged since: "open+list" opens a project saved a while ago and opened
-// before, "checked" a file changed just before it is opened, which the check reads whole.
+// before, "checked" a file changed just before it is opened, which the check reads whole. An opening
+// refused, a module or link not found, or a change refused stops the benchmark.
 
+#include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
 
@@ -30,7 +32,7 @@ using namespace quendel;
 
 namespace {
 
-constexpr int rounds = 15;
+constexpr int fullRounds = 15;
 
 struct Figures {
     qint64 nickRows = 0;
@@ -47,11 +49,11 @@ struct Figures {
 void touch(const QString& path, const QDateTime& when) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(when, QFileDevice::FileModificationTime)) {
-        qFatal("cannot set the time of %s", qPrintable(path));
+        throw BenchFailure(QStringLiteral("cannot set the time of ") + path);
     }
 }
 
-Figures measure(const QString& path, const LargeProjectSize& size) {
+Figures measure(const QString& path, const LargeProjectSize& size, int rounds) {
     Figures figures;
     {
         ProjectDatabase db;
@@ -65,48 +67,71 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
     texts.setLanguage(Language::Italian);
 
     if (qEnvironmentVariableIsSet("BENCH_KEEP")) {
-        QFile::copy(path, qEnvironmentVariable("BENCH_KEEP") + QStringLiteral("/") + QFileInfo(path).fileName());
+        QFile::copy(path,
+                    qEnvironmentVariable("BENCH_KEEP") + QStringLiteral("/") + QFileInfo(path).fileName());
     }
+    const auto open = [&](ProjectDatabase& db) {
+        const QString refused = APRI_DATABASE_NICK(db, state.project);
+        requireDone(refused.isEmpty(), QStringLiteral("the project did not open: ") + refused);
+    };
+    const auto list = [&](ProjectDatabase& db) {
+        ModuleLookups(db, state).ELENCO_MODULI(texts);
+        requireDone(
+            state.modules.NUMERO_MODULI == size.modules,
+            QStringLiteral("%1 modules listed of %2").arg(state.modules.NUMERO_MODULI).arg(size.modules));
+    };
     const auto openAndList = [&](int) {
         ProjectDatabase db;
-        APRI_DATABASE_NICK(db, state.project);
-        ModuleLookups(db, state).ELENCO_MODULI(texts);
+        open(db);
+        list(db);
     };
-    figures.checkedOpenAndList = medianMs(rounds, openAndList, [&](int) { touch(path, QDateTime::currentDateTime()); });
+    figures.checkedOpenAndList =
+        medianMs(rounds, openAndList, [&](int) { touch(path, QDateTime::currentDateTime()); });
     // A project saved an hour ago.
     touch(path, QDateTime::currentDateTime().addSecs(-3600));
     figures.openAndList = medianMs(rounds, openAndList);
 
     ProjectDatabase db;
-    figures.open = medianMs(rounds, [&](int) { APRI_DATABASE_NICK(db, state.project); });
-    figures.list = medianMs(rounds, [&](int) { ModuleLookups(db, state).ELENCO_MODULI(texts); });
-    figures.points = medianMs(rounds, [&](int) { ModuleLookups(db, state).ELENCO_PUNTI(); });
+    figures.open = medianMs(rounds, [&](int) { open(db); });
+    figures.list = medianMs(rounds, [&](int) { list(db); });
+    figures.points = medianMs(rounds, [&](int) {
+        requireDone(!ModuleLookups(db, state).ELENCO_PUNTI().isEmpty(),
+                    QStringLiteral("the point picker is empty"));
+    });
     const QStringList codes = state.modules.CODICI_MODULI.mid(1);
 
     // The first module has 24 outputs and links on both sides.
     const QString busy = codes.first();
+    const auto read = [&](const QString& code) {
+        ModuleStore(db, state).LEGGI_MODULO(code);
+        requireDone(state.module.ESITO_MODULO == u"MODULO_ESISTENTE",
+                    QStringLiteral("module ") + code + QStringLiteral(" not found"));
+    };
     figures.rewriteWithLinks = medianMs(rounds, [&](int round) {
-        ModuleStore(db, state).LEGGI_MODULO(busy);
+        read(busy);
         state.module.TABELLA_PUNTI_MODULO.PUNTO_NICK[2] = QStringLiteral("INGRESSO %1").arg(round);
         state.module.CODICE_MODULO = busy;
         state.moduleEntry.TIPO_MODULO = busy.mid(4, 2);
         ModuleChanges(db, state).saveModule();
     });
 
-    const QueryResult pairs = db.query(QStringLiteral(
-        "SELECT identificativoRX, identificativoTX FROM associazioni WHERE identificativoRX <> '' ORDER BY ID"));
+    const QueryResult pairs =
+        db.query(QStringLiteral("SELECT identificativoRX, identificativoTX FROM associazioni WHERE "
+                                "identificativoRX <> '' ORDER BY ID"));
     figures.findByEnds = medianMs(rounds, [&](int round) {
         const ResultRow pair = pairs.row((round * 997) % pairs.count());
         state.link.LINK_CORRENTE.LINK_ID_RX = pair.text(QStringLiteral("identificativoRX"));
         state.link.LINK_CORRENTE.LINK_ID_TX = pair.text(QStringLiteral("identificativoTX"));
         LinkReader(db, state).CERCA_LINK_E();
+        requireDone(state.link.ESITO_LINK == u"ESISTE_GIA",
+                    QStringLiteral("a stored link was not found by its ends"));
     });
 
     figures.deleteWithLinks = medianMs(
         rounds, [&](int) { ModuleChanges(db, state).deleteModule(); },
         [&](int round) {
             const QString code = codes.at(10 + round * 10);
-            ModuleStore(db, state).LEGGI_MODULO(code);
+            read(code);
             state.module.CODICE_MODULO = code;
         });
     return figures;
@@ -116,37 +141,40 @@ Figures measure(const QString& path, const LargeProjectSize& size) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTemporaryDir dir;
-    out << "median of " << rounds << " rounds, milliseconds\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
-               .arg("modules", 8)
-               .arg("nick", 7)
-               .arg("links", 6)
-               .arg("open+list", 10)
-               .arg("checked", 8)
-               .arg("(open", 6)
-               .arg("list)", 6)
-               .arg("points", 7)
-               .arg("rewrite+links", 14)
-               .arg("find link", 10)
-               .arg("delete+links", 13);
-    for (const int scale : {1, 2, 4}) {
-        const LargeProjectSize size{250 * scale, 2500 * scale};
-        const Figures f = measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(scale)), size);
+    const BenchRun run(app.arguments());
+    return runBenchmark([&] {
+        QTextStream out(stdout);
+        const int rounds = run.rounds(fullRounds);
+        QTemporaryDir dir;
+        out << "median of " << rounds << " rounds, milliseconds\n";
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
-                   .arg(size.modules, 8)
-                   .arg(f.nickRows, 7)
-                   .arg(size.links, 6)
-                   .arg(f.openAndList, 10, 'f', 2)
-                   .arg(f.checkedOpenAndList, 8, 'f', 2)
-                   .arg(f.open, 6, 'f', 2)
-                   .arg(f.list, 6, 'f', 2)
-                   .arg(f.points, 7, 'f', 2)
-                   .arg(f.rewriteWithLinks, 14, 'f', 2)
-                   .arg(f.findByEnds, 10, 'f', 3)
-                   .arg(f.deleteWithLinks, 13, 'f', 2);
-        out.flush();
-    }
-    return 0;
+                   .arg("modules", 8)
+                   .arg("nick", 7)
+                   .arg("links", 6)
+                   .arg("open+list", 10)
+                   .arg("checked", 8)
+                   .arg("(open", 6)
+                   .arg("list)", 6)
+                   .arg("points", 7)
+                   .arg("rewrite+links", 14)
+                   .arg("find link", 10)
+                   .arg("delete+links", 13);
+        for (const int scale : run.sizes({1, 2, 4})) {
+            const LargeProjectSize size{250 * scale, 2500 * scale};
+            const Figures f = measure(dir.filePath(QStringLiteral("Grande%1.MRB").arg(scale)), size, rounds);
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
+                       .arg(size.modules, 8)
+                       .arg(f.nickRows, 7)
+                       .arg(size.links, 6)
+                       .arg(f.openAndList, 10, 'f', 2)
+                       .arg(f.checkedOpenAndList, 8, 'f', 2)
+                       .arg(f.open, 6, 'f', 2)
+                       .arg(f.list, 6, 'f', 2)
+                       .arg(f.points, 7, 'f', 2)
+                       .arg(f.rewriteWithLinks, 14, 'f', 2)
+                       .arg(f.findByEnds, 10, 'f', 3)
+                       .arg(f.deleteWithLinks, 13, 'f', 2);
+            out.flush();
+        }
+    });
 }

@@ -82,7 +82,7 @@ void AppNavigator::showStartWindow() {
         startWindow_ =
             new Form1(StartWindowServices{application_.state(), application_.texts(), application_.folder(),
                                           application_.dialogs(), *this, application_.portSearch(),
-                                          application_.busTests()});
+                                          application_.busTests(), application_.database()});
     }
     bringForward(*startWindow_);
 }

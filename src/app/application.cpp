@@ -31,8 +31,13 @@ Application::Application(ProgramFolder folder, DialogService& dialogs, SpeechVoi
     });
     QObject::connect(&integrityCheck_, &ProjectIntegrityCheck::damaged,
                      [this](const QString&, const QStringList& findings) { tellDamagedProject(findings); });
-    QObject::connect(&savesElsewhere_, &SavesElsewhereWatch::savedElsewhere,
-                     [this] { navigator_.listProjectModulesAgain(); });
+    QObject::connect(&savesElsewhere_, &SavesElsewhereWatch::savedElsewhere, [this] {
+        integrityCheck_.checkAgainAfterSaveElsewhere();
+        navigator_.listProjectModulesAgain();
+    });
+    // A project only viewed for damage that the copy writing it repaired is shown as it is now.
+    QObject::connect(&integrityCheck_, &ProjectIntegrityCheck::repairedElsewhere,
+                     [this] { navigator_.reloadProjectWindow(); });
 }
 
 void Application::tellDamagedProject(const QStringList& findings) {

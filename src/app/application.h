@@ -20,6 +20,7 @@
 #include "common/ui/chosen_choice_focus.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/list_highlight.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/widget_dialog_service.h"
 #include "modules/module_editor.h"
@@ -89,6 +90,8 @@ private:
     ChosenChoiceFocus chosenChoiceFocus_;
     ProgramState state_;
     SystemClock clock_;
+    // A refusal tip stays its few seconds by the program's clock.
+    RefusalTipTiming refusalTipTiming_{clock_};
     ProjectDatabase database_;
     // Folds saved changes into the project file when a checkpoint after a save could not run.
     QTimer checkpointRetry_;

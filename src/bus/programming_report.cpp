@@ -1,10 +1,7 @@
 #include "bus/programming_report.h"
 
 #include "common/program_folder.h"
-
-#include <QSaveFile>
-
-#include <algorithm>
+#include "common/whole_file.h"
 
 namespace quendel {
 
@@ -65,23 +62,8 @@ QByteArray ProgrammingReport::fileContent() const {
 
 ProgrammingReport::Saved ProgrammingReport::save(const ProgramFolder& folder, const QString& projectName,
                                                  const QDateTime& moment) const {
-    Saved saved{folder.filePath(fileName(projectName, moment)), {}};
-    // Written beside its name and renamed into place once whole: a full disk leaves no report file,
-    // never an empty or cut one. Unbuffered, each write says how much reached the file, and a write
-    // cut short is tried again for the rest, which then reports the cause.
-    QSaveFile file(saved.path);
-    const QByteArray content = fileContent();
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 done = 0; written && done < content.size();) {
-        const qint64 step = file.write(content.constData() + done, content.size() - done);
-        written = step > 0;
-        done += std::max<qint64>(step, 0);
-    }
-    if (!written || !file.commit()) {
-        saved.error = file.errorString();
-        file.cancelWriting();
-    }
-    return saved;
+    const QString path = folder.filePath(fileName(projectName, moment));
+    return {path, writeWholeFile(path, fileContent())};
 }
 
 } // namespace quendel

@@ -45,7 +45,7 @@ public:
         // Why the file could not be written; "" when it was.
         QString error;
     };
-    // Writes the file into the program folder under fileName(projectName, moment).
+    // Writes the file into the program folder under fileName(projectName, moment), whole or not at all.
     Saved save(const ProgramFolder& folder, const QString& projectName, const QDateTime& moment) const;
 
 private:

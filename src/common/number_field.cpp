@@ -20,15 +20,25 @@ bool NumberField::accepts(const QString& text) const {
         !std::all_of(text.begin(), text.end(), [this](QChar c) { return isDigitOf(c, base); })) {
         return false;
     }
+    if (text.isEmpty()) {
+        return true;
+    }
     // At most a few digits: the number cannot overflow.
-    return text.isEmpty() || text.toInt(nullptr, base) <= maximum;
+    const int value = text.toInt(nullptr, base);
+    return value <= maximum && (value != 0 || zeroStandsFor < 0);
 }
 
-QString NumberField::refusal(Language language) const {
+QString NumberField::refusal(Language language, const QString& refused) const {
     if (ownRefusal) {
         return ownText(*ownRefusal, language);
     }
-    return ownText(OwnText::ValueOutOfRange, language).arg(QString::number(maximum, base).toUpper());
+    const QString largest = QString::number(maximum, base).toUpper();
+    if (zeroStandsFor < 0) {
+        return ownText(OwnText::ValueOutOfRange, language).arg(QStringLiteral("0"), largest);
+    }
+    const bool zero = !refused.isEmpty() && std::all_of(refused.begin(), refused.end(), [](QChar c) { return c == u'0'; });
+    return ownText(zero ? OwnText::ZeroStandsForDefault : OwnText::ValueOutOfRange, language)
+        .arg(zero ? QString::number(zeroStandsFor, base).toUpper() : QStringLiteral("1"), largest);
 }
 
 } // namespace quendel

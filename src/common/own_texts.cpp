@@ -78,8 +78,13 @@ Translations translations(OwnText text) {
     case OwnText::WarningTitle:
         return {"ATTENZIONE", "ATENCIÓN", "ATTENTION", "ACHTUNG"};
     case OwnText::ValueOutOfRange:
-        return {"VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1", "VALOR NO PERMITIDO: ESCRIBA UN NÚMERO DE 0 A %1",
-                "VALEUR NON ADMISE : ÉCRIVEZ UN NOMBRE DE 0 À %1", "WERT NICHT ZULÄSSIG: EINE ZAHL VON 0 BIS %1 EINGEBEN"};
+        return {"VALORE NON AMMESSO: SCRIVERE UN NUMERO DA %1 A %2", "VALOR NO PERMITIDO: ESCRIBA UN NÚMERO DE %1 A %2",
+                "VALEUR NON ADMISE : ÉCRIVEZ UN NOMBRE DE %1 À %2", "WERT NICHT ZULÄSSIG: EINE ZAHL VON %1 BIS %2 EINGEBEN"};
+    case OwnText::ZeroStandsForDefault:
+        return {"VALORE NON AMMESSO: 0 VALE IL VALORE PREDEFINITO DEL MODULO (%1); SCRIVERE UN NUMERO DA 1 A %2",
+                "VALOR NO PERMITIDO: 0 EQUIVALE AL VALOR PREDETERMINADO DEL MÓDULO (%1); ESCRIBA UN NÚMERO DE 1 A %2",
+                "VALEUR NON ADMISE : 0 VAUT LA VALEUR PAR DÉFAUT DU MODULE (%1) ; ÉCRIVEZ UN NOMBRE DE 1 À %2",
+                "WERT NICHT ZULÄSSIG: 0 STEHT FÜR DEN STANDARDWERT DES MODULS (%1); EINE ZAHL VON 1 BIS %2 EINGEBEN"};
     case OwnText::ProgramFolderNotWritable:
         return {"La cartella del programma %1 non può essere scritta: il programma non può essere avviato. "
                 "Controllare i permessi della cartella.",
@@ -582,6 +587,11 @@ Translations translations(OwnText text) {
                 "Ce champ affiche une valeur : on n'y écrit pas. La valeur se change avec la commande à côté.",
                 "Dieses Feld zeigt einen Wert an: hier wird nicht geschrieben. Der Wert wird mit dem "
                 "Bedienelement daneben geändert."};
+    case OwnText::YesNoKeys:
+        return {"CAMPO SI / NO: LA BARRA SPAZIATRICE LO CAMBIA, S SCRIVE SI, N SCRIVE NO",
+                "CAMPO SI / NO: LA BARRA ESPACIADORA LO CAMBIA, S ESCRIBE SI, N ESCRIBE NO",
+                "CHAMP SI / NO : LA BARRE D'ESPACE LE CHANGE, S ÉCRIT SI, N ÉCRIT NO",
+                "FELD SI / NO: DIE LEERTASTE WECHSELT ES, S SCHREIBT SI, N SCHREIBT NO"};
     }
     return {"", "", "", ""};
 }

@@ -34,7 +34,7 @@ enum class OwnText {
     ModuleCodePlaceholder,
     // The title of a warning, as the catalogue gives it, for windows that have no catalogue.
     WarningTitle,
-    // A typed value outside its field; "%1" is the field's largest value.
+    // A typed value outside its field; "%1" and "%2" are the field's smallest and largest values.
     ValueOutOfRange,
     // The program folder ("%1") cannot be written, though no other copy of the program runs: its
     // permissions forbid it, or the disk it is on is full.
@@ -174,11 +174,16 @@ enum class OwnText {
     // the value is set when a control beside it sets it.
     ShownValueOnly,
     ShownValueSetBeside,
+    // A 0 typed where 0 stands for the module's default; "%1" is that default, "%2" the field's
+    // largest value.
+    ZeroStandsForDefault,
+    // A key that a SI / NO field does not take: the keys that switch it.
+    YesNoKeys,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::ShownValueSetBeside;
+inline constexpr OwnText lastOwnText = OwnText::YesNoKeys;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

@@ -22,6 +22,8 @@ struct BlinkPattern {
     std::array<bool, 16> cells{}; // lit cells of the composite blink
     QString onTime = QStringLiteral("44");
     QString offTime = QStringLiteral("55");
+
+    friend bool operator==(const BlinkPattern&, const BlinkPattern&) = default;
 };
 
 // The cells a new blink starts from: even cells lit, odd cells dark (tempo_on1 = tempo_on2 = 170).

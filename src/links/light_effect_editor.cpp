@@ -72,6 +72,22 @@ void clickEffectFlag(QStringList& fields, int index, bool rgbPage) {
     }
 }
 
+void setEffectFlag(QStringList& fields, int index, bool yes, bool rgbPage) {
+    if (index < 0 || index >= fields.size()) {
+        return;
+    }
+    const effect::Field field = effect::fieldOf(index);
+    if (field != effect::CicloContinuo && field != effect::SpegnimentoRapido) {
+        return;
+    }
+    const QString value = yes ? QStringLiteral("SI") : QStringLiteral("NO");
+    fields[index] = value;
+    if (rgbPage && index == effect::CicloContinuo && fields.size() >= effect::valueCount) {
+        fields[effect::index(1, effect::CicloContinuo)] = value;
+        fields[effect::index(2, effect::CicloContinuo)] = value;
+    }
+}
+
 TempoStep sliderTempoStep(int value) {
     if (value <= 255) {
         return {QStringLiteral("1"), QString::number(std::max(255 - value, 1))};

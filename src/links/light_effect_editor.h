@@ -25,6 +25,9 @@ inline bool isSecondPairSelection(int selection) {
 // RAPIDO field turns "SI" into "NO" and anything else into "SI". On the RGB page red's CICLO CONTINUO
 // takes green's and blue's with it. Other fields are left alone.
 void clickEffectFlag(QStringList& fields, int index, bool rgbPage);
+// A flag field set to "SI" (`yes`) or "NO" from the keyboard, whatever it held; on the RGB page red's
+// CICLO CONTINUO takes green's and blue's with it, as its click does. Other fields are left alone.
+void setEffectFlag(QStringList& fields, int index, bool yes, bool rgbPage);
 
 // A speed slider value (1 to 510) as a TEMPO and a STEP: up to 255 the STEP shrinks (TEMPO 1, STEP
 // 255 - v, at least 1), above 255 the TEMPO grows (v - 255, at most 251; STEP 1).

@@ -58,7 +58,7 @@ LightEffectSession::LightEffectSession(LightEffectMemory& memory, ColourSink for
     : memory_(memory), forceColour_(std::move(forceColour)) {}
 
 void LightEffectSession::open(EffectPage page, const QStringList& fields,
-                              const std::array<bool, effect::valueCount>& converted, bool existingLink) {
+                              const std::array<bool, effect::valueCount>& converted) {
     page_ = page;
     selection_ = 0;
     cursoriIndipendenti_ = QStringLiteral("N0");
@@ -74,7 +74,7 @@ void LightEffectSession::open(EffectPage page, const QStringList& fields,
         writeField(i, i < fields.size() ? fields.at(i) : QString());
     }
     converted_ = converted;
-    if (existingLink && page == EffectPage::Rgb) {
+    if (page == EffectPage::Rgb) {
         clickSwatch(1);
     }
 }
@@ -97,8 +97,20 @@ void LightEffectSession::setFieldText(int index, const QString& text) {
 }
 
 void LightEffectSession::clickField(int index) {
+    if (selectField(index)) {
+        clickEffectFlag(fields_, index, page_ == EffectPage::Rgb);
+    }
+}
+
+void LightEffectSession::setFlagField(int index, bool yes) {
+    if (selectField(index)) {
+        setEffectFlag(fields_, index, yes, page_ == EffectPage::Rgb);
+    }
+}
+
+bool LightEffectSession::selectField(int index) {
     if (index < 0 || index >= effect::valueCount) {
-        return;
+        return false;
     }
     markersShown_ = false;
     shape15Shown_ = false;
@@ -118,7 +130,7 @@ void LightEffectSession::clickField(int index) {
         sliderLefts_ = {280, 7450};
         cursoriIndipendenti_ = QStringLiteral("SI");
     }
-    clickEffectFlag(fields_, index, page_ == EffectPage::Rgb);
+    return true;
 }
 
 void LightEffectSession::speedSliderPressed() {

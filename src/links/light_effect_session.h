@@ -44,14 +44,17 @@ public:
 
     LightEffectSession(LightEffectMemory& memory, ColourSink forceColour);
 
-    // An opening of the dialog on an effect page: the per-opening state is reset, the fields loaded
-    // (through the field rules) and, for an existing RGB link, the MAX swatch selected as by a click.
-    void open(EffectPage page, const QStringList& fields, const std::array<bool, effect::valueCount>& converted,
-              bool existingLink);
+    // An opening of the dialog on an effect page: the per-opening state is reset and the fields loaded
+    // (through the field rules). On the RGB page the MAX swatch is then selected as by a click, new
+    // link or stored: the colour box, the colour code and the lamp show the MAX row, and a colour
+    // picked or typed before any swatch is clicked goes into that row.
+    void open(EffectPage page, const QStringList& fields, const std::array<bool, effect::valueCount>& converted);
 
     // Handlers of the panel.
     void setFieldText(int index, const QString& text); // typing or pasting; the field rules apply
     void clickField(int index);
+    // A flag field set from the keyboard: the field is selected as by a click, then set to "SI" or "NO".
+    void setFlagField(int index, bool yes);
     void speedSliderPressed();
     void speedSliderReleased();
     void speedSliderMoved(int slider, int value); // only while pressed
@@ -92,6 +95,8 @@ public:
 
 private:
     void writeField(int index, const QString& text);
+    // What a click on field `index` does before it acts on the field's value.
+    bool selectField(int index);
     void CALCOLA_DURATE_RAMPE();
     void showHighlight();
     void SCRIVI_COLORE_CAMPIONE(Rgb colour);

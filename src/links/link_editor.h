@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/state/link_state.h"
+#include "common/state/pending_link_state.h"
 #include "links/advanced_options.h"
 #include "links/blink_pattern.h"
 #include "links/command_point_list.h"
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace quendel {
 
@@ -283,6 +286,23 @@ private:
     bool USCITA_SPECIALE_ = false;
     bool emergency_ = false;
     QList<int> selectedMessages_;
+
+    // What a store of the pending link takes from the editor.
+    struct LinkAsChosen {
+        LinkState link;
+        PendingLinkState options;
+        std::array<TimeBoxes, 3> times;
+        bool retriggerable = true;
+        BlinkPattern blink;
+        bool emergency = false;
+        QList<int> messages;
+        friend bool operator==(const LinkAsChosen&, const LinkAsChosen&) = default;
+    };
+    LinkAsChosen linkAsChosen() const;
+    // The link as it stood when a stored link's own mode was chosen again, before anything was changed
+    // in it: while the pending link is still the same, storing it would change nothing, and giving it up
+    // asks nothing.
+    std::optional<LinkAsChosen> storedLinkAsShown_;
 };
 
 } // namespace quendel

@@ -164,6 +164,7 @@ void LinkEditor::clickMode(int index) {
     const QString& tipo = s_.state.link.TIPO_UTILIZZATORE;
     view_.instructions = text(211);
     view_.pending = false;
+    storedLinkAsShown_.reset();
     view_.optionGreen = index;
     const ModeChoice choice = chooseMode(o.FAMIGLIA_MODI, index, tipo);
     applyModeChoice(choice, index, o, link);
@@ -204,6 +205,8 @@ void LinkEditor::clickMode(int index) {
                 link.LINK_ON = s_.state.link.ON_PRECEDENTE;
             }
         }
+        // The stored link shown again in its own mode: nothing is changed yet.
+        storedLinkAsShown_ = linkAsChosen();
     } else if (isNew || o.OPZIONE_GIA_SCELTA != u"SI") {
         clearTimeBoxes();
         clearTimesForNewMode(link, o);
@@ -277,6 +280,11 @@ void LinkEditor::openAdvancedOptions() {
     RICARICO_OGGETTI();
     dropUserChoice();
     dropCommandChoice();
+}
+
+LinkEditor::LinkAsChosen LinkEditor::linkAsChosen() const {
+    return {s_.state.link, s_.state.pendingLink, view_.times, view_.retriggerable, view_.blink, emergency_,
+            selectedMessages_};
 }
 
 AdvancedOptionsContext LinkEditor::advancedOptionsContext() const {

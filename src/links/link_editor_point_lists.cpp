@@ -129,8 +129,11 @@ bool LinkEditor::mayDropPendingLink() {
     if (!view_.pending) {
         return true;
     }
+    // A stored link chosen again and left as it is stored loses nothing: it is given up without a question.
+    const bool unchanged = storedLinkAsShown_ && *storedLinkAsShown_ == linkAsChosen();
     // No is the answer Enter and Escape give: a slip of the hand never loses the link.
-    if (s_.dialogs.message(notConfirmedText, attenzioneTitle, DialogService::Buttons::YesNo,
+    if (!unchanged &&
+        s_.dialogs.message(notConfirmedText, attenzioneTitle, DialogService::Buttons::YesNo,
                            DialogService::Icon::None, DialogService::Answer::No) != DialogService::Answer::Yes) {
         return false;
     }

@@ -69,6 +69,7 @@ void LinkEditor::RICARICO_OGGETTI() {
 void LinkEditor::reload(Reload what) {
     view_.instructions = text(208);
     view_.pending = false;
+    storedLinkAsShown_.reset();
     view_.retriggerable = true;
     view_.retriggerShown = true;
     view_.timesShown = false;

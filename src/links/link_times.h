@@ -34,6 +34,8 @@ struct TimeBoxes {
     QString minutes;
     QString seconds;
     QString tenths;
+
+    friend bool operator==(const TimeBoxes&, const TimeBoxes&) = default;
 };
 
 // A box as it settles once the user has left it: zeros typed in front of two digits are dropped

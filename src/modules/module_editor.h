@@ -219,9 +219,9 @@ public:
     // The AND and interlock boxes of the open panel (box j AND with output j, box 8 + j interlock).
     const OutputInterlockPanel* interlocks() const { return interlocks_ ? &*interlocks_ : nullptr; }
     void interlockBoxTicked(int box, bool ticked);
-    // What the on and off boxes take (three digits, 0 to 251), and where the emergency slider lands
-    // (type "25" relays are either off or fully on).
-    static NumberField eventValueField();
+    // What the on (or off) box takes: three digits, 1 to 251, for 0 stands for the module's default
+    // (251 on, 9 off); and where the emergency slider lands (type "25" relays are either off or fully on).
+    static NumberField eventValueField(bool onEvent);
     int emergencySliderMoved(int percent) const;
     // "CHIUDE": the masks, the event values and the emergency value go into the point table.
     void closeOutputPanel(const OutputPanelEntries& entries);

@@ -278,8 +278,11 @@ void ModuleEditor::interlockBoxTicked(int box, bool ticked) {
     }
 }
 
-NumberField ModuleEditor::eventValueField() {
-    return NumberField{output_values::maximumEventValue};
+NumberField ModuleEditor::eventValueField(bool onEvent) {
+    // A value stored as 0 leaves the module its own: 0 itself cannot be given.
+    NumberField field{output_values::maximumEventValue};
+    field.zeroStandsFor = (onEvent ? output_values::defaultOnShown : output_values::defaultOffShown).toInt();
+    return field;
 }
 
 int ModuleEditor::emergencySliderMoved(int percent) const {

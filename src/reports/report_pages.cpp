@@ -139,15 +139,18 @@ PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool 
     std::optional<RowView> opener; // the row that opened the current group
     int i = firstRow;
     for (; i <= NUMERO_RIGHE; ++i) {
+        const RigaStampa& row = rows.at(i - 1);
+        if (row.LISTA_STAMPA_TX.isEmpty()) {
+            // Shows nothing and takes no line: a run of such rows never fills a page with nothing,
+            // and those after the last row shown end the report on the page that shows it.
+            page.endsReport = i == NUMERO_RIGHE;
+            continue;
+        }
         ++L;
         if (L > lineLimit(drawer)) {
             break; // the page is full: row i starts the next one
         }
         page.endsReport = i == NUMERO_RIGHE;
-        const RigaStampa& row = rows.at(i - 1);
-        if (row.LISTA_STAMPA_TX.isEmpty()) {
-            continue; // takes its line, shows nothing
-        }
         const RowView view = viewOf(row, drawer);
         if (opener && view.sameGroupAs(*opener)) {
             GruppoReport& group = page.groups.last();

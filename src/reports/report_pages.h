@@ -75,7 +75,9 @@ inline constexpr int captionTextLeft = 150; // the caption's text, inside the fr
 
 // Draws the page that begins at row `firstRow` (counted from 1) of `rows`. A page takes rows while
 // the line of the row itself stays within the drawer's limit; a group's header takes two more
-// lines, and each row of an extended link report one more.
+// lines, and each row of an extended link report one more. A row that shows nothing (no command
+// point name: a parameter row) takes no line, so that every page but the one of a report with
+// nothing to show shows something, and the page of the last row shown ends the report.
 PaginaReport drawReportPage(const RigheStampa& rows, DisegnoReport drawer, bool extended, int firstRow);
 
 } // namespace quendel

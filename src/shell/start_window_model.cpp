@@ -9,6 +9,7 @@
 #include "common/state/program_state.h"
 #include "shell/help_switch.h"
 #include "shell/start_rules.h"
+#include "store/project_database.h"
 #include "store/project_template.h"
 #include "texts/interface_texts.h"
 
@@ -78,6 +79,9 @@ void StartWindowModel::load() {
         state.interface.LIVELLO_PROGRAMMAZIONE = startLevel;
     }
     readCaptions();
+    // The project left for the start is closed: its file stands alone again, free for another copy of
+    // the program to write, and the next project window opens the project chosen then.
+    services_.database.close();
     state.project.DATABASE_APERTO.clear();
 
     const QString marker = readPortSearchMarker(services_.folder);

@@ -10,6 +10,7 @@ class DialogService;
 class InterfaceTexts;
 class Navigator;
 class ProgramFolder;
+class ProjectDatabase;
 class SerialPortControl;
 struct ProgramState;
 
@@ -24,6 +25,8 @@ struct StartWindowServices {
     SerialPortControl& port;
     // The service tests of the window's test controls.
     BusTestRequests& busTests;
+    // The project's file: the start window is shown with no project open.
+    ProjectDatabase& database;
 };
 
 // The behaviour of the start window, without its widgets: what each click and pointer move does to
@@ -41,8 +44,8 @@ public:
 
     explicit StartWindowModel(StartWindowServices services, QObject* parent = nullptr);
 
-    // The window's load: sets the run's defaults, takes the captions, reads the port-search marker
-    // and warns about a search that did not finish.
+    // The window's load: lets go of the project left for it, sets the run's defaults, takes the
+    // captions, reads the port-search marker and warns about a search that did not finish.
     void load();
 
     void menuClicked(int entry);

@@ -2,12 +2,15 @@
 
 #include "store/project_file.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace quendel {
 namespace {
@@ -47,6 +50,18 @@ bool lockedByAnotherProcess(int descriptor, off_t byte) {
     // The locks of this process never conflict with a lock it asks about; a query that fails cannot
     // tell, and is taken as another process being there.
     return ::fcntl(descriptor, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+}
+
+// The path in `folder` that leads to `file` now, or "" when none does.
+QString pathIn(const QString& folder, const FileIdentity& file) {
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (FileIdentity::at(dir.filePath(entry)).isSameFileAs(file)) {
+            return dir.filePath(entry);
+        }
+    }
+    return {};
 }
 
 // Keeps every connection from attaching to the log while its names are changed: a connection attaches
@@ -132,6 +147,27 @@ LogSetAside LogAtName::setAside(const QString& asidePath) const {
     }
     QFile::remove(indexPath(databasePath_));
     return result;
+}
+
+LogSetAside LogAtName::whereSetAside(std::chrono::milliseconds patience) const {
+    if (!log_.exists) {
+        return {};
+    }
+    constexpr auto pause = std::chrono::milliseconds(20);
+    const QDeadlineTimer deadline(patience);
+    while (FileIdentity::at(logPath(databasePath_)).isSameFileAs(log_)) {
+        if (deadline.hasExpired()) {
+            return {LogSetAside::Fate::InUse, {}};
+        }
+        std::this_thread::sleep_for(pause);
+    }
+    // Set aside by a rename beside the file, which keeps the file what it was: found again by what it
+    // is, whatever the name the other copy gave it (in its own language, at its own time).
+    const QString aside = pathIn(QFileInfo(databasePath_).absolutePath(), log_);
+    if (aside.isEmpty()) {
+        return {};
+    }
+    return {LogSetAside::Fate::SetAside, aside};
 }
 
 } // namespace quendel

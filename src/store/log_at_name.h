@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace quendel {
 
 // What became of the log of a file that another program overwrote while it was open, once the
@@ -15,7 +17,8 @@ struct LogSetAside {
         // Renamed to `path`, beside the file.
         SetAside,
         // Still in use by another connection (another copy of the program, which sets it aside when
-        // it lets go last): left where it is.
+        // it lets go last), and still under its name a moment after this process let go: left where
+        // it is.
         InUse,
     };
     Fate fate = Fate::NothingHeld;
@@ -49,6 +52,13 @@ public:
     // opens the file now under the name, removes an empty one, and removes the index; all of this only
     // when they are still the ones looked at and nobody is attached to them, nor can attach meanwhile.
     LogSetAside setAside(const QString& asidePath) const;
+
+    // For a log that another copy of the program still used when setAside() was asked (InUse): to be
+    // called once this process has let go of the file. That copy saw the file overwritten too and sets
+    // the log aside as it lets go, moments later; this waits `patience` at most for the log to leave its
+    // name, and says where it went: SetAside with the name it has now beside the file, NothingHeld once
+    // it was removed (it held nothing), InUse while it is still under its name.
+    LogSetAside whereSetAside(std::chrono::milliseconds patience) const;
 
 private:
     QString databasePath_;

@@ -3,6 +3,7 @@
 #include "common/own_texts.h"
 #include "common/state/interface_state.h"
 #include "store/project_file.h"
+#include "store/project_file_layer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,9 @@ namespace {
 
 // How long a copy of the program waits for another copy to finish letting go of a renamed file.
 constexpr std::chrono::seconds turnPatience(5);
+// How long a copy that lets go of an overwritten file waits for another copy still using its log to set
+// it aside: longer than the other copy takes to notice the file overwritten (see ProjectFileWatch).
+constexpr std::chrono::seconds setAsidePatience(3);
 
 QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
@@ -120,10 +124,11 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
     const QString name = QStringLiteral("project-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (readOnly) {
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        }
+        // Through the project file layer, which tells the hold of every write this connection makes
+        // into the file.
+        db.setDatabaseName(projectFileAddress(path));
+        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY")
+                                      : QStringLiteral("QSQLITE_OPEN_URI"));
         if (!db.open()) {
             // A file that cannot be opened is one that could not be read.
             const DatabaseError why = reportedError(db.lastError(), QStringLiteral("SELECT"));
@@ -168,9 +173,6 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
             hold.claimForWriting();
         }
     }
-    // The first reading may have written the file: a journal left by a save that a crash cut short
-    // is rolled back into it.
-    hold.noteLeftAsItIs();
     const QFileInfo file(path);
     const bool cannotWrite = readOnly || openElsewhere || !file.isWritable() ||
                              !QFileInfo(file.absolutePath()).isWritable() ||
@@ -269,14 +271,14 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
         setAside = logAtName->setAside(logAsidePath());
     } else if (logAtName) {
         logAtName->removeIfLeftOver();
-    } else if (!abandoning) {
-        // The close folded the log into the file: another connection of this process to it must not
-        // take that for another program's work.
-        hold_.noteLeftAsItIs();
     }
     // Only now that SQLite has let go of the file may its descriptor close, and the next copy take
     // its turn.
     hold_.release();
+    if (setAside.fate == LogSetAside::Fate::InUse) {
+        // Another copy still used the log: it sets it aside in its turn, which comes now.
+        setAside = logAtName->whereSetAside(setAsidePatience);
+    }
     connectionName_.clear();
     path_.clear();
     transactionDepth_ = 0;
@@ -433,9 +435,7 @@ int ProjectDatabase::execute(const QString& sql, const QVariantList& parameters)
     if (isOverwritten()) {
         throw DatabaseError(ownTextWithPath(OwnText::ProjectFileOverwrittenNotSaved, messageLanguage(), path_));
     }
-    const int changed = prepared(connectionName_, sql, parameters, messageLanguage()).numRowsAffected();
-    hold_.noteLeftAsItIs();
-    return changed;
+    return prepared(connectionName_, sql, parameters, messageLanguage()).numRowsAffected();
 }
 
 ProjectDatabase::Statement::Statement(const ProjectDatabase& database, const QString& sql)
@@ -501,13 +501,14 @@ void ProjectDatabase::begin() {
         writeAheadLog_ = true;
         try {
             const QueryResult mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));
-            // The switch is written into the file's header.
-            hold_.noteLeftAsItIs();
             logInUse_ = !mode.isEmpty() && mode.first().text(QStringLiteral("journal_mode")) == u"wal";
             if (logInUse_) {
                 execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
             }
         } catch (const DatabaseError&) {
+            // The switch could not be made now (no room on the disk for the log): the next save tries
+            // again, rather than keeping the slower journal for the rest of the session.
+            writeAheadLog_ = false;
         }
     }
     if (transactionDepth_ == 0) {
@@ -544,7 +545,6 @@ void ProjectDatabase::commit() {
         checkpointPending_ = true;
         retryCheckpoint();
     }
-    hold_.noteLeftAsItIs();
 }
 
 bool ProjectDatabase::retryCheckpoint() noexcept {
@@ -567,8 +567,15 @@ bool ProjectDatabase::retryCheckpoint() noexcept {
         copiedFrames == logFrames) {
         checkpointPending_ = false;
     }
-    hold_.noteLeftAsItIs();
     return !checkpointPending_;
+}
+
+bool ProjectDatabase::foldLogIntoFile() noexcept {
+    if (connectionName_.isEmpty()) {
+        return false;
+    }
+    checkpointPending_ = true;
+    return retryCheckpoint();
 }
 
 void ProjectDatabase::rollback() noexcept {
@@ -588,8 +595,6 @@ void ProjectDatabase::undoOpenTransaction() noexcept {
     sqlite3* db = connectionName_.isEmpty() ? nullptr : nativeHandle(connectionName_);
     if (db && sqlite3_get_autocommit(db) == 0) {
         QSqlQuery(connection(connectionName_)).exec(QStringLiteral("ROLLBACK"));
-        // A change undone in the classic journal is written back into the file.
-        hold_.noteLeftAsItIs();
     }
 }
 

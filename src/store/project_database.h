@@ -79,7 +79,9 @@ public:
     // Closes the connection of a file that is no longer what this program left under its path (see
     // whereabouts()), as close() does, and says what became of it. A file overwritten in place by another
     // program is never written again: its log is not folded into it but set aside beside it, under a
-    // name that says it belongs to the project overwritten, by the last connection to let go of it.
+    // name that says it belongs to the project overwritten, by the last connection to let go of it; a
+    // copy that lets go before another waits a moment for that one to set the log aside, so that each
+    // says where it is.
     ProjectFileWhereabouts closeLost();
     // Closes the connection without writing anything more into the file: for a file opened but then
     // refused, or found unreadable at its first reading. A log beside it, whatever it holds, is
@@ -170,6 +172,11 @@ public:
     // Returns true when nothing is left to fold. Never throws: the changes are already saved.
     bool retryCheckpoint() noexcept;
     bool checkpointPending() const { return checkpointPending_; }
+    // Folds into the project file every saved change the write-ahead log holds, whoever saved it (a run
+    // that ended before folding its saves included), so that the file alone holds the project. Returns
+    // false when some are left in the log: another connection still reads an older state of the file,
+    // or the file is no longer this project's to write.
+    bool foldLogIntoFile() noexcept;
 
 private:
     void connect(const QString& path, bool readOnly);

@@ -148,33 +148,50 @@ bool ProjectFileHold::claimForWriting() {
     return true;
 }
 
+namespace {
+
+// True once another program changed `file` since this process last left it; the mutex of the held
+// files is locked.
+bool isChangedSinceLeft(ProjectFileHold::HeldFile& file, const QString& logPath) {
+    if (file.changedElsewhere) {
+        return true;
+    }
+    const FileContentMark now = FileContentMark::of(file.descriptor);
+    if (now == file.left) {
+        return false;
+    }
+    if (file.claims == 0 && isWritersWork(file.left, now, logPath)) {
+        file.left = now;
+        return false;
+    }
+    file.changedElsewhere = true;
+    return true;
+}
+
+} // namespace
+
 bool ProjectFileHold::isChangedElsewhere(const QString& logPath) const {
     if (!file_) {
         return false;
     }
     const std::lock_guard guard(heldFiles().mutex);
-    if (file_->changedElsewhere) {
-        return true;
-    }
-    const FileContentMark now = FileContentMark::of(file_->descriptor);
-    if (now == file_->left) {
-        return false;
-    }
-    if (file_->claims == 0 && isWritersWork(file_->left, now, logPath)) {
-        file_->left = now;
-        return false;
-    }
-    file_->changedElsewhere = true;
-    return true;
+    return isChangedSinceLeft(*file_, logPath);
 }
 
-void ProjectFileHold::noteLeftAsItIs() const {
-    if (!file_) {
-        return;
+void noteOwnWriteComing(const FileIdentity& file, const QString& logPath) {
+    HeldFiles& held = heldFiles();
+    const std::lock_guard guard(held.mutex);
+    if (ProjectFileHold::HeldFile* heldFile = held.find(file.device, file.inode)) {
+        isChangedSinceLeft(*heldFile, logPath);
     }
-    const std::lock_guard guard(heldFiles().mutex);
-    if (!file_->changedElsewhere) {
-        file_->left = FileContentMark::of(file_->descriptor);
+}
+
+void noteOwnWriteMade(const FileIdentity& file) {
+    HeldFiles& held = heldFiles();
+    const std::lock_guard guard(held.mutex);
+    ProjectFileHold::HeldFile* heldFile = held.find(file.device, file.inode);
+    if (heldFile && !heldFile->changedElsewhere) {
+        heldFile->left = FileContentMark::of(heldFile->descriptor);
     }
 }
 

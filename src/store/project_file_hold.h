@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/file_identity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -47,16 +49,14 @@ public:
     bool claimForWriting();
 
     // True once the file's content was found changed by another program since this process last
-    // left it (see noteLeftAsItIs()): a file copied over it in place, or the file cut short. Only a
-    // copy of the program that writes the file changes it legitimately: in the process that holds the
-    // claim any other change is another program's; in one that does not, the changes of the copy that
-    // writes are told apart by what they can be (see isWritersWork) and taken as left. Once found, the
-    // change stays found for as long as the file is held. `logPath` is the file's write-ahead log.
+    // left it: a file copied over it in place, or the file cut short. This process's own writes into
+    // the file are told as they are made (see noteOwnWriteComing), so they are never taken for
+    // another program's. Only a copy of the program that writes the file changes it legitimately: in
+    // the process that holds the claim any other change is another program's; in one that does not,
+    // the changes of the copy that writes are told apart by what they can be (see isWritersWork) and
+    // taken as left. Once found, the change stays found for as long as the file is held. `logPath` is
+    // the file's write-ahead log.
     bool isChangedElsewhere(const QString& logPath) const;
-    // Notes the file as it is now as the one this process left: to be called after each of its own
-    // writes into it (a commit, a checkpoint, a switch of journal). Does nothing once a change by
-    // another program was found.
-    void noteLeftAsItIs() const;
 
     // Copies of the program that let go of the file at the same moment take turns: the copy whose
     // turn it is looks at who else is still attached to the file's log and detaches from it, while
@@ -78,6 +78,14 @@ private:
     bool claims_ = false;
     bool hasTurn_ = false;
 };
+
+// This process's own writes into a held database file, told by the file layer under its connections
+// (see project_file_layer.h) around each write. Before it, a change of the file by another program
+// made since this process last left it is looked for, so that the write does not hide it; after it,
+// the file as the write left it is the one this process left, unless another program's change was
+// found. A file this process does not hold is not looked at.
+void noteOwnWriteComing(const FileIdentity& file, const QString& logPath);
+void noteOwnWriteMade(const FileIdentity& file);
 
 // The first `size` bytes of the file at `path` (fewer when it is shorter; empty when it cannot be
 // read). A file held by this process is read through the hold's descriptor, so that looking at a

@@ -42,6 +42,13 @@ void ProjectIntegrityCheck::start() {
     QTimer::singleShot(0, this, [this, check, path] { launch(check, path); });
 }
 
+void ProjectIntegrityCheck::checkAgainAfterSaveElsewhere() {
+    // A check still running may have read the file before the save: its answer is dropped for the new one.
+    if (database_.writesStopped() || isRunning()) {
+        start();
+    }
+}
+
 void ProjectIntegrityCheck::launch(quint64 check, const QString& path) {
     if (check != started_ || !database_.isOpen() || database_.path() != path) {
         --running_;
@@ -65,7 +72,14 @@ void ProjectIntegrityCheck::launch(quint64 check, const QString& path) {
 }
 
 void ProjectIntegrityCheck::answer(quint64 check, const QString& path, const QStringList& findings) {
-    if (findings.isEmpty() || check != started_ || !database_.isOpen() || database_.path() != path) {
+    if (check != started_ || !database_.isOpen() || database_.path() != path) {
+        return;
+    }
+    if (findings.isEmpty()) {
+        if (database_.writesStopped()) {
+            database_.resumeWrites();
+            emit repairedElsewhere(path);
+        }
         return;
     }
     // A file changed by another program while it was checked is no longer the project's: the program

@@ -3,57 +3,71 @@
 #include "common/own_texts.h"
 #include "store/database_error.h"
 #include "store/project_database.h"
+#include "store/project_file_hold.h"
 #include "store/project_soundness.h"
-#include "store/reading_beside.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <memory>
+#include <cerrno>
+#include <cstring>
+#include <thread>
 
 namespace quendel {
 namespace {
 
-// Copies every page of the file at `path`, as SQLite reads it (its log included), into the new file
-// `copyPath`. Returns "" once the copy is whole on the disk, otherwise why not; a partial copy is
-// removed.
-QString copyPages(const QString& path, const QString& copyPath) {
+// How long the copy waits for another connection reading an older state of the file (a copy of the
+// program that views it, between two looks) to let the log be folded.
+constexpr std::chrono::seconds foldPatience(2);
+
+// Writes `bytes` as the new file `copyPath`, whole on the disk. Returns "" once it is, otherwise why
+// not, in the system's words; a partial copy is removed.
+QString writeNewFile(const QString& copyPath, const QByteArray& bytes) {
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        return copy.errorString();
+    }
+    QString why;
+    if (copy.write(bytes) != bytes.size() || !copy.flush()) {
+        why = copy.errorString();
+    } else if (::fsync(copy.handle()) != 0) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    copy.close();
+    if (!why.isEmpty()) {
+        copy.remove();
+    }
+    return why;
+}
+
+// Keeps the file open on `database` as the new file `copyPath`, byte for byte as it is, the damaged
+// pages included: first every saved change of its log is folded into it, so that the file alone holds
+// the project, then its bytes are copied as they are. They are read through the descriptor this process
+// holds on the file: opening and closing another would drop the locks its connection holds. Returns ""
+// once the copy is whole on the disk, otherwise why not.
+QString keepCopy(ProjectDatabase& database, const QString& copyPath) {
     if (QFileInfo::exists(copyPath) || QFileInfo(copyPath).isSymLink()) {
         return QStringLiteral("file exists");
     }
-    QString why;
-    const SqliteConnection source = openReadingBeside(path, why);
-    if (!source) {
-        return why;
-    }
-    sqlite3* opened = nullptr;
-    int code = sqlite3_open_v2(copyPath.toUtf8().constData(), &opened,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
-    SqliteConnection copy(opened, sqlite3_close_v2);
-    if (code != SQLITE_OK) {
-        return sqliteError(opened);
-    }
-    // The pages are copied as they are, the damaged ones included: the copy is the file as it was.
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
-    if (!backup) {
-        why = sqliteError(copy.get());
-    } else {
-        sqlite3_busy_timeout(source.get(), 5000);
-        code = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (code != SQLITE_DONE) {
-            why = QString::fromUtf8(sqlite3_errstr(code));
+    const QDeadlineTimer deadline(foldPatience);
+    while (!database.foldLogIntoFile()) {
+        if (deadline.hasExpired()) {
+            return QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY));
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    copy.reset();
-    if (!why.isEmpty()) {
-        QFile::remove(copyPath);
-        QFile::remove(copyPath + QStringLiteral("-journal"));
+    const QString path = database.path();
+    const qint64 size = QFileInfo(path).size();
+    const QByteArray bytes = readFileStart(path, size);
+    if (bytes.size() != size || QFileInfo(path).size() != size) {
+        return QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR_SHORT_READ));
     }
-    return why;
+    return writeNewFile(copyPath, bytes);
 }
 
 } // namespace
@@ -74,7 +88,7 @@ IndexRepair repairIndexes(ProjectDatabase& database, const QString& copyPath) {
     if (!database.mayResumeWrites()) {
         return {IndexRepair::Outcome::CopyNotKept, QStringLiteral("attempt to write a readonly database")};
     }
-    const QString copyFailure = copyPages(database.path(), copyPath);
+    const QString copyFailure = keepCopy(database, copyPath);
     if (!copyFailure.isEmpty()) {
         return {IndexRepair::Outcome::CopyNotKept, copyFailure};
     }

@@ -33,10 +33,10 @@ struct IndexRepair {
 };
 
 // Repairs the project open on `database`, whose writes were stopped for damage (mayResumeWrites()):
-// first a copy of the file as it is, the changes of its log included, is written page by page as
-// `copyPath`, a file that must not exist; only once the copy is whole does SQLite rebuild every index
-// of the file from the rows of its tables (REINDEX), in one transaction, and the file is checked
-// again in full.
+// first the saved changes of its log are folded into the file and the file is copied byte for byte as
+// `copyPath`, a file that must not exist; only once the copy is whole on the disk does SQLite rebuild
+// every index of the file from the rows of its tables (REINDEX), in one transaction, and the file is
+// checked again in full.
 IndexRepair repairIndexes(ProjectDatabase& database, const QString& copyPath);
 
 } // namespace quendel

@@ -1,6 +1,7 @@
 // The windows the project window's menu opens, through the real application: when one closes, the
 // keyboard is back on the menu entry that opened it and the menu's pictures show where the pointer
-// is; a caption under a picture acts as the picture; Escape closes the line monitor.
+// is; a caption under a picture acts as the picture; Escape closes the line monitor, opened by a
+// click, and the keyboard is back on the monitor's entry.
 #include "common/menu_entries.h"
 #include "common/ui/menu_artwork.h"
 #include "support/application_run.h"
@@ -77,13 +78,17 @@ void TestKeyboardBackToMenu::closedWindowsGiveTheKeyboardBackToTheirEntry() {
     QCOMPARE(project->focusWidget(), entry(project, menu::linkModules));
     QVERIFY(shownPicture(project, menu::linkModules) == restingPicture(project, menu::linkModules));
 
-    // The line monitor, closed by Escape as the report previews are.
+    // The line monitor, opened by a click on its entry and closed by Escape as the report previews
+    // are: the keyboard is back on the monitor's entry, not on the entry it was on before.
+    QWidget* monitorEntry = project->findChild<QWidget*>(QStringLiteral("Label17"));
     test::clickControl(project, "Label17");
     QTRY_VERIFY(test::visibleWindow("Form8"));
     QWidget* monitor = test::visibleWindow("Form8");
+    QVERIFY(QTest::qWaitForWindowActive(monitor));
     QTest::keyClick(monitor->focusWidget() != nullptr ? monitor->focusWidget() : monitor, Qt::Key_Escape);
     QTRY_VERIFY(!test::visibleWindow("Form8"));
     QVERIFY(test::visibleWindow("Form3"));
+    QCOMPARE(project->focusWidget(), monitorEntry);
 }
 
 QTEST_MAIN(TestKeyboardBackToMenu)

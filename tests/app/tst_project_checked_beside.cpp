@@ -63,6 +63,7 @@ private slots:
     void aDamagedProjectIsToldKeptFromWritesAndRepairedFromAKeptCopy_data();
     void aDamagedProjectIsToldKeptFromWritesAndRepairedFromAKeptCopy();
     void theViewingCopyShowsItAndFollowsTheWritersSaves();
+    void theViewingCopyLearnsOfTheWritersRepair();
 };
 
 void TestProjectCheckedBeside::aDamagedProjectIsToldKeptFromWritesAndRepairedFromAKeptCopy_data() {
@@ -162,6 +163,34 @@ void TestProjectCheckedBeside::theViewingCopyShowsItAndFollowsTheWritersSaves() 
     QVERIFY(writer.save());
     QTRY_COMPARE_WITH_TIMEOUT(countInTitle(window), before + 1, 5000);
     QVERIFY(viewingOnlyNotice(test::visibleWindow("Form3")));
+    QVERIFY(writer.leave());
+}
+
+// A damaged project viewed here while another copy of the program writes it: once that copy has
+// repaired it, this one no longer says it is damaged, only that the other copy has it open.
+void TestProjectCheckedBeside::theViewingCopyLearnsOfTheWritersRepair() {
+    test::ApplicationRun run;
+    const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(test::damageIndexEntry(path, QStringLiteral("nick_by_kind_name_and_row")).isValid());
+    test::ProjectOpenInAnotherProcess writer(path, test::ProjectOpenInAnotherProcess::Then::RepairOnRequest);
+    QVERIFY(writer.isOpen());
+    openFromStartWindow(run, path);
+    QVERIFY(run.application().database().isOpenElsewhere());
+    QTRY_VERIFY_WITH_TIMEOUT(viewingOnlyNotice(test::visibleWindow("Form3")) &&
+                                 viewingOnlyNotice(test::visibleWindow("Form3"))->text().contains("è danneggiato"),
+                             10000);
+    const qsizetype told = run.dialogs().shown().size();
+
+    QVERIFY(writer.repair());
+    QTRY_VERIFY_WITH_TIMEOUT(viewingOnlyNotice(test::visibleWindow("Form3")) &&
+                                 !viewingOnlyNotice(test::visibleWindow("Form3"))->text().contains("danneggiato"),
+                             10000);
+    QVERIFY2(viewingOnlyNotice(test::visibleWindow("Form3"))->text().contains("è già aperto in un'altra copia del programma"),
+             qPrintable(viewingOnlyNotice(test::visibleWindow("Form3"))->text()));
+    QVERIFY(!run.application().database().writesStopped());
+    QVERIFY(run.application().database().isReadOnly());
+    // Nothing more to answer: the window shows the project as it is now.
+    QCOMPARE(run.dialogs().shown().size(), told);
     QVERIFY(writer.leave());
 }
 

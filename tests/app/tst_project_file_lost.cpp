@@ -1,8 +1,10 @@
 // A project whose file is renamed, deleted, replaced or overwritten in place from outside while it is
 // open: the program closes it at once, without a save being needed to notice, and goes back to the
 // start window saying where the project is now, or what became of it.
+#include "store/project_database.h"
 #include "store/project_template.h"
 #include "support/application_run.h"
+#include "support/file_size_limit.h"
 #include "support/second_process.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
@@ -63,6 +65,9 @@ private slots:
     void theProgramLeavesAProjectWhoseFileWent_data();
     void theProgramLeavesAProjectWhoseFileWent();
     void aDialogOverTheProjectIsDismissedFirst();
+    void theProgramsOwnSavesNeverCloseTheProject_data();
+    void theProgramsOwnSavesNeverCloseTheProject();
+    void aProjectLeftForTheStartIsLetGo();
 };
 
 void TestProjectFileLost::theProgramLeavesAProjectWhoseFileWent_data() {
@@ -199,6 +204,119 @@ void TestProjectFileLost::aDialogOverTheProjectIsDismissedFirst() {
     QVERIFY(!test::visibleWindow("Form3"));
     QCOMPARE(run.dialogs().shown().size(), 1);
     QVERIFY(run.dialogs().shown().first().text.contains(QDir::toNativeSeparators(run.folder().filePath("Casa_ren.MRB"))));
+}
+
+void TestProjectFileLost::theProgramsOwnSavesNeverCloseTheProject_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("after a save of 1,500 modules in one transaction") << "large save";
+    QTest::newRow("after a first save refused by a full disk") << "refused save";
+}
+
+// Whatever the program itself wrote into the file before, its saves are stored and the project stays
+// open while the person goes on working, the file watch and the idle checkpoints running meanwhile.
+void TestProjectFileLost::theProgramsOwnSavesNeverCloseTheProject() {
+    QFETCH(QString, before);
+    test::ApplicationRun run;
+    const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    run.dialogs().queueFile(path);
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    run.dialogs().clear();
+    ProjectDatabase& database = run.application().database();
+    const auto storedName = [&] {
+        return database.query(QStringLiteral("SELECT nick FROM nick WHERE codice = '0A0A15' ORDER BY ID LIMIT 1"))
+            .first()
+            .text(QStringLiteral("nick"));
+    };
+
+    QWidget* editor = openModuleEditor(run);
+    QVERIFY(editor);
+    if (before == u"large save") {
+        // Far more than SQLite's page cache holds, in one transaction: 1,500 modules of 40 points.
+        database.transaction([&] {
+            ProjectDatabase::Statement insert(
+                database, QStringLiteral("INSERT INTO nick (codice, campo, nick, note) VALUES (?, ?, ?, ?)"));
+            for (int point = 0; point < 1500 * 40; ++point) {
+                insert.execute({QStringLiteral("%1%2").arg(0x1000 + point / 40, 4, 16, QLatin1Char('0')).toUpper() + "15",
+                                QString::number(point % 40 + 1), QStringLiteral("Punto %1").arg(point),
+                                QString(100, u'n')});
+            }
+        });
+    } else {
+        // The first write since the project was opened: no log beside the file yet, and no room to
+        // make one.
+        QVERIFY(QFileInfo(path + "-wal").size() == 0);
+        test::retype(editor->findChild<QLineEdit*>(QStringLiteral("Text2_1")), QStringLiteral("Rifiutato"));
+        {
+            const test::FileSizeLimit full(0);
+            test::clickControl(editor, "Image1_1");
+        }
+        QCOMPARE(run.dialogs().shown().size(), 1);
+        QVERIFY(test::visibleWindow("MODULI"));
+        run.dialogs().clear();
+        // Room freed, the same save made again.
+        test::clickControl(editor, "Image1_1");
+        QTRY_VERIFY(!test::visibleWindow("MODULI"));
+        QCOMPARE(storedName(), QStringLiteral("Rifiutato"));
+        editor = openModuleEditor(run);
+        QVERIFY(editor);
+    }
+
+    for (int save = 1; save <= 3; ++save) {
+        const QString name = QStringLiteral("Salvato %1").arg(save);
+        test::retype(editor->findChild<QLineEdit*>(QStringLiteral("Text2_1")), name);
+        test::clickControl(editor, "Image1_1");
+        QTRY_VERIFY(!test::visibleWindow("MODULI"));
+        QCOMPARE(storedName(), name);
+        editor = openModuleEditor(run);
+        QVERIFY(editor);
+    }
+    // Long enough for the file watch and the idle checkpoint to have looked at the file more than once.
+    QTest::qWait(6000);
+    QVERIFY(test::visibleWindow("MODULI"));
+    QVERIFY(test::visibleWindow("Form3"));
+    QVERIFY(!test::visibleWindow("Form1"));
+    QCOMPARE(run.dialogs().shown().size(), 0);
+    QCOMPARE(database.whereabouts().fate, ProjectFileWhereabouts::Fate::InPlace);
+}
+
+// "Torna all'inizio" leaves the project: the program lets go of its file, which stands alone again, another
+// copy of the program then opens it for writing, and what happens to the file afterwards is no longer
+// this program's to tell.
+void TestProjectFileLost::aProjectLeftForTheStartIsLetGo() {
+    test::ApplicationRun run;
+    const QString path = run.useProjectFromFixture(QStringLiteral("module_editor.sql"), QStringLiteral("Casa"));
+    QVERIFY(run.application().start());
+    QTRY_VERIFY(test::visibleWindow("Form1"));
+    run.dialogs().queueFile(path);
+    test::clickControl(test::visibleWindow("Form1"), "Image4_0");
+    QTRY_VERIFY(test::visibleWindow("Form3") && !test::visibleWindow("Form1"));
+    // A name saved from the module editor: the file has its log beside it.
+    QWidget* editor = openModuleEditor(run);
+    QVERIFY(editor);
+    test::retype(editor->findChild<QLineEdit*>(QStringLiteral("Text2_1")), QStringLiteral("Salvato"));
+    test::clickControl(editor, "Image1_1");
+    QTRY_VERIFY(!test::visibleWindow("MODULI"));
+    QVERIFY(QFileInfo::exists(path + "-wal"));
+    run.dialogs().clear();
+
+    test::clickControl(test::visibleWindow("Form3"), "Image1_5");
+    QTRY_VERIFY(test::visibleWindow("Form1") && !test::visibleWindow("Form3"));
+    QVERIFY(!run.application().database().isOpen());
+    QVERIFY(!QFileInfo::exists(path + "-wal"));
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
+    QCOMPARE(savedName(path), QStringLiteral("Salvato"));
+    QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("writable"));
+
+    const QString other = run.folder().filePath("Altro.MRB");
+    createEmptyProject(other);
+    QVERIFY(test::runTool(QStringLiteral("cp"), {other, path}));
+    // Longer than the program takes to notice a file it holds.
+    QTest::qWait(2500);
+    QVERIFY(test::visibleWindow("Form1"));
+    QCOMPARE(run.dialogs().shown().size(), 0);
 }
 
 QTEST_MAIN(TestProjectFileLost)

@@ -1,12 +1,15 @@
 #include "common/key_filters.h"
+#include "common/own_texts.h"
 #include "common/ui/refusal_tip.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
 #include "support/refusal_tips.h"
+#include "support/virtual_clock.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -30,6 +33,7 @@ private slots:
     void nameBoxDropsRefusedCharactersFromPastedText();
     void aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes_data();
     void aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes();
+    void theTipStaysSecondsAfterTheLastRefusedKey();
     void editingKeysWorkInEveryFilteredBox_data();
     void editingKeysWorkInEveryFilteredBox();
     void typingAfterSelectingReplacesTheValue_data();
@@ -165,7 +169,8 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes_data() {
 }
 
 // A key the box's set does not hold is told beside the box, in the box's language, naming what it
-// takes; the box keeps the keyboard and what it held, and the keys typed next carry on the text.
+// takes; the box keeps the keyboard and what it held, and the keys typed next carry on the text while
+// the tip still tells the refusal.
 // Pasted text that loses a character to the set is told too; a line break at the end of a copied
 // line, which no box takes, is not.
 void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
@@ -193,7 +198,7 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
     QCOMPARE(QApplication::activeWindow(), &window);
     QTest::keyClicks(box, after);
     QCOMPARE(box->text(), filterInsertedText(kind, before + after));
-    QVERIFY(test::refusalTip(&window).isEmpty());
+    QCOMPARE(test::refusalTip(&window), told);
     QCOMPARE(tips.told(), QStringList{told});
 
     QApplication::clipboard()->setText(after + QStringLiteral("\n"));
@@ -203,6 +208,41 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), filterInsertedText(kind, before + after + after + after));
     QCOMPARE(tips.told(), (QStringList{told, told}));
+}
+
+// A name typed at speed loses its umlaut, and later its apostrophe: the tip stays up as the person
+// types on, long enough to be read, and goes some seconds after the last refused key, not the first.
+void TestKeyFilters::theTipStaysSecondsAfterTheLastRefusedKey() {
+    test::VirtualClock clock;
+    const RefusalTipTiming timing(clock);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    column->addWidget(box);
+    installKeyFilter(*box, KeyFilter::NameCharacters, Language::German);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::click(box);
+    const auto typeName = [box](const QString& name) {
+        for (const QChar character : name) {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
+    };
+    const QString told = ownText(OwnText::NameCharactersOnly, Language::German);
+
+    typeName(QStringLiteral("K\u00FCche"));
+    QCOMPARE(box->text(), QStringLiteral("Kche"));
+    QCOMPARE(test::refusalTip(&window), told);
+    clock.advance(3000);
+    QCOMPARE(test::refusalTip(&window), told);
+
+    typeName(QStringLiteral(" Opa's"));
+    clock.advance(4000);
+    QCOMPARE(test::refusalTip(&window), told);
+    clock.advance(6000);
+    QVERIFY(test::refusalTip(&window).isEmpty());
+    QCOMPARE(box->text(), QStringLiteral("Kche Opas"));
+    QVERIFY(box->hasFocus());
 }
 
 // Every filtered box takes the keys that correct a value: Backspace, Delete, Home, End, Shift+arrows,
@@ -395,10 +435,13 @@ void TestKeyFilters::aSecondInstallChangesTheFilter() {
     QCOMPARE(box.text(), QString("A1"));
 }
 
-// A read-only box, made so before or after it is shown, is passed by Tab and takes no keyboard from a
-// click: the click takes the keyboard away from the box that had it, so what is typed next changes no
-// box; a box whose value a control beside it sets gives that control the keyboard. Editable again, it
-// takes the keyboard as it did before: by Tab and click, or by click only when it was so made.
+// Every box that only shows a value: a read-only box, made so before or after it is shown, a greyed
+// box and a caption drawn as a box (by a border, a background or a frame of its own) are passed by
+// Tab and take no keyboard from a click: the click takes the keyboard away from the box that had it
+// and says why at the box, so what is typed next changes no box; a box whose value a control beside
+// it sets gives that control the keyboard. A plain caption and a picture are no box: a click there
+// leaves the keyboard where it was. Editable again, a box takes the keyboard as it did before: by Tab
+// and click, or by click only when it was so made.
 void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     const TextBoxGuard guard;
     QWidget window;
@@ -409,11 +452,28 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     auto* clickOnly = new QLineEdit(&window);
     clickOnly->setFocusPolicy(Qt::ClickFocus);
     auto* last = new QLineEdit(&window);
+    auto* greyed = new QLineEdit(QStringLiteral("Relè 1"), &window);
+    greyed->setEnabled(false);
+    auto* bordered = new QLabel(QStringLiteral("01A2B3"), &window);
+    bordered->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent; border: 1px solid #333;"
+                                           " border-radius: 4px;"));
+    auto* filled = new QLabel(QStringLiteral("ON LINE"), &window);
+    filled->setStyleSheet(QStringLiteral("color: #ffff00; background: #000000;"));
+    auto* framed = new QLabel(QStringLiteral("3"), &window);
+    framed->setStyleSheet(QStringLiteral("background: transparent;"));
+    framed->setFrameShape(QFrame::Box);
+    auto* caption = new QLabel(QStringLiteral("TEMPO DI PERSISTENZA"), &window);
+    caption->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    QPixmap dark(40, 20);
+    dark.fill(Qt::black);
+    auto* picture = new QLabel(&window);
+    picture->setPixmap(dark);
     auto* setter = new QSlider(Qt::Horizontal, &window);
     auto* setByTheSlider = new QLineEdit(QStringLiteral("40"), &window);
     setByTheSlider->setReadOnly(true);
     showsValueOnly(*setByTheSlider, setter);
-    for (QWidget* control : std::initializer_list<QWidget*>{first, shown, clickOnly, last, setter, setByTheSlider}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{first, shown, clickOnly, last, greyed, bordered, filled,
+                                                            framed, caption, picture, setter, setByTheSlider}) {
         column->addWidget(control);
     }
     window.show();
@@ -425,20 +485,29 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
     QTest::keyClick(first, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), last);
     QTest::keyClicks(last, "5");
-    for (QLineEdit* readOnly : {shown, clickOnly}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{shown, clickOnly, greyed, bordered, filled, framed}) {
         test::click(last);
-        test::click(readOnly);
-        QCOMPARE(window.focusWidget(), nullptr);
-        QTRY_VERIFY(!tipShownAt(*readOnly).isEmpty());
+        test::click(box);
+        QVERIFY2(window.focusWidget() == nullptr, qPrintable(box->metaObject()->className()));
+        QTRY_COMPARE(tipShownAt(*box), ownText(OwnText::ShownValueOnly, Language::Italian));
         QTest::keyClicks(&window, "7");
     }
-    test::click(last);
+    for (QWidget* notABox : std::initializer_list<QWidget*>{caption, picture}) {
+        test::click(last);
+        test::click(notABox);
+        QCOMPARE(window.focusWidget(), last);
+        QTest::qWait(20);
+        QCOMPARE(tipShownAt(*notABox), QString());
+    }
+    QCOMPARE(last->text(), QString("5"));
     test::click(setByTheSlider);
     QCOMPARE(QApplication::focusWidget(), setter);
+    QTRY_COMPARE(tipShownAt(*setByTheSlider), ownText(OwnText::ShownValueSetBeside, Language::Italian));
     QTest::keyClicks(QApplication::focusWidget(), "7");
     QCOMPARE(first->text(), QString());
     QCOMPARE(last->text(), QString("5"));
     QCOMPARE(shown->text(), QString("60"));
+    QCOMPARE(greyed->text(), QString("Relè 1"));
     QCOMPARE(setByTheSlider->text(), QString("40"));
 
     shown->setReadOnly(false);

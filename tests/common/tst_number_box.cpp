@@ -116,6 +116,9 @@ private slots:
     void whatTheFieldCannotTakeIsRefusedWithItsRange();
     void aRefusalLeavesTheBoxAsItWas_data();
     void aRefusalLeavesTheBoxAsItWas();
+    void aClickWhereTheTipStandsReachesTheBoxUnderIt();
+    void theTipStaysWhileThePersonTypesOn_data();
+    void theTipStaysWhileThePersonTypesOn();
     void anAddressTakesHexadecimalDigitsInUpperCase();
     void theWindowsOwnTextIsTakenAsItIs();
 };
@@ -434,7 +437,7 @@ void TestNumberBox::aRefusalLeavesTheBoxAsItWas_data() {
 
 // After a refused key the box is exactly as it was before it: its text, its caret and what was
 // selected, the keyboard still in it and its window in front. The keys typed next carry on from there
-// as if the refused key had not been typed, and the tip goes away with them.
+// as if the refused key had not been typed, the tip still telling it.
 void TestNumberBox::aRefusalLeavesTheBoxAsItWas() {
     QFETCH(QString, held);
     QFETCH(int, caret);
@@ -468,7 +471,94 @@ void TestNumberBox::aRefusalLeavesTheBoxAsItWas() {
     QTest::keyClicks(&box, next);
     QCOMPARE(box.text(), value);
     QCOMPARE(boxes.first.text(), QStringLiteral("0"));
+    QCOMPARE(test::refusalTip(&boxes.window), rangeMessage.arg(255));
+    QCOMPARE(boxes.tips.told().size(), 1);
+}
+
+namespace {
+
+// Where the refusal tip stands on the screen; an empty place when none is shown.
+QRect shownTipPlace() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("refusalTip") && window->isVisible()) {
+            return window->geometry();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// The tip under the first box covers part of the second. A click there reaches the second box, as if
+// the tip were not there: the box takes the keyboard, the tip goes, and the digits typed next go into
+// that box.
+void TestNumberBox::aClickWhereTheTipStandsReachesTheBoxUnderIt() {
+    ValueBoxes boxes(NumberField{255, 3});
+    QVERIFY(boxes.shown());
+    boxes.clickInto(boxes.first);
+    QTest::keyClicks(&boxes.first, QStringLiteral("300"));
+    QCOMPARE(boxes.first.text(), QStringLiteral("30"));
+    const QRect covered = shownTipPlace() & QRect(boxes.second.mapToGlobal(QPoint(0, 0)), boxes.second.size());
+    QVERIFY2(!covered.isEmpty(), "the tip covers no part of the second box");
+
+    test::clickOnScreen(covered.center());
+    QVERIFY(boxes.second.hasFocus());
     QVERIFY(test::refusalTip(&boxes.window).isEmpty());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QCOMPARE(boxes.second.text(), QStringLiteral("12"));
+    QCOMPARE(boxes.first.text(), QStringLiteral("30"));
+}
+
+namespace {
+
+// What the person does after a refusal: typing on in the box leaves the tip up; the keyboard going to
+// another box, a click anywhere else or the window moved sends it away.
+enum class AfterRefusal { TypingOn, TabToTheNextBox, ClickBesideTheBoxes, WindowMoved };
+
+} // namespace
+
+Q_DECLARE_METATYPE(AfterRefusal)
+
+void TestNumberBox::theTipStaysWhileThePersonTypesOn_data() {
+    QTest::addColumn<AfterRefusal>("after");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("a digit taken out and another typed") << AfterRefusal::TypingOn << true;
+    QTest::newRow("Tab to the next box") << AfterRefusal::TabToTheNextBox << false;
+    QTest::newRow("a click on the window beside the boxes") << AfterRefusal::ClickBesideTheBoxes << false;
+    QTest::newRow("the window moved") << AfterRefusal::WindowMoved << false;
+}
+
+void TestNumberBox::theTipStaysWhileThePersonTypesOn() {
+    QFETCH(AfterRefusal, after);
+    QFETCH(bool, stays);
+    ValueBoxes boxes(NumberField{255, 3});
+    QVERIFY(boxes.shown());
+    boxes.clickInto(boxes.first);
+    QTest::keyClicks(&boxes.first, QStringLiteral("300"));
+    QCOMPARE(test::refusalTip(&boxes.window), rangeMessage.arg(255));
+    switch (after) {
+    case AfterRefusal::TypingOn:
+        QTest::keyClick(&boxes.first, Qt::Key_Backspace);
+        QTest::keyClicks(&boxes.first, QStringLiteral("1"));
+        QCOMPARE(boxes.first.text(), QStringLiteral("31"));
+        break;
+    case AfterRefusal::TabToTheNextBox:
+        QTest::keyClick(&boxes.first, Qt::Key_Tab);
+        QVERIFY(boxes.second.hasFocus());
+        break;
+    case AfterRefusal::ClickBesideTheBoxes:
+        test::clickOnScreen(boxes.window.mapToGlobal(QPoint(2, 2)));
+        QVERIFY(boxes.first.hasFocus());
+        break;
+    case AfterRefusal::WindowMoved:
+        boxes.window.move(boxes.window.pos() + QPoint(40, 30));
+        break;
+    }
+    if (stays) {
+        QCOMPARE(test::refusalTip(&boxes.window), rangeMessage.arg(255));
+    } else {
+        QTRY_VERIFY(test::refusalTip(&boxes.window).isEmpty());
+    }
     QCOMPARE(boxes.tips.told().size(), 1);
 }
 

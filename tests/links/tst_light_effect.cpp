@@ -177,6 +177,20 @@ void TestLightEffect::fieldClicks() {
     QCOMPARE(fields[8], QString("SI"));
     clickEffectFlag(fields, 8, true);
     QCOMPARE(fields[8], QString("NO"));
+
+    // Set from the keyboard: whatever the field held, and red's CICLO CONTINUO carries the others.
+    fields[7] = "5";
+    setEffectFlag(fields, 7, false, true);
+    QCOMPARE((QStringList{fields[7], fields[16], fields[25]}), (QStringList{"NO", "NO", "NO"}));
+    setEffectFlag(fields, 25, true, true);
+    QCOMPARE((QStringList{fields[7], fields[16], fields[25]}), (QStringList{"NO", "NO", "SI"}));
+    fields[8] = "5";
+    setEffectFlag(fields, 8, false, true);
+    QCOMPARE(fields[8], QString("NO"));
+    setEffectFlag(fields, 8, false, true);
+    QCOMPARE(fields[8], QString("NO"));
+    setEffectFlag(fields, 0, true, true); // a level field is no flag
+    QCOMPARE(fields[0], rgbDefaults()[0]);
 }
 
 void TestLightEffect::speedSliders_data() {

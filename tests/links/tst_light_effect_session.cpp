@@ -12,11 +12,9 @@ struct Editor {
     QList<Rgb> forced;
     LightEffectSession session{memory, [this](Rgb c) { forced.append(c); }};
 
-    void openRgb(bool existing = false, QStringList fields = defaultEffectFields(false, "")) {
-        session.open(EffectPage::Rgb, fields, {}, existing);
-    }
+    void openRgb(QStringList fields = defaultEffectFields(false, "")) { session.open(EffectPage::Rgb, fields, {}); }
     void openDimmer(QStringList fields = defaultEffectFields(true, "")) {
-        session.open(EffectPage::Dimmer, fields, {}, false);
+        session.open(EffectPage::Dimmer, fields, {});
     }
     QString field(int channel, effect::Field f) const { return session.fields().at(effect::index(channel, f)); }
     Rgb row(effect::Field f) const {
@@ -40,16 +38,17 @@ private slots:
     void levelSliderKeepsTheHue();
     void blackSwatchCanStillBeLit();
     void typedColourCode();
-    void firstOpeningRestoresTheZeroColourOnce();
+    void firstDimmerOpeningRestoresTheZeroColourOnce();
     void dimmerSwatchIsGrey();
-    void existingRgbLinkOpensWithMaxSelected();
+    void rgbLinkOpensWithMaxSelected();
 };
 
 void TestLightEffectSession::fieldRulesApplyToTypedAndLoadedValues() {
     Editor e;
     QStringList loaded = defaultEffectFields(false, "");
     loaded[effect::index(1, effect::StepFirst)] = "255";
-    e.openRgb(false, loaded);
+    e.openRgb(loaded);
+    const qsizetype sentAtOpening = e.forced.size();
     QCOMPARE(e.field(1, effect::StepFirst), QString("251"));
     e.session.setFieldText(effect::index(0, effect::Max), "300");
     QCOMPARE(e.field(0, effect::Max), QString("255"));
@@ -61,7 +60,7 @@ void TestLightEffectSession::fieldRulesApplyToTypedAndLoadedValues() {
     QCOMPARE(e.field(0, effect::TempoFirst), QString(""));
     e.session.setFieldText(effect::index(2, effect::TempoSecond), "252");
     QCOMPARE(e.field(2, effect::TempoSecond), QString("251"));
-    QVERIFY(e.forced.isEmpty()); // typing sends nothing
+    QCOMPARE(e.forced.size(), sentAtOpening); // typing sends nothing
 }
 
 void TestLightEffectSession::firstPairSelectionLinksTheSliders() {
@@ -138,7 +137,7 @@ void TestLightEffectSession::rampCaptionFollowsTheSelectedChannel() {
     QStringList fields = defaultEffectFields(false, "");
     fields[effect::index(1, effect::Max)] = "200";
     fields[effect::index(1, effect::Min)] = "100";
-    e.openRgb(false, fields);
+    e.openRgb(fields);
     e.session.clickField(effect::index(1, effect::TempoFirst));
     e.session.setFieldText(effect::index(1, effect::TempoFirst), "100");
     e.session.setFieldText(effect::index(1, effect::StepFirst), "10");
@@ -186,7 +185,7 @@ void TestLightEffectSession::leavingTheBoxRestoresAndClickingKeepsTheColour() {
     QStringList fields = defaultEffectFields(false, "");
     fields[effect::index(1, effect::Max)] = "128";
     fields[effect::index(2, effect::Max)] = "0";
-    e.openRgb(false, fields);
+    e.openRgb(fields);
     e.session.clickSwatch(1);
     e.session.colourBoxMoved(100, 100);
     e.session.panelPointerMoved();
@@ -212,7 +211,7 @@ void TestLightEffectSession::levelSliderKeepsTheHue() {
     QStringList fields = defaultEffectFields(false, "");
     fields[effect::index(1, effect::Max)] = "128";
     fields[effect::index(2, effect::Max)] = "0";
-    e.openRgb(false, fields);
+    e.openRgb(fields);
     e.session.clickSwatch(1);
     QCOMPARE(e.session.levelSliderValue(), -100);
     e.session.levelSliderScrolled(-50);
@@ -227,7 +226,7 @@ void TestLightEffectSession::blackSwatchCanStillBeLit() {
     for (int k = 0; k < 3; ++k) {
         fields[effect::index(k, effect::Max)] = "0";
     }
-    e.openRgb(false, fields);
+    e.openRgb(fields);
     e.session.clickSwatch(1);
     QCOMPARE(e.session.levelSliderValue(), 0);
     e.session.levelSliderScrolled(-100);
@@ -253,9 +252,9 @@ void TestLightEffectSession::typedColourCode() {
     QCOMPARE(e.session.colourCodeText(), QString());
 }
 
-void TestLightEffectSession::firstOpeningRestoresTheZeroColourOnce() {
+void TestLightEffectSession::firstDimmerOpeningRestoresTheZeroColourOnce() {
     Editor e;
-    e.openRgb();
+    e.openDimmer();
     QVERIFY(e.forced.isEmpty());
     e.session.panelPointerMoved();
     QCOMPARE(e.forced, (QList<Rgb>{{0, 0, 0}}));
@@ -279,14 +278,25 @@ void TestLightEffectSession::dimmerSwatchIsGrey() {
     QCOMPARE(e.field(0, effect::Max), QString("180"));
 }
 
-void TestLightEffectSession::existingRgbLinkOpensWithMaxSelected() {
+// New or stored, an RGB link opens with its MAX row selected: the colour code shows that row, and a
+// code typed before any swatch is clicked goes into it.
+void TestLightEffectSession::rgbLinkOpensWithMaxSelected() {
     Editor e;
     QStringList fields = defaultEffectFields(false, "");
     fields[effect::index(0, effect::Max)] = "10";
-    e.openRgb(true, fields);
+    e.openRgb(fields);
     QCOMPARE(e.session.selection(), 1);
     QCOMPARE(e.forced, (QList<Rgb>{{10, 255, 255}}));
     QCOMPARE(e.session.colourCodeText(), QString("0AFFFF"));
+    QCOMPARE(e.session.colourBox(), (Rgb{10, 255, 255}));
+    e.session.colourCodeClicked();
+    e.session.colourCodeTyped("FF7800");
+    QCOMPARE(e.row(effect::Max), (Rgb{255, 120, 0}));
+
+    // The next opening shows its own row, not the code last typed.
+    e.openRgb();
+    QCOMPARE(e.session.colourCodeText(), QString("FFFFFF"));
+    QVERIFY(!e.session.colourCodeBlack());
 }
 
 QTEST_GUILESS_MAIN(TestLightEffectSession)

@@ -41,7 +41,7 @@ private slots:
     void lastPageEndsTheReport();
     void groupTextsAndCaptions();
     void groupGeometry();
-    void skippedRowsTakeTheirLine();
+    void rowsThatShowNothingTakeNoLine();
     void groupCutByThePageStartsAgain();
     void emptyReport();
     void titlesAndHeadings();
@@ -142,20 +142,31 @@ void TestReportPages::groupGeometry() {
     QCOMPARE(module.groups[0].textHeight, 630);
 }
 
-// A row without a command point name (a parameter row) is not drawn but uses a line of the page,
-// and does not end the group around it.
-void TestReportPages::skippedRowsTakeTheirLine() {
+// A row without a command point name (a parameter row) is not drawn and takes no line of the page:
+// it neither ends the group around it nor leaves a page, or the end of one, showing nothing.
+void TestReportPages::rowsThatShowNothingTakeNoLine() {
     RigheStampa rows{linkRow("P", "A")};
     for (int n = 0; n < 70; ++n) {
         rows.append(RigaStampa{});
     }
     rows.append(linkRow("P", "B"));
     const PaginaReport page = drawReportPage(rows, DisegnoReport::Comandi, false, 1);
-    QCOMPARE(page.RIGHE_PAGINA, 63); // 3 lines for the first row, 62 for the empty ones
-    QCOMPARE(groupSizes(page), QList<int>({1}));
+    QCOMPARE(groupSizes(page), QList<int>({2}));
+    QCOMPARE(page.RIGHE_PAGINA, 72);
+    QVERIFY(page.endsReport);
 
-    RigheStampa between{linkRow("P", "A"), RigaStampa{}, linkRow("P", "B")};
-    QCOMPARE(groupSizes(drawReportPage(between, DisegnoReport::Comandi, false, 1)), QList<int>({2}));
+    // A page full of rows shown, then only rows that show nothing: that page ends the report.
+    RigheStampa full = separateLinks(22);
+    full.append(RigaStampa{});
+    const PaginaReport last = drawReportPage(full, DisegnoReport::Comandi, false, 1);
+    QVERIFY(last.endsReport);
+    QCOMPARE(last.RIGHE_PAGINA, 23);
+    QCOMPARE(last.groups.size(), 22);
+
+    // A report of such rows alone has one page, showing nothing, as an empty report has.
+    const PaginaReport nothing = drawReportPage({RigaStampa{}, RigaStampa{}}, DisegnoReport::Utilizzatori, true, 1);
+    QVERIFY(nothing.groups.isEmpty());
+    QVERIFY(nothing.endsReport);
 }
 
 void TestReportPages::groupCutByThePageStartsAgain() {

@@ -4,9 +4,14 @@
 #include "reports/report_paging.h"
 #include "reports/report_printing.h"
 #include "store/project_database.h"
+#include "store/record_associazione.h"
+#include "support/file_size_limit.h"
 #include "support/fixtures.h"
 #include "support/test_folder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +20,9 @@
 
 using namespace quendel;
 using Outcome = ReportPrintRun::Outcome;
+
+// The dimmer links among the links of the projects that count pages.
+constexpr int dimmersOf = 10;
 
 namespace {
 
@@ -92,6 +100,64 @@ private:
     mutable Engine engine_;
 };
 
+
+// A project whose reports show `shown` rows, each a group of its own. The link reports show links,
+// `dimmers` of them dimmer links, whose parameter rows are listed but show nothing: by command point
+// they come last, by user point each right after its link. The modules report shows modules of one
+// named point each.
+void buildProject(ProjectDatabase& db, int shown, int dimmers) {
+    db.transaction([&] {
+        qint64 id = 0;
+        const auto add = [&](const QString& user, const QString& command, const QString& commandName) {
+            RecordAssociazione link;
+            link.ID = ++id;
+            link.identificativoRX = user;
+            link.nick_ricevente = user.startsWith(u"0D") ? QStringLiteral("DIMMER %1").arg(id, 3, 10, QChar(u'0'))
+                                                         : QStringLiteral("LUCE %1").arg(id, 3, 10, QChar(u'0'));
+            link.identificativoTX = command;
+            link.nick_trasmittente = commandName;
+            db.execute(RecordAssociazione::insertStatement(), link.values());
+        };
+        for (int n = 1; n <= shown; ++n) {
+            const QString command = QStringLiteral("0102%1/1").arg(n, 2, 16, QChar(u'0')).toUpper();
+            const QString commandName = QStringLiteral("PULSANTE %1").arg(n, 3, 10, QChar(u'0'));
+            if (n > shown - dimmers) {
+                const QString user = QStringLiteral("0D%1/9").arg(n, 4, 16, QChar(u'0')).toUpper();
+                add(user, command, commandName);
+                // The dimmer's parameter row: its user point, no name of a command point.
+                RecordAssociazione parameters;
+                parameters.ID = ++id;
+                parameters.identificativoRX = user;
+                parameters.nick_ricevente = QStringLiteral("DIMMER %1").arg(id - 1, 3, 10, QChar(u'0'));
+                parameters.identificativoTX = command.left(6) + QStringLiteral("/129");
+                parameters.nick_trasmittente = QStringLiteral("SECONDA RIGA");
+                db.execute(RecordAssociazione::insertStatement(), parameters.values());
+            } else {
+                add(QStringLiteral("0A%1/9").arg(n, 4, 16, QChar(u'0')).toUpper(), command, commandName);
+            }
+            db.execute(QStringLiteral("INSERT INTO nick (ID, codice, campo, numero_filo, nick, note, nick_numerico, "
+                                      "modo, tipologia, riserva) VALUES (?, ?, '9', '1', ?, ?, ?, 'I0', 'RELE', '')"),
+                       {n, QStringLiteral("0B%1").arg(n, 4, 16, QChar(u'0')).toUpper(),
+                        QStringLiteral("LAMPADA %1").arg(n, 3, 10, QChar(u'0')), QStringLiteral("MODULO %1").arg(n), n});
+        }
+    });
+}
+
+PdfReportFile pdfAt(const QString& path) {
+    PdfReportFile file;
+    file.path = path;
+    return file;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestReportPrinting : public QObject {
@@ -103,6 +169,9 @@ private slots:
     void shortReportAsksNothing();
     void emptyReportPrintsOnePage();
     void deviceThatCannotStart();
+    void everyPageShowsSomething_data();
+    void everyPageShowsSomething();
+    void pdfFileIsWrittenWholeOrNotAtAll();
     void headingsStandOverTheirColumnsOnThePage();
 
 private:
@@ -203,6 +272,103 @@ void TestReportPrinting::deviceThatCannotStart() {
     QCOMPARE(run.pagesPrinted, 0);
     QCOMPARE(paging.NUMERO_PAGINA, 2); // nothing was turned
     QCOMPARE(paging.page().PRIMA_RIGA_PAGINA, 23);
+}
+
+void TestReportPrinting::everyPageShowsSomething_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("lastShown");
+    // Two pages of single-row groups exactly full, then one row over.
+    const struct {
+        Report report;
+        const char* name;
+        int perPage;
+        const char* lastShown; // the name the last row shown carries, %1 its number
+    } reports[] = {{Report::ComandiCompatto, "by command, compact", 22, "PULSANTE %1"},
+                   {Report::ComandiEsteso, "by command, extended", 17, "PULSANTE %1"},
+                   {Report::UtilizzatoriCompatto, "by user, compact", 19, "LUCE %1"},
+                   {Report::UtilizzatoriEsteso, "by user, extended", 14, "LUCE %1"},
+                   {Report::Moduli, "modules", 19, "LAMPADA %1"}};
+    for (const auto& r : reports) {
+        const int full = 2 * r.perPage;
+        // The last by command is the last dimmer link; by user the last link to a light, which the
+        // dimmers' parameter rows come before.
+        const int fullLast = r.report == Report::UtilizzatoriCompatto || r.report == Report::UtilizzatoriEsteso
+                                 ? full - dimmersOf
+                                 : full;
+        QTest::addRow("%s, last page exactly full", r.name)
+            << int(r.report) << full << 2 << QString::fromLatin1(r.lastShown).arg(fullLast, 3, 10, QChar(u'0'));
+        QTest::addRow("%s, one row over", r.name)
+            << int(r.report) << full + 1 << 3 << QString::fromLatin1(r.lastShown).arg(fullLast + 1, 3, 10, QChar(u'0'));
+    }
+}
+
+// The pages printed are the pages that show rows: the rows that show nothing (parameter rows) add no
+// page, at the end of the report or anywhere in it, and the last page shows the last row shown.
+void TestReportPrinting::everyPageShowsSomething() {
+    QFETCH(int, report);
+    QFETCH(int, shown);
+    QFETCH(int, pages);
+    QFETCH(QString, lastShown);
+    const test::TestFolder folder;
+    const QString project = folder.filePath(QStringLiteral("Pagine.MRB"));
+    test::buildProjectFromFixture(project, QStringLiteral("empty.sql"));
+    ProjectDatabase db;
+    db.open(project);
+    buildProject(db, shown, dimmersOf);
+
+    ReportPaging paging;
+    paging.start(Report(report), reportRows(db, Report(report)));
+    const QString pdf = folder.filePath(QStringLiteral("Pagine.pdf"));
+    const ReportPrintRun run = printReportToPdf(paging, pdfAt(pdf), [] { return true; });
+    QCOMPARE(run.outcome, Outcome::Finished);
+    QCOMPARE(run.pagesPrinted, pages);
+    QCOMPARE(test::pdfPageCount(pdf), pages);
+    const QString last = test::pdfPageText(pdf, pages);
+    QVERIFY2(last.contains(lastShown), qPrintable(last));
+
+    // The window's pages are the printed ones: the way on ends at the last.
+    for (int page = 1; page < pages; ++page) {
+        QVERIFY(paging.nextEnabled());
+        paging.next();
+        QVERIFY(!paging.page().groups.isEmpty());
+    }
+    QVERIFY(!paging.nextEnabled());
+}
+
+// A report printed into a PDF file that cannot be written whole (the disk fills up half-way, its
+// folder is gone) says why; nothing is left under the name, and a file that stood there keeps its
+// bytes. Written, the file holds every page.
+void TestReportPrinting::pdfFileIsWrittenWholeOrNotAtAll() {
+    ReportPaging paging;
+    paging.start(Report::ComandiCompatto, test::separateLinks(50));
+    const auto neverAsked = [] { return false; };
+    test::TestFolder folder;
+    const QString pdf = folder.filePath(QStringLiteral("Comandi.pdf"));
+    ReportPrintRun run = printReportToPdf(paging, pdfAt(pdf), neverAsked);
+    QCOMPARE(run.outcome, Outcome::Finished);
+    QCOMPARE(run.error, QString());
+    QCOMPARE(test::pdfPageCount(pdf), 3);
+
+    const QByteArray earlier = bytesOf(pdf);
+    const QStringList files = filesIn(folder.path());
+    for (const QString& name : {QStringLiteral("Comandi.pdf"), QStringLiteral("Nuovo.pdf")}) {
+        {
+            // The disk fills up half-way through the file.
+            test::FileSizeLimit full(earlier.size() / 2);
+            run = printReportToPdf(paging, pdfAt(folder.filePath(name)), neverAsked);
+        }
+        QCOMPARE(run.outcome, Outcome::NotSaved);
+        QVERIFY(!run.error.isEmpty());
+        QCOMPARE(filesIn(folder.path()), files);
+        QCOMPARE(bytesOf(pdf), earlier);
+    }
+
+    run = printReportToPdf(paging, pdfAt(folder.filePath(QStringLiteral("manca/Comandi.pdf"))), neverAsked);
+    QCOMPARE(run.outcome, Outcome::NotSaved);
+    QVERIFY(!run.error.isEmpty());
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("manca"))));
 }
 
 void TestReportPrinting::headingsStandOverTheirColumnsOnThePage() {

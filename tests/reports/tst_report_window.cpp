@@ -8,6 +8,7 @@
 #include "store/project_database.h"
 #include "store/project_file_hold.h"
 #include "store/record_associazione.h"
+#include "support/file_size_limit.h"
 #include "support/fixtures.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
@@ -19,15 +20,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QTimer>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -74,7 +76,11 @@ public:
         addLinks(db, links);
         const PrinterChoice printToFile = [this](QWidget*, const PrintFileChoice& file, DialogService&) {
             proposedPdfs.append(file.proposedPdf);
-            return std::unique_ptr<QPagedPaintDevice>(printTo.isEmpty() ? nullptr : new QPdfWriter(printTo));
+            PrintDestination destination;
+            if (!printTo.isEmpty()) {
+                destination.pdfFile.emplace().path = printTo;
+            }
+            return destination;
         };
         window = std::make_unique<Form18>(ReportWindowServices{
             db, dialogs, texts, navigator, programFolder, systemPrintDialog ? choosePrinterInDialog : printToFile});
@@ -113,7 +119,8 @@ private slots:
     void printingEveryPage();
     void printingLeavesThePageShownAndItsButtons();
     void printingStopsAtTheTenthPageOnNo();
-    void printingThatCannotStartIsReported();
+    void aPdfFileThatCannotBeWrittenIsTold();
+    void aPdfOnAFullDiskIsToldAndLeavesNoFile();
     void cancelledPrintChangesNothing();
     void exitClosesTheReport();
     void keysPressEveryButtonAndEscapeLeaves_data();
@@ -234,14 +241,61 @@ void TestReportWindow::printingStopsAtTheTenthPageOnNo() {
     QCOMPARE(h.window->paging().NUMERO_PAGINA, 1);
 }
 
-void TestReportWindow::printingThatCannotStartIsReported() {
+// A PDF file that cannot be written whole, here in a folder that is not there, is told as a report
+// that could not be saved, and the page shown stays.
+void TestReportWindow::aPdfFileThatCannotBeWrittenIsTold() {
     Harness h(5);
     h.window->STAMPA_4();
     h.printTo = h.folder.filePath(QStringLiteral("no such folder/report.pdf"));
     h.click("Command3");
     QCOMPARE(h.dialogs.shown().size(), 1);
-    QVERIFY(h.dialogs.shown().first().text.contains(QStringLiteral("STAMPA")));
+    const QString told = h.dialogs.shown().first().text;
+    QVERIFY2(told.startsWith(ownTextWithPath(OwnText::ReportNotSaved, Language::Italian, h.printTo) + u'\n'),
+             qPrintable(told));
+    QCOMPARE(h.dialogs.shown().first().title, ownText(OwnText::WarningTitle, Language::Italian));
     QCOMPARE(h.label("Label2"), QStringLiteral("1"));
+}
+
+// A report printed through the print dialog into a PDF file on a disk that fills up on the way: the
+// user is told as the programming report's failed save tells it, and no file is left, so that the same
+// name printed again, with room on the disk, is written whole without asking whether to overwrite it.
+void TestReportWindow::aPdfOnAFullDiskIsToldAndLeavesNoFile() {
+    Harness h(50, true);
+    h.window->STAMPA_1();
+    const QString pdf = h.folder.filePath(QStringLiteral("Comandi.pdf"));
+    const QStringList before = QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    bool askedToOverwrite = false;
+    const auto printThroughTheDialog = [&] {
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
+            auto* fileName = QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(fileName && fileName->isEnabled());
+            // The dialog's question about a file that stands there is answered yes, and noted.
+            QTimer::singleShot(500, [&] {
+                if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    askedToOverwrite = true;
+                    QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+                }
+            });
+            typeAndAccept(fileName, pdf);
+        });
+        h.click("Command3");
+    };
+    {
+        test::FileSizeLimit full(4096);
+        printThroughTheDialog();
+    }
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    const QString told = h.dialogs.shown().first().text;
+    QVERIFY2(told.startsWith(ownTextWithPath(OwnText::ReportNotSaved, Language::Italian, pdf) + u'\n'), qPrintable(told));
+    QVERIFY(told.size() > ownTextWithPath(OwnText::ReportNotSaved, Language::Italian, pdf).size() + 1);
+    QCOMPARE(h.dialogs.shown().first().title, ownText(OwnText::WarningTitle, Language::Italian));
+    QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+
+    printThroughTheDialog();
+    QVERIFY(!askedToOverwrite);
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(test::pdfPageCount(pdf), 3);
 }
 
 void TestReportWindow::cancelledPrintChangesNothing() {
@@ -347,7 +401,7 @@ void TestReportWindow::printDialogProposesThePdfFile() {
     QWidget parent;
     parent.show();
     test::ScriptedDialogService dialogs;
-    QVERIFY(!choosePrinterInDialog(&parent, {proposed, {}, Language::Italian}, dialogs));
+    QVERIFY(!choosePrinterInDialog(&parent, {proposed, {}, Language::Italian}, dialogs).chosen());
     QCOMPARE(offered, proposed);
 }
 
@@ -410,7 +464,8 @@ void TestReportWindow::browsingForThePdfFileKeepsTheProjectsLocks() {
     });
     WidgetDialogService dialogs;
     QVERIFY(!choosePrinterInDialog(h.window.get(), {h.folder.filePath(QStringLiteral("Proposto.pdf")), project, Language::Italian},
-                                   dialogs));
+                                   dialogs)
+                  .chosen());
     QCOMPARE(proposedName, QStringLiteral("Proposto.pdf"));
     QCOMPARE(offered, h.folder.filePath(QStringLiteral("Scelto.pdf")));
     QVERIFY(test::anotherProcessIsKeptOut(project));

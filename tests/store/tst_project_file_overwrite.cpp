@@ -8,12 +8,14 @@
 #include "store/project_template.h"
 #include "store/web_bridge_channels.h"
 #include "store_project.h"
+#include "support/file_size_limit.h"
 #include "support/second_process.h"
 #include "support/test_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -24,6 +26,8 @@
 using namespace quendel;
 using test::ProjectOpenInAnotherProcess;
 using Fate = ProjectFileWhereabouts::Fate;
+using LargeWrite = std::function<void(ProjectDatabase&)>;
+Q_DECLARE_METATYPE(LargeWrite)
 
 namespace {
 
@@ -80,6 +84,9 @@ private slots:
     void theSavesOfTheCopyThatWritesAreNotTakenForAnotherProgramsWork();
     void aProjectCutShortRefusesEveryWriteAndReadsWithoutCrashing();
     void aLargeSaveInTheClassicJournalIsThisProgramsOwn();
+    void theProgramsOwnLargeWritesAreNeverAnotherProgramsWork_data();
+    void theProgramsOwnLargeWritesAreNeverAnotherProgramsWork();
+    void aFirstSaveRefusedByAFullDiskThenMadeAgainIsThisProgramsOwn();
     void aProjectReplacedByMoveLeavesNoLogBesideTheNewFile_data();
     void aProjectReplacedByMoveLeavesNoLogBesideTheNewFile();
 };
@@ -87,6 +94,7 @@ private slots:
 void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied_data() {
     QTest::addColumn<bool>("viewingCopy");
     QTest::newRow("open here only") << false;
+    // The other copy notices too and lets go of it at about the same time.
     QTest::newRow("also viewed by another copy") << true;
 }
 
@@ -104,7 +112,7 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
     fillProject(db, 40);
     std::optional<ProjectOpenInAnotherProcess> viewer;
     if (viewingCopy) {
-        viewer.emplace(path);
+        viewer.emplace(path, ProjectOpenInAnotherProcess::Then::LeaveWhenLost);
         QVERIFY(viewer->isOpen());
     }
     QCOMPARE(db.whereabouts().fate, Fate::InPlace);
@@ -119,13 +127,12 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
 
     const ProjectFileWhereabouts where = db.closeLost();
     QCOMPARE(where.fate, Fate::Overwritten);
+    // Whichever copy lets go last sets the log aside; each says where it is.
+    QCOMPARE(where.log.fate, LogSetAside::Fate::SetAside);
     if (viewingCopy) {
-        // The other copy still uses the log: it sets it aside when it lets go of it.
-        QCOMPARE(where.log.fate, LogSetAside::Fate::InUse);
-        QCOMPARE(fileBytes(path), copied);
-        QVERIFY(viewer->leave());
-    } else {
-        QCOMPARE(where.log.fate, LogSetAside::Fate::SetAside);
+        const QString told = viewer->told();
+        QVERIFY2(told.contains(QStringLiteral("messe da parte nel file ") + QDir::toNativeSeparators(where.log.path)),
+                 qPrintable(told));
     }
     QCOMPARE(fileBytes(path), copied);
     QVERIFY(!QFileInfo::exists(path + "-wal"));
@@ -133,9 +140,7 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
     const QStringList aside = logsSetAside(folder.path(), "CASA.MRB");
     QCOMPARE(aside.size(), 1);
     QVERIFY(QFileInfo(folder.filePath(aside.first())).size() > 0);
-    if (!viewingCopy) {
-        QCOMPARE(where.log.path, folder.filePath(aside.first()));
-    }
+    QCOMPARE(where.log.path, folder.filePath(aside.first()));
     QCOMPARE(checkedPoints(path), QStringLiteral("ok 3"));
 }
 
@@ -243,6 +248,104 @@ void TestProjectFileOverwrite::aLargeSaveInTheClassicJournalIsThisProgramsOwn() 
     QCOMPARE(db.whereabouts().fate, Fate::InPlace);
     db.transaction([&] { db.execute(QStringLiteral("DELETE FROM nick")); });
     QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+}
+
+// A change of many megabytes: far more than the connection's page cache holds, so that SQLite writes
+// pages out before the commit, and more than its log takes before it folds itself into the file.
+void addLargeRows(const ProjectDatabase& db, int rows) {
+    for (int i = 0; i < rows; ++i) {
+        db.execute(QStringLiteral("INSERT INTO nick (codice, nick, note) VALUES (?, ?, ?)"),
+                   {QStringLiteral("0B%1").arg(i % 0x10000, 4, 16, QLatin1Char('0')), QStringLiteral("grande %1").arg(i),
+                    QString(3000, QChar(u'a' + i % 26))});
+    }
+}
+
+void TestProjectFileOverwrite::theProgramsOwnLargeWritesAreNeverAnotherProgramsWork_data() {
+    QTest::addColumn<LargeWrite>("largeWrite");
+    QTest::newRow("one transaction") << LargeWrite([](ProjectDatabase& db) {
+        db.transaction([&] { addLargeRows(db, 5000); });
+    });
+    QTest::newRow("the indexes rebuilt") << LargeWrite([](ProjectDatabase& db) {
+        db.transaction([&] { addLargeRows(db, 5000); });
+        db.execute(QStringLiteral("REINDEX"));
+    });
+    QTest::newRow("everything deleted") << LargeWrite([](ProjectDatabase& db) {
+        db.transaction([&] { addLargeRows(db, 5000); });
+        db.transaction([&] { db.execute(QStringLiteral("DELETE FROM nick")); });
+    });
+    QTest::newRow("a statement on its own") << LargeWrite([](ProjectDatabase& db) {
+        db.transaction([&] { addLargeRows(db, 10); });
+        db.execute(QStringLiteral("UPDATE nick SET note = note || ?"), {QString(200000, u'z')});
+    });
+}
+
+// Whatever the size of the program's own writes, and whichever way SQLite brings them into the file,
+// the saves after them are stored and the file is not taken for another program's; another program's
+// file copied over it still is.
+void TestProjectFileOverwrite::theProgramsOwnLargeWritesAreNeverAnotherProgramsWork() {
+    QFETCH(LargeWrite, largeWrite);
+    test::TestFolder folder;
+    const QString path = folder.filePath("CASA.MRB");
+    const QString otherProject = folder.filePath("ALTRO.MRB");
+    makeOtherProject(otherProject, 3);
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    largeWrite(db);
+    QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+    for (int save = 0; save < 5; ++save) {
+        fillProject(db, 1);
+        QVERIFY(db.retryCheckpoint());
+        QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+    }
+
+    const QByteArray copied = fileBytes(otherProject);
+    QVERIFY(test::runTool(QStringLiteral("cp"), {otherProject, path}));
+    QCOMPARE(db.whereabouts().fate, Fate::Overwritten);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, fillProject(db, 1));
+    QCOMPARE(db.closeLost().fate, Fate::Overwritten);
+    QCOMPARE(fileBytes(path), copied);
+}
+
+// The first save of a session, with the file still in the classic journal and no log beside it yet,
+// fails for want of room where the log is to be made; once there is room, the same save is stored, and
+// nothing the program does with the file afterwards is taken for another program's.
+void TestProjectFileOverwrite::aFirstSaveRefusedByAFullDiskThenMadeAgainIsThisProgramsOwn() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("CASA.MRB");
+    createEmptyProject(path);
+    ProjectDatabase db;
+    db.open(path);
+    // Read through the project's own hold of the file, which keeps its locks.
+    const auto bytesNow = [&] { return readFileStart(path, QFileInfo(path).size()); };
+    const QByteArray before = bytesNow();
+    {
+        // No file may grow past one byte: the project's own pages could be written in place, but the
+        // journal or log to be made beside it runs out of room at its first write, as on a full disk
+        // (which SQLite reports as full where this reports a write error).
+        const test::FileSizeLimit full(1);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, fillProject(db, 1));
+        QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+    }
+    QCOMPARE(bytesNow(), before);
+    QCOMPARE(QFileInfo(path + "-wal").size(), qint64(0));
+    QCOMPARE(db.query(QStringLiteral("SELECT count(*) AS n FROM nick")).first().integer(QStringLiteral("n")), qint64(0));
+
+    fillProject(db, 1);
+    // The changes go to the log from now on, as they would have without the refusal.
+    QVERIFY(QFileInfo(path + "-wal").size() > 0);
+    // Saves and the idle retries of the checkpoint, for a while, as a person goes on working.
+    QDeadlineTimer working(std::chrono::seconds(3));
+    while (!working.hasExpired()) {
+        fillProject(db, 1);
+        db.retryCheckpoint();
+        QCOMPARE(db.whereabouts().fate, Fate::InPlace);
+        QTest::qWait(100);
+    }
+    db.close();
+    ProjectDatabase reopened;
+    reopened.open(path);
+    QVERIFY(reopened.query(QStringLiteral("SELECT count(*) AS n FROM nick")).first().integer(QStringLiteral("n")) > 10);
 }
 
 void TestProjectFileOverwrite::aProjectReplacedByMoveLeavesNoLogBesideTheNewFile_data() {

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sqlite3.h>
+
 using namespace quendel;
 
 namespace {
@@ -29,6 +31,46 @@ QByteArray fileHash(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// The note of the point `id` in the file at `path` alone, whatever log stands beside it: read from a
+// copy of its bytes in `folder`, marked as a file that keeps no log.
+QString noteInFileAlone(const QString& path, qint64 id, const test::TestFolder& folder) {
+    QByteArray bytes;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        bytes = file.readAll();
+    }
+    if (bytes.size() < 100) {
+        return {};
+    }
+    // The two version bytes of the header: 1, the classic journal, where 2 says a log is kept.
+    bytes[18] = 1;
+    bytes[19] = 1;
+    const QString alone = folder.filePath(QStringLiteral("da solo.MRB"));
+    QFile::remove(alone);
+    {
+        QFile file(alone);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            return {};
+        }
+    }
+    sqlite3* db = nullptr;
+    QString note;
+    if (sqlite3_open_v2(QFile::encodeName(alone).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT note FROM nick WHERE ID = %1").arg(id).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            note = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return note;
 }
 
 // The rows the damaged index finds under the point's kind and name.
@@ -82,6 +124,7 @@ class TestProjectIntegrity : public QObject {
 private slots:
     void theCheckBesideTheOpeningStopsWritesIntoADamagedFile();
     void aSoundFileKeepsTakingChanges();
+    void theRepairRebuildsTheIndexesOnlyOnceACopyIsKept_data();
     void theRepairRebuildsTheIndexesOnlyOnceACopyIsKept();
     void noCopyNoRepair();
     void theCheckOfAFileCutShortLeavesTheProjectsLogWhereItIs();
@@ -142,9 +185,31 @@ void TestProjectIntegrity::aSoundFileKeepsTakingChanges() {
     db.transaction([&] { db.execute(QStringLiteral("UPDATE nick SET note = 'dopo'")); });
 }
 
+void TestProjectIntegrity::theRepairRebuildsTheIndexesOnlyOnceACopyIsKept_data() {
+    QTest::addColumn<bool>("saveLeftInTheLog");
+    QTest::newRow("every save in the file") << false;
+    // Another connection reading an older state of the file kept the save's checkpoint from folding it.
+    QTest::newRow("a save still in the log") << true;
+}
+
 void TestProjectIntegrity::theRepairRebuildsTheIndexesOnlyOnceACopyIsKept() {
+    QFETCH(bool, saveLeftInTheLog);
     DamagedProject project;
     QCOMPARE(project.opening, QString());
+    const QString note = QStringLiteral("salvato prima del controllo");
+    if (saveLeftInTheLog) {
+        project.db.transaction([&] { project.db.execute(QStringLiteral("UPDATE nick SET note = 'primo'")); });
+        sqlite3* reader = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(project.path).constData(), &reader, SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM nick", nullptr, nullptr, nullptr), SQLITE_OK);
+        project.db.transaction([&] {
+            project.db.execute(QStringLiteral("UPDATE nick SET note = ? WHERE ID = ?"), {note, project.entry.id});
+        });
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(reader);
+        QVERIFY(project.db.checkpointPending());
+    }
     ProjectIntegrityCheck check(project.db);
     QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
     check.start();
@@ -157,7 +222,15 @@ void TestProjectIntegrity::theRepairRebuildsTheIndexesOnlyOnceACopyIsKept() {
     const IndexRepair repair = repairIndexes(project.db, copy);
     QCOMPARE(repair.outcome, IndexRepair::Outcome::Repaired);
 
-    // The copy is the file as it was: the same rows, the same damaged index.
+    // The copy is the file as it was: the same rows, the same damaged index, and with nothing in the log,
+    // the same bytes. A save the log still held is in the copy itself, which needs no log beside it.
+    if (!saveLeftInTheLog) {
+        QCOMPARE(fileHash(copy), before);
+    }
+    QVERIFY(!QFileInfo::exists(copy + QStringLiteral("-wal")));
+    if (saveLeftInTheLog) {
+        QCOMPARE(noteInFileAlone(copy, project.entry.id, project.folder), note);
+    }
     QCOMPARE(integrityFindingsOfFile(copy, IntegrityDepth::RowsAndIndexes),
              damaged.first().at(1).toStringList());
     QCOMPARE(test::projectRowHash(copy), test::projectRowHash(project.path));

@@ -2,6 +2,7 @@
 
 #include "common/ui/focus_frame.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
@@ -288,6 +290,33 @@ void idleStopFaults(QWidget& window, const QList<QWidget*>& round, QStringList& 
     }
 }
 
+// A control a person takes for a box that only shows a value, whatever the program thinks of it: a
+// read-only or greyed text box, or a caption (no picture, nothing that acts on a click) given a frame,
+// or a border or a background of its own by its style sheet.
+bool looksLikeAShownValue(const QWidget& control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        const QWidget* owner = box->parentWidget();
+        if (qobject_cast<const QComboBox*>(owner) != nullptr || qobject_cast<const QAbstractSpinBox*>(owner) != nullptr) {
+            return false;
+        }
+        return box->isReadOnly() || !box->isEnabled();
+    }
+    if (qobject_cast<const QAbstractSpinBox*>(&control) != nullptr || qobject_cast<const QTextEdit*>(&control) != nullptr ||
+        qobject_cast<const QPlainTextEdit*>(&control) != nullptr) {
+        return !control.isEnabled();
+    }
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr || qobject_cast<const PictureButton*>(label) != nullptr || !label->pixmap().isNull() ||
+        label->focusPolicy() != Qt::NoFocus || label->cursor().shape() == Qt::PointingHandCursor) {
+        return false;
+    }
+    static const QRegularExpression border(QStringLiteral(R"((^|[;{\s])border\s*:\s*+(?!none)[^;}]*[1-9])"));
+    static const QRegularExpression background(
+        QStringLiteral(R"((^|[;{\s])background(-color)?\s*:\s*+(?!transparent|none)[^;}]+)"));
+    const QString style = label->styleSheet();
+    return label->frameShape() != QFrame::NoFrame || style.contains(border) || style.contains(background);
+}
+
 } // namespace
 
 QStringList unseenFocusStops(QWidget& window) {
@@ -366,10 +395,15 @@ QStringList shownValueBoxFaults(QWidget& window) {
     if (typedIn == boxes.cend()) {
         return faults;
     }
+    // The boxes a person can click: the middle of each is not covered by another control.
     QList<QWidget*> shown;
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isVisibleTo(&window) && isShownValueBox(*control)) {
-            shown.append(control);
+        if (control->isVisibleTo(&window) && control->window() == &window &&
+            (isShownValueBox(*control) || looksLikeAShownValue(*control))) {
+            const QWidget* hit = window.childAt(control->mapTo(&window, control->rect().center()));
+            if (hit == control || control->isAncestorOf(hit)) {
+                shown.append(control);
+            }
         }
     }
     const auto texts = [&boxes] {
@@ -392,12 +426,15 @@ QStringList shownValueBoxFaults(QWidget& window) {
                               .arg(pathOf(*box, window), pathOf(**typedIn, window)));
             continue;
         }
+        if (!QTest::qWaitFor([box] { return !tipShownAt(*box).isEmpty(); }, 1000)) {
+            faults.append(QStringLiteral("a click on %1 does not say why it takes no typing").arg(pathOf(*box, window)));
+        }
         if (qobject_cast<QLineEdit*>(keyboard) != nullptr) {
             continue; // the box that sets the value shown has the keyboard
         }
-        QTest::keyClick(keyboard != nullptr ? keyboard : &window, Qt::Key_7, {}, 0);
+        QTest::keyClicks(keyboard != nullptr ? keyboard : &window, QStringLiteral("12"));
         if (texts() != before) {
-            faults.append(QStringLiteral("a digit typed after a click on %1 changes a box").arg(pathOf(*box, window)));
+            faults.append(QStringLiteral("digits typed after a click on %1 change a box").arg(pathOf(*box, window)));
         }
     }
     return faults;

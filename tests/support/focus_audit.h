@@ -28,11 +28,12 @@ QStringList unseenFocusStops(QWidget& window);
 // The focus ends where it was.
 QStringList tabFaults(QWidget& window);
 
-// Goes over the boxes of a shown, active window that show a value and take no typing (read-only line
-// edits and the boxes marked so), as a person who was typing in a box of the window clicks one of
-// them and types on: names each such box after which the keyboard was still in the box left, or after
-// which a digit typed changed a box (the control the click gave the keyboard to, one that sets the
-// box's value, may take it; no digit is typed there). The focus ends where the last click left it.
+// Goes over the boxes of a shown, active window that show a value and take no typing (read-only and
+// greyed boxes, captions drawn as boxes, the boxes marked so) where a click reaches them, as a person
+// who was typing in a box of the window clicks one of them and types on: names each such box after
+// which the keyboard was still in the box left, no tip at the box said why, or digits typed changed
+// a box (the control the click gave the keyboard to, one that sets the box's value, may take them; no
+// digit is typed there). The focus ends where the last click left it.
 QStringList shownValueBoxFaults(QWidget& window);
 
 // What keeps a person from seeing that the keyboard is on `control`: the keyboard is elsewhere, the

@@ -11,16 +11,28 @@
 //   project_probe hold-and-save <path>    opens the file as this program does, prints "held", then saves
 //                                         into it a module row for each line of its input, printing "saved"
 //                                         after each save, until its input ends
+//   project_probe hold-and-watch <path>   opens the file as this program does with the program's watch
+//                                         on it, prints "held", and once the watch finds the file lost,
+//                                         closes it and prints what the program then tells the person,
+//                                         in Italian, and ends; or ends when its input does
+//   project_probe hold-and-repair <path>  opens the file as this program does, prints "held", then, for
+//                                         each line of its input, repairs its indexes as the program
+//                                         does for a damaged file, and prints "repaired" or why not
 //   project_probe save-and-hold <path>    opens the file as another SQLite program does, saves a point
 //                                         named "altro programma" into it, prints "held" and keeps it
 //                                         open until its input ends, the saved point in the log only:
 //                                         no checkpoint runs at a small commit
 #include "store/project_database.h"
+#include "store/project_file_watch.h"
+#include "store/project_repair.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QSocketNotifier>
 #include <QTextStream>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 using namespace quendel;
 
@@ -97,6 +109,40 @@ int main(int argc, char** argv) {
                                  {QString(3000, QChar(u'a' + saved % 26))});
             });
             out << "saved" << Qt::endl;
+        }
+    } else if (command == u"hold-and-watch") {
+        ProjectDatabase database;
+        database.open(path);
+        ProjectFileWatch watch(database);
+        QObject::connect(&watch, &ProjectFileWatch::fileLost, [&] {
+            const ProjectFileWhereabouts where = database.closeLost();
+            out << lostProjectFileMessage(where, path, Language::Italian) << Qt::endl;
+            QCoreApplication::quit();
+        });
+        // Ends as well once its input does.
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, [&] {
+            char byte = 0;
+            if (::read(STDIN_FILENO, &byte, 1) <= 0) {
+                input.setEnabled(false);
+                QCoreApplication::quit();
+            }
+        });
+        out << "held" << Qt::endl;
+        QCoreApplication::exec();
+    } else if (command == u"hold-and-repair") {
+        ProjectDatabase database;
+        database.open(path);
+        out << "held" << Qt::endl;
+        QTextStream in(stdin);
+        while (!in.readLine().isNull()) {
+            // As the program does once the check beside the opening found the file damaged.
+            database.stopWrites();
+            const IndexRepair repair =
+                repairIndexes(database, keptCopyPath(path, QDateTime::currentDateTime(), Language::Italian));
+            out << (repair.outcome == IndexRepair::Outcome::Repaired ? QStringLiteral("repaired")
+                                                                     : QStringLiteral("not repaired: ") + repair.why)
+                << Qt::endl;
         }
     } else if (command == u"save-and-hold") {
         sqlite3* db = nullptr;

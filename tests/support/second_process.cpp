@@ -25,9 +25,11 @@ QString openFromAnotherProcess(const QString& path) {
 }
 
 ProjectOpenInAnotherProcess::ProjectOpenInAnotherProcess(const QString& path, Then then) {
-    const QString command = then == Then::SaveAPoint      ? QStringLiteral("save-and-hold")
-                            : then == Then::SaveOnRequest ? QStringLiteral("hold-and-save")
-                                                          : QStringLiteral("hold");
+    const QString command = then == Then::SaveAPoint        ? QStringLiteral("save-and-hold")
+                            : then == Then::SaveOnRequest   ? QStringLiteral("hold-and-save")
+                            : then == Then::LeaveWhenLost   ? QStringLiteral("hold-and-watch")
+                            : then == Then::RepairOnRequest ? QStringLiteral("hold-and-repair")
+                                                            : QStringLiteral("hold");
     process_.start(QStringLiteral(QUENDEL_PROJECT_PROBE), {command, path});
     while (!open_ && process_.waitForReadyRead(30000)) {
         open_ = process_.readAllStandardOutput().contains("held");
@@ -38,13 +40,30 @@ ProjectOpenInAnotherProcess::~ProjectOpenInAnotherProcess() {
     leave();
 }
 
-bool ProjectOpenInAnotherProcess::save() {
-    process_.write("save\n");
-    QByteArray heard;
-    while (!heard.contains("saved") && process_.waitForReadyRead(30000)) {
-        heard += process_.readAllStandardOutput();
+QString ProjectOpenInAnotherProcess::ask(const QByteArray& request) {
+    process_.write(request + '\n');
+    while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {
     }
-    return heard.contains("saved");
+    return QString::fromUtf8(process_.readLine()).trimmed();
+}
+
+bool ProjectOpenInAnotherProcess::save() {
+    return ask("save") == u"saved";
+}
+
+bool ProjectOpenInAnotherProcess::repair() {
+    const QString answer = ask("repair");
+    if (answer != u"repaired") {
+        qWarning("the other copy did not repair the file: %s", qPrintable(answer));
+    }
+    return answer == u"repaired";
+}
+
+QString ProjectOpenInAnotherProcess::told() {
+    if (!process_.waitForFinished(30000) || process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process_.readAllStandardOutput()).trimmed();
 }
 
 void ProjectOpenInAnotherProcess::askToLeave() {

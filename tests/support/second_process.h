@@ -21,10 +21,12 @@ bool runTool(const QString& tool, const QStringList& arguments);
 // Another copy of the program with the project at `path` open, for as long as this lives; with
 // `SaveAPoint`, another SQLite program that has saved a point named "altro programma" into it, the
 // point still in the file's log only; with `SaveOnRequest`, a copy of the program that saves a point
-// into it at each save().
+// into it at each save(); with `LeaveWhenLost`, a copy that watches the file as the program does and
+// leaves the project once the file is lost (told()); with `RepairOnRequest`, a copy that repairs the
+// file's indexes at each repair(), as the program does for a damaged file.
 class ProjectOpenInAnotherProcess {
 public:
-    enum class Then { Hold, SaveAPoint, SaveOnRequest };
+    enum class Then { Hold, SaveAPoint, SaveOnRequest, LeaveWhenLost, RepairOnRequest };
     explicit ProjectOpenInAnotherProcess(const QString& path, Then then = Then::Hold);
     ~ProjectOpenInAnotherProcess();
     ProjectOpenInAnotherProcess(const ProjectOpenInAnotherProcess&) = delete;
@@ -34,12 +36,20 @@ public:
     bool isOpen() const { return open_; }
     // Has the other process save a point (SaveOnRequest); true once it has.
     bool save();
+    // Has the other process repair the file's indexes (RepairOnRequest); true once it has.
+    bool repair();
+    // Waits for the other process to leave the project on its own (LeaveWhenLost) and end; returns what
+    // it told the person, or "" when it did not leave.
+    QString told();
     // Tells the other process to close the project and end, without waiting for it.
     void askToLeave();
     // Lets the other process close the project and end; true when it ended well.
     bool leave();
 
 private:
+    // Sends `request` and returns the line the other process answers, or "" when none came.
+    QString ask(const QByteArray& request);
+
     QProcess process_;
     bool open_ = false;
 };

@@ -317,6 +317,29 @@ inline QString refusalTip(const QWidget* window) {
     return {};
 }
 
+// A click at the point `at` of the screen, delivered as the display delivers it: to the window in
+// front there that takes the mouse (a tip or a pop-up stands in front of the other windows, the active
+// window in front of the rest; a window made transparent for input lets the click through to the one
+// behind it), and through that window to the control under the point.
+inline void clickOnScreen(QPoint at) {
+    QWidget* front = nullptr;
+    int frontRank = -1;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowHandle() == nullptr || !window->geometry().contains(at) ||
+            window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput)) {
+            continue;
+        }
+        const Qt::WindowType type = window->windowType();
+        const int rank = type == Qt::ToolTip || type == Qt::Popup ? 2 : window->isActiveWindow() ? 1 : 0;
+        if (rank > frontRank) {
+            front = window;
+            frontRank = rank;
+        }
+    }
+    QVERIFY2(front, "no window takes a click there");
+    QTest::mouseClick(front->windowHandle(), Qt::LeftButton, {}, front->windowHandle()->mapFromGlobal(at));
+}
+
 // Replaces what a box holds by typing: a click into it, Ctrl+A to select all, then the keys of `text`.
 inline void retype(QLineEdit* box, const QString& text) {
     QVERIFY(box);

@@ -7,6 +7,7 @@
 #include "common/ui/twips.h"
 #include "common/menu_entries.h"
 #include "common/own_texts.h"
+#include "common/report_not_saved.h"
 #include "common/scaling.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/menu_artwork.h"
@@ -381,10 +382,7 @@ QString Form4::Command1_Click() {
         services_.folder, services_.state.project.NOME_PROGETTO, QDateTime::currentDateTime());
     const Language language = services_.texts.language();
     if (!saved.error.isEmpty()) {
-        services_.dialogs.message(ownTextWithPath(OwnText::ReportNotSaved, language, saved.path) + QLatin1Char('\n') +
-                                      saved.error,
-                                  ownText(OwnText::WarningTitle, language), DialogService::Buttons::Ok,
-                                  DialogService::Icon::Warning);
+        tellReportNotSaved(services_.dialogs, saved.path, saved.error, language);
         return {};
     }
     services_.dialogs.message(ownTextWithPath(OwnText::ReportSaved, language, saved.path), QStringLiteral("REPORT"),

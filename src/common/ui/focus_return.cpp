@@ -62,8 +62,12 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
 void FocusReturn::shown(QWidget& panel) {
     // The controls inside were shown with the panel, just before it: the panel's way back serves them.
     forget(panel);
-    // A window has no way back; a picture or a caption never holds the keyboard.
-    if (panel.isWindow() || (panel.focusPolicy() == Qt::NoFocus && panel.children().isEmpty())) {
+    if (panel.isWindow()) {
+        windowShown(panel);
+        return;
+    }
+    // A picture or a caption never holds the keyboard.
+    if (panel.focusPolicy() == Qt::NoFocus && panel.children().isEmpty()) {
         return;
     }
     // The control the person last used: one just clicked that takes no focus from the mouse (a
@@ -74,6 +78,23 @@ void FocusReturn::shown(QWidget& panel) {
     if (opener != nullptr && opener != &panel && !panel.isAncestorOf(opener)) {
         entries_.push_back({&panel, opener, true});
     }
+}
+
+void FocusReturn::windowShown(QWidget& window) {
+    // Only a window the person goes on in: not a tip, a drop-down list or a menu.
+    const Qt::WindowType type = window.windowType();
+    if ((type != Qt::Window && type != Qt::Dialog) || window.testAttribute(Qt::WA_ShowWithoutActivating)) {
+        return;
+    }
+    // A control clicked in another window that took no focus from the click (a picture button) has
+    // opened this one: it takes the keyboard in its own window, which its window gives back to it
+    // once in front again. A window that puts the keyboard elsewhere itself still has the last word.
+    QWidget* opener = clicked_.data();
+    if (opener == nullptr || opener->window() == &window || !opener->isVisible() || !opener->isEnabled()) {
+        return;
+    }
+    const QScopedValueRollback busy(returning_, true);
+    opener->setFocus(Qt::OtherFocusReason);
 }
 
 void FocusReturn::hidden(QWidget& panel) {

@@ -20,7 +20,12 @@ namespace quendel {
 // keyboard was nowhere in its window, goes back to the control the keyboard last came into it from.
 // The keyboard goes back as the panel is hidden, also behind a dialog: it is there when the window
 // is in front again. A window that puts the focus somewhere itself after hiding the panel still has
-// the last word. One object serves every window of the program for as long as it lives.
+// the last word.
+//
+// A window opened by a click on a control that takes no focus from the mouse (a picture button, a
+// caption that acts as one) gives that control the keyboard in its own window as it opens: when the
+// window opened closes, the keyboard is back on the control that opened it, as it is after a window
+// opened from the keyboard. One object serves every window of the program for as long as it lives.
 class FocusReturn final : public QObject {
 public:
     FocusReturn();
@@ -34,6 +39,7 @@ protected:
 
 private:
     void shown(QWidget& panel);
+    void windowShown(QWidget& window);
     void hidden(QWidget& panel);
     void focusMoved(QWidget* old, QWidget* now);
     // The control the keyboard goes back to from `panel`, being hidden, if it can take the focus.

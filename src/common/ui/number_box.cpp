@@ -169,7 +169,7 @@ public:
     State validate(QString& input, int& /*position*/) const override {
         const bool taken = field_.accepts(input);
         if (!taken && box_ && box_->isModified()) {
-            refuse();
+            refuse(input);
         }
         if (selection_) {
             selection_->textArriving(input, taken);
@@ -177,12 +177,13 @@ public:
         return taken ? Acceptable : Invalid;
     }
 
-    // Tells the user the field's range in a tip beside the box. The box keeps the keyboard and is
-    // left as it was before the refused key, its caret and selection where they stood: what the person
-    // types next carries on from there.
-    void refuse() const {
+    // Tells the user why `refused` (or a character that is no digit, when empty) is not taken, in a
+    // tip beside the box: the field's range, or what a 0 stands for. The box keeps the keyboard and
+    // is left as it was before the refused key, its caret and selection where they stood: what the
+    // person types next carries on from there.
+    void refuse(const QString& refused = QString()) const {
         if (box_) {
-            showRefusalTip(*box_, field_.refusal(language_));
+            showRefusalTip(*box_, field_.refusal(language_, refused));
         }
     }
 

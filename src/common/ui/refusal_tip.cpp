@@ -1,38 +1,47 @@
 #include "common/ui/refusal_tip.h"
 
+#include "common/clock.h"
+#include "common/system_clock.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace quendel {
 namespace {
 
-// How long a tip stays when nothing sends it away.
+// How long a tip stays after the last refusal it tells, when nothing sends it away sooner.
 constexpr int tipShownMs = 6000;
 // The widest a tip grows before its text is broken into lines.
 constexpr int widestTip = 460;
 // The room between the box and its tip.
 constexpr int gap = 2;
 
+// The clock refusal tips keep time by, when the program has given one.
+Clock* timingClock = nullptr;
+
 // A tip window over the box's window: it never takes the keyboard or becomes the active window, so
-// the box keeps both. It watches the box it speaks of and that box's window to go away with them. It
-// is no child of the window, from which it would take style sheets and the scaling of its controls.
+// the box keeps both, and it takes no click, which goes through it to the control under it. While it
+// is shown it watches every event of the program for what sends it away. It is no child of the
+// window, from which it would take style sheets and the scaling of its controls.
 class RefusalTip final : public QWidget {
 public:
     explicit RefusalTip(QWidget& window)
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), window_(&window) {
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                               Qt::WindowTransparentForInput),
+          window_(&window) {
         setObjectName(QStringLiteral("refusalTip"));
         setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_StyledBackground);
         setFocusPolicy(Qt::NoFocus);
         // Its own look, whatever the window's style sheet gives its labels.
@@ -51,21 +60,20 @@ public:
         text_->setTextFormat(Qt::PlainText);
         row->addWidget(text_, 1);
         row->setSizeConstraint(QLayout::SetFixedSize);
-        expiry_.setSingleShot(true);
-        connect(&expiry_, &QTimer::timeout, this, &QWidget::hide);
-        window.installEventFilter(this);
     }
 
-    void tell(QWidget& box, const QString& text) {
-        if (box_ != &box) {
-            if (box_) {
-                box_->removeEventFilter(this);
-            }
-            box_ = &box;
+    ~RefusalTip() override {
+        stopExpiry();
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            application->removeEventFilter(this);
         }
-        // Installed again, the watch is the first to see the box's events: a key the box refuses
-        // sends the old tip away before the refusal shows it again.
-        box.installEventFilter(this);
+    }
+
+    RefusalTip(const RefusalTip&) = delete;
+    RefusalTip& operator=(const RefusalTip&) = delete;
+
+    void tell(QWidget& box, const QString& text) {
+        box_ = &box;
         const int natural = text_->fontMetrics().horizontalAdvance(text) + 4;
         text_->setWordWrap(natural > widestTip);
         text_->setFixedWidth(std::min(natural, widestTip));
@@ -80,30 +88,53 @@ public:
         }
         show();
         raise();
-        expiry_.start(tipShownMs);
+        // On X11 the tip's window can come up taking clicks whatever it was made with (the flag is
+        // taken as already applied to a window made anew): set again once it is shown, it lets them
+        // through.
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+        startExpiry();
     }
 
     QString textAt(const QWidget& box) const { return isVisible() && box_ == &box ? text_->text() : QString(); }
 
+    bool timedBy(const Clock& clock) const { return expiry_.has_value() && timedBy_ == &clock; }
+
 protected:
+    void showEvent(QShowEvent* event) override {
+        QApplication::instance()->installEventFilter(this);
+        QWidget::showEvent(event);
+    }
+
+    void hideEvent(QHideEvent* event) override {
+        QApplication::instance()->removeEventFilter(this);
+        stopExpiry();
+        QWidget::hideEvent(event);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (isVisible() && (watched == box_ || watched == window_) && sendsAway(watched, *event)) {
+        if (isVisible() && sendsAway(watched, *event)) {
             hide();
         }
         return QWidget::eventFilter(watched, event);
     }
 
-    void mousePressEvent(QMouseEvent* /*event*/) override { hide(); }
-
 private:
+    // What ends the tip: a click anywhere (seen by the window the display gives it to, the tip letting
+    // it through, or by the control it reaches), the keyboard leaving the box, the box or its window
+    // hiding or gone, the window moved, resized or no longer in front. Keys typed on in the box leave
+    // it up.
     bool sendsAway(const QObject* watched, const QEvent& event) const {
+        if (box_.isNull() || window_.isNull()) {
+            return true;
+        }
         switch (event.type()) {
-        case QEvent::KeyPress:
-            return watched == box_ && !isModifier(static_cast<const QKeyEvent&>(event).key());
         case QEvent::MouseButtonPress:
+            return true;
         case QEvent::FocusOut:
+            return watched == box_;
         case QEvent::Hide:
-            return watched == box_ || event.type() == QEvent::Hide;
+            return watched == box_ || watched == window_;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowDeactivate:
@@ -113,9 +144,20 @@ private:
         }
     }
 
-    static bool isModifier(int key) {
-        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-               key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+    void startExpiry() {
+        stopExpiry();
+        timedBy_ = timingClock != nullptr ? timingClock : &ownClock_;
+        expiry_ = timedBy_->callAfter(tipShownMs, this, [this] {
+            expiry_.reset();
+            hide();
+        });
+    }
+
+    void stopExpiry() {
+        if (expiry_) {
+            timedBy_->cancel(*expiry_);
+            expiry_.reset();
+        }
     }
 
     // Under the box, from its left edge; above it where the screen ends below; inside the screen.
@@ -134,7 +176,10 @@ private:
     QPointer<QWidget> window_;
     QLabel* text_ = nullptr;
     QPointer<QWidget> box_;
-    QTimer expiry_;
+    // The system's clock, for a program that has given none.
+    SystemClock ownClock_;
+    Clock* timedBy_ = nullptr;
+    std::optional<int> expiry_;
 };
 
 // The tip of a window, held among the window's objects and gone with it.
@@ -174,6 +219,20 @@ void showRefusalTip(QWidget& box, const QString& text) {
 QString tipShownAt(const QWidget& box) {
     TipHolder* holder = holderOf(*box.window());
     return holder != nullptr ? holder->tip().textAt(box) : QString();
+}
+
+RefusalTipTiming::RefusalTipTiming(Clock& clock) : clock_(clock), previous_(timingClock) {
+    timingClock = &clock;
+}
+
+RefusalTipTiming::~RefusalTipTiming() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* tip = dynamic_cast<RefusalTip*>(window);
+        if (tip != nullptr && tip->timedBy(clock_)) {
+            tip->hide();
+        }
+    }
+    timingClock = previous_;
 }
 
 } // namespace quendel

@@ -2,14 +2,17 @@
 
 #include "common/language.h"
 #include "common/own_texts.h"
-#include "common/ui/refusal_tip.h"
 #include "common/ui/key_filter_installer.h"
+#include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -63,13 +66,46 @@ const ShownValueMark* markOf(const QWidget& box) {
         box.findChild<QObject*>(QLatin1String(shownValueMarkName), Qt::FindDirectChildrenOnly));
 }
 
-// A box that shows a value and takes no typing.
-bool showsAValue(const QWidget& control) {
-    if (markOf(control) != nullptr) {
+// Whether the pixels along the middle half of each edge of `image` are all painted.
+bool edgesPainted(const QImage& image) {
+    const int width = image.width();
+    const int height = image.height();
+    if (width < 4 || height < 4) {
+        return false;
+    }
+    for (int x = width / 4; x < width - width / 4; ++x) {
+        if (qAlpha(image.pixel(x, 0)) == 0 || qAlpha(image.pixel(x, height - 1)) == 0) {
+            return false;
+        }
+    }
+    for (int y = height / 4; y < height - height / 4; ++y) {
+        if (qAlpha(image.pixel(0, y)) == 0 || qAlpha(image.pixel(width - 1, y)) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A caption drawn as a box, as a person sees one: a label whose own painting closes it all round (a
+// frame, a border or a background of its own), not words written on the panel behind them. A label
+// that does something (a picture button or its caption, a label the keyboard reaches or whose text
+// can be selected, one the pointer shows a hand over) and a picture are no such box.
+bool drawnAsBox(const QLabel& label) {
+    if (qobject_cast<const PictureButton*>(&label) != nullptr || label.focusPolicy() != Qt::NoFocus ||
+        (label.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextEditable)) ||
+        (label.testAttribute(Qt::WA_SetCursor) && label.cursor().shape() != Qt::ArrowCursor) ||
+        !label.pixmap().isNull() || label.movie() != nullptr) {
+        return false;
+    }
+    if (label.frameShape() != QFrame::NoFrame || label.autoFillBackground()) {
         return true;
     }
-    const auto* box = qobject_cast<const QLineEdit*>(&control);
-    return box != nullptr && box->isReadOnly() && !isPartOfAnotherControl(*box);
+    // A style sheet draws its border and background as the label paints itself: drawn alone, on
+    // nothing, a box covers its edges and a caption leaves them clear (its corners may be rounded).
+    QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    const_cast<QLabel&>(label).render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+    return edgesPainted(drawn);
 }
 
 // A box that takes typing when it is enabled.
@@ -78,6 +114,37 @@ bool isTextBox(const QWidget& control) {
            qobject_cast<const QAbstractSpinBox*>(&control) != nullptr ||
            qobject_cast<const QTextEdit*>(&control) != nullptr ||
            qobject_cast<const QPlainTextEdit*>(&control) != nullptr;
+}
+
+// A text box that cannot be used now: greyed out, it shows what it holds and takes no typing.
+bool isGreyedBox(const QWidget& control) {
+    if (control.isEnabled() || !isTextBox(control)) {
+        return false;
+    }
+    const auto* box = qobject_cast<const QLineEdit*>(&control);
+    return box == nullptr || !isPartOfAnotherControl(*box);
+}
+
+// A box that shows a value and takes no typing.
+bool showsAValue(const QWidget& control) {
+    if (control.isWindow()) {
+        return false;
+    }
+    if (markOf(control) != nullptr || isGreyedBox(control)) {
+        return true;
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        return box->isReadOnly() && !isPartOfAnotherControl(*box);
+    }
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label != nullptr && drawnAsBox(*label);
+}
+
+// The control a press on `pressed` concerns: the spin box or the editable list whose editor it is,
+// else itself.
+QWidget& ownerOf(QWidget& pressed) {
+    const auto* box = qobject_cast<const QLineEdit*>(&pressed);
+    return box != nullptr && isPartOfAnotherControl(*box) ? *pressed.parentWidget() : pressed;
 }
 
 } // namespace
@@ -100,10 +167,11 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     if (type == QEvent::MouseButtonRelease && watched == telling_.data()) {
-        QWidget* box = telling_.data();
         telling_ = nullptr;
         // Shown once the toolkit has done with the release, which puts away any tip shown before it.
-        QTimer::singleShot(0, box, [box, why = why_] { showRefusalTip(*box, why); });
+        if (QWidget* box = tipAt_.data()) {
+            QTimer::singleShot(0, box, [box, why = why_] { showRefusalTip(*box, why); });
+        }
         return QObject::eventFilter(watched, event);
     }
     if (type != QEvent::Polish && type != QEvent::ReadOnlyChange) {
@@ -125,26 +193,22 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextBoxGuard::pressed(QWidget& control) {
-    const bool shownValue = showsAValue(control);
-    const bool disabledBox = !control.isEnabled() && isTextBox(control);
-    if ((!shownValue && !disabledBox) || control.isWindow()) {
+    // The editor inside a greyed spin box is pressed for the spin box.
+    QWidget& box = ownerOf(control);
+    if (!showsAValue(box)) {
         return;
     }
-    QWidget* window = control.window();
-    if (shownValue) {
-        const ShownValueMark* mark = markOf(control);
-        QWidget* setter = mark != nullptr ? mark->setter.data() : nullptr;
-        const bool setterTakesIt = setter != nullptr && setter->isVisible() && setter->isEnabled() &&
-                                   setter->focusPolicy() != Qt::NoFocus;
-        const Language language = interface_ != nullptr ? chosenLanguage(*interface_) : Language::Italian;
-        telling_ = &control;
-        why_ = ownText(setterTakesIt ? OwnText::ShownValueSetBeside : OwnText::ShownValueOnly, language);
-        if (setterTakesIt) {
-            setter->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    if (QWidget* keyboard = window->focusWidget()) {
+    const ShownValueMark* mark = markOf(box);
+    QWidget* setter = mark != nullptr ? mark->setter.data() : nullptr;
+    const bool setterTakesIt = setter != nullptr && setter->isVisible() && setter->isEnabled() &&
+                               setter->focusPolicy() != Qt::NoFocus;
+    const Language language = interface_ != nullptr ? chosenLanguage(*interface_) : Language::Italian;
+    telling_ = &control;
+    tipAt_ = &box;
+    why_ = ownText(setterTakesIt ? OwnText::ShownValueSetBeside : OwnText::ShownValueOnly, language);
+    if (setterTakesIt) {
+        setter->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* keyboard = box.window()->focusWidget()) {
         keyboard->clearFocus();
     }
 }

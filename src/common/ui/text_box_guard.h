@@ -21,11 +21,10 @@ struct InterfaceState;
 //   passes it by. Its text can still be selected with the mouse and copied from its menu. Once
 //   editable again it takes the keyboard as it did before. (A multi-line text that is read only keeps
 //   the keyboard, which scrolls it.)
-// - a click on a box that cannot be typed into (a read-only line edit, a box marked by
-//   showsValueOnly(), a disabled box) takes the keyboard away from the control that had it, so that
-//   no key typed next changes a box the person has left: it goes to the control that sets the box's
-//   value when there is one, else nowhere in the window. A box that shows a value says so in a tip at
-//   the box, in the language of the interface.
+// - a click on a box that only shows a value (see isShownValueBox()) takes the keyboard away from the
+//   control that had it, so that no key typed next changes a box the person has left: it goes to the
+//   control that sets the box's value when there is one, else nowhere in the window. The box says so
+//   in a tip at the box, in the language of the interface.
 class TextBoxGuard final : public QObject {
 public:
     TextBoxGuard();
@@ -44,9 +43,11 @@ private:
     void pressed(QWidget& control);
 
     const InterfaceState* interface_ = nullptr;
-    // The box just pressed that says why it took no keyboard, with what it says: told as the click
-    // ends, once the keyboard has moved (a tip goes away when the keyboard moves or a button is let go).
+    // The control just pressed, the box that says why it took no keyboard, and what it says: told as
+    // the click ends, once the keyboard has moved (a tip goes away when the keyboard moves or a button
+    // is let go).
     QPointer<QWidget> telling_;
+    QPointer<QWidget> tipAt_;
     QString why_;
 };
 
@@ -55,8 +56,9 @@ private:
 // slider): a click on the box gives it the keyboard.
 void showsValueOnly(QWidget& box, QWidget* setter = nullptr);
 
-// Whether `control` is a box that shows a value and takes no typing: a read-only line edit, or a box
-// marked by showsValueOnly().
+// Whether `control` is a box that shows a value and takes no typing: a read-only line edit, a greyed
+// (disabled) text box, a caption drawn as a box (its own frame, border or background closes it all
+// round; a picture, or a label that acts on a click, is none), or a box marked by showsValueOnly().
 bool isShownValueBox(const QWidget& control);
 
 } // namespace quendel

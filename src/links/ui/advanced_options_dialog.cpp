@@ -337,8 +337,7 @@ void AVANZATE::loadControls() {
         Check5_Click(true);
     }
     if (panels_.effect != EffectPage::None) {
-        session_->open(panels_.effect, loaded_.effectFields, loaded_.converted,
-                       state.link.ESITO_ASSOCIAZIONE == u"ESISTE_GIA");
+        session_->open(panels_.effect, loaded_.effectFields, loaded_.converted);
         frame8_->setChannelEvents(loaded_.check1);
         frame8_->setUseLastSwitchOn(loaded_.check3);
         frame8_->refresh();

@@ -1,11 +1,11 @@
 #include "links/ui/light_effect_panel.h"
 
-#include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/tab_order.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
+#include "links/ui/yes_no_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,8 +208,18 @@ void LightEffectPanel::buildFields(Language language) {
         if (const std::optional<NumberField> number = effectNumberField(i)) {
             installNumberBox(*field, *number, language);
         } else {
-            // A flag ("SI" or "NO", changed by a click) is no number: it keeps the plain digit filter.
-            installKeyFilter(*field, KeyFilter::Digits, language);
+            // A flag is switched, by a click or from the keyboard, and never typed into.
+            installYesNoKeys(
+                *field,
+                [this, i] {
+                    session_.clickField(i);
+                    refresh();
+                },
+                [this, i](bool yes) {
+                    session_.setFlagField(i, yes);
+                    refresh();
+                },
+                language);
         }
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
@@ -553,6 +563,14 @@ void LightEffectPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text10_ && event->type() == QEvent::FocusIn) {
+        // Reached from the keyboard, the colour code takes typing as it does after a click.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            session_.colourCodeClicked();
+            refresh();
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == text10_) {
             session_.colourCodeClicked();

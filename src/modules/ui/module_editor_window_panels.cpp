@@ -132,17 +132,18 @@ void MODULI::buildOutputOptionsPanel() {
         check4_.at(box) = check;
     }
 
-    const auto eventRow = [this](int top, const char* value, const char* line, const char* caption, const QString& text) {
+    const auto eventRow = [this](bool onEvent, int top, const char* value, const char* line, const char* caption,
+                                 const QString& text) {
         QLabel* captionLabel = newLabel(frame12_, QString::fromLatin1(caption), text, QRect(20, top, 520, 28));
         QLabel* lineLabel = newLabel(frame12_, QString::fromLatin1(line), QString(), QRect(540, top, 10, 28));
         QLineEdit* box = newValueBox(frame12_, QString::fromLatin1(value), QRect(560, top, 80, 30));
-        installNumberBox(*box, ModuleEditor::eventValueField(), services_.texts.language());
+        installNumberBox(*box, ModuleEditor::eventValueField(onEvent), services_.texts.language());
         eventValueControls_ << captionLabel << lineLabel << box;
         return box;
     };
-    text6_ = eventRow(326, "Text6", "Label26", "Label24",
+    text6_ = eventRow(true, 326, "Text6", "Label26", "Label24",
                       QStringLiteral("Valore  assegnato all'evento acceso - - - - - - - - - - - - - "));
-    text7_ = eventRow(364, "Text7", "Label27", "Label25",
+    text7_ = eventRow(false, 364, "Text7", "Label27", "Label25",
                       QStringLiteral("Valore  assegnato all'evento  spento - - - - - - - - - - - - - "));
 
     label29_ = newLabel(frame12_, QStringLiteral("Label29"),

@@ -89,8 +89,7 @@ void refuseProjectFiles(QPrintDialog& dialog, const PrintFileChoice& file, Dialo
 
 } // namespace
 
-std::unique_ptr<QPagedPaintDevice> choosePrinterInDialog(QWidget* parent, const PrintFileChoice& file,
-                                                         DialogService& dialogs) {
+PrintDestination choosePrinterInDialog(QWidget* parent, const PrintFileChoice& file, DialogService& dialogs) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
@@ -103,9 +102,13 @@ std::unique_ptr<QPagedPaintDevice> choosePrinterInDialog(QWidget* parent, const 
     browseWithOwnDialogs(dialog, dialogs, icons);
     refuseProjectFiles(dialog, file, dialogs);
     if (dialog.exec() != QDialog::Accepted) {
-        return nullptr;
+        return {};
     }
-    return printer;
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        return {nullptr, PdfReportFile{printer->outputFileName(), printer->pageLayout(), printer->resolution(),
+                                       printer->docName()}};
+    }
+    return {std::move(printer), std::nullopt};
 }
 
 } // namespace quendel

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/language.h"
+#include "reports/report_printing.h"
 
 #include <QPagedPaintDevice>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -22,18 +24,25 @@ struct PrintFileChoice {
     Language language = Language::Italian;
 };
 
-// Where a report is printed: the device chosen by the user, or nothing when the user cancels. A file
-// other than the proposed one is chosen through `dialogs`, which also tell a refusal.
-using PrinterChoice = std::function<std::unique_ptr<QPagedPaintDevice>(
-    QWidget* parent, const PrintFileChoice& file, DialogService& dialogs)>;
+// Where the user chose to print a report: a printer, or a PDF file; neither when the user cancels.
+struct PrintDestination {
+    std::unique_ptr<QPagedPaintDevice> printer;
+    std::optional<PdfReportFile> pdfFile;
+
+    bool chosen() const { return printer || pdfFile; }
+};
+
+// Asks where a report is printed. A file other than the proposed one is chosen through `dialogs`,
+// which also tell a refusal.
+using PrinterChoice =
+    std::function<PrintDestination(QWidget* parent, const PrintFileChoice& file, DialogService& dialogs)>;
 
 // The system's print dialog, which offers the printers and printing to a PDF file, proposing
-// `file.proposedPdf` for the latter. Its browser for that file is the program's own save dialog, and
+// `file.proposedPdf` for the latter; a PDF file chosen there is printed with its sheet and title. Its browser for that file is the program's own save dialog, and
 // the names it completes as the file's name is typed are judged from the names alone: the toolkit's
 // own would open the open project's files to tell their types, and closing them would drop the locks
 // the project's connection holds. A project file chosen to print into is refused before anything
 // opens it, and the dialog stays open for another choice.
-std::unique_ptr<QPagedPaintDevice> choosePrinterInDialog(QWidget* parent, const PrintFileChoice& file,
-                                                         DialogService& dialogs);
+PrintDestination choosePrinterInDialog(QWidget* parent, const PrintFileChoice& file, DialogService& dialogs);
 
 } // namespace quendel

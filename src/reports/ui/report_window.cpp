@@ -3,6 +3,7 @@
 #include "common/dialog_service.h"
 #include "common/navigator.h"
 #include "common/program_folder.h"
+#include "common/report_not_saved.h"
 #include "reports/report_printing.h"
 #include "reports/ui/report_page_view.h"
 #include "store/database_guard.h"
@@ -152,16 +153,19 @@ void Form18::printAllPages() {
     }
     const QString proposedPdf =
         services_.folder.filePath(proposedPdfName(services_.database.path(), paging_.report()));
-    const std::unique_ptr<QPagedPaintDevice> printer = services_.choosePrinter(
+    const PrintDestination destination = services_.choosePrinter(
         this, PrintFileChoice{proposedPdf, services_.database.path(), services_.texts.language()}, services_.dialogs);
-    if (!printer) {
+    if (!destination.chosen()) {
         return; // the user closed the print dialog
     }
-    const ReportPrintRun run = printReport(paging_, *printer, [this] {
+    const auto continueAtTenthPage = [this] {
         return services_.dialogs.message(services_.texts.text(testoDieciPagine), services_.texts.text(testoVuoiContinuare),
                                          DialogService::Buttons::YesNo,
                                          DialogService::Icon::Question) == DialogService::Answer::Yes;
-    });
+    };
+    const ReportPrintRun run = destination.pdfFile
+                                   ? printReportToPdf(paging_, *destination.pdfFile, continueAtTenthPage)
+                                   : printReport(paging_, *destination.printer, continueAtTenthPage);
     switch (run.outcome) {
     case ReportPrintRun::Outcome::NotStarted:
         services_.dialogs.message(QStringLiteral("LA STAMPA NON PUO' INIZIARE: STAMPANTE O FILE NON DISPONIBILE"),
@@ -170,6 +174,9 @@ void Form18::printAllPages() {
     case ReportPrintRun::Outcome::PageFailed:
         services_.dialogs.message(QStringLiteral("STAMPA INTERROTTA: PAGINE STAMPATE %1").arg(run.pagesPrinted),
                                   QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok, DialogService::Icon::Warning);
+        break;
+    case ReportPrintRun::Outcome::NotSaved:
+        tellReportNotSaved(services_.dialogs, destination.pdfFile->path, run.error, services_.texts.language());
         break;
     case ReportPrintRun::Outcome::Finished:
     case ReportPrintRun::Outcome::Declined:

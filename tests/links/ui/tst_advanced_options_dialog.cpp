@@ -1,6 +1,7 @@
 #include "links/ui/advanced_options_dialog.h"
 
 #include "bus/bus_fixture.h"
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "links/channel_forcing.h"
 #include "links/light_effect.h"
@@ -10,9 +11,11 @@
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDebug>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +104,7 @@ private slots:
     void everyPresetIsStoredExactly_data();
     void everyPresetIsStoredExactly();
     void dimmerPageKeepsTheFirstChannel();
+    void yesNoFieldsSwitchByKeyboard();
     void automaticConfirmationNeverShows();
     void shownDialogConfirmsTheMaskAndFlags();
     void relayUserNamesTheMaskBoxes();
@@ -128,8 +132,10 @@ void TestAdvancedOptionsDialog::pagesBySubMode_data() {
                         << QStringList{"Frame4", "Frame6", "Frame7"};
     QTest::newRow("22") << 22 << "RELE" << options + QStringList{"Frame3", "Frame5"}
                         << QStringList{"Frame4", "Frame6", "Frame7", "Frame8"};
-    QTest::newRow("6") << 6 << "RGB" << QStringList{"Frame8", "Picture1", "Text10", "Text9_26", "Combo1", "Label29_1"}
-                       << QStringList{"Frame1", "Slider2_0", "Shape15"};
+    // The MAX swatch is selected at the opening: its connector bar shows.
+    QTest::newRow("6") << 6 << "RGB"
+                       << QStringList{"Frame8", "Picture1", "Text10", "Text9_26", "Combo1", "Label29_1", "Shape15"}
+                       << QStringList{"Frame1", "Slider2_0"};
     QTest::newRow("7") << 7 << "DIMMER" << QStringList{"Frame8", "Text9_0", "Check1_0", "Check3"}
                        << QStringList{"Frame1", "Picture1", "Text10", "Text9_9", "Check1_1", "Label7_10"};
     QTest::newRow("indicator") << 4 << "SPIA" << options + QStringList{"Frame4"} << QStringList{"Frame3", "Frame5"};
@@ -377,6 +383,51 @@ void TestAdvancedOptionsDialog::dimmerPageKeepsTheFirstChannel() {
     QCOMPARE(effect.at(effect::StepFirst), QString("7"));
     QVERIFY(!effect.at(effect::Max).startsWith('/'));
     QVERIFY(rig.state.pendingLink.USA_ULTIMA_ACCENSIONE);
+}
+
+// The SI / NO fields are switched from the keyboard: Space as a click does, S and N set them. Any
+// other key, a paste included, leaves them as they are and the tip beside them names the keys.
+void TestAdvancedOptionsDialog::yesNoFieldsSwitchByKeyboard() {
+    Rig rig;
+    rig.prepare(6, "RGB");
+    AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const auto texts = [&](std::initializer_list<int> fields) {
+        QStringList shown;
+        for (const int field : fields) {
+            shown.append(child<QLineEdit>(dialog, QStringLiteral("Text9_%1").arg(field))->text());
+        }
+        return shown;
+    };
+    auto* cycle = child<QLineEdit>(dialog, "Text9_7");
+    QVERIFY(test::tabTo(cycle));
+    QTest::keyClick(cycle, Qt::Key_Space); // red's CICLO CONTINUO carries the other channels
+    QCOMPARE(texts({7, 16, 25}), (QStringList{"SI", "SI", "SI"}));
+
+    auto* quickOff = child<QLineEdit>(dialog, "Text9_8");
+    QVERIFY(test::tabTo(quickOff));
+    QCOMPARE(quickOff->text(), QString("NO"));
+    QTest::keyClick(quickOff, Qt::Key_Space);
+    QCOMPARE(quickOff->text(), QString("SI"));
+    QTest::keyClick(quickOff, Qt::Key_N);
+    QCOMPARE(quickOff->text(), QString("NO"));
+    QTest::keyClick(quickOff, Qt::Key_S, Qt::ShiftModifier);
+    QCOMPARE(quickOff->text(), QString("SI"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("NO"));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_5, Qt::KeyboardModifiers()},
+                                         std::pair{Qt::Key_Backspace, Qt::KeyboardModifiers()},
+                                         std::pair{Qt::Key_V, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        QTest::keyClick(quickOff, key, modifiers);
+        QCOMPARE(quickOff->text(), QString("SI"));
+        QCOMPARE(test::refusalTip(&dialog), ownText(OwnText::YesNoKeys, Language::Italian));
+        QCOMPARE(QApplication::focusWidget(), quickOff);
+    }
+    QTest::keyClick(quickOff, Qt::Key_Return);
+    QVERIFY(dialog.confirmed());
+    const QStringList& effect = rig.state.link.LINK_CORRENTE.PARAMETRI_EFFETTO;
+    QCOMPARE((QStringList{effect.at(7), effect.at(8), effect.at(16), effect.at(25)}),
+             (QStringList{"SI", "SI", "SI", "SI"}));
 }
 
 void TestAdvancedOptionsDialog::automaticConfirmationNeverShows() {

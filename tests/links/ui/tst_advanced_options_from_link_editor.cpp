@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +31,9 @@ private slots:
     void rgbPresetReachesTheParameterRows();
     void optionsButtonStoresTheAndMask();
     void optionsLeftWithoutConfirmingAreTakenBack();
+    void typedColourCodeIsStored_data();
+    void typedColourCodeIsStored();
+    void storedLinkLeftUnchangedAsksNothing();
 };
 
 void TestAdvancedOptionsFromLinkEditor::rgbPresetReachesTheParameterRows() {
@@ -136,6 +140,80 @@ void TestAdvancedOptionsFromLinkEditor::optionsLeftWithoutConfirmingAreTakenBack
     const QStringList rows = h.linkRows();
     QVERIFY(!rows.isEmpty());
     QCOMPARE(column(rows.first(), And), QString("01000000"));
+}
+
+void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored_data() {
+    QTest::addColumn<bool>("enter"); // Enter in the code box, or Tab out of it and OK
+    QTest::newRow("Enter") << true;
+    QTest::newRow("Tab, then OK") << false;
+}
+
+// The light effects of a new RGB link opened by its mode: the colour code shows the MAX row, and a
+// code typed there is the MAX row stored, whether the dialog is left with Enter in the box or with OK.
+void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
+    QFETCH(bool, enter);
+    LinkEditorHarness h;
+    QString codeShown;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
+        codeShown = code->text();
+        test::retype(code, QStringLiteral("FF7800"));
+        if (enter) {
+            QTest::keyClick(code, Qt::Key_Return);
+        } else {
+            QTest::keyClick(code, Qt::Key_Tab);
+            test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
+        }
+    };
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QTRY_VERIFY(!codeShown.isEmpty() && !QApplication::activeModalWidget());
+    QCOMPARE(codeShown, QString("FFFFFF"));
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 6);
+    QStringList max;
+    for (int k = 0; k < 3; ++k) {
+        max.append(column(rows.at(2 * k + 1), On));
+    }
+    QCOMPARE(max, (QStringList{"255", "120", "0"}));
+}
+
+// A stored link chosen again in its own mode and its light effects left with Escape is as it is
+// stored: leaving the editor asks nothing. Changed afterwards, it asks.
+void TestAdvancedOptionsFromLinkEditor::storedLinkLeftUnchangedAsksNothing() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    QCOMPARE(h.linkRows().size(), 6);
+
+    h.onAdvancedOptions = [](AVANZATE& dialog) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Escape);
+    };
+    auto* blinking = h.control<QTimer>("Timer1");
+    const auto reviewAndEscape = [&] {
+        h.pickCommand(QStringLiteral("Puls sala")); // the stored pair chosen again
+        QTRY_VERIFY(h.option(1)->isVisible());
+        h.clickOption(1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(blinking->isActive()); // still the link COLLEGA stores
+        h.dialogs.clear();
+    };
+    reviewAndEscape();
+    h.pickCommand(QStringLiteral("Interruttore"));
+    QCOMPARE(h.dialogs.shown().size(), 0);
+    QCOMPARE(h.commands()->currentText(), QStringLiteral("Interruttore"));
+
+    reviewAndEscape();
+    h.clickControl(QStringLiteral("Check1")); // no longer retriggerable
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    h.clickControl(QStringLiteral("Image4_2"));
+    QCOMPARE(h.dialogs.shownTexts(),
+             QStringList{"Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"});
+    QVERIFY(h.window->isVisible());
 }
 
 QTEST_MAIN(TestAdvancedOptionsFromLinkEditor)

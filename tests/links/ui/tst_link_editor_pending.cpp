@@ -261,7 +261,8 @@ void TestLinkEditorPending::leavingWithAPendingLinkAsksFirst() {
     h.store();
     QCOMPARE(h.linkRows().size(), 2);
 
-    h.pickCommand(QStringLiteral("Puls sala"));
+    // Another link (the stored one chosen again as it is would lose nothing).
+    h.pickCommand(QStringLiteral("Interruttore"));
     h.clickOption(1);
     QVERIFY(h.control<QTimer>("Timer1")->isActive());
     const qsizetype asked = h.dialogs.shown().size();

@@ -838,7 +838,7 @@ void TestLinkEditorWindow::aCodeFilterTellsAKeyItDoesNotTake() {
     QCOMPARE(codeFilter->window()->focusWidget(), codeFilter);
     QTest::keyClicks(codeFilter, QStringLiteral("0c"));
     QCOMPARE(codeFilter->text(), QStringLiteral("0C0C"));
-    QVERIFY(test::refusalTip(codeFilter->window()).isEmpty());
+    QCOMPARE(test::refusalTip(codeFilter->window()), ownText(OwnText::HexadecimalDigitsOnly, Language::Italian));
     QVERIFY(h.dialogs.shown().isEmpty());
 }
 

@@ -21,6 +21,8 @@ class TestModuleEditorKeys : public QObject {
 private slots:
     void theDuplicateMessageListsOnlyTheCurrentDuplicates();
     void valueBoxesReplaceTheirValueAndRefuseOutOfRange();
+    void aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor_data();
+    void aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor();
     void nameAndCodeBoxesTellTheKeysTheyDoNotTake();
     void tabReachesEveryListAndKeysChoose();
     void greyedControlsAreSkippedByTab();
@@ -296,9 +298,10 @@ void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
         QTest::keyClicks(box, typed);
     };
     // Told beside the box, which keeps the keyboard and what it held.
-    const auto refused = [](EditorWindowHarness& h, QLineEdit* box, const QString& kept, int maximum) {
+    const auto refused = [](EditorWindowHarness& h, QLineEdit* box, const QString& kept, int maximum, int minimum = 0) {
         QCOMPARE(box->text(), kept);
-        QCOMPARE(test::refusalTip(box->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A %1").arg(maximum));
+        QCOMPARE(test::refusalTip(box->window()),
+                 QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA %1 A %2").arg(minimum).arg(maximum));
         QVERIFY(box->hasFocus());
         QVERIFY(h.dialogs.shown().isEmpty());
     };
@@ -333,7 +336,7 @@ void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
     h.typeName(h.box("Text1", 3), "FARO");
     h.clickControl("Image8_3");
     retype(h.control<QLineEdit>("Text7"), "252");
-    refused(h, h.control<QLineEdit>("Text7"), "25", 251);
+    refused(h, h.control<QLineEdit>("Text7"), "25", 251, 1);
     h.clickControl("Label36");
 
     h.save();
@@ -354,8 +357,46 @@ void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
     QCOMPARE(light.control<QLineEdit>("Text4_1")->text(), QString("12"));
 }
 
+// An output's on or off event value stored as 0 leaves the module its own default (251 on, 9 off): a
+// 0 typed there, however many zeros, is refused with a tip that says so, the box keeping what it held
+// and the keyboard; the digits typed next carry on and are stored.
+void TestModuleEditorKeys::aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("standsFor");
+    QTest::addColumn<int>("storedAt");
+    QTest::newRow("on") << "Text6" << "251" << 0;
+    QTest::newRow("off") << "Text7" << "9" << 3;
+}
+
+void TestModuleEditorKeys::aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor() {
+    QFETCH(QString, name);
+    QFETCH(QString, standsFor);
+    QFETCH(int, storedAt);
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 3), "FARO");
+    h.clickControl("Image8_3");
+    auto* box = h.control<QLineEdit>(qPrintable(name));
+    QVERIFY(box->isVisible());
+    const QString held = box->text();
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QCOMPARE(box->selectedText(), held);
+    QTest::keyClicks(box, "0");
+    QCOMPARE(box->text(), held);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(test::refusalTip(box->window()),
+             QString("VALORE NON AMMESSO: 0 VALE IL VALORE PREDEFINITO DEL MODULO (%1); SCRIVERE UN NUMERO DA 1 A 251")
+                 .arg(standsFor));
+    QTest::keyClicks(box, "5");
+    QTest::keyClicks(box, "0");
+    QCOMPARE(box->text(), QString("50"));
+    h.clickControl("Label36");
+    h.save();
+    QCOMPARE(h.field("riserva2", "0A0A15", 11).mid(storedAt, 3), QString("050"));
+}
+
 // A key a name or code box does not take is told beside the box, naming what it takes; the box keeps
-// the keyboard and what it held, and the keys typed next carry on the text: the project window's
+// the keyboard and what it held, and the keys typed next carry on the text under the tip: the project window's
 // serial-code box, a point's name, the module's name.
 void TestModuleEditorKeys::nameAndCodeBoxesTellTheKeysTheyDoNotTake() {
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
@@ -368,7 +409,7 @@ void TestModuleEditorKeys::nameAndCodeBoxesTellTheKeysTheyDoNotTake() {
         QVERIFY(box->hasFocus());
         QTest::keyClicks(box, after);
         QCOMPARE(box->text(), before + after);
-        QVERIFY(test::refusalTip(box->window()).isEmpty());
+        QCOMPARE(test::refusalTip(box->window()), ownText(told, Language::Italian));
     };
     test::click(h.projectWindow->findChild<QWidget*>("Image1_0"));
     auto* serialBox = h.projectWindow->findChild<QLineEdit*>("Text3");

@@ -13,6 +13,7 @@
 #include "shell/start_rules.h"
 #include "common/ui/picture_button.h"
 #include "shell/ui/start_window.h"
+#include "store/project_database.h"
 #include "support/fake_transport.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
@@ -65,7 +66,8 @@ struct Harness {
     BusLink link{state.bus, state.session, transport, catalogue};
     test::VirtualClock clock;
     BusTestRequests busTests{state.bus, link, clock};
-    StartWindowServices services{state, texts, programFolder, dialogs, navigator, port, busTests};
+    ProjectDatabase database;
+    StartWindowServices services{state, texts, programFolder, dialogs, navigator, port, busTests, database};
 
     // Loads and shows a start window, as the program does at start and on every return.
     QPointer<Form1> load() {

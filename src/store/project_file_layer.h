@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace quendel {
+
+// The address by which a project connection opens the file at `path` (a "file:" address, for a
+// connection opened with addresses allowed): through the project file layer, the platform's own file
+// access but for one thing. It tells the file hold (see project_file_hold.h) of every write into a
+// database file, just before and just after it is made, whatever SQLite writes it for: a commit in
+// the classic journal, a transaction too large for the page cache, a checkpoint of the log (asked or
+// of SQLite's own accord), a switch of journal, a rollback, a write that fails half way. So the
+// program knows its own changes of the file as it makes them, and never takes them for another
+// program's.
+QString projectFileAddress(const QString& path);
+
+} // namespace quendel
