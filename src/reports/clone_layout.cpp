@@ -19,29 +19,29 @@ constexpr int rowsThatGrowColumns = 12;
 } // namespace
 
 std::array<std::optional<MenuPlace>, menuEntries + 1> stackMenu(const std::array<bool, menuEntries + 1>& visible,
-                                                                 qint32 scaleX) {
+                                                                 qint32 scaleY) {
     std::array<std::optional<MenuPlace>, menuEntries + 1> places;
-    int y = scaleCoordinate(menuFirstTop, scaleX);
+    int y = scaleCoordinate(menuFirstTop, scaleY);
     for (int i = 1; i <= menuEntries; ++i) {
         if (visible[static_cast<std::size_t>(i)]) {
-            places[static_cast<std::size_t>(i)] = MenuPlace{y, y + scaleCoordinate(menuCaptionDrop, scaleX)};
-            y += scaleCoordinate(menuSpacing, scaleX);
+            places[static_cast<std::size_t>(i)] = MenuPlace{y, y + scaleCoordinate(menuCaptionDrop, scaleY)};
+            y += scaleCoordinate(menuSpacing, scaleY);
         }
     }
     return places;
 }
 
-int rowTop(int row, qint32 scaleX) {
-    return scaleCoordinate(rowSpacing * row + firstRowTop, scaleX);
+int rowTop(int row, qint32 scaleY) {
+    return scaleCoordinate(rowSpacing * row + firstRowTop, scaleY);
 }
 
-int rowLeft(int leftTwips, qint32 scaleY) {
-    return scaleCoordinate(leftTwips, scaleY);
+int rowLeft(int leftTwips, qint32 scaleX) {
+    return scaleCoordinate(leftTwips, scaleX);
 }
 
-int columnHeight(int rows, qint32 scaleX) {
+int columnHeight(int rows, qint32 scaleY) {
     const int last = qBound(0, rows - 1, rowsThatGrowColumns - 1);
-    return scaleCoordinate(rowSpacing * last + columnMargin, scaleX);
+    return scaleCoordinate(rowSpacing * last + columnMargin, scaleY);
 }
 
 bool scrollBarShown(int rows) {

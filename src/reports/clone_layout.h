@@ -7,9 +7,9 @@
 
 namespace quendel {
 
-// Where the clone window puts its menu entries and clone rows, in twips. Vertical places in the
-// listing and the menu take the horizontal full-screen factor, the row Lefts the vertical one; the
-// scroll step stays unscaled.
+// Where the clone window puts its menu entries and clone rows, in twips, at the window's full-screen
+// factors: vertical places by the vertical one, row Lefts by the horizontal one; the scroll step stays
+// unscaled.
 namespace clone_layout {
 
 inline constexpr int menuEntries = 8;
@@ -21,14 +21,14 @@ struct MenuPlace {
 };
 // The visible entries (index 1 to 8; index 0 unused) stacked from the top, 600 twips apart.
 std::array<std::optional<MenuPlace>, menuEntries + 1> stackMenu(const std::array<bool, menuEntries + 1>& visible,
-                                                                 qint32 scaleX);
+                                                                 qint32 scaleY);
 
 // Top of clone row k (from 0) inside its column frame, before scrolling.
-int rowTop(int row, qint32 scaleX);
+int rowTop(int row, qint32 scaleY);
 // A row Left inside its column frame.
-int rowLeft(int leftTwips, qint32 scaleY);
+int rowLeft(int leftTwips, qint32 scaleX);
 // Height of the column frames once `rows` rows are listed: they grow with the rows up to the twelfth.
-int columnHeight(int rows, qint32 scaleX);
+int columnHeight(int rows, qint32 scaleY);
 // The scroll bar shows once a listing reaches its twelfth row.
 bool scrollBarShown(int rows);
 

@@ -35,7 +35,12 @@ private:
             window->frameGeometry() != window->screen()->availableGeometry()) {
             return;
         }
+        // The offscreen platform takes no new place for a maximised window: the place is given to the
+        // window as to any other, and the window is told it is still maximised, as a window manager's
+        // answer leaves it.
+        const Qt::WindowStates state = window->windowState();
         window->setGeometry(window->geometry().adjusted(0, height_, 0, 0));
+        window->overrideWindowState(state);
     }
 
     int height_;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
@@ -303,11 +304,11 @@ void FullScreenOnce::leave(QWidget& window) {
             design.control->setGeometry(design.place);
         }
     }
-    restoreLooks();
+    restoreLooks(FontsBack::AsDesigned);
     design_.clear();
 }
 
-void FullScreenOnce::restoreLooks() {
+void FullScreenOnce::restoreLooks(FontsBack fonts) {
     for (const ControlDesign& design : design_) {
         QWidget* control = design.control.data();
         if (control == nullptr) {
@@ -317,8 +318,10 @@ void FullScreenOnce::restoreLooks() {
         if (control->styleSheet() != design.styleSheet) {
             control->setStyleSheet(design.styleSheet);
         }
-        // A font taken from the parent is taken from it again.
-        control->setFont(design.ownFont ? design.font : QFont());
+        // A font taken from the parent is taken from it again, unless the window is scaled anew at
+        // once: a panel with a style sheet would then hand on no font, and each control is given its
+        // design font as its own.
+        control->setFont(design.ownFont || fonts == FontsBack::AsOwn ? design.font : QFont());
         if (auto* combo = qobject_cast<QComboBox*>(control)) {
             combo->view()->setFont(QFont());
         }
@@ -370,13 +373,18 @@ void FullScreenOnce::refit(QWidget& window) {
     if (window.styleSheet() != designStyleSheet_) {
         window.setStyleSheet(designStyleSheet_);
     }
-    window.setFont(designOwnFont_ ? designFont_ : QFont());
-    restoreLooks();
+    window.setFont(designFont_);
+    restoreLooks(FontsBack::AsOwn);
     scaleX_ = scaleX;
     scaleY_ = scaleY;
     textScale_ = textScale(scaleX_, runScaleX_);
     SCALA_FORM(window, scaleX_, scaleY_, textScale_);
     rememberScaled();
+    // Panels laid out by a layout measure their controls again at once, at their new fonts.
+    for (QLayout* layout : window.findChildren<QLayout*>()) {
+        layout->invalidate();
+        layout->activate();
+    }
 }
 
 QRect maximisedContents(const QWidget& window) {

@@ -85,7 +85,8 @@ private:
     // for it.
     void refit(QWidget& window);
     // Each control's font, style sheet, style, margins and picture as designed; places stay.
-    void restoreLooks();
+    enum class FontsBack { AsDesigned, AsOwn };
+    void restoreLooks(FontsBack fonts);
 
     bool scaled_ = false;
     // Set while the scaling itself changes a control: the changes it makes are not the window's.

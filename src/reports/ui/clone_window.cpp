@@ -300,13 +300,15 @@ MACRO::Row MACRO::makeRow(int k) {
 }
 
 void MACRO::placeRow(int k) {
-    // At the factors the window itself was scaled by, which fit it to the place it was given.
+    // At the factors the window itself was scaled by, which fit it to the place it was given:
+    // horizontal values by the horizontal one, vertical values by the vertical one, as every other
+    // control, so that the name stays clear of the row number whatever the screen's shape.
     const qint32 scaleX = fullScreen_.scaleX();
     const qint32 scaleY = fullScreen_.scaleY();
     const Row& row = rows_.at(k);
-    const int top = clone_layout::rowTop(k, scaleX) - scrolling_.position();
+    const int top = clone_layout::rowTop(k, scaleY) - scrolling_.position();
     const int y = twipsToPixels(top);
-    const auto left = [&](int twips) { return twipsToPixels(clone_layout::rowLeft(twips, scaleY)); };
+    const auto left = [&](int twips) { return twipsToPixels(clone_layout::rowLeft(twips, scaleX)); };
     const int height = scaleCoordinate(rowHeight, scaleY);
     row.number->setGeometry(left(120), y, scaleCoordinate(56, scaleX), height);
     row.name->setGeometry(left(1008), y, scaleCoordinate(340, scaleX), height);
@@ -503,7 +505,7 @@ void MACRO::ELENCO_MODULI_IMPORTATI() {
         setAccepted(k, false);
         cloneRows_.append(clone);
         placeRow(k);
-        const int height = twipsToPixels(clone_layout::columnHeight(k + 1, fullScreen_.scaleX()));
+        const int height = twipsToPixels(clone_layout::columnHeight(k + 1, fullScreen_.scaleY()));
         for (QFrame* column : frame2_) {
             column->resize(column->width(), height);
         }
@@ -526,7 +528,7 @@ void MACRO::ANIMA_PULSANTI() {
     for (int i = 1; i <= clone_layout::menuEntries; ++i) {
         visible[static_cast<std::size_t>(i)] = image1_[static_cast<std::size_t>(i)]->isVisibleTo(this);
     }
-    const auto places = clone_layout::stackMenu(visible, scaleX);
+    const auto places = clone_layout::stackMenu(visible, fullScreen_.scaleY());
     const int left = scaleCoordinate(menuLeft, scaleX);
     const int width = scaleCoordinate(menuWidth, scaleX);
     const int height = scaleCoordinate(menuHeight, fullScreen_.scaleY());
