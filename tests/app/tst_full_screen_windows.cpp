@@ -343,7 +343,7 @@ void TestFullScreenWindows::exportWindowOpensMaximisedAndScaled() {
     QVERIFY2(points >= QFont().pointSizeF() * display.SCALA_X / 100 - 1, qPrintable(QString::number(points)));
 }
 
-// The advanced options, the light effects of a dimmer link, the line monitor in each of its layouts
+// The advanced options, the light effects of a dimmer link and of an RGB link, the line monitor in each of its layouts
 // and the byte graph, all designed smaller than the project window, fill the screen in full screen.
 void TestFullScreenWindows::smallerWindowsFillTheScreen() {
     // On line, as the line monitor needs.
@@ -387,6 +387,16 @@ void TestFullScreenWindows::smallerWindowsFillTheScreen() {
         [&lookAt](QWidget& effects) {
             QVERIFY(effects.findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible());
             lookAt(effects, QStringLiteral("light-effects"));
+        });
+    // An RGB output: the light effects with the colour box and the three channels.
+    test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(20, user_key::Band::Rgb)));
+    test::chooseEntry(commands, QStringLiteral("Puls sala"));
+    QTRY_VERIFY(firstMode->isVisible());
+    lookAtModal(
+        QStringLiteral("AVANZATE"), [firstMode] { test::click(firstMode); },
+        [&lookAt](QWidget& effects) {
+            QVERIFY(effects.findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible());
+            lookAt(effects, QStringLiteral("rgb-light-effects"));
         });
     linkEditor->close();
 

@@ -1,4 +1,6 @@
+#include "common/state/display_state.h"
 #include "common/ui/focus_frame.h"
+#include "common/ui/full_screen.h"
 #include "common/ui/picture_button.h"
 
 #include "support/focus_audit.h"
@@ -68,6 +70,7 @@ private slots:
     void everyKindOfControlShowsTheSameFrame();
     void theFrameFollowsTheControlAndLeavesWithIt();
     void clicksPassThroughTheFrame();
+    void theFrameStaysWholeWhenTheWindowIsScaled();
 };
 
 void TestFocusFrame::everyKindOfControlShowsTheSameFrame() {
@@ -122,6 +125,41 @@ void TestFocusFrame::clicksPassThroughTheFrame() {
     // reaches the box.
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, w.edit->mapTo(&w.window, QPoint(10, 1)));
     QVERIFY(w.edit->hasFocus());
+}
+
+// A window scaled to the screen, then fitted again to the smaller size the window manager gives it
+// once it frames it: the scaling moves the controls, never the frame, which stays whole around the
+// focused one.
+void TestFocusFrame::theFrameStaysWholeWhenTheWindowIsScaled() {
+    Window w;
+    w.window.setFixedSize(w.window.size());
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    const FocusFrame frame;
+    w.option->setFocus(Qt::TabFocusReason);
+    const QImage designed = around(w.window, w.option);
+    const auto wholeRing = [](const QImage& seen) {
+        // Just outside the control's corners.
+        const QPoint corners[] = {{3, 3}, {seen.width() - 4, 3}, {3, seen.height() - 4},
+                                  {seen.width() - 4, seen.height() - 4}};
+        QStringList missing;
+        for (const QPoint& corner : corners) {
+            if (seen.pixelColor(corner) == QColor(0x10, 0x16, 0x1d)) { // the window's background
+                missing << QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y());
+            }
+        }
+        return missing;
+    };
+    QCOMPARE(wholeRing(designed), QStringList());
+
+    FullScreenOnce fullScreen;
+    fullScreen.activated(w.window, DisplayState{true, 200, 200});
+    QTRY_VERIFY(w.window.isMaximized());
+    QCOMPARE(wholeRing(around(w.window, w.option)), QStringList());
+    // The window manager's title bar arrives: the window is fitted to 30 pixels less.
+    const qint32 scaledY = fullScreen.scaleY();
+    w.window.setGeometry(w.window.geometry().adjusted(0, 30, 0, 0));
+    QTRY_VERIFY(fullScreen.scaleY() != scaledY);
+    QCOMPARE(wholeRing(around(w.window, w.option)), QStringList());
 }
 
 QTEST_MAIN(TestFocusFrame)

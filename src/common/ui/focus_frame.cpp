@@ -88,6 +88,13 @@ void FocusFrame::place() {
 }
 
 bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (focused_ && watched == overlay_ && !placing_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // Something else moved the frame (a window scaling all it holds, say): it goes back around
+        // the control.
+        place();
+        return QObject::eventFilter(watched, event);
+    }
     if (focused_ && watched->isWidgetType()) {
         switch (event->type()) {
         case QEvent::Move:

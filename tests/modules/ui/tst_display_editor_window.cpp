@@ -241,7 +241,7 @@ void TestDisplayEditorWindow::keysAfterARefusalStayInThePersistenceBox() {
     const QString message = e.text()->toPlainText();
     test::click(persistence);
     QTest::keyClicks(persistence, QStringLiteral("2"));
-    for (const QString refused : {QStringLiteral("a"), QStringLiteral("5")}) {
+    for (const QString& refused : {QStringLiteral("a"), QStringLiteral("5")}) {
         QTest::keyClicks(QApplication::focusWidget(), refused);
         QCOMPARE(persistence->text(), QStringLiteral("2"));
         QCOMPARE(test::refusalTip(e.window), QStringLiteral("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 20"));
