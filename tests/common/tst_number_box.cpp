@@ -512,8 +512,8 @@ void TestNumberBox::aClickWhereTheTipStandsReachesTheBoxUnderIt() {
 namespace {
 
 // What the person does after a refusal: typing on in the box leaves the tip up; the keyboard going to
-// another box, a click anywhere else or the window moved sends it away.
-enum class AfterRefusal { TypingOn, TabToTheNextBox, ClickBesideTheBoxes, WindowMoved };
+// another box, a click anywhere else, the wheel turned or the window moved sends it away.
+enum class AfterRefusal { TypingOn, TabToTheNextBox, ClickBesideTheBoxes, WheelTurned, WindowMoved };
 
 } // namespace
 
@@ -525,6 +525,7 @@ void TestNumberBox::theTipStaysWhileThePersonTypesOn_data() {
     QTest::newRow("a digit taken out and another typed") << AfterRefusal::TypingOn << true;
     QTest::newRow("Tab to the next box") << AfterRefusal::TabToTheNextBox << false;
     QTest::newRow("a click on the window beside the boxes") << AfterRefusal::ClickBesideTheBoxes << false;
+    QTest::newRow("the wheel turned over the window") << AfterRefusal::WheelTurned << false;
     QTest::newRow("the window moved") << AfterRefusal::WindowMoved << false;
 }
 
@@ -548,6 +549,10 @@ void TestNumberBox::theTipStaysWhileThePersonTypesOn() {
         break;
     case AfterRefusal::ClickBesideTheBoxes:
         test::clickOnScreen(boxes.window.mapToGlobal(QPoint(2, 2)));
+        QVERIFY(boxes.first.hasFocus());
+        break;
+    case AfterRefusal::WheelTurned:
+        test::turnWheel(&boxes.window, -1);
         QVERIFY(boxes.first.hasFocus());
         break;
     case AfterRefusal::WindowMoved:

@@ -1,8 +1,10 @@
 // The background of the project screens drawn at the sizes the windows take, at design size and
 // maximised on the screens installers use.
 #include "common/ui/screen_background.h"
+#include "common/ui/viewing_only.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -15,6 +17,7 @@ class TestScreenBackground : public QObject {
 private slots:
     void modulesOnTheBusAreWhole_data();
     void modulesOnTheBusAreWhole();
+    void theBusStaysBesideTheControlsAboveAViewingOnlyNotice();
 };
 
 void TestScreenBackground::modulesOnTheBusAreWhole_data() {
@@ -42,6 +45,24 @@ void TestScreenBackground::modulesOnTheBusAreWhole() {
         QVERIFY2(difference < 24,
                  qPrintable(QStringLiteral("a module is cut by the right edge at height %1").arg(y)));
     }
+}
+
+// A window opened for viewing only grows by the notice's strip at its foot: the bus is drawn where
+// it was, along the foot of the controls, not stretched over the strip.
+void TestScreenBackground::theBusStaysBesideTheControlsAboveAViewingOnlyNotice() {
+    QWidget window;
+    window.resize(1023, 600);
+    auto* background = new QLabel(&window);
+    coverWithScreenBackground(*background, window);
+    const QImage designed = background->pixmap().toImage();
+
+    showForViewingOnly(window, QStringLiteral("Il progetto è aperto in sola lettura."), {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.height() > 600);
+    coverWithScreenBackground(*background, window);
+    QCOMPARE(background->geometry(), QRect(0, 0, 1023, 600));
+    QCOMPARE(background->pixmap().toImage(), designed);
 }
 
 QTEST_MAIN(TestScreenBackground)

@@ -121,15 +121,16 @@ protected:
 
 private:
     // What ends the tip: a click anywhere (seen by the window the display gives it to, the tip letting
-    // it through, or by the control it reaches), the keyboard leaving the box, the box or its window
-    // hiding or gone, the window moved, resized or no longer in front. Keys typed on in the box leave
-    // it up.
+    // it through, or by the control it reaches) or the wheel turned (which may scroll the box away from
+    // it), the keyboard leaving the box, the box or its window hiding or gone, the window moved, resized
+    // or no longer in front. Keys typed on in the box leave it up.
     bool sendsAway(const QObject* watched, const QEvent& event) const {
         if (box_.isNull() || window_.isNull()) {
             return true;
         }
         switch (event.type()) {
         case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
             return true;
         case QEvent::FocusOut:
             return watched == box_;

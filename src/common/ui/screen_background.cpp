@@ -1,5 +1,7 @@
 #include "common/ui/screen_background.h"
 
+#include "common/ui/viewing_only.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -53,11 +55,14 @@ QPixmap screenBackground(QSize size) {
 }
 
 void coverWithScreenBackground(QLabel& background, const QWidget& window) {
-    background.setGeometry(window.rect());
+    // The bus is drawn along the foot of the controls, above a viewing-only notice, so that it keeps
+    // its place beside them.
+    const QRect area = areaAboveViewingOnlyNotice(window);
+    background.setGeometry(area);
     // From the top left corner: should a later scaling of the window's controls stretch the label
     // itself, the picture still covers the whole window.
     background.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    background.setPixmap(screenBackground(window.size()));
+    background.setPixmap(screenBackground(area.size()));
     background.lower();
 }
 

@@ -12,8 +12,9 @@ namespace quendel {
 // its modules, and the program's name.
 QPixmap screenBackground(QSize size);
 
-// Spreads `background` over the whole of `window`, behind every other control, showing the
-// background picture at the window's size. Windows call it whenever they are resized.
+// Spreads `background` over the whole of `window` (above its viewing-only notice, where it shows
+// one), behind every other control, showing the background picture at that size. Windows call it
+// whenever they are resized.
 void coverWithScreenBackground(QLabel& background, const QWidget& window);
 
 } // namespace quendel

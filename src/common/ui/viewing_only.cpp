@@ -113,4 +113,13 @@ void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWid
     notice->raise();
 }
 
+QRect areaAboveViewingOnlyNotice(const QWidget& window) {
+    const auto* notice = window.findChild<QLabel*>(noticeName, Qt::FindDirectChildrenOnly);
+    QRect area = window.rect();
+    if (notice != nullptr && notice->isVisibleTo(&window)) {
+        area.setBottom(std::min(area.bottom(), notice->geometry().top() - 1));
+    }
+    return area;
+}
+
 } // namespace quendel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -17,5 +18,9 @@ namespace quendel {
 // working, and so do the window's scroll bars and buttons that only show or leave.
 void showForViewingOnly(QWidget& window, const QString& reason, const QList<QWidget*>& savingEntries,
                         const QList<QWidget*>& stillUsable = {});
+
+// The part of `window` its controls stand in: all of it, less the strip of the viewing-only notice
+// while one is shown at its foot.
+QRect areaAboveViewingOnlyNotice(const QWidget& window);
 
 } // namespace quendel

@@ -1,5 +1,6 @@
 #include "links/ui/light_effect_panel.h"
 
+#include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/tab_order.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -106,7 +106,7 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, Language languag
     setStyleSheet(QStringLiteral("QFrame#Frame8 { background: #000000; border: 1px solid #4f9fe0; border-radius: 8px; }"
                                  " QCheckBox { color: #e8eef7; font-weight: bold; }"));
     buildFields(language);
-    buildColourPicker();
+    buildColourPicker(language);
     buildSliders();
 
     frame2_ = new QFrame(this);
@@ -267,7 +267,7 @@ void LightEffectPanel::buildFields(Language language) {
     }
 }
 
-void LightEffectPanel::buildColourPicker() {
+void LightEffectPanel::buildColourPicker(Language language) {
     shape15_ = new QFrame(this);
     shape15_->setObjectName(QStringLiteral("Shape15"));
     shape15_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -320,7 +320,8 @@ void LightEffectPanel::buildColourPicker() {
     text10_->setObjectName(QStringLiteral("Text10"));
     text10_->setAlignment(Qt::AlignCenter);
     text10_->setGeometry(twipsRect(4200, 3480, 1800, 360));
-    text10_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-F]*")), text10_));
+    // Six hexadecimal digits: letters typed in lower case are taken as capitals, any other key is told.
+    installKeyFilter(*text10_, KeyFilter::Hexadecimal, language);
     text10_->installEventFilter(this);
     connect(text10_, &QLineEdit::textEdited, this, [this](const QString& text) {
         session_.colourCodeTyped(text);

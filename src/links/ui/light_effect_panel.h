@@ -55,7 +55,7 @@ private:
     class ColourBox;
 
     void buildFields(Language language);
-    void buildColourPicker();
+    void buildColourPicker(Language language);
     void buildSliders();
     void setKeyboardOrder(QWidget* ok);
     QFrame* newLine(const char* name);

@@ -1,3 +1,4 @@
+#include "common/own_texts.h"
 #include "links/ui/link_editor_harness.h"
 #include "support/window_test_support.h"
 
@@ -143,21 +144,28 @@ void TestAdvancedOptionsFromLinkEditor::optionsLeftWithoutConfirmingAreTakenBack
 }
 
 void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored_data() {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("enter"); // Enter in the code box, or Tab out of it and OK
-    QTest::newRow("Enter") << true;
-    QTest::newRow("Tab, then OK") << false;
+    QTest::newRow("Enter") << "FF7800" << true;
+    QTest::newRow("Tab, then OK") << "FF7800" << false;
+    // Lower-case letters are taken as capitals; a key that is no hexadecimal digit is told.
+    QTest::newRow("lower case, a refused key, Enter") << "ffG7800" << true;
 }
 
 // The light effects of a new RGB link opened by its mode: the colour code shows the MAX row, and a
 // code typed there is the MAX row stored, whether the dialog is left with Enter in the box or with OK.
 void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
+    QFETCH(QString, typed);
     QFETCH(bool, enter);
     LinkEditorHarness h;
     QString codeShown;
+    QString tipShown;
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
         codeShown = code->text();
-        test::retype(code, QStringLiteral("FF7800"));
+        test::retype(code, typed);
+        QCOMPARE(code->text(), QString("FF7800"));
+        tipShown = test::refusalTip(&dialog);
         if (enter) {
             QTest::keyClick(code, Qt::Key_Return);
         } else {
@@ -170,6 +178,7 @@ void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
     h.clickOption(1);
     QTRY_VERIFY(!codeShown.isEmpty() && !QApplication::activeModalWidget());
     QCOMPARE(codeShown, QString("FFFFFF"));
+    QCOMPARE(tipShown, typed.contains(u'G') ? ownText(OwnText::HexadecimalDigitsOnly, Language::Italian) : QString());
     h.store();
     const QStringList rows = h.linkRows();
     QCOMPARE(rows.size(), 6);
