@@ -181,7 +181,6 @@ void MODULI::buildControls() {
     buildFlagPanel();
     buildReplacementPanel();
     buildHelpPanel();
-    buildCardBoxes();
     buildOptionsPanel();
     buildOutputOptionsPanel();
     // Tab reads the bar down the left first, then the header beside its top (the name box and the
@@ -265,6 +264,7 @@ void MODULI::buildInputPanels() {
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, k] { inputNameEdited(k, text2_[k]->text()); });
         text2_[k] = name;
+        text9_[k] = newCardBox(*panel, k);
         auto* kinds = new GuardedList(panel, [this, k] {
             const bool mayOpen = editor_.inputKindListMayOpen(k);
             if (!mayOpen) {

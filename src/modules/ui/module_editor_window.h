@@ -72,7 +72,8 @@ private:
     void buildHelpPanel();
     void buildOptionsPanel();
     void buildOutputOptionsPanel();
-    void buildCardBoxes();
+    // The badge reader's card box of input `k`, in its row between the name and the card list.
+    QLineEdit* newCardBox(QFrame& panel, int k);
 
     void Form_Load();
     void showModule();

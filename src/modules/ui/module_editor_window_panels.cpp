@@ -187,19 +187,17 @@ void MODULI::buildOutputOptionsPanel() {
     frame12_->hide();
 }
 
-void MODULI::buildCardBoxes() {
-    for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
-        auto* box = new QLineEdit(frameIngressi_[k]);
-        box->setObjectName(controlArrayName("Text9", k));
-        // A key or pasted text that is not part of a card code is refused, saying what a card code is.
-        installNumberBox(*box, badge_cards::cardCodeField, services_.texts.language());
-        // The window sees a key before the box: the first character of a code replaces what the box
-        // shows at rest, or the code still flashing.
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textEdited, this, [this, k] { cardBoxEdited(k, text9_[k]->text()); });
-        box->hide();
-        text9_[k] = box;
-    }
+QLineEdit* MODULI::newCardBox(QFrame& panel, int k) {
+    auto* box = new QLineEdit(&panel);
+    box->setObjectName(controlArrayName("Text9", k));
+    // A key or pasted text that is not part of a card code is refused, saying what a card code is.
+    installNumberBox(*box, badge_cards::cardCodeField, services_.texts.language());
+    // The window sees a key before the box: the first character of a code replaces what the box
+    // shows at rest, or the code still flashing.
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this, k] { cardBoxEdited(k, text9_[k]->text()); });
+    box->hide();
+    return box;
 }
 
 // ----- the options and values panel -----

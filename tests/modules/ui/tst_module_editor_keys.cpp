@@ -25,6 +25,7 @@ private slots:
     void aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor();
     void nameAndCodeBoxesTellTheKeysTheyDoNotTake();
     void tabReachesEveryListAndKeysChoose();
+    void aCardBoxIsReachedBetweenItsNameAndItsList();
     void greyedControlsAreSkippedByTab();
     void boxesThatCannotBeTypedIntoTakeNoKeyboard();
     void outputPanelTakesTheKeyboardAndGivesItBack_data();
@@ -428,6 +429,26 @@ void TestModuleEditorKeys::nameAndCodeBoxesTellTheKeysTheyDoNotTake() {
 // Tab, from the box that has the caret when the window opens, reaches every input's kind list right
 // after the input's name and every output's contact list right after the output's name; the arrow
 // keys then choose, with the same rules as a click.
+// A badge reader's event rows read name, card box, card list: Tab goes along each row in turn and
+// then on to the outputs, never back up to the first row's card box.
+void TestModuleEditorKeys::aCardBoxIsReachedBetweenItsNameAndItsList() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("01801A");
+    const QStringList stops = names(test::tabStops(*h.editor));
+    int rows = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (!h.box("Text9", k)->isVisible()) {
+            continue;
+        }
+        ++rows;
+        const qsizetype name = stops.indexOf(controlArrayName("Text2", k));
+        QVERIFY2(name >= 0, qPrintable(stops.join(u' ')));
+        QCOMPARE(stops.mid(name, 3), (QStringList{controlArrayName("Text2", k), controlArrayName("Text9", k),
+                                                  controlArrayName("Combo1", k)}));
+    }
+    QVERIFY(rows > 1);
+}
+
 void TestModuleEditorKeys::tabReachesEveryListAndKeysChoose() {
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
     h.enter("0A0A15");
