@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,6 +33,18 @@ constexpr std::chrono::seconds setAsidePatience(3);
 
 QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
+}
+
+// Every save in the log carries the file's first page, its header counting the saves. A copy of the
+// program that only views the file tells the checkpoints of the copy that writes from another
+// program's file by finding the header they wrote into the file among the pages of the log (see
+// isWritersWork). A save that left the first page alone would start the log afresh once the one
+// before it was folded into the file, and with it drop the only page that vouches for that header.
+void countSaveInFirstPage(const ProjectDatabase& database) {
+    const QueryResult count = database.query(QStringLiteral("PRAGMA user_version"));
+    const qint64 saves = count.isEmpty() ? 0 : count.first().integer(QStringLiteral("user_version"));
+    database.execute(
+        QStringLiteral("PRAGMA user_version = %1").arg(saves >= std::numeric_limits<qint32>::max() ? 1 : saves + 1));
 }
 
 sqlite3* nativeHandle(const QString& connectionName) {
@@ -532,6 +545,7 @@ void ProjectDatabase::commit() {
         // was being made. In the classic journal the change itself may have reached the file by now.
         if (logInUse_) {
             refuseWriteIfOverwritten();
+            countSaveInFirstPage(*this);
         }
         prepared(connectionName_, QStringLiteral("COMMIT"), {}, messageLanguage());
     } catch (const DatabaseError&) {

@@ -82,6 +82,7 @@ private slots:
     void anotherProjectCopiedOverTheOpenOneIsLeftAsCopied_data();
     void anotherProjectCopiedOverTheOpenOneIsLeftAsCopied();
     void theSavesOfTheCopyThatWritesAreNotTakenForAnotherProgramsWork();
+    void savesInPlaceAfterAGrowingOneAreTheWritersWorkUnseen();
     void aProjectCutShortRefusesEveryWriteAndReadsWithoutCrashing();
     void aLargeSaveInTheClassicJournalIsThisProgramsOwn();
     void theProgramsOwnLargeWritesAreNeverAnotherProgramsWork_data();
@@ -191,6 +192,31 @@ void TestProjectFileOverwrite::theSavesOfTheCopyThatWritesAreNotTakenForAnotherP
     QCOMPARE(fileBytes(path), copied);
     QVERIFY(!QFileInfo::exists(path + "-wal"));
     QCOMPARE(logsSetAside(folder.path(), "CASA.MRB").size(), 1);
+}
+
+// The copy that writes saves a point, which makes the file grow, then changes a point in place: the
+// second save starts the log afresh, over the pages of the first, before the viewer looks. What the
+// first save's checkpoint wrote into the file is still the writer's work; a file copied over it is not.
+void TestProjectFileOverwrite::savesInPlaceAfterAGrowingOneAreTheWritersWorkUnseen() {
+    test::TestFolder folder;
+    const QString path = folder.filePath("CASA.MRB");
+    const QString otherProject = folder.filePath("ALTRO.MRB");
+    makeOtherProject(otherProject, 3);
+    createEmptyProject(path);
+    ProjectOpenInAnotherProcess writer(path, ProjectOpenInAnotherProcess::Then::SaveOnRequest);
+    QVERIFY(writer.isOpen());
+    ProjectDatabase viewer;
+    viewer.open(path);
+    QVERIFY(viewer.isOpenElsewhere());
+    for (int round = 1; round <= 5; ++round) {
+        QVERIFY(writer.save());
+        for (int change = 0; change < round; ++change) {
+            QVERIFY(writer.changeInPlace());
+        }
+        QCOMPARE(viewer.whereabouts().fate, Fate::InPlace);
+    }
+    QVERIFY(test::runTool(QStringLiteral("cp"), {otherProject, path}));
+    QCOMPARE(viewer.whereabouts().fate, Fate::Overwritten);
 }
 
 // `truncate -s 0` on the open project, then every kind of write: each refused, none reported done, no

@@ -9,8 +9,9 @@
 //   project_probe hold <path>             opens the file as this program does, prints "held" and
 //                                         keeps it open until its input ends
 //   project_probe hold-and-save <path>    opens the file as this program does, prints "held", then saves
-//                                         into it a module row for each line of its input, printing "saved"
-//                                         after each save, until its input ends
+//                                         into it a module row for each line of its input ("change": changes
+//                                         the first one in place), printing "saved" after each save, until
+//                                         its input ends
 //   project_probe hold-and-watch <path>   opens the file as this program does with the program's watch
 //                                         on it, prints "held", and once the watch finds the file lost,
 //                                         closes it and prints what the program then tells the person,
@@ -102,11 +103,22 @@ int main(int argc, char** argv) {
         database.open(path);
         out << "held" << Qt::endl;
         QTextStream in(stdin);
-        for (int saved = 0; !in.readLine().isNull(); ++saved) {
-            // Points large enough that each save makes the file grow, which writes its first page.
+        for (int saved = 0;; ++saved) {
+            const QString request = in.readLine();
+            if (request.isNull()) {
+                break;
+            }
             database.transaction([&] {
-                database.execute(QStringLiteral("INSERT INTO nick (codice, campo, nick) VALUES ('0C0C0C', '1', ?)"),
-                                 {QString(3000, QChar(u'a' + saved % 26))});
+                if (request == u"change") {
+                    // The first point's field changed in place: the file does not grow.
+                    database.execute(QStringLiteral("UPDATE nick SET campo = ? WHERE rowid = (SELECT min(rowid) "
+                                                    "FROM nick WHERE codice = '0C0C0C')"),
+                                     {QString::number(saved % 10)});
+                } else {
+                    // Points large enough that each save makes the file grow.
+                    database.execute(QStringLiteral("INSERT INTO nick (codice, campo, nick) VALUES ('0C0C0C', '1', ?)"),
+                                     {QString(3000, QChar(u'a' + saved % 26))});
+                }
             });
             out << "saved" << Qt::endl;
         }

@@ -51,6 +51,10 @@ bool ProjectOpenInAnotherProcess::save() {
     return ask("save") == u"saved";
 }
 
+bool ProjectOpenInAnotherProcess::changeInPlace() {
+    return ask("change") == u"saved";
+}
+
 bool ProjectOpenInAnotherProcess::repair() {
     const QString answer = ask("repair");
     if (answer != u"repaired") {

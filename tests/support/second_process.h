@@ -36,6 +36,8 @@ public:
     bool isOpen() const { return open_; }
     // Has the other process save a point (SaveOnRequest); true once it has.
     bool save();
+    // Has the other process change the first point it saved, in place (SaveOnRequest); true once it has.
+    bool changeInPlace();
     // Has the other process repair the file's indexes (RepairOnRequest); true once it has.
     bool repair();
     // Waits for the other process to leave the project on its own (LeaveWhenLost) and end; returns what
