@@ -12,8 +12,11 @@ SimulatorLine::SimulatorLine(ProgramState& state, const QStringList& options)
       link_(state.bus, state.session, transport_, catalogue_) {
     simulator_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator_.start(QStringLiteral(BUSIM_EXECUTABLE), QStringList(options) << QStringLiteral("--stop-on-stdin-eof"));
+    // A machine under load may take a while to start it: it is given its time, as long as it runs.
+    simulator_.waitForStarted(5000);
     QDeadlineTimer ready(5000);
-    while (!simulator_.canReadLine() && !ready.hasExpired() && simulator_.waitForReadyRead(100)) {
+    while (!simulator_.canReadLine() && !ready.hasExpired() && simulator_.state() == QProcess::Running) {
+        simulator_.waitForReadyRead(100);
     }
     const QByteArray portLine = simulator_.readLine().trimmed();
     if (!portLine.startsWith("PORT ")) {
