@@ -21,6 +21,7 @@ constexpr qint64 frameHeaderSize = 24;
 constexpr int writeVersionAt = 18;
 constexpr int readVersionAt = 19;
 constexpr int changeCounterAt = 24;
+constexpr int pageCountAt = 28;
 constexpr int versionValidForAt = 92;
 constexpr int writtenByVersionAt = 96;
 
@@ -35,6 +36,14 @@ bool usesWriteAheadLog(const QByteArray& header) {
 quint32 pageSizeOf(const QByteArray& header) {
     const quint32 size = qFromBigEndian<quint16>(header.constData() + 16);
     return size == 1 ? 65536 : size;
+}
+
+// The length of the database the header describes, its pages whole; -1 where the header does not
+// vouch for its page count (written by a program that kept it stale).
+qint64 describedLength(const QByteArray& header, quint32 pageSize) {
+    const quint32 pages = qFromBigEndian<quint32>(header.constData() + pageCountAt);
+    const bool valid = pages != 0 && header.mid(changeCounterAt, 4) == header.mid(versionValidForAt, 4);
+    return valid ? qint64(pages) * pageSize : -1;
 }
 
 // A switch of journal, to the log at the first save or back to the classic journal when the copy that
@@ -94,6 +103,15 @@ bool isWritersWork(const FileContentMark& left, const FileContentMark& now, cons
     // shorter than its header says, but never shorter than the page the header is on.
     if (now.size < pageSize || now.size % pageSize != 0) {
         return false;
+    }
+    // Nor does it cut the file shorter than the database its header describes: it truncates the file
+    // only to that length, once the header saying so is written. A file cut to whole pages, its
+    // header kept, is another program's doing.
+    if (now.size < left.size) {
+        const qint64 described = describedLength(now.header, pageSize);
+        if (described < 0 || now.size < described) {
+            return false;
+        }
     }
     if (isJournalSwitch(left.header, now.header)) {
         // Back to the classic journal, the log is gone first: the switch folds it into the file and

@@ -82,6 +82,7 @@ private slots:
     void anotherProjectCopiedOverTheOpenOneIsLeftAsCopied_data();
     void anotherProjectCopiedOverTheOpenOneIsLeftAsCopied();
     void theSavesOfTheCopyThatWritesAreNotTakenForAnotherProgramsWork();
+    void savesInPlaceAfterAGrowingOneAreTheWritersWorkUnseen_data();
     void savesInPlaceAfterAGrowingOneAreTheWritersWorkUnseen();
     void aProjectCutShortRefusesEveryWriteAndReadsWithoutCrashing();
     void aLargeSaveInTheClassicJournalIsThisProgramsOwn();
@@ -194,10 +195,21 @@ void TestProjectFileOverwrite::theSavesOfTheCopyThatWritesAreNotTakenForAnotherP
     QCOMPARE(logsSetAside(folder.path(), "CASA.MRB").size(), 1);
 }
 
+void TestProjectFileOverwrite::savesInPlaceAfterAGrowingOneAreTheWritersWorkUnseen_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments"); // the project's path follows
+    QTest::newRow("another project copied over it") << "cp" << QStringList{};
+    // Its header kept, a whole number of pages left: only its size tells.
+    QTest::newRow("cut to its first pages") << "truncate" << QStringList{"-s", "8192"};
+}
+
 // The copy that writes saves a point, which makes the file grow, then changes a point in place: the
 // second save starts the log afresh, over the pages of the first, before the viewer looks. What the
-// first save's checkpoint wrote into the file is still the writer's work; a file copied over it is not.
+// first save's checkpoint wrote into the file is still the writer's work; another program's change is
+// not.
 void TestProjectFileOverwrite::savesInPlaceAfterAGrowingOneAreTheWritersWorkUnseen() {
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
     test::TestFolder folder;
     const QString path = folder.filePath("CASA.MRB");
     const QString otherProject = folder.filePath("ALTRO.MRB");
@@ -215,7 +227,8 @@ void TestProjectFileOverwrite::savesInPlaceAfterAGrowingOneAreTheWritersWorkUnse
         }
         QCOMPARE(viewer.whereabouts().fate, Fate::InPlace);
     }
-    QVERIFY(test::runTool(QStringLiteral("cp"), {otherProject, path}));
+    QVERIFY(QFileInfo(path).size() > 8192);
+    QVERIFY(test::runTool(tool, arguments << (tool == u"cp" ? QStringList{otherProject, path} : QStringList{path})));
     QCOMPARE(viewer.whereabouts().fate, Fate::Overwritten);
 }
 
