@@ -530,6 +530,11 @@ Translations translations(OwnText text) {
                 "NO PERMITIDO: UNA TARJETA ES UN CÓDIGO DE 6 CARACTERES 0-9, A-F",
                 "NON ADMIS : UNE CARTE EST UN CODE DE 6 CARACTÈRES 0-9, A-F",
                 "NICHT ZULÄSSIG: EINE KARTE IST EIN CODE AUS 6 ZEICHEN 0-9, A-F"};
+    case OwnText::ColourCodeRefused:
+        return {"NON AMMESSO: UN COLORE È UN CODICE DI 6 CARATTERI 0-9, A-F",
+                "NO PERMITIDO: UN COLOR ES UN CÓDIGO DE 6 CARACTERES 0-9, A-F",
+                "NON ADMIS : UNE COULEUR EST UN CODE DE 6 CARACTÈRES 0-9, A-F",
+                "NICHT ZULÄSSIG: EINE FARBE IST EIN CODE AUS 6 ZEICHEN 0-9, A-F"};
     case OwnText::CardListFull:
         return {"Questo evento ha già %1 card: non è possibile aggiungerne altre",
                 "Este evento ya tiene %1 tarjetas: no se pueden añadir más",

@@ -159,6 +159,7 @@ enum class OwnText {
     // The badge reader's cards: a key or pasted text a card box cannot take; an event whose list
     // already holds the most cards ("%1").
     CardCodeRefused,
+    ColourCodeRefused,
     CardListFull,
     // A card code left incomplete in a card box at a save: one line per box ("%1" the event as the
     // window shows it, "%2" what the box holds), then the question over those lines ("%1").

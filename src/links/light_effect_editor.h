@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/number_field.h"
 #include "links/light_effect.h"
 
 #include <QLocale>
@@ -73,6 +74,8 @@ QString levelTip(int value);
 
 // The colour code: two upper-case hexadecimal digits per channel, red first.
 QString colourCode(Rgb colour);
+// What the code box takes, as any value box: six hexadecimal digits.
+inline constexpr NumberField colourCodeField{0xFFFFFF, 6, 16, OwnText::ColourCodeRefused};
 // Whether a typed character may enter the code box (upper-case hexadecimal digits only).
 bool colourCodeCharAccepted(QChar c);
 // A typed code: more than six characters empty the box, exactly six give the colour, fewer nothing.

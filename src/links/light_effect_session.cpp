@@ -61,6 +61,7 @@ void LightEffectSession::open(EffectPage page, const QStringList& fields,
                               const std::array<bool, effect::valueCount>& converted) {
     page_ = page;
     selection_ = 0;
+    lastSwatch_ = 1;
     cursoriIndipendenti_ = QStringLiteral("N0");
     codiceAutomatico_ = true;
     codeBlack_ = false;
@@ -186,6 +187,7 @@ void LightEffectSession::clickSwatch(int n) {
         return;
     }
     selection_ = n;
+    lastSwatch_ = n;
     memory_.COLORE_BLOCCATO = QStringLiteral("NO");
     codiceAutomatico_ = true;
     showHighlight();
@@ -278,6 +280,10 @@ void LightEffectSession::levelSliderScrolled(int value) {
 }
 
 void LightEffectSession::colourCodeClicked() {
+    if (page_ == EffectPage::Rgb && (selection_ < 1 || selection_ > 3)) {
+        // A typed code would otherwise colour the box and reach no row.
+        clickSwatch(lastSwatch_);
+    }
     codeBlack_ = true;
     memory_.COLORE_BLOCCATO = QStringLiteral("SI");
     slider1Shown_ = false;

@@ -64,6 +64,9 @@ public:
     void panelPointerMoved();
     void panelClicked();
     void levelSliderScrolled(int value);
+    // The colour code takes typing: a code typed there goes into the swatch row selected, or, where a
+    // click beside the rows or on a time field left none selected, into the row selected last (MAX
+    // at first), selected again as by a click on it.
     void colourCodeClicked();
     void colourCodeTyped(const QString& text);
 
@@ -116,6 +119,8 @@ private:
     std::array<bool, effect::valueCount> converted_{};
     int clickedField_ = -1;
     int selection_ = 0;
+    // The swatch row selected last: 1 MAX, 2 MIN, 3 START.
+    int lastSwatch_ = 1;
     QString cursoriIndipendenti_ = QStringLiteral("N0");
     bool codiceAutomatico_ = true;
     SelectionHighlight highlight_;

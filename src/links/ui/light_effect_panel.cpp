@@ -1,6 +1,5 @@
 #include "links/ui/light_effect_panel.h"
 
-#include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/tab_order.h"
@@ -320,8 +319,9 @@ void LightEffectPanel::buildColourPicker(Language language) {
     text10_->setObjectName(QStringLiteral("Text10"));
     text10_->setAlignment(Qt::AlignCenter);
     text10_->setGeometry(twipsRect(4200, 3480, 1800, 360));
-    // Six hexadecimal digits: letters typed in lower case are taken as capitals, any other key is told.
-    installKeyFilter(*text10_, KeyFilter::Hexadecimal, language);
+    // A value box of six hexadecimal digits: the code shows selected whenever the keyboard comes to it,
+    // letters typed in lower case are taken as capitals, and a key it cannot take is told.
+    installNumberBox(*text10_, colourCodeField, language);
     text10_->installEventFilter(this);
     connect(text10_, &QLineEdit::textEdited, this, [this](const QString& text) {
         session_.colourCodeTyped(text);

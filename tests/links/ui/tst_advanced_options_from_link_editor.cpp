@@ -144,17 +144,25 @@ void TestAdvancedOptionsFromLinkEditor::optionsLeftWithoutConfirmingAreTakenBack
 }
 
 void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored_data() {
+    QTest::addColumn<bool>("clickBesideFirst"); // a click on an empty spot of the panel first
+    QTest::addColumn<bool>("selectAll");        // Ctrl+A after the click into the code
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("enter"); // Enter in the code box, or Tab out of it and OK
-    QTest::newRow("Enter") << "FF7800" << true;
-    QTest::newRow("Tab, then OK") << "FF7800" << false;
+    QTest::newRow("Enter") << false << true << "FF7800" << true;
+    QTest::newRow("Tab, then OK") << false << true << "FF7800" << false;
     // Lower-case letters are taken as capitals; a key that is no hexadecimal digit is told.
-    QTest::newRow("lower case, a refused key, Enter") << "ffG7800" << true;
+    QTest::newRow("lower case, a refused key, Enter") << false << true << "ffG7800" << true;
+    // The click selects the code: what is typed replaces it.
+    QTest::newRow("typed after the click alone") << false << false << "FF7800" << true;
+    // The click beside the rows took the selection off the MAX row: the code goes there still.
+    QTest::newRow("after a click beside the rows") << true << true << "FF7800" << true;
 }
 
 // The light effects of a new RGB link opened by its mode: the colour code shows the MAX row, and a
 // code typed there is the MAX row stored, whether the dialog is left with Enter in the box or with OK.
 void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
+    QFETCH(bool, clickBesideFirst);
+    QFETCH(bool, selectAll);
     QFETCH(QString, typed);
     QFETCH(bool, enter);
     LinkEditorHarness h;
@@ -163,7 +171,18 @@ void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
         codeShown = code->text();
-        test::retype(code, typed);
+        if (clickBesideFirst) {
+            auto* panel = dialog.findChild<QWidget*>(QStringLiteral("Frame8"));
+            const QPoint empty(panel->width() * 3 / 4, panel->height() / 2);
+            QCOMPARE(panel->childAt(empty), nullptr);
+            QTest::mouseClick(panel, Qt::LeftButton, {}, empty);
+        }
+        if (selectAll) {
+            test::retype(code, typed);
+        } else {
+            test::click(code);
+            QTest::keyClicks(code, typed);
+        }
         QCOMPARE(code->text(), QString("FF7800"));
         tipShown = test::refusalTip(&dialog);
         if (enter) {
@@ -178,7 +197,7 @@ void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
     h.clickOption(1);
     QTRY_VERIFY(!codeShown.isEmpty() && !QApplication::activeModalWidget());
     QCOMPARE(codeShown, QString("FFFFFF"));
-    QCOMPARE(tipShown, typed.contains(u'G') ? ownText(OwnText::HexadecimalDigitsOnly, Language::Italian) : QString());
+    QCOMPARE(tipShown, typed.contains(u'G') ? ownText(OwnText::ColourCodeRefused, Language::Italian) : QString());
     h.store();
     const QStringList rows = h.linkRows();
     QCOMPARE(rows.size(), 6);
