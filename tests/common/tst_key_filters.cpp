@@ -210,8 +210,8 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
     QCOMPARE(tips.told(), (QStringList{told, told}));
 }
 
-// A name typed at speed loses its umlaut, and later its apostrophe: the tip stays up as the person
-// types on, long enough to be read, and goes some seconds after the last refused key, not the first.
+// A name typed at speed loses its umlaut, and later its apostrophe: the tip stays up as long as the
+// person types on in the box, and goes some seconds after the last key, not the first refused one.
 void TestKeyFilters::theTipStaysSecondsAfterTheLastRefusedKey() {
     test::VirtualClock clock;
     const RefusalTipTiming timing(clock);
@@ -239,9 +239,15 @@ void TestKeyFilters::theTipStaysSecondsAfterTheLastRefusedKey() {
     typeName(QStringLiteral(" Opa's"));
     clock.advance(4000);
     QCOMPARE(test::refusalTip(&window), told);
-    clock.advance(6000);
+    // Typing on slowly, every key taken: the tip stays as long as the typing goes on.
+    for (int key = 0; key < 5; ++key) {
+        typeName(QStringLiteral("x"));
+        clock.advance(4000);
+        QCOMPARE(test::refusalTip(&window), told);
+    }
+    clock.advance(2500);
     QVERIFY(test::refusalTip(&window).isEmpty());
-    QCOMPARE(box->text(), QStringLiteral("Kche Opas"));
+    QCOMPARE(box->text(), QStringLiteral("Kche Opasxxxxx"));
     QVERIFY(box->hasFocus());
 }
 

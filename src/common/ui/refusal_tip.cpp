@@ -19,7 +19,7 @@
 namespace quendel {
 namespace {
 
-// How long a tip stays after the last refusal it tells, when nothing sends it away sooner.
+// How long a tip stays after the last key typed in its box, when nothing sends it away sooner.
 constexpr int tipShownMs = 6000;
 // The widest a tip grows before its text is broken into lines.
 constexpr int widestTip = 460;
@@ -115,6 +115,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (isVisible() && sendsAway(watched, *event)) {
             hide();
+        } else if (isVisible() && watched == box_ && event->type() == QEvent::KeyPress) {
+            // Typing goes on in the box: the tip stays until a few seconds after the last key.
+            startExpiry();
         }
         return QWidget::eventFilter(watched, event);
     }
