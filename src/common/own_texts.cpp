@@ -535,6 +535,11 @@ Translations translations(OwnText text) {
                 "NO PERMITIDO: UN COLOR ES UN CÓDIGO DE 6 CARACTERES 0-9, A-F",
                 "NON ADMIS : UNE COULEUR EST UN CODE DE 6 CARACTÈRES 0-9, A-F",
                 "NICHT ZULÄSSIG: EINE FARBE IST EIN CODE AUS 6 ZEICHEN 0-9, A-F"};
+    case OwnText::ChooseFromTheList:
+        return {"SCEGLIERE UNA VOCE DELLA LISTA: F4 O ALT+FRECCIA GIÙ LA APRE",
+                "ELEGIR UNA ENTRADA DE LA LISTA: F4 O ALT+FLECHA ABAJO LA ABRE",
+                "CHOISIR UNE ENTRÉE DE LA LISTE : F4 OU ALT+FLÈCHE BAS L'OUVRE",
+                "EINEN EINTRAG DER LISTE WÄHLEN: F4 ODER ALT+PFEIL NACH UNTEN ÖFFNET SIE"};
     case OwnText::CardListFull:
         return {"Questo evento ha già %1 card: non è possibile aggiungerne altre",
                 "Este evento ya tiene %1 tarjetas: no se pueden añadir más",

@@ -160,6 +160,7 @@ enum class OwnText {
     // already holds the most cards ("%1").
     CardCodeRefused,
     ColourCodeRefused,
+    ChooseFromTheList,
     CardListFull,
     // A card code left incomplete in a card box at a save: one line per box ("%1" the event as the
     // window shows it, "%2" what the box holds), then the question over those lines ("%1").

@@ -1,7 +1,9 @@
 // The module entry panels of the project window: the serial-code box and the two module lists.
 #include "common/clock.h"
 #include "common/state/program_state.h"
+#include "common/own_texts.h"
 #include "common/ui/key_filter_installer.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/twips.h"
 #include "shell/shell_services.h"
 #include "shell/ui/project_window.h"
@@ -95,8 +97,11 @@ void Form3::buildEntryPanels() {
         // The list takes the focus and hands it to its text box behind the event filters' back.
         list->installEventFilter(this);
         list->lineEdit()->installEventFilter(this);
-        connect(list->lineEdit(), &QLineEdit::textEdited, this,
-                [this, list, promptText] { list->setEditText(services_.texts.text(promptText)); });
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list, promptText] {
+            list->setEditText(services_.texts.text(promptText));
+            // No key is dropped in silence: the person is told how the list is chosen from.
+            showRefusalTip(*list, ownText(OwnText::ChooseFromTheList, services_.texts.language()));
+        });
     };
     keepPrompt(moduleList_, moduleListPromptText);
     keepPrompt(pointList_, pointListPromptText);

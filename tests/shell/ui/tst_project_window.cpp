@@ -397,9 +397,10 @@ void TestProjectWindow::listsChooseAModule() {
     w.clock.advance(1000);
     QVERIFY(w.window->isVisible());
 
-    // Typing into a list's edit field puts the prompt back.
+    // Typing into a list's edit field puts the prompt back, and says how the list is chosen from.
     QTest::keyClicks(modules->lineEdit(), QStringLiteral("xy"));
     QCOMPARE(modules->currentText(), QStringLiteral("Seleziona n°"));
+    QCOMPARE(test::refusalTip(w.window), ownText(OwnText::ChooseFromTheList, Language::Italian));
 
     test::chooseEntry(modules, display);
     w.clock.advance(ModuleEntry::editorDelayMs);
