@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -166,6 +167,19 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         pressed(*static_cast<QWidget*>(watched));
         return QObject::eventFilter(watched, event);
     }
+    if (type == QEvent::FocusIn && keyboardNowhere_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == keyboardNowhere_->window()) {
+        keyboardNowhere_ = nullptr;
+    }
+    if (type == QEvent::KeyPress && keyboardNowhere_ && watched == keyboardNowhere_->window()) {
+        // The keyboard is nowhere since the click on the box: a character typed now changes nothing,
+        // and the person is told why again.
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            showRefusalTip(*keyboardNowhere_, why_);
+            return true;
+        }
+    }
     if (type == QEvent::MouseButtonRelease && watched == telling_.data()) {
         telling_ = nullptr;
         // Shown once the toolkit has done with the release, which puts away any tip shown before it.
@@ -208,8 +222,11 @@ void TextBoxGuard::pressed(QWidget& control) {
     why_ = ownText(setterTakesIt ? OwnText::ShownValueSetBeside : OwnText::ShownValueOnly, language);
     if (setterTakesIt) {
         setter->setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* keyboard = box.window()->focusWidget()) {
-        keyboard->clearFocus();
+    } else {
+        if (QWidget* keyboard = box.window()->focusWidget()) {
+            keyboard->clearFocus();
+        }
+        keyboardNowhere_ = &box;
     }
 }
 

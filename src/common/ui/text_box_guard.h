@@ -24,7 +24,8 @@ struct InterfaceState;
 // - a click on a box that only shows a value (see isShownValueBox()) takes the keyboard away from the
 //   control that had it, so that no key typed next changes a box the person has left: it goes to the
 //   control that sets the box's value when there is one, else nowhere in the window. The box says so
-//   in a tip at the box, in the language of the interface.
+//   in a tip at the box, in the language of the interface, and again at each character typed while
+//   the keyboard is still nowhere.
 class TextBoxGuard final : public QObject {
 public:
     TextBoxGuard();
@@ -49,6 +50,8 @@ private:
     QPointer<QWidget> telling_;
     QPointer<QWidget> tipAt_;
     QString why_;
+    // The box whose click left the keyboard nowhere in its window, until it goes somewhere there.
+    QPointer<QWidget> keyboardNowhere_;
 };
 
 // Marks `box` (a caption drawn as a box, say) as one that shows a value and cannot be typed into, as

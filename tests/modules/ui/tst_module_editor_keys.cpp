@@ -6,6 +6,7 @@
 #include "common/ui/text_box_guard.h"
 #include "modules/ui/module_editor_harness.h"
 #include "support/focus_audit.h"
+#include "support/refusal_tips.h"
 
 #include <QCheckBox>
 
@@ -138,7 +139,10 @@ void TestModuleEditorKeys::boxesThatCannotBeTypedIntoTakeNoKeyboard() {
     test::click(moduleName);
     QCOMPARE(h.editor->focusWidget(), nullptr);
     QTRY_COMPARE(tipShownAt(*moduleName), ownText(OwnText::ShownValueOnly, Language::Italian));
+    // The keys typed next, which reach no box, are told too.
+    const test::RefusalTipRecorder tips;
     QTest::keyClicks(h.editor, "42");
+    QCOMPARE(tips.told(), QStringList(2, ownText(OwnText::ShownValueOnly, Language::Italian)));
     QCOMPARE(pageName->text(), typed);
     QCOMPARE(moduleName->isReadOnly(), true);
 }
