@@ -8,14 +8,11 @@
 #include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
+#include "project_opening.h"
 
-#include "common/state/program_state.h"
-#include "store/module_lookups.h"
 #include "store/project_database.h"
 #include "store/project_integrity_check.h"
-#include "store/project_opener.h"
 #include "store/project_soundness.h"
-#include "texts/interface_texts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -38,30 +35,17 @@ struct Figures {
     double openAndListBeside = 0;
 };
 
-// A project saved an hour ago: the opening's own quick check is not run again on a file unchanged
-// since it last passed it.
-void settle(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) ||
-        !file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime)) {
-        throw BenchFailure(QStringLiteral("cannot set the time of ") + path);
-    }
-}
-
 Figures measure(const QString& path, const LargeProjectSize& size, int rounds) {
     Figures figures;
     {
         ProjectDatabase db;
         figures.nickRows = createLargeProject(path, db, size);
     }
-    settle(path);
+    // Saved an hour ago: the opening's own quick check is not run again on it.
+    setSavedAt(path, QDateTime::currentDateTime().addSecs(-3600));
     figures.fileKiB = QFile(path).size() / 1024;
 
-    ProgramState state;
-    state.project.PERCORSO_PROGETTO = path;
-    state.interface.INDICE_TESTI = QStringLiteral("1");
-    InterfaceTexts texts(state.interface);
-    texts.setLanguage(Language::Italian);
+    ProjectOpening opening(path, size.modules);
 
     figures.check = medianMs(rounds, [&](int) {
         const QStringList findings = integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes);
@@ -69,19 +53,9 @@ Figures measure(const QString& path, const LargeProjectSize& size, int rounds) {
                     QStringLiteral("the project fails its check: ") + findings.join(u" / "));
     });
 
-    const auto open = [&](ProjectDatabase& db) {
-        const QString refused = APRI_DATABASE_NICK(db, state.project);
-        requireDone(refused.isEmpty(), QStringLiteral("the project did not open: ") + refused);
-    };
-    const auto list = [&](ProjectDatabase& db) {
-        ModuleLookups(db, state).ELENCO_MODULI(texts);
-        requireDone(
-            state.modules.NUMERO_MODULI == size.modules,
-            QStringLiteral("%1 modules listed of %2").arg(state.modules.NUMERO_MODULI).arg(size.modules));
-    };
     const auto openAndList = [&](ProjectDatabase& db) {
-        open(db);
-        list(db);
+        opening.open(db);
+        opening.list(db);
     };
     // Opened once first, so that the opening's own check has passed it.
     {
@@ -100,9 +74,9 @@ Figures measure(const QString& path, const LargeProjectSize& size, int rounds) {
     figures.openAndListBeside = medianMs(
         rounds,
         [&](int) {
-            open(db);
+            opening.open(db);
             check.start();
-            list(db);
+            opening.list(db);
         },
         [&](int round) {
             // The check of the round before ends first, untimed.

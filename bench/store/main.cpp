@@ -11,6 +11,7 @@
 #include "bench_run.h"
 #include "large_project.h"
 #include "median_time.h"
+#include "project_opening.h"
 
 #include "common/state/program_state.h"
 #include "store/link_reader.h"
@@ -18,8 +19,6 @@
 #include "store/module_lookups.h"
 #include "store/module_store.h"
 #include "store/project_database.h"
-#include "store/project_opener.h"
-#include "texts/interface_texts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -46,13 +45,6 @@ struct Figures {
     double deleteWithLinks = 0;
 };
 
-void touch(const QString& path, const QDateTime& when) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(when, QFileDevice::FileModificationTime)) {
-        throw BenchFailure(QStringLiteral("cannot set the time of ") + path);
-    }
-}
-
 Figures measure(const QString& path, const LargeProjectSize& size, int rounds) {
     Figures figures;
     {
@@ -60,40 +52,27 @@ Figures measure(const QString& path, const LargeProjectSize& size, int rounds) {
         figures.nickRows = createLargeProject(path, db, size);
     }
 
-    ProgramState state;
-    state.project.PERCORSO_PROGETTO = path;
-    state.interface.INDICE_TESTI = QStringLiteral("1");
-    InterfaceTexts texts(state.interface);
-    texts.setLanguage(Language::Italian);
+    ProjectOpening opening(path, size.modules);
+    ProgramState& state = opening.state();
 
     if (qEnvironmentVariableIsSet("BENCH_KEEP")) {
         QFile::copy(path,
                     qEnvironmentVariable("BENCH_KEEP") + QStringLiteral("/") + QFileInfo(path).fileName());
     }
-    const auto open = [&](ProjectDatabase& db) {
-        const QString refused = APRI_DATABASE_NICK(db, state.project);
-        requireDone(refused.isEmpty(), QStringLiteral("the project did not open: ") + refused);
-    };
-    const auto list = [&](ProjectDatabase& db) {
-        ModuleLookups(db, state).ELENCO_MODULI(texts);
-        requireDone(
-            state.modules.NUMERO_MODULI == size.modules,
-            QStringLiteral("%1 modules listed of %2").arg(state.modules.NUMERO_MODULI).arg(size.modules));
-    };
     const auto openAndList = [&](int) {
         ProjectDatabase db;
-        open(db);
-        list(db);
+        opening.open(db);
+        opening.list(db);
     };
     figures.checkedOpenAndList =
-        medianMs(rounds, openAndList, [&](int) { touch(path, QDateTime::currentDateTime()); });
+        medianMs(rounds, openAndList, [&](int) { setSavedAt(path, QDateTime::currentDateTime()); });
     // A project saved an hour ago.
-    touch(path, QDateTime::currentDateTime().addSecs(-3600));
+    setSavedAt(path, QDateTime::currentDateTime().addSecs(-3600));
     figures.openAndList = medianMs(rounds, openAndList);
 
     ProjectDatabase db;
-    figures.open = medianMs(rounds, [&](int) { open(db); });
-    figures.list = medianMs(rounds, [&](int) { list(db); });
+    figures.open = medianMs(rounds, [&](int) { opening.open(db); });
+    figures.list = medianMs(rounds, [&](int) { opening.list(db); });
     figures.points = medianMs(rounds, [&](int) {
         requireDone(!ModuleLookups(db, state).ELENCO_PUNTI().isEmpty(),
                     QStringLiteral("the point picker is empty"));

@@ -1,6 +1,7 @@
 #include "store/project_file_layer.h"
 
 #include "store/file_identity.h"
+#include "store/project_file.h"
 #include "store/project_file_hold.h"
 
 #include <QUrl>
@@ -154,7 +155,7 @@ int openFile(sqlite3_vfs* /*layer*/, sqlite3_filename name, sqlite3_file* file, 
     if (code == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr) {
         const QString path = QString::fromUtf8(name);
         layerFile->identity = FileIdentity::at(path);
-        layerFile->logPath = path + QStringLiteral("-wal");
+        layerFile->logPath = path + logSuffix;
     }
     return code;
 }

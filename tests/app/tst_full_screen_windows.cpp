@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 using namespace quendel;
 
@@ -378,26 +379,20 @@ void TestFullScreenWindows::smallerWindowsFillTheScreen() {
     lookAtModal(
         QStringLiteral("AVANZATE"), [linkEditor] { test::clickControl(linkEditor, "Label29_0"); },
         [&lookAt](QWidget& options) { lookAt(options, QStringLiteral("advanced-options")); });
-    // A dimmer: choosing the mode opens the light effects by itself.
-    test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(30, user_key::Band::Dimmer)));
-    test::chooseEntry(commands, QStringLiteral("Puls sala"));
-    QTRY_VERIFY(firstMode->isVisible());
-    lookAtModal(
-        QStringLiteral("AVANZATE"), [firstMode] { test::click(firstMode); },
-        [&lookAt](QWidget& effects) {
-            QVERIFY(effects.findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible());
-            lookAt(effects, QStringLiteral("light-effects"));
-        });
-    // An RGB output: the light effects with the colour box and the three channels.
-    test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(20, user_key::Band::Rgb)));
-    test::chooseEntry(commands, QStringLiteral("Puls sala"));
-    QTRY_VERIFY(firstMode->isVisible());
-    lookAtModal(
-        QStringLiteral("AVANZATE"), [firstMode] { test::click(firstMode); },
-        [&lookAt](QWidget& effects) {
-            QVERIFY(effects.findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible());
-            lookAt(effects, QStringLiteral("rgb-light-effects"));
-        });
+    // A dimmer and an RGB output (the colour box and three channels): choosing the mode opens the
+    // light effects by itself.
+    for (const auto& [user, moment] : {std::pair{user_key::pointKey(30, user_key::Band::Dimmer), "light-effects"},
+                                       std::pair{user_key::pointKey(20, user_key::Band::Rgb), "rgb-light-effects"}}) {
+        test::chooseEntry(users, QString(), QVariant::fromValue(user));
+        test::chooseEntry(commands, QStringLiteral("Puls sala"));
+        QTRY_VERIFY(firstMode->isVisible());
+        lookAtModal(
+            QStringLiteral("AVANZATE"), [firstMode] { test::click(firstMode); },
+            [&lookAt, moment](QWidget& effects) {
+                QVERIFY(effects.findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible());
+                lookAt(effects, QLatin1String(moment));
+            });
+    }
     linkEditor->close();
 
     window = test::shownWindow("Form3");

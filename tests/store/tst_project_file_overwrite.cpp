@@ -69,6 +69,17 @@ QString checkedPoints(const QString& path) {
     return result.trimmed();
 }
 
+// An empty project CASA.MRB, and beside it another project ALTRO.MRB of three points, to put over it.
+struct ProjectAndAnother {
+    ProjectAndAnother() {
+        makeOtherProject(otherProject, 3);
+        createEmptyProject(path);
+    }
+    test::TestFolder folder;
+    const QString path = folder.filePath("CASA.MRB");
+    const QString otherProject = folder.filePath("ALTRO.MRB");
+};
+
 // The logs set aside in `folder` for the overwritten project `name`.
 QStringList logsSetAside(const QString& folder, const QString& name) {
     return QDir(folder).entryList({name + QStringLiteral(".sovrascritto-*-wal")}, QDir::Files);
@@ -104,11 +115,9 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied_
 // close the file is as copied, nothing folded into it, its log set aside under a name of its own.
 void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied() {
     QFETCH(bool, viewingCopy);
-    test::TestFolder folder;
-    const QString path = folder.filePath("CASA.MRB");
-    const QString otherProject = folder.filePath("ALTRO.MRB");
-    makeOtherProject(otherProject, 3);
-    createEmptyProject(path);
+    const ProjectAndAnother files;
+    const QString& path = files.path;
+    const QString& otherProject = files.otherProject;
     ProjectDatabase db;
     db.open(path);
     fillProject(db, 40);
@@ -139,10 +148,10 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
     QCOMPARE(fileBytes(path), copied);
     QVERIFY(!QFileInfo::exists(path + "-wal"));
     QVERIFY(!QFileInfo::exists(path + "-shm"));
-    const QStringList aside = logsSetAside(folder.path(), "CASA.MRB");
+    const QStringList aside = logsSetAside(files.folder.path(), "CASA.MRB");
     QCOMPARE(aside.size(), 1);
-    QVERIFY(QFileInfo(folder.filePath(aside.first())).size() > 0);
-    QCOMPARE(where.log.path, folder.filePath(aside.first()));
+    QVERIFY(QFileInfo(files.folder.filePath(aside.first())).size() > 0);
+    QCOMPARE(where.log.path, files.folder.filePath(aside.first()));
     QCOMPARE(checkedPoints(path), QStringLiteral("ok 3"));
 }
 
@@ -150,11 +159,9 @@ void TestProjectFileOverwrite::anotherProjectCopiedOverTheOpenOneIsLeftAsCopied(
 // (its switch to the log and back, its checkpoints): none of that is another program's work, and then
 // a file copied over it is.
 void TestProjectFileOverwrite::theSavesOfTheCopyThatWritesAreNotTakenForAnotherProgramsWork() {
-    test::TestFolder folder;
-    const QString path = folder.filePath("CASA.MRB");
-    const QString otherProject = folder.filePath("ALTRO.MRB");
-    makeOtherProject(otherProject, 3);
-    createEmptyProject(path);
+    const ProjectAndAnother files;
+    const QString& path = files.path;
+    const QString& otherProject = files.otherProject;
     const auto savedPoints = [](const ProjectDatabase& db) {
         return db.query(QStringLiteral("SELECT count(*) AS n FROM nick WHERE codice = '0C0C0C'"))
             .first()
@@ -192,7 +199,7 @@ void TestProjectFileOverwrite::theSavesOfTheCopyThatWritesAreNotTakenForAnotherP
     QCOMPARE(viewer.closeLost().log.fate, LogSetAside::Fate::SetAside);
     QCOMPARE(fileBytes(path), copied);
     QVERIFY(!QFileInfo::exists(path + "-wal"));
-    QCOMPARE(logsSetAside(folder.path(), "CASA.MRB").size(), 1);
+    QCOMPARE(logsSetAside(files.folder.path(), "CASA.MRB").size(), 1);
 }
 
 void TestProjectFileOverwrite::savesInPlaceAfterAGrowingOneAreTheWritersWorkUnseen_data() {
@@ -210,11 +217,9 @@ void TestProjectFileOverwrite::savesInPlaceAfterAGrowingOneAreTheWritersWorkUnse
 void TestProjectFileOverwrite::savesInPlaceAfterAGrowingOneAreTheWritersWorkUnseen() {
     QFETCH(QString, tool);
     QFETCH(QStringList, arguments);
-    test::TestFolder folder;
-    const QString path = folder.filePath("CASA.MRB");
-    const QString otherProject = folder.filePath("ALTRO.MRB");
-    makeOtherProject(otherProject, 3);
-    createEmptyProject(path);
+    const ProjectAndAnother files;
+    const QString& path = files.path;
+    const QString& otherProject = files.otherProject;
     ProjectOpenInAnotherProcess writer(path, ProjectOpenInAnotherProcess::Then::SaveOnRequest);
     QVERIFY(writer.isOpen());
     ProjectDatabase viewer;
@@ -323,11 +328,9 @@ void TestProjectFileOverwrite::theProgramsOwnLargeWritesAreNeverAnotherProgramsW
 // file copied over it still is.
 void TestProjectFileOverwrite::theProgramsOwnLargeWritesAreNeverAnotherProgramsWork() {
     QFETCH(LargeWrite, largeWrite);
-    test::TestFolder folder;
-    const QString path = folder.filePath("CASA.MRB");
-    const QString otherProject = folder.filePath("ALTRO.MRB");
-    makeOtherProject(otherProject, 3);
-    createEmptyProject(path);
+    const ProjectAndAnother files;
+    const QString& path = files.path;
+    const QString& otherProject = files.otherProject;
     ProjectDatabase db;
     db.open(path);
     largeWrite(db);
@@ -397,12 +400,10 @@ void TestProjectFileOverwrite::aProjectReplacedByMoveLeavesNoLogBesideTheNewFile
 // left beside the new file, which is as it was moved there.
 void TestProjectFileOverwrite::aProjectReplacedByMoveLeavesNoLogBesideTheNewFile() {
     QFETCH(bool, writerLeavesLast);
-    test::TestFolder folder;
-    const QString path = folder.filePath("CASA.MRB");
-    const QString otherProject = folder.filePath("ALTRO.MRB");
-    makeOtherProject(otherProject, 3);
+    const ProjectAndAnother files;
+    const QString& path = files.path;
+    const QString& otherProject = files.otherProject;
     const QByteArray moved = fileBytes(otherProject);
-    createEmptyProject(path);
     ProjectDatabase db;
     db.open(path);
     fillProject(db, 20);

@@ -12,9 +12,9 @@ class Clock;
 // the keyboard from where it is: a small tip with `text` under the box (above it at the foot of the
 // screen), as the desktop's own boxes tell a key they refuse. The person goes on typing where they
 // were, and the tip stays while they do, so that a refusal among keys typed at speed is still seen:
-// it goes a few seconds after the last key typed in the box, when the keyboard leaves the box, when the box or its
-// window hides, when the window moves, or at a click anywhere. The tip takes no click: one where it
-// stands reaches the control under it (and sends the tip away). Told again, it comes up anew with the
+// it goes a few seconds after the last key typed in the box, when the keyboard leaves the box, when
+// the box or its window hides, when the window moves, or at a click or a turn of the wheel anywhere.
+// The tip takes no click: one where it stands reaches the control under it (and sends the tip away). Told again, it comes up anew with the
 // new text and its few seconds start again. A window shows one tip at a time: a window of its own
 // named "refusalTip", standing over the box's window (its transient parent), its text
 // "refusalTipText".
