@@ -21,7 +21,7 @@ void LinkEditor::load() {
     commandKey_ = 0;
     s_.state.pendingLink.FAMIGLIA_MODI = QStringLiteral("0");
     view_ = View{};
-    view_.userListCaption = text(193);
+    showMessageList(false);
     view_.instructions = text(208);
 }
 

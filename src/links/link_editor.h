@@ -257,6 +257,9 @@ private:
     void dropCommandChoice();
     void MOSTRA_LINK_SELEZIONATO(qint64 id);
     void followChoice();
+    // List1 shown or not, with the heading of the user side that asks for what it offers: the
+    // messages of a display module, or a user point.
+    void showMessageList(bool shown);
     // Label26(side) shows the point `identity`, under `caption` when one is given.
     void showPointIdentity(std::size_t side, const QString& identity, const QString& caption = {});
     QString text(int entry) const;

@@ -146,7 +146,7 @@ bool LinkEditor::mayDropPendingLink() {
 
 bool LinkEditor::openingList(bool userList) {
     if (userList) {
-        view_.messagesShown = false;
+        showMessageList(false);
         view_.messages.clear();
         ++view_.messagesRevision;
     }
@@ -178,7 +178,7 @@ void LinkEditor::chooseUser(int index) {
     userKey_ = entry.key;
     view_.managementShown = false;
     if (entry.text != user_key::messaggi) {
-        view_.messagesShown = false;
+        showMessageList(false);
     }
 
     if (entry.text == user_key::creaGruppo || entry.text == user_key::visualizzaGruppo) {
@@ -218,8 +218,7 @@ void LinkEditor::chooseUser(int index) {
         TIPO_MODULO_ = decoded.moduleCode.mid(4, 2);
         link.LINK_NICK_RICEVENTE = entry.text;
         clearModes();
-        view_.messagesShown = true;
-        view_.userListCaption = messagesCaption;
+        showMessageList(true);
         view_.userCaption.clear(); // no point of its own is chosen
         if (std::optional<PointList> list = ELENCO_MESSAGGI(s_.database, decoded.moduleCode, link.MASCHERA_MESSAGGI)) {
             view_.messages = *list;
@@ -331,6 +330,11 @@ void LinkEditor::setSelectedMessages(const QList<int>& messages) {
     }
 }
 
+void LinkEditor::showMessageList(bool shown) {
+    view_.messagesShown = shown;
+    view_.userListCaption = shown ? messagesCaption : text(193);
+}
+
 void LinkEditor::dropUserChoice() {
     TESTO_UTILIZZATORE_.clear();
     userKey_ = 0;
@@ -340,7 +344,7 @@ void LinkEditor::dropUserChoice() {
     view_.modeSentence.clear();
     view_.userCaption.clear();
     view_.userLinks.clear();
-    view_.messagesShown = false;
+    showMessageList(false);
 }
 
 void LinkEditor::dropCommandChoice() {

@@ -288,6 +288,9 @@ void TestWindowLayouts::everyWindowFits() {
     auto* commands = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
     test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(20, user_key::Band::Rgb)));
     walk.audit(QStringLiteral("link-editor-rgb-user"), linkEditor);
+    // A display module's messages, listed where the stored links of a chosen point stand.
+    test::chooseEntry(users, QStringLiteral("MESSAGGIO del modulo Display"));
+    walk.audit(QStringLiteral("link-editor-messages"), linkEditor);
     test::chooseEntry(users, QString(), QVariant::fromValue(user_key::pointKey(30, user_key::Band::Dimmer)));
     test::chooseEntry(commands, QString(), QVariant::fromValue(command_key::pointKey(10, command_key::Band::On)));
     auto* emergencyMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_9"));

@@ -5,8 +5,10 @@
 #include "support/focus_audit.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -109,6 +111,18 @@ void TestTabAudit::findsEachFault_data() {
                                     panel->findChild<QWidget*>(QStringLiteral("name")));
            })
         << QStringList{QStringLiteral("Tab goes from panel/tick back to panel/name, which reads before it")};
+    QTest::newRow("a list shown in place of a report, which is left shown beneath")
+        << std::function<void(QWidget&)>([](QWidget& window) {
+               place<QListWidget>(*window.findChild<QWidget*>(QStringLiteral("panel")), "messages",
+                                  QRect(0, 150, 360, 100));
+           })
+        << QStringList{QStringLiteral("Tab stops at panel/report, which lies under panel/messages")};
+    QTest::newRow("a panel of another column laid over the end of a line")
+        << std::function<void(QWidget&)>([](QWidget& window) {
+               auto* cover = place<QFrame>(window, "cover", QRect(400, 5, 110, 30));
+               cover->setStyleSheet(QStringLiteral("background: #000000;"));
+           })
+        << QStringList{QStringLiteral("Tab stops at panel/tick, which lies under cover")};
     QTest::newRow("a caption that takes the focus")
         << std::function<void(QWidget&)>([](QWidget& window) {
                window.findChild<QLabel*>(QStringLiteral("caption"))->setFocusPolicy(Qt::StrongFocus);

@@ -290,6 +290,80 @@ void idleStopFaults(QWidget& window, const QList<QWidget*>& round, QStringList& 
     }
 }
 
+// Whether `control` paints nothing of its own where its controls leave room: a bare holder of
+// controls, or an empty area (a label with neither caption nor picture) laid over the controls it
+// takes clicks for.
+bool paintsNothing(const QWidget& control) {
+    if (control.autoFillBackground() || !control.styleSheet().isEmpty()) {
+        return false;
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->text().isEmpty() && label->pixmap().isNull() && label->frameShape() == QFrame::NoFrame;
+    }
+    return qstrcmp(control.metaObject()->className(), "QWidget") == 0;
+}
+
+// The visible control that `candidate` or, where it paints nothing, one of its controls draws over
+// `area` (window coordinates), if any.
+const QWidget* paintedOver(const QWidget& candidate, const QWidget& window, const QRect& area) {
+    if (candidate.isWindow() || !candidate.isVisibleTo(&window) || candidate.objectName().startsWith(QLatin1String("qt_"))) {
+        return nullptr;
+    }
+    const QRect place(candidate.mapTo(&window, QPoint(0, 0)), candidate.size());
+    const QRect shared = place.intersected(area);
+    if (shared.isEmpty()) {
+        return nullptr;
+    }
+    // A caption laid over the control it belongs to, which lets every click through to it (the "i"
+    // of a help marker), is part of that control's look.
+    if (qobject_cast<const QLabel*>(&candidate) != nullptr && candidate.testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        return nullptr;
+    }
+    if (!paintsNothing(candidate)) {
+        return &candidate;
+    }
+    for (const QObject* child : candidate.children()) {
+        if (const auto* control = qobject_cast<const QWidget*>(child)) {
+            if (const QWidget* over = paintedOver(*control, window, shared)) {
+                return over;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The control drawn over part of `stop` that its panels leave in view: a visible control neither
+// holding it nor held by it, painted after it (a later control of a panel that holds both, or one
+// of its controls). A control under another is still reached by Tab and takes the keys, where a
+// person sees the focus frame over the control in front.
+const QWidget* controlOver(const QWidget& stop, const QWidget& window) {
+    QRect shown(stop.mapTo(&window, QPoint(0, 0)), stop.size());
+    for (const QWidget* holder = stop.parentWidget(); holder != nullptr && holder != &window;
+         holder = holder->parentWidget()) {
+        shown &= QRect(holder->mapTo(&window, QPoint(0, 0)), holder->size());
+    }
+    for (const QWidget* at = &stop; at != &window && at->parentWidget() != nullptr; at = at->parentWidget()) {
+        const QObjectList& siblings = at->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(at)) + 1; i < siblings.size(); ++i) {
+            if (const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i))) {
+                if (const QWidget* over = paintedOver(*sibling, window, shown)) {
+                    return over;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The stops of `round` that lie under another control.
+void coveredStopFaults(QWidget& window, const QList<QWidget*>& round, QStringList& faults) {
+    for (const QWidget* stop : round) {
+        if (const QWidget* over = controlOver(*stop, window)) {
+            faults << QStringLiteral("Tab stops at %1, which lies under %2").arg(pathOf(*stop, window), pathOf(*over, window));
+        }
+    }
+}
+
 // A control a person takes for a box that only shows a value, whatever the program thinks of it: a
 // read-only or greyed text box, or a caption (no picture, nothing that acts on a click) given a frame,
 // or a border or a background of its own by its style sheet.
@@ -355,6 +429,7 @@ QStringList tabFaults(QWidget& window) {
     const QList<QWidget*> round = tabRound(window, *start, faults);
     backtabRound(window, round, faults);
     readingOrderFaults(window, round, faults);
+    coveredStopFaults(window, round, faults);
     idleStopFaults(window, round, faults);
     if (before) {
         before->setFocus(Qt::OtherFocusReason);
@@ -379,6 +454,9 @@ QString focusNotSeenOn(const QWidget& control) {
                              .adjusted(-FocusFrame::margin, -FocusFrame::margin, FocusFrame::margin, FocusFrame::margin);
     if (frame == nullptr || !frame->isVisible() || frame->geometry() != around) {
         return QStringLiteral("no focus frame around ") + name;
+    }
+    if (const QWidget* over = controlOver(control, *window)) {
+        return QStringLiteral("%1 lies under %2: the focus frame shows around %2").arg(name, pathOf(*over, *window));
     }
     return {};
 }

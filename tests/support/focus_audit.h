@@ -23,6 +23,9 @@ QStringList unseenFocusStops(QWidget& window);
 //    than the step from the last control round to the first. Columns are read one after the other,
 //    and controls are compared as the panels that hold them: a panel's controls are read together,
 //    where the panel stands;
+//  - a stop under another control: a visible control, painted after it, stands over part of it
+//    (a panel shown in its place that left it shown beneath), so that the keys go where the person
+//    sees the focus frame over another control;
 //  - a stop that does nothing: a caption that takes the focus, or an enabled control drawn as a
 //    greyed one (its caption stands out from its background by less than 3 to 1).
 // The focus ends where it was.
@@ -37,8 +40,8 @@ QStringList tabFaults(QWidget& window);
 QStringList shownValueBoxFaults(QWidget& window);
 
 // What keeps a person from seeing that the keyboard is on `control`: the keyboard is elsewhere, the
-// control is not shown, or the program's focus frame is not drawn around it over its window. Empty
-// when the focus shows on it.
+// control is not shown, the program's focus frame is not drawn around it over its window, or the
+// control lies under another, which the frame then seems to mark. Empty when the focus shows on it.
 QString focusNotSeenOn(const QWidget& control);
 
 } // namespace quendel::test

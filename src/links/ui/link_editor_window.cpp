@@ -98,6 +98,7 @@ void Form9::buildControls() {
     buildTimes();
     buildBlink();
     buildManagement();
+    upperRight_ = SharedPlace({frame4_, frame9_, frame12_, frame6_});
     setKeyboardOrder();
 }
 
@@ -206,9 +207,7 @@ void Form9::showUpperRightPanel() {
     if (shown == frame9_ || shown == frame12_) {
         showInPlaceOf(*shown, *frame4_);
     }
-    for (QFrame* panel : {frame4_, frame9_, frame12_, frame6_}) {
-        panel->setVisible(panel == shown);
-    }
+    upperRight_.show(shown);
 }
 
 void Form9::setMenuLook(std::size_t index, TextButtonLook look) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/full_screen.h"
+#include "common/ui/shared_place.h"
 #include "common/ui/window_style.h"
 #include "links/link_editor.h"
 
@@ -172,6 +173,9 @@ private:
     QLineEdit* text17_ = nullptr;
     QComboBox* comboUtilizzatori_ = nullptr;
     QListWidget* list1_ = nullptr;
+    // The stored links of the user point (Label5 over LISTA_COMANDANTI), or List1 in their place.
+    QWidget* userLinks_ = nullptr;
+    SharedPlace userLinksPlace_;
     QLabel* label5_ = nullptr;
     QListWidget* listaComandanti_ = nullptr;
     QCheckBox* check2_ = nullptr;
@@ -206,6 +210,8 @@ private:
     std::optional<BlinkPattern::Kind> blinkLook_;
 
     QFrame* frame6_ = nullptr;
+    // The place of the upper right, where the modes, times, blink and review panels take turns.
+    SharedPlace upperRight_;
     QLabel* label21_ = nullptr;
     QLabel* label23_ = nullptr;
     QLineEdit* text10_ = nullptr;

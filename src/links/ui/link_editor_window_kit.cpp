@@ -46,11 +46,17 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QRect& place, int p
     return label;
 }
 
-QLabel* newLinksCaption(QWidget* parent, const QString& name) {
-    QLabel* caption = newLabel(parent, name, linksCaptionPlace, 10, true);
+LinksPanel newLinksPanel(QWidget* parent, const QString& panelName, const QString& captionName,
+                         const QString& listName) {
+    LinksPanel links;
+    links.panel = new QWidget(parent);
+    links.panel->setObjectName(panelName);
+    links.panel->setGeometry(linksPlace);
+    links.caption = newLabel(links.panel, captionName, QRect(0, 0, linksPlace.width(), 40), 10, true);
     // A caption of one line stands just over its list.
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    return caption;
+    links.caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    links.list = newListBox(links.panel, listName, QRect(0, 44, linksPlace.width(), linksPlace.height() - 44));
+    return links;
 }
 
 QLineEdit* newBox(QWidget* parent, const QString& name, const QRect& place) {

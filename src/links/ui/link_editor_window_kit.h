@@ -15,12 +15,19 @@ namespace quendel::link_window {
 
 // The upper-right place the modes, times, blink and management panels share.
 inline const QRect panelPlace(520, 10, 570, 280);
-// In each point panel, the caption over the stored links of the chosen point (room for two lines:
-// an RGB user names its three channels) and their list.
-inline const QRect linksCaptionPlace(10, 118, 510, 40);
-inline const QRect linksListPlace(10, 162, 510, 178);
+// In each point panel, the place of the stored links of the chosen point: a panel of their caption
+// (room for two lines: an RGB user names its three channels) over their list. The user side shows
+// a display module's messages there instead.
+inline const QRect linksPlace(10, 118, 510, 222);
 
-QLabel* newLinksCaption(QWidget* parent, const QString& name);
+// The stored links of the chosen point, in their panel at linksPlace.
+struct LinksPanel {
+    QWidget* panel = nullptr;
+    QLabel* caption = nullptr;
+    QListWidget* list = nullptr;
+};
+LinksPanel newLinksPanel(QWidget* parent, const QString& panelName, const QString& captionName,
+                         const QString& listName);
 
 extern const QString panelStyle;
 extern const QString greyPanelStyle;

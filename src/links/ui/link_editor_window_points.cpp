@@ -1,6 +1,6 @@
 // The link editor window's point lists: the command side on the left and the user side on the
 // right, each with its name and code filters, its point list, the chosen point's identity and the
-// links stored for it; the display module's messages over the user side.
+// links stored for it; the display module's messages in the place of those links on the user side.
 #include "links/ui/link_editor_window.h"
 
 #include "common/state/program_state.h"
@@ -102,8 +102,10 @@ void Form9::buildCommandSide() {
     label26_[0]->setStyleSheet(pointIdentityLook());
     label26_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(label26_[0], &PictureButton::clicked, this, [this] { Label26_Click(0); });
-    label6_ = newLinksCaption(frame3_, QStringLiteral("Label6"));
-    listaComandati_ = newListBox(frame3_, QStringLiteral("LISTA_COMANDATI"), linksListPlace);
+    const LinksPanel commandLinks =
+        newLinksPanel(frame3_, QStringLiteral("CommandLinks"), QStringLiteral("Label6"), QStringLiteral("LISTA_COMANDATI"));
+    label6_ = commandLinks.caption;
+    listaComandati_ = commandLinks.list;
     connect(listaComandati_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         act([&] { editor_.clickCommandLinkLine(listaComandati_->row(item)); });
     });
@@ -166,8 +168,11 @@ void Form9::buildUserSide() {
     label26_[1]->setStyleSheet(pointIdentityLook());
     label26_[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(label26_[1], &PictureButton::clicked, this, [this] { Label26_Click(1); });
-    label5_ = newLinksCaption(frame2_, QStringLiteral("Label5"));
-    listaComandanti_ = newListBox(frame2_, QStringLiteral("LISTA_COMANDANTI"), linksListPlace);
+    const LinksPanel userLinks =
+        newLinksPanel(frame2_, QStringLiteral("UserLinks"), QStringLiteral("Label5"), QStringLiteral("LISTA_COMANDANTI"));
+    userLinks_ = userLinks.panel;
+    label5_ = userLinks.caption;
+    listaComandanti_ = userLinks.list;
     connect(listaComandanti_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         act([&] { editor_.clickUserLinkLine(listaComandanti_->row(item)); });
     });
@@ -176,10 +181,12 @@ void Form9::buildUserSide() {
     });
     listaComandanti_->installEventFilter(this); // Enter reviews the focused line
 
-    // The messages of a display module, over the lists below the user list.
-    list1_ = newListBox(frame2_, QStringLiteral("List1"), QRect(10, 96, 420, 244));
+    // The messages of a display module, in the place of the stored links of a point, under the
+    // module's code.
+    list1_ = newListBox(frame2_, QStringLiteral("List1"), linksPlace);
     list1_->setSelectionMode(QAbstractItemView::MultiSelection);
-    list1_->hide();
+    userLinksPlace_ = SharedPlace({userLinks_, list1_});
+    userLinksPlace_.show(userLinks_);
     connect(list1_, &QListWidget::itemSelectionChanged, this, [this] {
         if (rendering_) {
             return;
@@ -212,7 +219,7 @@ void Form9::renderPoints() {
         fillPointList(*list1_, v.messages);
         lastMessagesRevision_ = v.messagesRevision;
     }
-    list1_->setVisible(v.messagesShown);
+    userLinksPlace_.show(v.messagesShown ? static_cast<QWidget*>(list1_) : userLinks_);
     label5_->setText(v.userCaption);
     label6_->setText(v.commandCaption);
     label18_->setText(v.userListCaption);

@@ -67,6 +67,7 @@ private slots:
     void closingAReviewGivesTheKeyboardBackToItsList();
     void choosingAKindHandsTheKeyboardToTheFirstPoint_data();
     void choosingAKindHandsTheKeyboardToTheFirstPoint();
+    void tabReachesTheMessagesOfADisplayWhereTheyShow();
 
 private:
     const FocusReturn focusReturn_;
@@ -198,6 +199,46 @@ void TestLinkEditorFocus::choosingAKindHandsTheKeyboardToTheFirstPoint() {
         expected.append(QStringLiteral("Command2"));
     }
     QCOMPARE(names(test::tabStops(*builder)).mid(0, expected.size()), expected);
+}
+
+// A display module's messages chosen as the user point: Tab from the user list goes to the module's
+// code and on to the messages, each stop shown with the focus frame around it and nothing over it;
+// in the message list Down moves to the next message and Space ticks it, the modes staying offered.
+void TestLinkEditorFocus::tabReachesTheMessagesOfADisplayWhereTheyShow() {
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    auto* messages = h.control<QListWidget>(QStringLiteral("List1"));
+    QVERIFY(messages->isVisible());
+    QCOMPARE(messages->count(), 2);
+    const QStringList modes = h.visibleOptions();
+    QVERIFY(!modes.isEmpty());
+
+    QVERIFY(test::tabTo(h.users()));
+    QStringList stops;
+    for (QWidget* focused = h.users(); focused != messages && stops.size() < 10;) {
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        stops.append(focused->objectName());
+        QCOMPARE(test::focusNotSeenOn(*focused), QString());
+    }
+    QCOMPARE(stops, (QStringList{QStringLiteral("Label26_1"), QStringLiteral("List1")}));
+
+    QCOMPARE(messages->currentRow(), 0);
+    QTest::keyClick(messages, Qt::Key_Down);
+    QCOMPARE(messages->currentRow(), 1);
+    QTest::keyClick(messages, Qt::Key_Space);
+    QVERIFY(messages->item(1)->isSelected());
+    QVERIFY(!messages->item(0)->isSelected());
+    const PointList& listed = h.window->editor().view().messages;
+    QCOMPARE(listed.size(), 2);
+    QVERIFY(listed.at(1).selected && !listed.at(0).selected);
+    QCOMPARE(h.navigator.calls, QStringList());
+    QCOMPARE(h.visibleOptions(), modes);
+    QCOMPARE(test::focusNotSeenOn(*messages), QString());
 }
 
 QTEST_MAIN(TestLinkEditorFocus)

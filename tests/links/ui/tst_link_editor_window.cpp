@@ -49,6 +49,7 @@ private slots:
     void databaseFailuresAreShownAndLeaveTheWindowUsable();
     void listsUnreadUnderAnotherProgramsLockAreReadAtTheNextAction();
     void rgbLinkIsSixRowsAskedAboutOnce();
+    void userHeadingFollowsTheKindOfPointChosen();
     void messagesLinkNeedsAMessage();
     void pointsAreChosenAgainByTheirKey();
     void pointListsMoveFromTheEntryTheyShow();
@@ -387,6 +388,24 @@ void TestLinkEditorWindow::rgbLinkIsSixRowsAskedAboutOnce() {
     QCOMPARE(rows.size(), 6);
     QCOMPARE(rows.at(4).section(u'|', 1, 1), QStringLiteral("0B0125/3"));
     QCOMPARE(rows.at(5).section(u'|', 6, 6), QStringLiteral("SECONDA RIGA"));
+}
+
+// The user side's heading asks for what its place offers: the messages of a display module while
+// they are listed, a user point once a point of another kind is chosen.
+void TestLinkEditorWindow::userHeadingFollowsTheKindOfPointChosen() {
+    LinkEditorHarness h;
+    auto* heading = h.control<QLabel>(QStringLiteral("Label18"));
+    const QString pointHeading = QStringLiteral("SELEZIONA UN PUNTO UTILIZZATORE");
+    const QString messagesHeading = QStringLiteral("SELEZIONA I MESSAGGI DA COMANDARE");
+    QCOMPARE(heading->text(), pointHeading);
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    QCOMPARE(heading->text(), messagesHeading);
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    QCOMPARE(heading->text(), pointHeading);
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    QCOMPARE(heading->text(), messagesHeading);
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    QCOMPARE(heading->text(), pointHeading);
 }
 
 void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
