@@ -280,8 +280,13 @@ void TestWindowLayouts::everyWindowFits() {
     auto* users = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI"));
     QVERIFY(users);
     test::chooseEntry(users, users->count() - 1); // the group builder
-    walk.audit(QStringLiteral("group-builder"), test::shownWindow("Form17"));
-    test::shownWindow("Form17")->close();
+    QWidget* groupBuilder = test::shownWindow("Form17");
+    walk.audit(QStringLiteral("group-builder"), groupBuilder);
+    // The relays' list in place of the choice of kind.
+    test::clickControl(groupBuilder, "Option1_1");
+    QTRY_VERIFY(groupBuilder->findChild<QWidget*>(QStringLiteral("Frame2"))->isVisible());
+    walk.audit(QStringLiteral("group-builder-relays"), groupBuilder);
+    groupBuilder->close();
     // An RGB user, whose caption names its three channels; a dimmer that takes part in emergencies
     // with a state change for command, which offers every mode of an event, the emergency mode last.
     linkEditor = test::shownWindow("Form9");
@@ -325,6 +330,16 @@ void TestWindowLayouts::everyWindowFits() {
     typeSerialCode(projectWindow, QStringLiteral("0A0111"));
     moduleEditor = test::shownWindow("MODULI");
     walk.audit(QStringLiteral("relay-module-editor"), moduleEditor);
+    // The panels that take the place of its points: the replacement, the flags and the options.
+    test::clickControl(moduleEditor, "Image1_3");
+    walk.audit(QStringLiteral("relay-module-replacement"), moduleEditor);
+    test::clickControl(moduleEditor, "Label15");
+    test::clickControl(moduleEditor, "Image1_7");
+    walk.audit(QStringLiteral("relay-module-flags"), moduleEditor);
+    test::clickControl(moduleEditor, "Label34");
+    test::clickControl(moduleEditor, "Image1_4");
+    walk.audit(QStringLiteral("relay-module-options"), moduleEditor);
+    QTest::keyClick(moduleEditor, Qt::Key_Escape);
     // The options of its first output, with the second output ticked for a function: both named first.
     for (const char* name : {"Text1_1", "Text1_2"}) {
         test::clickControl(moduleEditor, name);
