@@ -304,19 +304,20 @@ bool paintsNothing(const QWidget& control) {
 }
 
 // The visible control that `candidate` or, where it paints nothing, one of its controls draws over
-// `area` (window coordinates), if any.
-const QWidget* paintedOver(const QWidget& candidate, const QWidget& window, const QRect& area) {
+// `area` (window coordinates), the part in view of a stop at `stop`, if any. A control the stop holds
+// wholly, laid on it as on its ground (the boxes on a row's band), leaves the stop in view around it.
+const QWidget* paintedOver(const QWidget& candidate, const QWidget& window, const QRect& area, const QRect& stop) {
     if (candidate.isWindow() || !candidate.isVisibleTo(&window) || candidate.objectName().startsWith(QLatin1String("qt_"))) {
         return nullptr;
     }
     const QRect place(candidate.mapTo(&window, QPoint(0, 0)), candidate.size());
     const QRect shared = place.intersected(area);
-    if (shared.isEmpty()) {
+    if (shared.isEmpty() || (stop.contains(place) && place != stop)) {
         return nullptr;
     }
-    // A caption laid over the control it belongs to, which lets every click through to it (the "i"
-    // of a help marker), is part of that control's look.
-    if (qobject_cast<const QLabel*>(&candidate) != nullptr && candidate.testAttribute(Qt::WA_TransparentForMouseEvents)) {
+    // A mark laid over a control that lets every click through to it (the "i" of a help marker, the
+    // bar that marks a selected row) is part of that control's look, not a control in front of it.
+    if (candidate.testAttribute(Qt::WA_TransparentForMouseEvents)) {
         return nullptr;
     }
     if (!paintsNothing(candidate)) {
@@ -324,7 +325,7 @@ const QWidget* paintedOver(const QWidget& candidate, const QWidget& window, cons
     }
     for (const QObject* child : candidate.children()) {
         if (const auto* control = qobject_cast<const QWidget*>(child)) {
-            if (const QWidget* over = paintedOver(*control, window, shared)) {
+            if (const QWidget* over = paintedOver(*control, window, shared, stop)) {
                 return over;
             }
         }
@@ -337,7 +338,8 @@ const QWidget* paintedOver(const QWidget& candidate, const QWidget& window, cons
 // of its controls). A control under another is still reached by Tab and takes the keys, where a
 // person sees the focus frame over the control in front.
 const QWidget* controlOver(const QWidget& stop, const QWidget& window) {
-    QRect shown(stop.mapTo(&window, QPoint(0, 0)), stop.size());
+    const QRect place(stop.mapTo(&window, QPoint(0, 0)), stop.size());
+    QRect shown = place;
     for (const QWidget* holder = stop.parentWidget(); holder != nullptr && holder != &window;
          holder = holder->parentWidget()) {
         shown &= QRect(holder->mapTo(&window, QPoint(0, 0)), holder->size());
@@ -346,7 +348,7 @@ const QWidget* controlOver(const QWidget& stop, const QWidget& window) {
         const QObjectList& siblings = at->parentWidget()->children();
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(at)) + 1; i < siblings.size(); ++i) {
             if (const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i))) {
-                if (const QWidget* over = paintedOver(*sibling, window, shown)) {
+                if (const QWidget* over = paintedOver(*sibling, window, shown, place)) {
                     return over;
                 }
             }

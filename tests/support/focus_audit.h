@@ -25,7 +25,8 @@ QStringList unseenFocusStops(QWidget& window);
 //    where the panel stands;
 //  - a stop under another control: a visible control, painted after it, stands over part of it
 //    (a panel shown in its place that left it shown beneath), so that the keys go where the person
-//    sees the focus frame over another control;
+//    sees the focus frame over another control; a control laid wholly on the stop as on its ground
+//    (the boxes on a row's band) leaves it in view around it;
 //  - a stop that does nothing: a caption that takes the focus, or an enabled control drawn as a
 //    greyed one (its caption stands out from its background by less than 3 to 1).
 // The focus ends where it was.
