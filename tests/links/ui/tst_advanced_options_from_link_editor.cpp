@@ -334,7 +334,6 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
     h.pickCommand(QStringLiteral("Puls sala"));
     h.clickOption(1);
     QTRY_VERIFY(!sent.isEmpty() && !QApplication::activeModalWidget());
-    QVERIFY(openAfterEnter);
     QCOMPARE(shownOnSelection, (QStringList{"000000", "000000"}));
 
     const QString& address = h.state.link.LINK_CORRENTE.LINK_ID_RX;
@@ -343,6 +342,7 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
     expected += frames({0, 0, 0}) + frames({0, 0, 255});
     expected += frames({0, 0, 0}) + frames({255, 255, 0});
     QCOMPARE(sent, expected);
+    QVERIFY(openAfterEnter);
 
     h.store();
     const QStringList rows = h.linkRows();
