@@ -30,11 +30,11 @@ struct NumberField {
     int minimum = 0;
 
     // Whether `text` is a value of the field: digits of its base only, not too many, not above the
-    // maximum, and not 0 where 0 stands for another value.
+    // maximum, and not below the lowest value (so not 0 where 0 stands for another value).
     bool accepts(const QString& text) const;
     // The message that refuses `refused`, or a character that is no digit of the field, in
     // `language`: its own text; else, for a 0 that stands for another value, what it stands for; else
-    // the range (the maximum written in the field's base).
+    // the range, from the lowest value to the maximum, written in the field's base.
     QString refusal(Language language, const QString& refused = QString()) const;
     // The smallest value the box takes: the minimum, and 1 where 0 stands for another value.
     int lowest() const { return zeroStandsFor >= 0 && minimum < 1 ? 1 : minimum; }

@@ -113,19 +113,25 @@ void LightEffectSession::clickField(int index) {
     }
 }
 
+void LightEffectSession::chooseColourRow(int row) {
+    if (row >= 1 && row <= 3) {
+        colourRow_ = row;
+    }
+}
+
 void LightEffectSession::chooseColourRowOfField(int index) {
     if (index < 0 || index >= effect::valueCount) {
         return;
     }
     switch (effect::fieldOf(index)) {
     case effect::Max:
-        colourRow_ = 1;
+        chooseColourRow(1);
         break;
     case effect::Min:
-        colourRow_ = 2;
+        chooseColourRow(2);
         break;
     case effect::Start:
-        colourRow_ = 3;
+        chooseColourRow(3);
         break;
     default:
         break;
@@ -216,7 +222,7 @@ void LightEffectSession::clickSwatch(int n) {
         return;
     }
     selection_ = n;
-    colourRow_ = n;
+    chooseColourRow(n);
     memory_.COLORE_BLOCCATO = QStringLiteral("NO");
     codiceAutomatico_ = true;
     showHighlight();

@@ -91,8 +91,6 @@ public:
     bool converted(int index) const { return converted_.at(static_cast<std::size_t>(index)); }
     int clickedField() const { return clickedField_; }
     int selection() const { return selection_; }
-    // The row a colour code typed goes into: 1 MAX, 2 MIN, 3 START.
-    int colourRow() const { return colourRow_; }
     bool slidersIndependent() const { return cursoriIndipendenti_ == u"SI"; }
     const SelectionHighlight& highlight() const { return highlight_; }
     std::array<Rgb, 3> swatches() const;
@@ -117,7 +115,9 @@ private:
     void writeField(int index, const QString& text);
     // What a click on field `index` does before it acts on the field's value.
     bool selectField(int index);
-    // The one way a row becomes the colour row; a field of another kind leaves it.
+    // The one way a row becomes the colour row (1 MAX, 2 MIN, 3 START), the row a colour code typed
+    // goes into; the row of a field, where it is a MAX, MIN or START field.
+    void chooseColourRow(int row);
     void chooseColourRowOfField(int index);
     // The box takes typing; the colour row is selected first where another selection stands.
     void takeCodeTyping();
@@ -142,7 +142,7 @@ private:
     std::array<bool, effect::valueCount> converted_{};
     int clickedField_ = -1;
     int selection_ = 0;
-    int colourRow_ = 1;
+    int colourRow_ = 1; // 1 MAX, 2 MIN, 3 START
     QString cursoriIndipendenti_ = QStringLiteral("N0");
     bool codiceAutomatico_ = true;
     SelectionHighlight highlight_;
