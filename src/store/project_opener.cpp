@@ -52,10 +52,10 @@ bool isProjectSchema(const ProjectDatabase& database) {
 // The check reads every page of the file. With pages beside the file SQLite reads those the log holds
 // from the log instead: should the log be another file's, its pages mixed with the file's own can make
 // a whole whose pages are each sound but whose indexes miss rows of their tables, which only the full
-// check, slower, finds. A log that another holder of this very file reads with it (another copy of the
-// program, writing it or only viewing it) is the file's own. Otherwise the full check runs beside the
-// opening, once the project is open (ProjectIntegrityCheck), and a file whose indexes miss rows is
-// opened for viewing only, in whichever journal its header keeps.
+// check, slower, finds. Without such pages, or with a log that another holder of this very file reads
+// with it (another copy of the program, writing it or only viewing it), which is the file's own, the
+// full check runs beside the opening instead, once the project is open (ProjectIntegrityCheck): a file
+// whose indexes miss rows is then opened for viewing only, whichever journal its header names.
 bool passesCheck(const ProjectDatabase& database, bool full) {
     return integrityFindings(database, full ? IntegrityDepth::RowsAndIndexes : IntegrityDepth::Pages).isEmpty();
 }
