@@ -17,10 +17,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -58,6 +60,19 @@ QString describe(const QRect& rect) {
 bool composite(const QWidget& control) {
     return qobject_cast<const QAbstractScrollArea*>(&control) || qobject_cast<const QComboBox*>(&control) ||
            qobject_cast<const QAbstractSpinBox*>(&control);
+}
+
+// What of a control holds controls of the program's own, audited as its parent's are: the control
+// itself, the page of a page area, the ground of a window area on which its windows stand; nothing
+// for the other composite controls.
+QList<const QWidget*> holders(const QWidget& control) {
+    if (const auto* area = qobject_cast<const QMdiArea*>(&control)) {
+        return {area->viewport()};
+    }
+    if (const auto* area = qobject_cast<const QScrollArea*>(&control)) {
+        return area->widget() != nullptr ? QList<const QWidget*>{area->widget()} : QList<const QWidget*>{};
+    }
+    return composite(control) ? QList<const QWidget*>{} : QList<const QWidget*>{&control};
 }
 
 bool audited(const QWidget& control, const QWidget& window) {
@@ -192,6 +207,24 @@ void auditListLines(const QAbstractItemView& list, const QString& where, QString
     }
 }
 
+// A page larger than the area that shows it must be reachable: a scroll bar for each way it runs on.
+void auditPage(const QScrollArea& area, const QWidget& window, QStringList& faults) {
+    const QWidget* page = area.widget();
+    if (page == nullptr || !page->isVisibleTo(&window)) {
+        return;
+    }
+    const QRect shown = area.viewport()->rect();
+    const QRect place = page->geometry();
+    const bool cutAcross = (place.left() < shown.left() || place.right() > shown.right()) &&
+                           !area.horizontalScrollBar()->isVisible();
+    const bool cutDown = (place.top() < shown.top() || place.bottom() > shown.bottom()) &&
+                         !area.verticalScrollBar()->isVisible();
+    if (cutAcross || cutDown) {
+        faults << QStringLiteral("%1: page %2 is cut by the area %3 with no scroll bar to reach it")
+                      .arg(pathOf(area, window), describe(place), describe(shown));
+    }
+}
+
 void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAllowList& allowed,
                    QStringList& faults) {
     QList<const QWidget*> siblings; // bottom to top, as they are painted
@@ -227,8 +260,11 @@ void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAll
                                    describe(above.geometry()));
             }
         }
-        if (!composite(control)) {
-            auditChildren(control, window, allowed, faults);
+        if (const auto* area = qobject_cast<const QScrollArea*>(&control)) {
+            auditPage(*area, window, faults);
+        }
+        for (const QWidget* holder : holders(control)) {
+            auditChildren(*holder, window, allowed, faults);
         }
     }
 }
@@ -280,8 +316,8 @@ void collectVisible(const QWidget& parent, const QWidget& window, QList<const QW
         const auto* control = qobject_cast<const QWidget*>(object);
         if (control != nullptr && audited(*control, window)) {
             controls << control;
-            if (!composite(*control)) {
-                collectVisible(*control, window, controls);
+            for (const QWidget* holder : holders(*control)) {
+                collectVisible(*holder, window, controls);
             }
         }
     }

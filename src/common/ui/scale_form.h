@@ -37,8 +37,9 @@ QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY);
 QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY, qint32 textScale);
 // The factor style sheets and indicators take from the window's two factors.
 qint32 styleSheetScale(qint32 scaleX, qint32 scaleY);
-// Controls their parent places, which the scaling leaves where they are: those of a layout, and the
-// parts a list, text or page area lays out itself (its viewport and the holders of its scroll bars).
+// Controls their parent places, which the scaling leaves where they are: those of a layout, the
+// parts a list, text or page area lays out itself (its viewport and the holders of its scroll bars),
+// and the windows of a window area (the main frame's child window).
 bool placedByParent(const QWidget* control);
 // The page a page area shows: the area places it, the page keeps a size of its own.
 bool pageOfScrollArea(const QWidget* control);
