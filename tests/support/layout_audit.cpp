@@ -27,10 +27,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quendel::test {
 namespace {
@@ -225,8 +227,50 @@ void auditPage(const QScrollArea& area, const QWidget& window, QStringList& faul
     }
 }
 
+// The part of a label its text is drawn in, in the label's own coordinates.
+QRect labelTextRect(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return label.fontMetrics().boundingRect(room, flags, plainCaption(label.text())).intersected(room);
+}
+
+// Where a control paints, in its parent's coordinates: a caption with no ground, edge or picture
+// paints its text alone.
+QRect paintedPlace(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr || !label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame ||
+        label->autoFillBackground() || label->styleSheet().contains(QLatin1String("background")) ||
+        label->styleSheet().contains(QLatin1String("border"))) {
+        return control.geometry();
+    }
+    return labelTextRect(*label).translated(control.pos());
+}
+
+// The line a panel draws around its controls, in the panel's coordinates; none for a panel drawn flat.
+std::optional<QRect> panelLine(const QWidget& panel) {
+    const auto* box = qobject_cast<const QGroupBox*>(&panel);
+    if (box == nullptr || box->isFlat()) {
+        return std::nullopt;
+    }
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | (box->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+}
+
+// A control standing across the line its panel draws: over the panel's edge, neither inside the
+// panel nor beside it (in the band of its caption, say).
+bool acrossPanelLine(const QWidget& control, const QRect& line) {
+    const QRect place = paintedPlace(control);
+    return place.intersects(line) && !line.adjusted(1, 1, -1, -1).contains(place);
+}
+
 void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAllowList& allowed,
                    QStringList& faults) {
+    const std::optional<QRect> line = panelLine(parent);
     QList<const QWidget*> siblings; // bottom to top, as they are painted
     for (const QObject* object : parent.children()) {
         const auto* control = qobject_cast<const QWidget*>(object);
@@ -242,6 +286,10 @@ void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAll
                           .arg(where, describe(control.geometry()),
                                &parent == &window ? QStringLiteral("the window") : pathOf(parent, window),
                                describe(parent.rect()));
+        }
+        if (line && acrossPanelLine(control, *line)) {
+            faults << QStringLiteral("%1 %2 stands across the edge %3 of its panel")
+                          .arg(where, describe(control.geometry()), describe(*line));
         }
         if (const QString fault = captionFault(control); !fault.isEmpty() && !allowedCut(control, allowed)) {
             faults << QStringLiteral("%1: %2").arg(where, fault);
@@ -340,13 +388,6 @@ bool paintsNothing(const QWidget& control) {
     const char* kind = control.metaObject()->className();
     return emptyArea(control) || ((qstrcmp(kind, "QFrame") == 0 || qstrcmp(kind, "QWidget") == 0) &&
                                   !control.autoFillBackground() && control.styleSheet().isEmpty());
-}
-
-// The part of a label its text is drawn in, in the label's own coordinates.
-QRect labelTextRect(const QLabel& label) {
-    const QRect room = label.contentsRect();
-    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
-    return label.fontMetrics().boundingRect(room, flags, plainCaption(label.text())).intersected(room);
 }
 
 // How far apart two colours are: the largest difference of their channels.

@@ -200,6 +200,12 @@ void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, 
     if (auto* picture = qobject_cast<QLabel*>(&control)) {
         scalePicture(*picture, scaleX, scaleY);
     }
+    // The picture of a button grows with the button, as large as both factors let it keep its shape.
+    if (auto* button = qobject_cast<QAbstractButton*>(&control); button != nullptr && !button->icon().isNull()) {
+        const qint32 scale = styleSheetScale(scaleX, scaleY);
+        button->setIconSize(QSize(scaleCoordinate(button->iconSize().width(), scale),
+                                  scaleCoordinate(button->iconSize().height(), scale)));
+    }
 }
 
 void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY) {

@@ -21,7 +21,8 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY);
 void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY, qint32 textScale);
 
 // The parts of the scaling that do not place a control, for controls a scaled window creates or
-// restyles after SCALA_FORM: its indicator, arrow or thickness, margins (given at design size) and picture.
+// restyles after SCALA_FORM: its indicator, arrow or thickness, margins (given at design size), its
+// picture and a button's picture.
 void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, qint32 scaleY);
 // Gives `control` the style `style` (null: the program's again). The list or text area of a scroll
 // bar makes room for the bar's new thickness at once, even while it is hidden.
