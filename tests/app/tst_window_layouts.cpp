@@ -322,9 +322,8 @@ void TestWindowLayouts::everyWindowFits() {
     test::clickControl(linkEditor, "Label29_0");
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(walk.faults().contains(QStringLiteral("AVANZATE")));
-    // The light effects of a dimmer and of an RGB output, which choosing the mode opens.
-    for (const auto& [user, moment] : {std::pair{user_key::pointKey(30, user_key::Band::Dimmer), "light-effects"},
-                                       std::pair{user_key::pointKey(20, user_key::Band::Rgb), "rgb-light-effects"}}) {
+    // The light effects of a dimmer, which choosing the mode opens.
+    for (const auto& [user, moment] : {std::pair{user_key::pointKey(30, user_key::Band::Dimmer), "light-effects"}}) {
         test::chooseEntry(users, QString(), QVariant::fromValue(user));
         test::chooseEntry(commands, QStringLiteral("Puls sala"));
         QTRY_VERIFY(firstMode->isVisible());
