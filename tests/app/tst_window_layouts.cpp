@@ -71,11 +71,13 @@ public:
 
     // Audits the modal window `name` once it has shown and been activated, after `prepare` (what a
     // person does in it first), then closes it as from its title bar; the click that opens it
-    // follows this call.
-    void auditModalWhenShown(const QString& name, const std::function<void(QWidget*)>& prepare = {}) {
+    // follows this call. `moment` tells apart the ways a window opens (its name if none).
+    void auditModalWhenShown(const QString& name, const std::function<void(QWidget*)>& prepare = {},
+                             const QString& moment = {}) {
         auto* poll = new QTimer(qApp);
         poll->setInterval(20);
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, prepare] {
+        const QString seen = moment.isEmpty() ? name : moment;
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, prepare, seen] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr || modal->objectName() != name || !modal->isActiveWindow()) {
                 return;
@@ -85,8 +87,8 @@ public:
             if (prepare) {
                 prepare(modal);
             }
-            test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, name));
-            faults_[name] << prefixed(name, lookFaults(*modal, name));
+            test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, seen));
+            faults_[name] << prefixed(seen, lookFaults(*modal, seen));
             modal->close();
         });
         poll->start();
@@ -247,10 +249,22 @@ void TestWindowLayouts::everyWindowFits() {
     // The pointer over a utility button shows its help in the help panel.
     test::hover(projectWindow->findChild<QWidget*>(QStringLiteral("Image1_10")));
     walk.audit(QStringLiteral("project-utility"), projectWindow);
-    test::clickControl(projectWindow, "Image1_6");
-    walk.audit(QStringLiteral("report"), test::shownWindow("MDIForm1"));
-    test::clickControl(test::shownWindow("MDIForm1")->findChild<QWidget*>(QStringLiteral("Form18")), "Command4");
-    QTRY_VERIFY(!test::visibleWindow("MDIForm1"));
+    // Each of the five reports in the main frame, left by its EXIT.
+    for (int report = 1; report <= 5; ++report) {
+        if (report > 1) {
+            test::clickControl(projectWindow, "Image1_3");
+        }
+        test::clickControl(projectWindow, qPrintable(QStringLiteral("Image1_%1").arg(report + 5)));
+        QWidget* frame = test::shownWindow("MDIForm1");
+        walk.audit(QStringLiteral("report-%1").arg(report), frame);
+        const QPointer<QWidget> reportWindow = frame->findChild<QWidget*>(QStringLiteral("Form18"));
+        test::clickControl(reportWindow, "Command4");
+        QTRY_VERIFY(!test::visibleWindow("MDIForm1") && reportWindow.isNull());
+        // The window manager gives the keyboard back to the project window (the offscreen platform
+        // leaves it with the hidden frame, which would not be activated again when it shows).
+        projectWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(projectWindow));
+    }
     test::clickControl(projectWindow, "Image1_3");
     walk.auditModalWhenShown(QStringLiteral("SERIALE"));
     test::clickControl(projectWindow, "Image1_11");
@@ -316,6 +330,18 @@ void TestWindowLayouts::everyWindowFits() {
     test::clickControl(linkEditor, "Label29_0");
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(walk.faults().contains(QStringLiteral("AVANZATE")));
+    // The light effects of a dimmer, which choosing the mode opens.
+    for (const auto& [user, moment] : {std::pair{user_key::pointKey(30, user_key::Band::Dimmer), "light-effects"}}) {
+        test::chooseEntry(users, QString(), QVariant::fromValue(user));
+        test::chooseEntry(commands, QStringLiteral("Puls sala"));
+        QTRY_VERIFY(firstMode->isVisible());
+        walk.auditModalWhenShown(
+            QStringLiteral("AVANZATE"),
+            [](QWidget* effects) { QVERIFY(effects->findChild<QWidget*>(QStringLiteral("Frame8"))->isVisible()); },
+            QLatin1String(moment));
+        test::click(firstMode);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
     linkEditor->close();
 
     // The module editors, entered by serial code.

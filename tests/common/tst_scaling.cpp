@@ -18,10 +18,15 @@
 #include <QStyle>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,6 +48,8 @@ private slots:
     void textScale();
     void fullScreenFitsTheWorkAreaAndLeavesAgain();
     void aWindowFramedAfterItWasScaledFitsItsNewSize();
+    void aChildWindowFillsItsAreaWhenTheFrameIsFittedAgain();
+    void buttonPicturesGrowWithTheirButtonsAndGoBack();
     void laterControlsAndChangesFollowTheScale();
     void markersAndArrowsShowAtDesignSizeAndScaled();
     void scrollBarsThickenWithTheScaleAndBackAgain();
@@ -254,6 +261,60 @@ void TestScaling::aWindowFramedAfterItWasScaledFitsItsNewSize() {
     QTRY_COMPARE(window.size(), design);
     QCOMPARE(status->geometry(), QRect(260, 270, 130, 24));
     QCOMPARE(status->font().pointSizeF(), QFont().pointSizeF());
+}
+
+// A frame with one maximised child window, as the main frame shows a report: the child area places
+// the child, which fills it at whatever size the window manager leaves the frame.
+void TestScaling::aChildWindowFillsItsAreaWhenTheFrameIsFittedAgain() {
+    QMainWindow frame;
+    frame.setFixedSize(400, 300);
+    auto* area = new QMdiArea(&frame);
+    frame.setCentralWidget(area);
+    auto* report = new QWidget;
+    auto* exit = new QPushButton(QStringLiteral("EXIT"), report);
+    (new QVBoxLayout(report))->addWidget(exit);
+    QMdiSubWindow* child = area->addSubWindow(report, Qt::FramelessWindowHint);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    child->move(120, 90); // where the area put it before it was maximised
+    child->showMaximized();
+
+    FullScreenOnce fullScreen;
+    fullScreen.activated(frame, DisplayState{true, 200, 200});
+    QTRY_VERIFY(frame.isMaximized());
+    QTRY_COMPARE(child->geometry(), area->viewport()->rect());
+    const QRect full = frame.geometry();
+    frame.setGeometry(full.adjusted(0, 30, 0, 0));
+    QTRY_COMPARE(frame.height(), full.height() - 30);
+    QCoreApplication::processEvents();
+
+    QTRY_COMPARE(child->geometry(), area->viewport()->rect());
+    QVERIFY(child->isMaximized());
+    QVERIFY(frame.rect().contains(QRect(exit->mapTo(&frame, QPoint(0, 0)), exit->size())));
+}
+
+void TestScaling::buttonPicturesGrowWithTheirButtonsAndGoBack() {
+    QWidget window;
+    window.setFixedSize(400, 300);
+    auto* toggle = new QToolButton(&window);
+    QPixmap picture(64, 64);
+    picture.fill(Qt::green);
+    toggle->setIcon(QIcon(picture));
+    toggle->setIconSize(QSize(22, 22));
+    toggle->setGeometry(4, 18, 28, 28);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    FullScreenOnce fullScreen;
+    fullScreen.activated(window, DisplayState{true, 200, 200});
+    QTRY_VERIFY(window.isMaximized());
+    // As large as the smaller factor lets it keep its shape.
+    const qint32 scale = styleSheetScale(fullScreen.scaleX(), fullScreen.scaleY());
+    QVERIFY(scale > 100);
+    QCOMPARE(toggle->iconSize(), QSize(scaleCoordinate(22, scale), scaleCoordinate(22, scale)));
+
+    fullScreen.leave(window);
+    QCOMPARE(toggle->iconSize(), QSize(22, 22));
 }
 
 // What a scaled window does to its controls afterwards comes out at the scale too, and goes back to

@@ -17,18 +17,22 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quendel::test {
 namespace {
@@ -58,6 +62,19 @@ QString describe(const QRect& rect) {
 bool composite(const QWidget& control) {
     return qobject_cast<const QAbstractScrollArea*>(&control) || qobject_cast<const QComboBox*>(&control) ||
            qobject_cast<const QAbstractSpinBox*>(&control);
+}
+
+// What of a control holds controls of the program's own, audited as its parent's are: the control
+// itself, the page of a page area, the ground of a window area on which its windows stand; nothing
+// for the other composite controls.
+QList<const QWidget*> holders(const QWidget& control) {
+    if (const auto* area = qobject_cast<const QMdiArea*>(&control)) {
+        return {area->viewport()};
+    }
+    if (const auto* area = qobject_cast<const QScrollArea*>(&control)) {
+        return area->widget() != nullptr ? QList<const QWidget*>{area->widget()} : QList<const QWidget*>{};
+    }
+    return composite(control) ? QList<const QWidget*>{} : QList<const QWidget*>{&control};
 }
 
 bool audited(const QWidget& control, const QWidget& window) {
@@ -192,8 +209,68 @@ void auditListLines(const QAbstractItemView& list, const QString& where, QString
     }
 }
 
+// A page larger than the area that shows it must be reachable: a scroll bar for each way it runs on.
+void auditPage(const QScrollArea& area, const QWidget& window, QStringList& faults) {
+    const QWidget* page = area.widget();
+    if (page == nullptr || !page->isVisibleTo(&window)) {
+        return;
+    }
+    const QRect shown = area.viewport()->rect();
+    const QRect place = page->geometry();
+    const bool cutAcross = (place.left() < shown.left() || place.right() > shown.right()) &&
+                           !area.horizontalScrollBar()->isVisible();
+    const bool cutDown = (place.top() < shown.top() || place.bottom() > shown.bottom()) &&
+                         !area.verticalScrollBar()->isVisible();
+    if (cutAcross || cutDown) {
+        faults << QStringLiteral("%1: page %2 is cut by the area %3 with no scroll bar to reach it")
+                      .arg(pathOf(area, window), describe(place), describe(shown));
+    }
+}
+
+// The part of a label its text is drawn in, in the label's own coordinates.
+QRect labelTextRect(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return label.fontMetrics().boundingRect(room, flags, plainCaption(label.text())).intersected(room);
+}
+
+// Where a control paints, in its parent's coordinates: a caption with no ground, edge or picture
+// paints its text alone.
+QRect paintedPlace(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr || !label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame ||
+        label->autoFillBackground() || label->styleSheet().contains(QLatin1String("background")) ||
+        label->styleSheet().contains(QLatin1String("border"))) {
+        return control.geometry();
+    }
+    return labelTextRect(*label).translated(control.pos());
+}
+
+// The line a panel draws around its controls, in the panel's coordinates; none for a panel drawn flat.
+std::optional<QRect> panelLine(const QWidget& panel) {
+    const auto* box = qobject_cast<const QGroupBox*>(&panel);
+    if (box == nullptr || box->isFlat()) {
+        return std::nullopt;
+    }
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | (box->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+}
+
+// A control standing across the line its panel draws: over the panel's edge, neither inside the
+// panel nor beside it (in the band of its caption, say).
+bool acrossPanelLine(const QWidget& control, const QRect& line) {
+    const QRect place = paintedPlace(control);
+    return place.intersects(line) && !line.adjusted(1, 1, -1, -1).contains(place);
+}
+
 void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAllowList& allowed,
                    QStringList& faults) {
+    const std::optional<QRect> line = panelLine(parent);
     QList<const QWidget*> siblings; // bottom to top, as they are painted
     for (const QObject* object : parent.children()) {
         const auto* control = qobject_cast<const QWidget*>(object);
@@ -209,6 +286,10 @@ void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAll
                           .arg(where, describe(control.geometry()),
                                &parent == &window ? QStringLiteral("the window") : pathOf(parent, window),
                                describe(parent.rect()));
+        }
+        if (line && acrossPanelLine(control, *line)) {
+            faults << QStringLiteral("%1 %2 stands across the edge %3 of its panel")
+                          .arg(where, describe(control.geometry()), describe(*line));
         }
         if (const QString fault = captionFault(control); !fault.isEmpty() && !allowedCut(control, allowed)) {
             faults << QStringLiteral("%1: %2").arg(where, fault);
@@ -227,8 +308,11 @@ void auditChildren(const QWidget& parent, const QWidget& window, const LayoutAll
                                    describe(above.geometry()));
             }
         }
-        if (!composite(control)) {
-            auditChildren(control, window, allowed, faults);
+        if (const auto* area = qobject_cast<const QScrollArea*>(&control)) {
+            auditPage(*area, window, faults);
+        }
+        for (const QWidget* holder : holders(control)) {
+            auditChildren(*holder, window, allowed, faults);
         }
     }
 }
@@ -280,8 +364,8 @@ void collectVisible(const QWidget& parent, const QWidget& window, QList<const QW
         const auto* control = qobject_cast<const QWidget*>(object);
         if (control != nullptr && audited(*control, window)) {
             controls << control;
-            if (!composite(*control)) {
-                collectVisible(*control, window, controls);
+            for (const QWidget* holder : holders(*control)) {
+                collectVisible(*holder, window, controls);
             }
         }
     }
@@ -304,13 +388,6 @@ bool paintsNothing(const QWidget& control) {
     const char* kind = control.metaObject()->className();
     return emptyArea(control) || ((qstrcmp(kind, "QFrame") == 0 || qstrcmp(kind, "QWidget") == 0) &&
                                   !control.autoFillBackground() && control.styleSheet().isEmpty());
-}
-
-// The part of a label its text is drawn in, in the label's own coordinates.
-QRect labelTextRect(const QLabel& label) {
-    const QRect room = label.contentsRect();
-    const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
-    return label.fontMetrics().boundingRect(room, flags, plainCaption(label.text())).intersected(room);
 }
 
 // How far apart two colours are: the largest difference of their channels.

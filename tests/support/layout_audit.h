@@ -26,11 +26,13 @@ struct LayoutAllowList {
 //  - a visible control whose place leaves its parent, and so the window (it is cut off);
 //  - a visible caption (label, button, check box or option marker, picture-button text) or list line
 //    wider than its control, or a wrapped caption taller than it (the text is cut);
-//  - two visible sibling controls that overlap.
+//  - two visible sibling controls that overlap;
+//  - the page of a page area larger than the area on a side where no scroll bar shows (it is cut).
 // Always accepted overlaps: a backdrop under a control it wholly holds (a picture or empty label, a
 // plain frame, a group box or a bare widget lying beneath), an empty area (a label with neither
 // caption nor picture) laid over the controls it takes clicks for, and the pairs of `allowed`. The insides
-// of composite controls (lists, spin boxes, drop-down lists) are not audited.
+// of composite controls (lists, spin boxes, drop-down lists) are not audited, except the page of a page
+// area and the windows of a window area (a frame's child window), audited as any control.
 QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed = {});
 
 // Looks at a window scaled by `scale` (percent, full screen) for controls left at their design size:

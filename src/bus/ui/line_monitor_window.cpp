@@ -65,13 +65,15 @@ QString colourStyle(const QColor& text, const QColor& background) {
     return QStringLiteral("color: %1; background: %2;").arg(text.name(), background.name());
 }
 
-// The two pictures of a speech toggle: a quiet loudspeaker when up, a speaking one when down.
+// The two pictures of a speech toggle: a quiet loudspeaker when up, a speaking one when down; drawn
+// at their design size and larger, for a toggle enlarged in full screen.
 QIcon speakerIcon() {
-    const auto draw = [](bool speaking) {
-        QPixmap picture(28, 28);
+    const auto draw = [](bool speaking, int scale) {
+        QPixmap picture(28 * scale, 28 * scale);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         const QColor colour = speaking ? QColor(0x30, 0xE0, 0x30) : QColor(0x90, 0x90, 0x90);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
@@ -96,8 +98,10 @@ QIcon speakerIcon() {
         return picture;
     };
     QIcon icon;
-    icon.addPixmap(draw(false), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(draw(true), QIcon::Normal, QIcon::On);
+    for (const int scale : {1, 4}) {
+        icon.addPixmap(draw(false, scale), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(draw(true, scale), QIcon::Normal, QIcon::On);
+    }
     return icon;
 }
 
@@ -226,7 +230,8 @@ void Form8::buildPanels() {
         toggle->setCheckable(true);
         toggle->setIcon(speaker);
         toggle->setIconSize(QSize(22, 22));
-        toggle->setGeometry(2, 0, 28, 28);
+        // In the panel's top corner, inside its edge, above the value.
+        toggle->setGeometry(4, 18, 28, 28);
         connect(toggle, &QToolButton::toggled, this, [this, toggleIndex](bool down) {
             monitor_->setSpeechToggle(static_cast<MonitorPanel>(toggleIndex), down);
         });
@@ -235,7 +240,7 @@ void Form8::buildPanels() {
         const int valueIndex = valueLabels[p];
         const bool large = valueIndex != 0 && valueIndex != 4;
         QLabel* value = label(frame, controlArrayName("Label1", valueIndex),
-                              QRect(6, 34, frame->width() - 12, frame->height() - (large ? 64 : 40)));
+                              QRect(6, 48, frame->width() - 12, frame->height() - (large ? 78 : 54)));
         value->setAlignment(Qt::AlignCenter);
         value->setWordWrap(!large);
         value->setFont(large ? arial(48) : arial(valueIndex == 0 ? 14.4 : 13.8));

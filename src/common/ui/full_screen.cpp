@@ -4,6 +4,7 @@
 #include "common/state/display_state.h"
 #include "common/ui/scale_form.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QChildEvent>
 #include <QComboBox>
@@ -119,6 +120,9 @@ void FullScreenOnce::rememberDesign(QWidget& window) {
         if (const auto* picture = qobject_cast<const QLabel*>(control); picture && !picture->hasScaledContents()) {
             design.picture = picture->pixmap();
         }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            design.iconSize = button->iconSize();
+        }
         design.background = control->parentWidget() == &window && control->geometry().contains(window.rect());
         design_.push_back(design);
     }
@@ -162,6 +166,9 @@ void FullScreenOnce::lateControl(QWidget& control) {
     }
     if (auto* picture = qobject_cast<QLabel*>(&control); picture && !picture->hasScaledContents()) {
         design.picture = picture->pixmap();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        design.iconSize = button->iconSize();
     }
     scaleControlLook(control, design.margins, scaleX_, scaleY_);
     // A font of its own was given at design size; one taken from a scaled control or from the window
@@ -327,6 +334,9 @@ void FullScreenOnce::restoreLooks(FontsBack fonts) {
         }
         if (!design.ownStyle) {
             giveStyle(*control, nullptr);
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && design.iconSize.isValid()) {
+            button->setIconSize(design.iconSize);
         }
         if (auto* picture = qobject_cast<QLabel*>(control); picture && !design.picture.isNull()) {
             // A picture drawn at its control's size is drawn at its own again; one that was scaled

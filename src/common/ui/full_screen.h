@@ -65,6 +65,8 @@ private:
         bool ownFont = false;
         bool ownStyle = false;
         QPixmap picture;
+        // The size of a button's picture.
+        QSize iconSize;
         bool background = false;
         // Created after the window was scaled: the window places it, in its own units.
         bool late = false;

@@ -16,6 +16,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -105,7 +107,12 @@ bool placedByParent(const QWidget* control) {
     if (parent == nullptr) {
         return false;
     }
-    return qobject_cast<const QAbstractScrollArea*>(parent) != nullptr ||
+    // A window of a window area stands on the area's ground (its viewport), which the area sizes, and
+    // the area gives the window its place: filling the ground while maximised, the rest as it tiles them.
+    const QWidget* area = parent->parentWidget();
+    const bool windowOfArea = qobject_cast<const QMdiSubWindow*>(control) != nullptr && area != nullptr &&
+                              qobject_cast<const QMdiArea*>(area) != nullptr;
+    return windowOfArea || qobject_cast<const QAbstractScrollArea*>(parent) != nullptr ||
            (parent->layout() != nullptr && parent->layout()->indexOf(control) >= 0);
 }
 
@@ -192,6 +199,12 @@ void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, 
     }
     if (auto* picture = qobject_cast<QLabel*>(&control)) {
         scalePicture(*picture, scaleX, scaleY);
+    }
+    // The picture of a button grows with the button, as large as both factors let it keep its shape.
+    if (auto* button = qobject_cast<QAbstractButton*>(&control); button != nullptr && !button->icon().isNull()) {
+        const qint32 scale = styleSheetScale(scaleX, scaleY);
+        button->setIconSize(QSize(scaleCoordinate(button->iconSize().width(), scale),
+                                  scaleCoordinate(button->iconSize().height(), scale)));
     }
 }
 

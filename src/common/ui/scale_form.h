@@ -21,7 +21,8 @@ void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY);
 void SCALA_FORM(QWidget& window, qint32 scaleX, qint32 scaleY, qint32 textScale);
 
 // The parts of the scaling that do not place a control, for controls a scaled window creates or
-// restyles after SCALA_FORM: its indicator, arrow or thickness, margins (given at design size) and picture.
+// restyles after SCALA_FORM: its indicator, arrow or thickness, margins (given at design size), its
+// picture and a button's picture.
 void scaleControlLook(QWidget& control, const QMargins& margins, qint32 scaleX, qint32 scaleY);
 // Gives `control` the style `style` (null: the program's again). The list or text area of a scroll
 // bar makes room for the bar's new thickness at once, even while it is hidden.
@@ -37,8 +38,9 @@ QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY);
 QString scaledStyleSheet(const QString& sheet, qint32 scaleX, qint32 scaleY, qint32 textScale);
 // The factor style sheets and indicators take from the window's two factors.
 qint32 styleSheetScale(qint32 scaleX, qint32 scaleY);
-// Controls their parent places, which the scaling leaves where they are: those of a layout, and the
-// parts a list, text or page area lays out itself (its viewport and the holders of its scroll bars).
+// Controls their parent places, which the scaling leaves where they are: those of a layout, the
+// parts a list, text or page area lays out itself (its viewport and the holders of its scroll bars),
+// and the windows of a window area (the main frame's child window).
 bool placedByParent(const QWidget* control);
 // The page a page area shows: the area places it, the page keeps a size of its own.
 bool pageOfScrollArea(const QWidget* control);
