@@ -7,6 +7,7 @@
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
@@ -304,6 +305,14 @@ void Form11::AGGIORNA_COMBO() {
     editor_.AGGIORNA_COMBO();
     fillList();
     showMessage();
+    tellUnkeptTyping();
+}
+
+void Form11::tellUnkeptTyping() {
+    const QString unkept = editor_.takeUnkeptNotice();
+    if (!unkept.isEmpty()) {
+        showRefusalTip(combo1_->isVisible() ? static_cast<QWidget&>(*combo1_) : *check2_, unkept);
+    }
 }
 
 void Form11::fillList() {
@@ -382,12 +391,14 @@ void Form11::RichTextBox1_Change() {
 void Form11::Combo1_DropDown() {
     editor_.listOpened();
     fillList();
+    tellUnkeptTyping();
 }
 
 void Form11::Combo1_Click(int index) {
     editor_.entryChosen(index);
     fillList();
     showMessage();
+    tellUnkeptTyping();
 }
 
 void Form11::Combo3_Click(int index) {
@@ -415,6 +426,7 @@ void Form11::Check2_Click(bool ticked) {
     editor_.setIdleMessageShown(ticked);
     fillList();
     showMessage();
+    tellUnkeptTyping();
 }
 
 void Form11::Image1_Click(int index) {

@@ -58,6 +58,8 @@ private:
     void Combo3_Click(int index);
     void RichTextBox1_Change();
     void Check2_Click(bool ticked);
+    // Tells, in a tip at the message list, what the message left last did not keep of what was typed.
+    void tellUnkeptTyping();
     void lightButtons(int lit);
     void toggleHelp();
     void closeHelpBox();

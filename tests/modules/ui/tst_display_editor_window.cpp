@@ -4,6 +4,7 @@
 #include "store/project_database.h"
 #include "store/project_template.h"
 #include "support/recording_navigator.h"
+#include "support/refusal_tips.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/window_test_support.h"
@@ -75,8 +76,20 @@ struct DisplayEditor {
         QTest::mouseDClick(entry, Qt::LeftButton);
         QTest::keyClicks(entry, typed);
     }
+    // The whole value of a box replaced by what is typed.
+    void replace(const char* box, const QString& typed) {
+        auto* entry = control<QLineEdit>(box);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entry, typed);
+    }
     void clickButton(int index) { test::click(control(qPrintable(QStringLiteral("Image1_%1").arg(index)))); }
 
+    QString name(int message) {
+        const QueryResult rows = database.query(
+            "SELECT nick FROM nick WHERE codice = ? AND CAST(campo AS INTEGER) = ?", {code, message});
+        return rows.isEmpty() ? QString() : rows.first().text("nick");
+    }
     QString record(int message) {
         const QueryResult rows = database.query(
             "SELECT riserva2 || riserva3 AS r FROM nick WHERE codice = ? AND CAST(campo AS INTEGER) = ?", {code, message});
@@ -130,6 +143,7 @@ private slots:
     void tabAndPastedTabsLeaveTheMessageAsItWas();
     void aDatabaseFailureLeavesTheEditorUsable();
     void leavingAsksOnlyWhenSomethingWouldBeLost();
+    void aShortMessageSaysWhatItDoesNotKeep();
 };
 
 // Persistence 09 set by the user survives saving and reopening, and a save without touching anything
@@ -430,6 +444,67 @@ void TestDisplayEditorWindow::leavingAsksOnlyWhenSomethingWouldBeLost() {
         QTRY_VERIFY(e.window.isNull());
     }
     QCOMPARE(e.record(1), saved);
+}
+
+// A name and a persistence typed for a message whose text is left as it opens (the red code alone)
+// are not kept: Salva says so and asks first. No stays with everything as typed; Yes saves the module
+// without them. Once a text is typed, the same typing is kept. Choosing another message in the list
+// with a name typed for a message without text says so in a tip at the list.
+void TestDisplayEditorWindow::aShortMessageSaysWhatItDoesNotKeep() {
+    DisplayEditor e;
+    e.open();
+    e.retype("Text4", QStringLiteral("Ingresso"));
+    e.replace("Text1", QStringLiteral("PORTA"));
+    e.retype("Text5", QStringLiteral("5"));
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\b"));
+    e.dialogs.queueAnswer(DialogService::Answer::No);
+    e.clickButton(0);
+    QCOMPARE(e.dialogs.shown().size(), 1);
+    const test::ScriptedDialogService::Shown asked = e.dialogs.shown().constFirst();
+    QVERIFY2(asked.text.startsWith(QStringLiteral("Messaggio n° 1: il testo è troppo corto.")), qPrintable(asked.text));
+    QVERIFY2(asked.text.endsWith(QStringLiteral("Non tiene quindi:\nNOME DEL MESSAGGIO: PORTA\nTEMPO DI PERSISTENZA: "
+                                                "5\n\nSalvare comunque?")),
+             qPrintable(asked.text));
+    QCOMPARE(asked.safeAnswer, DialogService::Answer::No);
+    QVERIFY(e.window && e.window->isVisible());
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("PORTA"));
+    QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("5"));
+
+    e.dialogs.queueAnswer(DialogService::Answer::Yes);
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.name(1), QString());
+    QCOMPARE(e.record(1), QString());
+
+    e.dialogs.clear();
+    e.open();
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("Messaggio n° 1"));
+    e.replace("Text1", QStringLiteral("PORTA"));
+    e.retype("Text5", QStringLiteral("5"));
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("APERTA"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.dialogs.shown().size(), 0);
+    QCOMPARE(e.name(1), QStringLiteral("PORTA"));
+    QCOMPARE(e.record(1), QStringLiteral("05B\\bAPERTA"));
+
+    // Message 2, offered once message 1 holds a text, named but left without text.
+    e.open();
+    const test::RefusalTipRecorder tips;
+    e.choose("Combo1", 1);
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("Messaggio n° 2"));
+    e.replace("Text1", QStringLiteral("USCITA"));
+    e.choose("Combo1", 0);
+    QCOMPARE(tips.told().size(), 1);
+    QVERIFY2(tips.told().constFirst().startsWith(QStringLiteral("Messaggio n° 2: il testo è troppo corto.")),
+             qPrintable(tips.told().constFirst()));
+    QVERIFY(tips.told().constFirst().endsWith(QStringLiteral("\nNOME DEL MESSAGGIO: USCITA")));
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("PORTA"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.dialogs.shown().size(), 0);
+    QCOMPARE(e.name(2), QString());
 }
 
 QTEST_MAIN(TestDisplayEditorWindow)
