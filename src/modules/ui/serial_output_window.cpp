@@ -25,9 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <utility>
 
 namespace quendel {
 
@@ -433,6 +436,7 @@ void Form11::Image1_Click(int index) {
     if (buttonsInert_) {
         return;
     }
+    const QScopedValueRollback acting(acting_, true);
     switch (index) {
     case 0:
         if (editor_.save()) {
@@ -519,6 +523,7 @@ void Form11::closeWindow() {
 
 void Form11::closeEvent(QCloseEvent* event) {
     // The window manager's close button leaves without saving, as the bar's exit does.
+    const QScopedValueRollback acting(acting_, true);
     if (!closing_ && !editor_.exitConfirmed()) {
         event->ignore();
         return;
@@ -531,12 +536,17 @@ void Form11::closeEvent(QCloseEvent* event) {
 }
 
 void Form11::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && acting_) {
+        leftForAQuestion_ = true;
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         fullScreen_.activated(*this, services_.state.display);
         // Coming back from another window refills the list; the message being edited was stored. The
         // keyboard stays in the control the person left it in (the box a message came from, say): the
-        // refill shows the message again without sending the keys typed next into its text.
-        if (activatedOnce_) {
+        // refill shows the message again without sending the keys typed next into its text. Coming
+        // back from a question of the bar ("No" to a save or to leaving) changes nothing.
+        const bool fromAQuestion = std::exchange(leftForAQuestion_, false);
+        if (activatedOnce_ && !fromAQuestion) {
             const QPointer<QWidget> keyboard = focusWidget();
             if (check2_->isChecked()) {
                 check2_->setChecked(false);

@@ -73,6 +73,10 @@ private:
     bool rendering_ = false;
     // "PULSANTI_ABILITATI" = "NO": the bar ignores the pointer until the help box is closed.
     bool buttonsInert_ = false;
+    // A bar action is running: a question it asks takes the window's activation for a while, and the
+    // window then comes back with the message being edited as the person left it, not refilled.
+    bool acting_ = false;
+    bool leftForAQuestion_ = false;
 
     QLabel* background_ = nullptr;
     QLabel* label8_ = nullptr;

@@ -1,8 +1,10 @@
 #include "common/state/program_state.h"
 #include "common/ui/text_box_guard.h"
+#include "common/ui/widget_dialog_service.h"
 #include "modules/ui/serial_output_window.h"
 #include "store/project_database.h"
 #include "store/project_template.h"
+#include "support/question_typing.h"
 #include "support/recording_navigator.h"
 #include "support/refusal_tips.h"
 #include "support/scripted_dialog_service.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTextBlock>
@@ -30,9 +33,10 @@ namespace {
 
 const QString code = QStringLiteral("03041E");
 
-// A project and the display-module editor on module 03041E, as the project window opens it.
+// A project and the display-module editor on module 03041E, as the project window opens it; its
+// questions answered by the test, or by a person at the program's real message boxes (`shownBy`).
 struct DisplayEditor {
-    DisplayEditor() {
+    explicit DisplayEditor(DialogService* shownBy = nullptr) : shownBy(shownBy) {
         state.interface.INDICE_TESTI = QStringLiteral("1");
         texts.setLanguage(Language::Italian);
         const QString path = folder.filePath("Pannelli.MRB");
@@ -44,7 +48,8 @@ struct DisplayEditor {
     void open() {
         delete window.data();
         state.module.CODICE_MODULO = code;
-        window = new Form11(SerialOutputEditorServices{state, database, dialogs, texts, navigator});
+        window = new Form11(
+            SerialOutputEditorServices{state, database, shownBy != nullptr ? *shownBy : dialogs, texts, navigator});
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -118,6 +123,7 @@ struct DisplayEditor {
         return commonest == counts.cend() ? QColor() : QColor::fromRgb(commonest.key());
     }
 
+    DialogService* shownBy = nullptr;
     // What the application guards every text box of its windows with.
     const TextBoxGuard guard;
     test::TestFolder folder;
@@ -144,6 +150,7 @@ private slots:
     void aDatabaseFailureLeavesTheEditorUsable();
     void leavingAsksOnlyWhenSomethingWouldBeLost();
     void aShortMessageSaysWhatItDoesNotKeep();
+    void noToTheQuestionKeepsWhatWasTyped();
 };
 
 // Persistence 09 set by the user survives saving and reopening, and a save without touching anything
@@ -505,6 +512,36 @@ void TestDisplayEditorWindow::aShortMessageSaysWhatItDoesNotKeep() {
     QTRY_VERIFY(e.window.isNull());
     QCOMPARE(e.dialogs.shown().size(), 0);
     QCOMPARE(e.name(2), QString());
+}
+
+// At the program's real message box, Enter answers the question of Salva "No": once the window is in
+// front again, the name and the persistence typed are still in their boxes, and a text typed then
+// keeps them.
+void TestDisplayEditorWindow::noToTheQuestionKeepsWhatWasTyped() {
+    WidgetDialogService realBoxes;
+    DisplayEditor e(&realBoxes);
+    e.open();
+    e.replace("Text4", QStringLiteral("Ingresso"));
+    e.replace("Text1", QStringLiteral("PORTA"));
+    e.replace("Text5", QStringLiteral("5"));
+    QString asked;
+    test::onceMessageBoxShown([&asked](QMessageBox& box) {
+        asked = box.text();
+        QTest::keyClick(box.focusWidget() != nullptr ? box.focusWidget() : &box, Qt::Key_Return);
+    });
+    e.clickButton(0);
+    QVERIFY2(asked.endsWith(QStringLiteral("Salvare comunque?")), qPrintable(asked));
+    QVERIFY(e.window);
+    test::backInFront(e.window);
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("PORTA"));
+    QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("5"));
+
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("APERTA"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.name(1), QStringLiteral("PORTA"));
+    QCOMPARE(e.record(1), QStringLiteral("05B\\bAPERTA"));
 }
 
 QTEST_MAIN(TestDisplayEditorWindow)
