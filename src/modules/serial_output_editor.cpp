@@ -121,7 +121,10 @@ int SerialOutputEditor::currentEntry() const {
 }
 
 void SerialOutputEditor::commit() {
-    unkeptNotice_ = unkeptTypingNotice();
+    // Kept until the window tells it, whatever switch comes first.
+    if (QString unkept = unkeptTypingNotice(); !unkept.isEmpty()) {
+        unkeptNotice_ = std::move(unkept);
+    }
     writeMessage(services_.state.module.TABELLA_PUNTI_MODULO, boxes_.name);
     // What was not kept is told once: the boxes as stored now stand for the message as shown.
     shown_ = boxes_;

@@ -222,6 +222,10 @@ void Form11::buildMessagePanel() {
     combo1_ = new MessageList(frame1_);
     styledList(combo1_, QStringLiteral("Combo1"), QRect(16, 92, 220, 32));
     connect(combo1_, &MessageList::aboutToOpen, this, &Form11::Combo1_DropDown);
+    connect(combo1_, &MessageList::closed, this, [this] {
+        listOpen_ = false;
+        QTimer::singleShot(0, this, &Form11::tellUnkeptTyping);
+    });
     connect(combo1_, &QComboBox::activated, this, &Form11::Combo1_Click);
 
     label6_ = newCaption(frame1_, QStringLiteral("Label6"), QStringLiteral("NOME DEL MESSAGGIO"), QRect(250, 84, 300, 18));
@@ -312,6 +316,10 @@ void Form11::AGGIORNA_COMBO() {
 }
 
 void Form11::tellUnkeptTyping() {
+    // A tip would not stand beside the open list: it is told once the list has closed.
+    if (listOpen_) {
+        return;
+    }
     const QString unkept = editor_.takeUnkeptNotice();
     if (!unkept.isEmpty()) {
         showRefusalTip(combo1_->isVisible() ? static_cast<QWidget&>(*combo1_) : *check2_, unkept);
@@ -392,6 +400,7 @@ void Form11::RichTextBox1_Change() {
 }
 
 void Form11::Combo1_DropDown() {
+    listOpen_ = true;
     editor_.listOpened();
     fillList();
     tellUnkeptTyping();

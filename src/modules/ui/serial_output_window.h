@@ -58,7 +58,8 @@ private:
     void Combo3_Click(int index);
     void RichTextBox1_Change();
     void Check2_Click(bool ticked);
-    // Tells, in a tip at the message list, what the message left last did not keep of what was typed.
+    // Tells, in a tip at the message list, what the message left last did not keep of what was typed;
+    // while the list is open, once it has closed.
     void tellUnkeptTyping();
     void lightButtons(int lit);
     void toggleHelp();
@@ -77,6 +78,8 @@ private:
     // window then comes back with the message being edited as the person left it, not refilled.
     bool acting_ = false;
     bool leftForAQuestion_ = false;
+    // The message list is dropped down.
+    bool listOpen_ = false;
 
     QLabel* background_ = nullptr;
     QLabel* label8_ = nullptr;

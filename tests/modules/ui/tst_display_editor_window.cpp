@@ -503,7 +503,7 @@ void TestDisplayEditorWindow::aShortMessageSaysWhatItDoesNotKeep() {
     QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("Messaggio n° 2"));
     e.replace("Text1", QStringLiteral("USCITA"));
     e.choose("Combo1", 0);
-    QCOMPARE(tips.told().size(), 1);
+    QTRY_COMPARE(tips.told().size(), 1);
     QVERIFY2(tips.told().constFirst().startsWith(QStringLiteral("Messaggio n° 2: il testo è troppo corto.")),
              qPrintable(tips.told().constFirst()));
     QVERIFY(tips.told().constFirst().endsWith(QStringLiteral("\nNOME DEL MESSAGGIO: USCITA")));
