@@ -1,6 +1,7 @@
 #include "common/number_field.h"
 
 #include "common/own_texts.h"
+#include "common/text_number.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ bool NumberField::accepts(const QString& text) const {
     }
     // At most a few digits: the number cannot overflow.
     const int value = text.toInt(nullptr, base);
-    return value <= maximum && (value != 0 || zeroStandsFor < 0);
+    return value <= maximum && value >= lowest();
 }
 
 QString NumberField::refusal(Language language, const QString& refused) const {
@@ -33,12 +34,25 @@ QString NumberField::refusal(Language language, const QString& refused) const {
         return ownText(*ownRefusal, language);
     }
     const QString largest = QString::number(maximum, base).toUpper();
-    if (zeroStandsFor < 0) {
-        return ownText(OwnText::ValueOutOfRange, language).arg(QStringLiteral("0"), largest);
-    }
     const bool zero = !refused.isEmpty() && std::all_of(refused.begin(), refused.end(), [](QChar c) { return c == u'0'; });
-    return ownText(zero ? OwnText::ZeroStandsForDefault : OwnText::ValueOutOfRange, language)
-        .arg(zero ? QString::number(zeroStandsFor, base).toUpper() : QStringLiteral("1"), largest);
+    if (zero && zeroStandsFor >= 0) {
+        return ownText(OwnText::ZeroStandsForDefault, language).arg(QString::number(zeroStandsFor, base).toUpper(), largest);
+    }
+    return ownText(OwnText::ValueOutOfRange, language).arg(QString::number(lowest(), base).toUpper(), largest);
+}
+
+QString NumberField::clamp(const QString& text) const {
+    if (text.trimmed().isEmpty()) {
+        return text;
+    }
+    const double value = base == 16 ? static_cast<double>(text.toLongLong(nullptr, 16)) : numericValue(text);
+    if (value > maximum) {
+        return QString::number(maximum, base).toUpper();
+    }
+    if (value < lowest()) {
+        return QString::number(lowest(), base).toUpper();
+    }
+    return text;
 }
 
 } // namespace quendel

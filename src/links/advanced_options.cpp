@@ -207,17 +207,7 @@ QString bridgeThermostatNote() {
 }
 
 QString clampServiceChannel(const QString& text) {
-    if (text.isEmpty()) {
-        return text;
-    }
-    const double value = numericValue(text);
-    if (value > 250) {
-        return QStringLiteral("250");
-    }
-    if (value < 1) {
-        return QStringLiteral("1");
-    }
-    return text;
+    return serviceChannelField.clamp(text);
 }
 
 AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls, LinkState& links,
@@ -262,7 +252,7 @@ AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls
     options.EVENTO_A_CAMBIO_STATO = controls.check5;
     bool numeric = false;
     const double channel = controls.text4.trimmed().toDouble(&numeric);
-    options.CANALE_LIBERO = numeric ? static_cast<qint16>(std::clamp<qint64>(roundHalfEven(channel), 0, 250)) : 0;
+    options.CANALE_LIBERO = numeric ? static_cast<qint16>(std::clamp<qint64>(roundHalfEven(channel), 0, serviceChannelField.maximum)) : 0;
     QString mask(8, u'0');
     for (int k = 0; k < 8; ++k) {
         if (controls.check4[static_cast<std::size_t>(k)]) {

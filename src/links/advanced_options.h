@@ -115,11 +115,11 @@ SourceChoice chooseSourceInProject(ProjectDatabase& database, ProgramState& stat
 // The note shown after a bridge channel is chosen on the thermostat page.
 QString bridgeThermostatNote();
 
-// The bridge channel box in service mode takes channels 1 to 250 only: a larger number becomes 250,
-// 0 becomes 1; an empty box stays empty.
+// What the bridge channel box in service mode takes as it is typed in and keeps: channels 1 to 250.
+inline constexpr NumberField serviceChannelField{.maximum = 250, .digits = 3, .minimum = 1};
+// The bridge channel box as it settles: a larger number becomes 250, 0 becomes 1; an empty box (no
+// channel) stays empty.
 QString clampServiceChannel(const QString& text);
-// What the bridge channel box takes as it is typed in; below 1 it settles as above.
-inline constexpr NumberField serviceChannelField{250, 3};
 
 // The commit of the dialog: index 0 is the OK of the options panel, 1 that of the effect panel.
 struct AdvancedCommit {

@@ -82,14 +82,10 @@ std::optional<BlinkPattern> decodeBlink(const LinkCorrente& link) {
 }
 
 QString clampBlinkTime(const QString& text) {
-    QString settled = text.size() > 3 ? QString() : text;
-    const double value = numericValue(settled);
-    if (value > 255) {
-        settled = QStringLiteral("255");
-    } else if (value < 1) {
-        settled = QStringLiteral("1");
+    if (text.size() > blinkTimeField.digits || text.trimmed().isEmpty()) {
+        return QString::number(blinkTimeField.minimum);
     }
-    return settled;
+    return blinkTimeField.clamp(text);
 }
 
 int blinkPhaseMs(const QString& timeBox) {

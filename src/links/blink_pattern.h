@@ -38,11 +38,12 @@ void encodeBlink(const BlinkPattern& pattern, LinkCorrente& link);
 // is not composite are the alternating ones.
 std::optional<BlinkPattern> decodeBlink(const LinkCorrente& link);
 
-// The on and off time boxes: a fourth digit empties the box, more than 255 becomes 255, and less than
+// The on and off time boxes: 1 to 255 (in units of 10 ms), what they take as they are typed in and
+// what the link keeps.
+inline constexpr NumberField blinkTimeField{.maximum = 255, .digits = 3, .minimum = 1};
+// A time box as it settles: a fourth digit empties the box, more than 255 becomes 255, and less than
 // 1 (an empty box included) becomes 1. Returns the text the box settles on.
 QString clampBlinkTime(const QString& text);
-// What the on and off time boxes take as they are typed in: up to 255. Below 1 they settle as above.
-inline constexpr NumberField blinkTimeField{255, 3};
 
 // How long the simple preview keeps a phase: the time box value x 10 ms, 1 ms for 0.
 int blinkPhaseMs(const QString& timeBox);

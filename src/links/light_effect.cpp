@@ -19,17 +19,6 @@ bool isFlag(Field field) {
     return field == effect::CicloContinuo || field == effect::SpegnimentoRapido;
 }
 
-QString clamped(const QString& text, double low, double high) {
-    const double value = numericValue(text);
-    if (value > high) {
-        return QString::number(high);
-    }
-    if (value < low) {
-        return QString::number(low);
-    }
-    return text;
-}
-
 struct Preset {
     const char* name;
     // Per channel: MAX, MIN, TEMPO first, TEMPO second, STEP first, STEP second, START, then the flags.
@@ -69,17 +58,15 @@ int channelValue(const QString& field) {
 } // namespace
 
 QString effectFieldRule(int index, const QString& text) {
-    const Field field = effect::fieldOf(index);
-    if (isLevel(field)) {
-        return clamped(text, 0, 255);
+    const std::optional<NumberField> number = effectNumberField(index);
+    if (!number) {
+        return text;
     }
-    if (field == effect::TempoFirst || field == effect::TempoSecond) {
-        return clamped(text, 0, 251);
+    // A STEP is never none: an emptied STEP field shows its lowest value at once.
+    if (number->minimum > 0 && text.trimmed().isEmpty()) {
+        return QString::number(number->minimum);
     }
-    if (field == effect::StepFirst || field == effect::StepSecond) {
-        return clamped(text, 1, 251);
-    }
-    return text;
+    return number->clamp(text);
 }
 
 std::optional<NumberField> effectNumberField(int index) {
@@ -87,7 +74,11 @@ std::optional<NumberField> effectNumberField(int index) {
     if (isFlag(field)) {
         return std::nullopt;
     }
-    return NumberField{isLevel(field) ? 255 : 251, 3};
+    if (isLevel(field)) {
+        return NumberField{.maximum = 255, .digits = 3};
+    }
+    const bool step = field == effect::StepFirst || field == effect::StepSecond;
+    return NumberField{.maximum = 251, .digits = 3, .minimum = step ? 1 : 0};
 }
 
 QStringList effectPresetNames() {

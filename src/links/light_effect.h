@@ -41,8 +41,8 @@ inline constexpr Field fieldOf(int index) {
 // becomes 251 and below 1 (an empty field included) becomes 1; the two flags have no rule. An empty
 // level or TEMPO field stays empty. Returns the text the field settles on.
 QString effectFieldRule(int index, const QString& text);
-// What a number field (a level, TEMPO or STEP) takes as it is typed in: up to its rule's limit; a STEP
-// below 1 settles by the rule. None for the two flags, which are no number fields.
+// What a number field takes as it is typed in and keeps: a level 0 to 255, a TEMPO 0 to 251, a STEP 1
+// to 251. None for the two flags, which are no number fields.
 std::optional<NumberField> effectNumberField(int index);
 
 // The preset list, in its order: nine presets and "Cromoterapia", which has none.

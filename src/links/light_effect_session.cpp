@@ -61,7 +61,7 @@ void LightEffectSession::open(EffectPage page, const QStringList& fields,
                               const std::array<bool, effect::valueCount>& converted) {
     page_ = page;
     selection_ = 0;
-    lastSwatch_ = 1;
+    colourRow_ = 1;
     cursoriIndipendenti_ = QStringLiteral("N0");
     codiceAutomatico_ = true;
     codeBlack_ = false;
@@ -95,11 +95,46 @@ void LightEffectSession::writeField(int index, const QString& text) {
 
 void LightEffectSession::setFieldText(int index, const QString& text) {
     writeField(index, text);
+    chooseColourRowOfField(index);
+}
+
+void LightEffectSession::choosePreset(int n) {
+    if (const std::optional<QStringList> preset = CARICA_PRESET_EFFETTO(n)) {
+        for (int i = 0; i < effect::valueCount; ++i) {
+            writeField(i, preset->at(i));
+        }
+    }
 }
 
 void LightEffectSession::clickField(int index) {
     if (selectField(index)) {
+        chooseColourRowOfField(index);
         clickEffectFlag(fields_, index, page_ == EffectPage::Rgb);
+    }
+}
+
+void LightEffectSession::chooseColourRow(int row) {
+    if (row >= 1 && row <= 3) {
+        colourRow_ = row;
+    }
+}
+
+void LightEffectSession::chooseColourRowOfField(int index) {
+    if (index < 0 || index >= effect::valueCount) {
+        return;
+    }
+    switch (effect::fieldOf(index)) {
+    case effect::Max:
+        chooseColourRow(1);
+        break;
+    case effect::Min:
+        chooseColourRow(2);
+        break;
+    case effect::Start:
+        chooseColourRow(3);
+        break;
+    default:
+        break;
     }
 }
 
@@ -187,15 +222,17 @@ void LightEffectSession::clickSwatch(int n) {
         return;
     }
     selection_ = n;
-    lastSwatch_ = n;
+    chooseColourRow(n);
     memory_.COLORE_BLOCCATO = QStringLiteral("NO");
     codiceAutomatico_ = true;
     showHighlight();
     SALVA_COLORE_CAMPIONE();
-    setBase(swatchRowColour(fields_, n, page_ == EffectPage::Dimmer).value_or(Rgb{}));
-    setColourBox(base());
-    IMPOSTA_CURSORE_LIVELLO(base());
-    const Rgb colour = base();
+    const Rgb colour = swatchRowColour(fields_, n, page_ == EffectPage::Dimmer).value_or(Rgb{});
+    setBase(colour);
+    setColourBox(colour);
+    // A black row gives the level slider a base of 1, 1, 1 to light it from; the code, the bars and
+    // the lamp show the row as it is and will be stored.
+    IMPOSTA_CURSORE_LIVELLO(colour);
     AGGIORNA_CODICE_COLORE(colour);
     bars_ = colour;
     MOSTRA_E_INVIA_COLORE(colour);
@@ -280,9 +317,13 @@ void LightEffectSession::levelSliderScrolled(int value) {
 }
 
 void LightEffectSession::colourCodeClicked() {
-    if (page_ == EffectPage::Rgb && (selection_ < 1 || selection_ > 3)) {
-        // A typed code would otherwise colour the box and reach no row.
-        clickSwatch(lastSwatch_);
+    takeCodeTyping();
+}
+
+void LightEffectSession::takeCodeTyping() {
+    if (page_ == EffectPage::Rgb && selection_ != colourRow_) {
+        // A code typed would otherwise colour the box and reach no row, or another row.
+        clickSwatch(colourRow_);
     }
     codeBlack_ = true;
     memory_.COLORE_BLOCCATO = QStringLiteral("SI");
@@ -291,20 +332,38 @@ void LightEffectSession::colourCodeClicked() {
 }
 
 void LightEffectSession::colourCodeTyped(const QString& text) {
-    code_ = text;
-    if (codiceAutomatico_) {
-        return;
-    }
+    takeCodeTyping();
     const TypedColourCode typed = typedColourCode(text);
     code_ = typed.text;
+    if (typed.colour) {
+        applyCode(*typed.colour);
+    }
+}
+
+bool LightEffectSession::colourCodeEntered() {
+    const QString shown = code_;
+    const TypedColourCode typed = typedColourCode(shown);
     if (!typed.colour) {
+        return false;
+    }
+    takeCodeTyping();
+    code_ = shown;
+    // A code the row holds already (the sixth digit took it) is not sent to the lamp again.
+    if (swatchRowColour(fields_, selection_, page_ == EffectPage::Dimmer) != typed.colour) {
+        applyCode(*typed.colour);
+    }
+    return true;
+}
+
+void LightEffectSession::applyCode(Rgb colour) {
+    if (page_ == EffectPage::None) {
         return;
     }
-    setBase(*typed.colour);
-    setColourBox(base());
-    bars_ = base();
-    SCRIVI_COLORE_CAMPIONE(base());
-    MOSTRA_E_INVIA_COLORE(base());
+    setBase(colour);
+    setColourBox(colour);
+    bars_ = colour;
+    SCRIVI_COLORE_CAMPIONE(colour);
+    MOSTRA_E_INVIA_COLORE(colour);
 }
 
 std::array<Rgb, 3> LightEffectSession::swatches() const {

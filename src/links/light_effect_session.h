@@ -51,24 +51,39 @@ public:
     void open(EffectPage page, const QStringList& fields, const std::array<bool, effect::valueCount>& converted);
 
     // Handlers of the panel.
-    void setFieldText(int index, const QString& text); // typing or pasting; the field rules apply
+    // The person's typing or pasting in a field: the field rules apply, and a field of the MAX, MIN
+    // or START row makes that row the colour row.
+    void setFieldText(int index, const QString& text);
+    // A preset chosen from the list (CARICA_PRESET_EFFETTO): every field takes its value through the
+    // field rules; nothing for a position without a preset.
+    void choosePreset(int n);
+    // A click on a field; on a field of the MAX, MIN or START row it makes that row the colour row.
     void clickField(int index);
     // A flag field set from the keyboard: the field is selected as by a click, then set to "SI" or "NO".
     void setFlagField(int index, bool yes);
     void speedSliderPressed();
     void speedSliderReleased();
     void speedSliderMoved(int slider, int value); // only while pressed
-    void clickSwatch(int n);                       // 1 MAX, 2 MIN, 3 START
+    // A click on a swatch band, or Space or Enter on it: 1 MAX, 2 MIN, 3 START; that row becomes the
+    // colour row.
+    void clickSwatch(int n);
     void colourBoxMoved(int x, int y);             // twips inside the colour box
     void colourBoxClicked();
     void panelPointerMoved();
     void panelClicked();
     void levelSliderScrolled(int value);
-    // The colour code takes typing: a code typed there goes into the swatch row selected, or, where a
-    // click beside the rows or on a time field left none selected, into the row selected last (MAX
-    // at first), selected again as by a click on it.
+    // The colour code. Whatever is typed there is read (the keyboard may have stayed in the box over
+    // a swatch click, which shows that row's code in it), and a complete code goes into the colour
+    // row: the MAX, MIN or START row the person selected last, by a click on its swatch band or on
+    // one of its fields, by Space or Enter on its band, or by typing into one of its fields (MAX at
+    // each opening). Where another selection stands (a click beside the rows or on a time field),
+    // the colour row is selected again first, as by a click on its swatch.
+    // The keyboard reaching the box (a click, Tab): the box takes typing.
     void colourCodeClicked();
     void colourCodeTyped(const QString& text);
+    // Enter in the box: a complete code is taken into the colour row, as the sixth digit typed does
+    // (true); an incomplete one is not (false), and the box keeps it.
+    bool colourCodeEntered();
 
     // What the panel shows.
     EffectPage page() const { return page_; }
@@ -100,6 +115,14 @@ private:
     void writeField(int index, const QString& text);
     // What a click on field `index` does before it acts on the field's value.
     bool selectField(int index);
+    // The one way a row becomes the colour row (1 MAX, 2 MIN, 3 START), the row a colour code typed
+    // goes into; the row of a field, where it is a MAX, MIN or START field.
+    void chooseColourRow(int row);
+    void chooseColourRowOfField(int index);
+    // The box takes typing; the colour row is selected first where another selection stands.
+    void takeCodeTyping();
+    // A complete code into the colour row, the colour box and the lamp.
+    void applyCode(Rgb colour);
     void CALCOLA_DURATE_RAMPE();
     void showHighlight();
     void SCRIVI_COLORE_CAMPIONE(Rgb colour);
@@ -119,8 +142,7 @@ private:
     std::array<bool, effect::valueCount> converted_{};
     int clickedField_ = -1;
     int selection_ = 0;
-    // The swatch row selected last: 1 MAX, 2 MIN, 3 START.
-    int lastSwatch_ = 1;
+    int colourRow_ = 1; // 1 MAX, 2 MIN, 3 START
     QString cursoriIndipendenti_ = QStringLiteral("N0");
     bool codiceAutomatico_ = true;
     SelectionHighlight highlight_;

@@ -47,14 +47,7 @@ double powerStep(const QString& voltage) {
 }
 
 QString clampVoltage(const QString& text) {
-    const double value = numericValue(text);
-    if (value > 750) {
-        return QStringLiteral("750");
-    }
-    if (value < 1) {
-        return QStringLiteral("1");
-    }
-    return text;
+    return text.trimmed().isEmpty() ? QString::number(voltageField.minimum) : voltageField.clamp(text);
 }
 
 Thresholds openThresholds(ThresholdKind kind, double step, bool stored, const QString& LINK_ON,
@@ -161,7 +154,7 @@ OnOffRows onOffRows(const QString& INVERTITO, const QString& SOLO_ACCENDE, const
 }
 
 QString clampOnOffValue(const QString& text) {
-    return numericValue(text) > 255 ? QStringLiteral("255") : text;
+    return onOffValueField.clamp(text);
 }
 
 } // namespace quendel

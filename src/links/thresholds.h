@@ -17,10 +17,10 @@ enum class ThresholdKind { Temperature, Power };
 // mains voltage (Int(V x 25 / 220), at least 1).
 double temperatureStep(const QString& LETTERA_MODO_COMANDO);
 double powerStep(const QString& voltage);
-// The mains-voltage box: above 750 becomes 750, below 1 (empty included) becomes 1.
+// What the mains-voltage box takes as it is typed in and keeps: 1 to 750 volts.
+inline constexpr NumberField voltageField{.maximum = 750, .digits = 3, .minimum = 1};
+// The mains-voltage box as it settles: above 750 becomes 750, below 1 (empty included) becomes 1.
 QString clampVoltage(const QString& text);
-// What the mains-voltage box takes as it is typed in; below 1 it settles as above.
-inline constexpr NumberField voltageField{750, 3};
 
 struct Thresholds {
     double on = 0;  // shown in the upper row; becomes LINK_ON
@@ -59,9 +59,9 @@ struct OnOffRows {
 };
 OnOffRows onOffRows(const QString& INVERTITO, const QString& SOLO_ACCENDE, const QString& SOLO_SPEGNE,
                     const QString& PASSO_PASSO);
-// An on or off value box: above 255 becomes 255.
-QString clampOnOffValue(const QString& text);
-// What an on or off value box takes as it is typed in.
+// What an on or off value box takes as it is typed in and keeps: 0 to 255.
 inline constexpr NumberField onOffValueField{255, 3};
+// An on or off value box as it settles: above 255 becomes 255.
+QString clampOnOffValue(const QString& text);
 
 } // namespace quendel

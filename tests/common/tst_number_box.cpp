@@ -120,6 +120,8 @@ private slots:
     void theTipStaysWhileThePersonTypesOn_data();
     void theTipStaysWhileThePersonTypesOn();
     void anAddressTakesHexadecimalDigitsInUpperCase();
+    void fieldKeepsAndTellsItsRange_data();
+    void fieldKeepsAndTellsItsRange();
     void theWindowsOwnTextIsTakenAsItIs();
 };
 
@@ -141,6 +143,41 @@ void TestNumberBox::fieldAcceptsItsValuesOnly_data() {
     QTest::newRow("address, lower case") << busAddressField << "0a1f" << false;
     QTest::newRow("address, five digits") << busAddressField << "0A1F0" << false;
     QTest::newRow("address, not hexadecimal") << busAddressField << "0G" << false;
+    const NumberField fromOne{.maximum = 255, .digits = 3, .minimum = 1};
+    QTest::newRow("from 1: 0") << fromOne << "0" << false;
+    QTest::newRow("from 1: zeros") << fromOne << "000" << false;
+    QTest::newRow("from 1: 1") << fromOne << "001" << true;
+    QTest::newRow("from 1: empty") << fromOne << "" << true;
+}
+
+// The range a box tells and the range its value is kept in are the field's: what the window or a
+// stored value puts there is brought into it, and a box refusing a key names it.
+void TestNumberBox::fieldKeepsAndTellsItsRange_data() {
+    QTest::addColumn<NumberField>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("told");
+    const NumberField fromOne{.maximum = 255, .digits = 3, .minimum = 1};
+    const NumberField byte{255, 3};
+    QTest::newRow("from 1: 0") << fromOne << "0" << "1" << "DA 1 A 255";
+    QTest::newRow("from 1: above") << fromOne << "300" << "255" << "DA 1 A 255";
+    QTest::newRow("from 1: in range") << fromOne << "07" << "07" << "DA 1 A 255";
+    QTest::newRow("from 1: empty") << fromOne << "" << "" << "DA 1 A 255";
+    QTest::newRow("from 0: 0") << byte << "0" << "0" << "DA 0 A 255";
+    QTest::newRow("from 0: above") << byte << "256" << "255" << "DA 0 A 255";
+    NumberField defaultForZero{99, 2};
+    defaultForZero.zeroStandsFor = 5;
+    QTest::newRow("0 for a default") << defaultForZero << "0" << "1" << "DA 1 A 99";
+}
+
+void TestNumberBox::fieldKeepsAndTellsItsRange() {
+    QFETCH(NumberField, field);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(QString, told);
+    QCOMPARE(field.clamp(text), kept);
+    QVERIFY2(field.refusal(Language::Italian, QStringLiteral("7")).endsWith(told),
+             qPrintable(field.refusal(Language::Italian, QStringLiteral("7"))));
 }
 
 void TestNumberBox::fieldAcceptsItsValuesOnly() {

@@ -38,6 +38,8 @@ private slots:
     void levelSliderKeepsTheHue();
     void blackSwatchCanStillBeLit();
     void typedColourCode();
+    void codeGoesIntoTheRowSelectedLast_data();
+    void codeGoesIntoTheRowSelectedLast();
     void firstDimmerOpeningRestoresTheZeroColourOnce();
     void dimmerSwatchIsGrey();
     void rgbLinkOpensWithMaxSelected();
@@ -227,7 +229,12 @@ void TestLightEffectSession::blackSwatchCanStillBeLit() {
         fields[effect::index(k, effect::Max)] = "0";
     }
     e.openRgb(fields);
+    e.forced.clear();
     e.session.clickSwatch(1);
+    // The code, the bars and the lamp show the row as it is stored; the slider still starts from it.
+    QCOMPARE(e.session.colourCodeText(), QString("000000"));
+    QCOMPARE(e.session.channelBars(), (Rgb{0, 0, 0}));
+    QCOMPARE(e.forced, (QList<Rgb>{{0, 0, 0}}));
     QCOMPARE(e.session.levelSliderValue(), 0);
     e.session.levelSliderScrolled(-100);
     QCOMPARE(e.row(effect::Max), (Rgb{255, 255, 255}));
@@ -237,8 +244,6 @@ void TestLightEffectSession::typedColourCode() {
     Editor e;
     e.openRgb();
     e.session.clickSwatch(2);
-    e.session.colourCodeTyped("123456"); // ignored until the box is clicked
-    QCOMPARE(e.row(effect::Min), (Rgb{0, 0, 0}));
     e.session.colourCodeClicked();
     QVERIFY(e.session.colourCodeBlack());
     QVERIFY(!e.session.levelSliderShown());
@@ -250,6 +255,75 @@ void TestLightEffectSession::typedColourCode() {
     QCOMPARE(e.forced.last(), (Rgb{255, 128, 0}));
     e.session.colourCodeTyped("FF80001");
     QCOMPARE(e.session.colourCodeText(), QString());
+
+    // Enter takes a complete code into the row; an incomplete one is kept in the box, the row as it was.
+    e.session.colourCodeTyped("00FF0");
+    QVERIFY(!e.session.colourCodeEntered());
+    QCOMPARE(e.session.colourCodeText(), QString("00FF0"));
+    QCOMPARE(e.row(effect::Min), (Rgb{255, 128, 0}));
+    e.session.clickSwatch(3);
+    e.forced.clear();
+    QCOMPARE(e.session.colourCodeText(), QString("000000"));
+    QVERIFY(e.session.colourCodeEntered());
+    QCOMPARE(e.row(effect::Start), (Rgb{0, 0, 0}));
+    QVERIFY(e.forced.isEmpty()); // the row's own colour: nothing sent again
+}
+
+void TestLightEffectSession::codeGoesIntoTheRowSelectedLast_data() {
+    QTest::addColumn<QList<int>>("clicks"); // swatches 1 to 3; a field index + 10; -1 the panel beside the rows
+    QTest::addColumn<bool>("typedInAField"); // then a value typed into the blue field of the START row
+    QTest::addColumn<bool>("boxClicked");    // the code box clicked before typing, or the keyboard left there
+    QTest::addColumn<int>("row");
+    QTest::newRow("MIN band, keyboard left in the box") << QList<int>{2} << false << false << 2;
+    QTest::newRow("START band, then the box") << QList<int>{3} << false << true << 3;
+    QTest::newRow("MIN band, then beside the rows") << QList<int>{2, -1} << false << false << 2;
+    QTest::newRow("MIN band, then a time field") << QList<int>{2, 10 + effect::index(1, effect::TempoFirst)}
+                                                 << false << true << 2;
+    QTest::newRow("MAX band, then a MIN field") << QList<int>{1, 10 + effect::index(1, effect::Min)} << false
+                                                << true << 2;
+    QTest::newRow("MIN band, then typed into a START field") << QList<int>{2} << true << false << 3;
+    QTest::newRow("MIN band, then a flag field") << QList<int>{2, 10 + effect::index(0, effect::CicloContinuo)}
+                                                 << false << true << 2;
+}
+
+// However the MAX, MIN or START row was selected last, a code typed goes into it, and into no other
+// row; the lamp is sent the code.
+void TestLightEffectSession::codeGoesIntoTheRowSelectedLast() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, typedInAField);
+    QFETCH(bool, boxClicked);
+    QFETCH(int, row);
+    Editor e;
+    QStringList fields = defaultEffectFields(false, "");
+    fields[effect::index(2, effect::Start)] = "7";
+    e.openRgb(fields);
+    e.session.colourCodeClicked();
+    e.session.colourCodeTyped("FF0000"); // MAX, selected at the opening
+    for (const int click : clicks) {
+        if (click < 0) {
+            e.session.panelClicked();
+        } else if (click <= 3) {
+            e.session.clickSwatch(click);
+        } else {
+            e.session.clickField(click - 10);
+        }
+    }
+    if (typedInAField) {
+        e.session.setFieldText(effect::index(2, effect::Start), "9");
+    }
+    if (boxClicked) {
+        e.session.colourCodeClicked();
+    }
+    e.session.colourCodeTyped("0");
+    e.session.colourCodeTyped("0000FF");
+    const std::array<effect::Field, 3> rows{effect::Max, effect::Min, effect::Start};
+    const std::array<Rgb, 3> before{Rgb{255, 0, 0}, Rgb{0, 0, 0}, Rgb{0, 0, typedInAField ? 9 : 7}};
+    for (int r = 1; r <= 3; ++r) {
+        const Rgb expected = r == row ? Rgb{0, 0, 255} : before.at(static_cast<std::size_t>(r - 1));
+        QCOMPARE(e.row(rows.at(static_cast<std::size_t>(r - 1))), expected);
+    }
+    QCOMPARE(e.session.selection(), row);
+    QCOMPARE(e.forced.last(), (Rgb{0, 0, 255}));
 }
 
 void TestLightEffectSession::firstDimmerOpeningRestoresTheZeroColourOnce() {

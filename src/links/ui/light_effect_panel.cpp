@@ -2,6 +2,7 @@
 
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/tab_order.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -98,7 +100,7 @@ protected:
 
 LightEffectPanel::LightEffectPanel(LightEffectSession& session, Language language,
                                    QWidget* parent)
-    : QFrame(parent), session_(session) {
+    : QFrame(parent), session_(session), language_(language) {
     setObjectName(QStringLiteral("Frame8"));
     setGeometry(twipsRect(0, 0, panelWidthTwips, panelHeightTwips));
     setMouseTracking(true);
@@ -543,12 +545,8 @@ void LightEffectPanel::setForcingNote(const QString& note) {
 }
 
 void LightEffectPanel::choosePreset(int position) {
-    if (const std::optional<QStringList> preset = CARICA_PRESET_EFFETTO(position + 1)) {
-        for (int i = 0; i < effect::valueCount; ++i) {
-            session_.setFieldText(i, preset->at(i));
-        }
-        refresh();
-    }
+    session_.choosePreset(position + 1);
+    refresh();
 }
 
 void LightEffectPanel::mouseMoveEvent(QMouseEvent* event) {
@@ -564,6 +562,20 @@ void LightEffectPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text10_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter takes the code into the colour row and leaves the dialog open, for the next
+            // row's colour; a code still incomplete is told, and stays to be finished.
+            if (session_.colourCodeEntered()) {
+                refresh();
+                text10_->selectAll();
+            } else {
+                showRefusalTip(*text10_, colourCodeField.refusal(language_));
+            }
+            return true;
+        }
+    }
     if (watched == text10_ && event->type() == QEvent::FocusIn) {
         // Reached from the keyboard, the colour code takes typing as it does after a click.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -64,6 +64,7 @@ private:
     void choosePreset(int position);
 
     LightEffectSession& session_;
+    Language language_;
     EffectPage page_ = EffectPage::None;
     bool refreshing_ = false;
     // The value field the user is typing in, -1 none.

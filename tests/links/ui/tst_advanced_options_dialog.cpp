@@ -243,7 +243,9 @@ void TestAdvancedOptionsDialog::powerThresholdsFromTheStoredLink() {
     auto* voltage = child<QLineEdit>(dialog, "Text3");
     test::retype(voltage, "900");
     QCOMPARE(voltage->text(), QString("90")); // 900 V is refused with the range
-    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 750"));
+    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 1 A 750"));
+    test::retype(voltage, "0"); // no voltage is none: 0, which would be kept as 1, is refused too
+    QCOMPARE(voltage->text(), QString("90"));
     test::retype(voltage, "750");
     QCOMPARE(rig.state.advancedOptions.PASSO_SOGLIA, 85.0); // the step follows the value typed
     // The thresholds stay, and stay shown.
@@ -262,6 +264,10 @@ void TestAdvancedOptionsDialog::swatchBarLeavesTheRowCaptionsReadable() {
     rig.prepare(6, "RGB");
     AVANZATE dialog(rig.services(), rig.context);
     dialog.show();
+    // MIN and START in a colour of their own: a black bar would not tell from the panel's black.
+    for (const char* red : {"Text9_1", "Text9_6"}) {
+        test::retype(child<QLineEdit>(dialog, QString::fromLatin1(red)), QStringLiteral("200"));
+    }
     const std::array<std::pair<const char*, const char*>, 3> rows{
         {{"Picture2", "Label7_0"}, {"Picture3", "Label7_1"}, {"Picture4", "Label7_6"}}};
     for (const auto& [swatch, captionName] : rows) {
@@ -513,7 +519,7 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
     auto* channel = child<QLineEdit>(dialog, "Text4");
     test::retype(channel, "300");
     QCOMPARE(channel->text(), QString("30")); // channel 300 is refused with the range
-    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 250"));
+    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 1 A 250"));
 
     test::chooseEntry(sources, 1);
     QVERIFY(!shown(dialog, "Frame9"));

@@ -1,8 +1,10 @@
 #include "common/own_texts.h"
+#include "links/channel_forcing.h"
 #include "links/ui/link_editor_harness.h"
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,33 @@ QString column(const QString& row, int index) {
 enum Column { TempoOn1 = 8, TempoOn2 = 9, Modo = 10, On = 11, Off = 12, TempoOff1 = 14, TempoOff2 = 15, And = 16,
               Minuto = 17 };
 
+// The link editor on line: the bus link open on a device of the test's folder.
+void goOnLine(LinkEditorHarness& h) {
+    const QString device = h.folder.filePath(QStringLiteral("tty-bus"));
+    QFile file(device);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(h.catalogue.addDevicePath(device));
+    h.link.setPortNumber(1);
+    QVERIFY(h.link.open());
+}
+
+// A click on the part of a swatch band that shows beside its row of fields, where a person clicks it.
+void clickBand(QWidget* band) {
+    QVERIFY(band && band->isVisible());
+    const QPoint at(3, band->height() / 2);
+    QCOMPARE(band->parentWidget()->childAt(band->mapToParent(at)), band);
+    QTest::mouseClick(band, Qt::LeftButton, {}, at);
+}
+
+// The colour of a row of the stored RGB link, from its three parameter rows.
+QStringList storedRow(const QStringList& rows, int column) {
+    QStringList colour;
+    for (int k = 0; k < 3 && 2 * k + 1 < rows.size(); ++k) {
+        colour.append(rows.at(2 * k + 1).section(u'|', column, column));
+    }
+    return colour;
+}
+
 } // namespace
 
 class TestAdvancedOptionsFromLinkEditor : public QObject {
@@ -35,6 +64,8 @@ private slots:
     void typedColourCodeIsStored_data();
     void typedColourCodeIsStored();
     void storedLinkLeftUnchangedAsksNothing();
+    void codeTypedAfterARowIsSelectedGoesIntoThatRow_data();
+    void codeTypedAfterARowIsSelectedGoesIntoThatRow();
 };
 
 void TestAdvancedOptionsFromLinkEditor::rgbPresetReachesTheParameterRows() {
@@ -159,7 +190,7 @@ void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored_data() {
 }
 
 // The light effects of a new RGB link opened by its mode: the colour code shows the MAX row, and a
-// code typed there is the MAX row stored, whether the dialog is left with Enter in the box or with OK.
+// code typed there is the MAX row stored, whether it is taken with Enter in the box or not.
 void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
     QFETCH(bool, clickBesideFirst);
     QFETCH(bool, selectAll);
@@ -186,11 +217,14 @@ void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored() {
         QCOMPARE(code->text(), QString("FF7800"));
         tipShown = test::refusalTip(&dialog);
         if (enter) {
+            // Enter takes the code and leaves the light effects open for the next row.
             QTest::keyClick(code, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(code->selectedText(), QString("FF7800"));
         } else {
             QTest::keyClick(code, Qt::Key_Tab);
-            test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
         }
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
     };
     h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
     h.pickCommand(QStringLiteral("Puls sala"));
@@ -242,6 +276,80 @@ void TestAdvancedOptionsFromLinkEditor::storedLinkLeftUnchangedAsksNothing() {
     QCOMPARE(h.dialogs.shownTexts(),
              QStringList{"Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?"});
     QVERIFY(h.window->isVisible());
+}
+
+void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThatRow_data() {
+    QTest::addColumn<bool>("byField"); // the row's green field clicked, then the code box; or its band alone
+    QTest::newRow("a click on the band, the keyboard left in the code") << false;
+    QTest::newRow("a click on a field of the row, then on the code") << true;
+}
+
+// On line, a red MAX typed into the code box, then MIN and START each selected by a click and their
+// codes typed where the keyboard is, with Enter after the last: each code is sent to the lamp as it is
+// completed, the dialog stays open after Enter, and the link stores the three rows as typed. A black
+// row shows as it is stored, 000000, and the lamp gets its black.
+void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThatRow() {
+    QFETCH(bool, byField);
+    LinkEditorHarness h;
+    goOnLine(h);
+    QList<QByteArray> sent;
+    QStringList shownOnSelection;
+    bool openAfterEnter = false;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        // A moment passes between the person's steps, and the line carries each colour before the
+        // next (frames waiting for the line give way to newer ones).
+        const auto lineCarries = [&] {
+            QTest::qWait(20);
+            h.clock.runUntilIdle();
+        };
+        lineCarries(); // the MAX row shown at the opening
+        auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
+        test::click(code);
+        QTest::keyClicks(code, QStringLiteral("ff0000"));
+        lineCarries();
+        const std::array<std::pair<const char*, const char*>, 2> rows{
+            {{"Picture3", "Text9_10"}, {"Picture4", "Text9_15"}}};
+        const QStringList codes{"0000ff", "ffff00"};
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (byField) {
+                test::click(dialog.findChild<QWidget*>(QString::fromLatin1(rows.at(r).second)));
+                test::click(code);
+            } else {
+                clickBand(dialog.findChild<QWidget*>(QString::fromLatin1(rows.at(r).first)));
+            }
+            lineCarries();
+            shownOnSelection.append(code->text());
+            QTest::keyClicks(QApplication::focusWidget(), codes.at(static_cast<qsizetype>(r)));
+            lineCarries();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        lineCarries();
+        openAfterEnter = dialog.isVisible();
+        for (const test::FakeTransport::Write& w : h.transport.writes()) {
+            sent.append(w.bytes);
+        }
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
+    };
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QTRY_VERIFY(!sent.isEmpty() && !QApplication::activeModalWidget());
+    QCOMPARE(shownOnSelection, (QStringList{"000000", "000000"}));
+
+    const QString& address = h.state.link.LINK_CORRENTE.LINK_ID_RX;
+    const auto frames = [&](Rgb colour) { return forcingFrames(6, address, QStringLiteral("1"), colour); };
+    QList<QByteArray> expected = frames({255, 255, 255}) + frames({255, 0, 0});
+    expected += frames({0, 0, 0}) + frames({0, 0, 255});
+    expected += frames({0, 0, 0}) + frames({255, 255, 0});
+    QCOMPARE(sent, expected);
+    QVERIFY(openAfterEnter);
+
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(storedRow(rows, On), (QStringList{"255", "0", "0"}));
+    QCOMPARE(storedRow(rows, Off), (QStringList{"0", "0", "255"}));
+    QCOMPARE(storedRow(rows, Minuto), (QStringList{"255", "255", "0"}));
 }
 
 QTEST_MAIN(TestAdvancedOptionsFromLinkEditor)

@@ -1,10 +1,14 @@
+#include "links/link_times.h"
 #include "links/ui/link_editor_harness.h"
 
 #include "support/refusal_tips.h"
 #include "support/window_test_support.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 using namespace quendel;
 using test::LinkEditorHarness;
@@ -44,7 +48,75 @@ QStringList mainRow(const LinkEditorHarness& h) {
     return rows.isEmpty() ? QStringList() : rows.first().split(u'|');
 }
 
+// Where a number box of the link editor stands.
+enum class Panel { Times, Blink, LightEffect, IndicatorOptions };
+// What the stored link keeps of a box: a column as it is, one part of a time pair (the activation
+// and delay pairs in two columns, the switch-off pair in one), or a column of the red channel's
+// parameter row of an RGB link.
+enum class Stored { Column, Hours, Minutes, Seconds, SwitchOffHours, SwitchOffSeconds, RedParameter };
+
+// Opens the panel of the box, lets `act` work on the box as a person does, and leaves the panel with
+// what it holds kept for the link.
+void withBox(LinkEditorHarness& h, Panel panel, const QString& name, const std::function<void(QLineEdit*)>& act) {
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    if (panel == Panel::Times || panel == Panel::Blink) {
+        if (panel == Panel::Times) {
+            openTimes(h);
+        } else {
+            h.openAlarmLightBlink();
+        }
+        act(h.control<QLineEdit>(name));
+        return;
+    }
+    bool acted = false;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        act(dialog.findChild<QLineEdit*>(name));
+        test::click(dialog.findChild<QWidget*>(panel == Panel::LightEffect ? QStringLiteral("Label29_1")
+                                                                            : QStringLiteral("Label29_0")));
+        acted = true;
+    };
+    if (panel == Panel::LightEffect) {
+        h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+        h.pickCommand(QStringLiteral("Puls sala"));
+        h.clickOption(1);
+    } else {
+        h.openAlarmLightBlink();
+        h.clickControl(QStringLiteral("Label29_1"));
+    }
+    QTRY_VERIFY(acted && !QApplication::activeModalWidget());
+    test::backInFront(h.window);
+}
+
+QString storedValue(const LinkEditorHarness& h, Stored stored, int column, int lowColumn) {
+    const QStringList rows = h.linkRows();
+    if (rows.isEmpty()) {
+        return QStringLiteral("nothing stored");
+    }
+    const QStringList main = rows.first().split(u'|');
+    switch (stored) {
+    case Stored::Column:
+        return main.at(column);
+    case Stored::Hours:
+        return shownTime(main.at(column), main.at(lowColumn)).boxes.hours;
+    case Stored::Minutes:
+        return shownTime(main.at(column), main.at(lowColumn)).boxes.minutes;
+    case Stored::Seconds:
+        return shownTime(main.at(column), main.at(lowColumn)).boxes.seconds;
+    case Stored::SwitchOffHours:
+        return shownTime(main.at(column).left(3), main.at(column).mid(3)).boxes.hours;
+    case Stored::SwitchOffSeconds:
+        return shownTime(main.at(column).left(3), main.at(column).mid(3)).boxes.seconds;
+    case Stored::RedParameter:
+        return rows.size() > 1 ? rows.at(1).split(u'|').at(column) : QStringLiteral("no parameter row");
+    }
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Panel)
+Q_DECLARE_METATYPE(Stored)
 
 class TestLinkEditorNumberBoxes : public QObject {
     Q_OBJECT
@@ -56,6 +128,8 @@ private slots:
     void theHoursBoxTheWindowGivesTheKeyboardTakesTheDigitsTypedAtOnce_data();
     void theHoursBoxTheWindowGivesTheKeyboardTakesTheDigitsTypedAtOnce();
     void theAdvancedOptionsOpenOnTheOnValueSelected();
+    void eachBoxStoresTheRangeItTells_data();
+    void eachBoxStoresTheRangeItTells();
 };
 
 void TestLinkEditorNumberBoxes::aClickedTimeBoxTakesTheTimeTypedAndCollegaStoresIt_data() {
@@ -231,6 +305,75 @@ void TestLinkEditorNumberBoxes::theAdvancedOptionsOpenOnTheOnValueSelected() {
     QVERIFY(!columns.isEmpty());
     QCOMPARE(columns.at(onValueColumn), QStringLiteral("200"));
     QVERIFY(h.dialogs.shown().isEmpty());
+}
+
+void TestLinkEditorNumberBoxes::eachBoxStoresTheRangeItTells_data() {
+    QTest::addColumn<Panel>("panel");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("lowColumn");
+    QTest::newRow("activation hours") << Panel::Times << "Text1" << Stored::Hours << tempoOn1 << tempoOn2;
+    QTest::newRow("activation minutes") << Panel::Times << "Text2" << Stored::Minutes << tempoOn1 << tempoOn2;
+    QTest::newRow("delay seconds") << Panel::Times << "Text6" << Stored::Seconds << tempoOff1 << tempoOff2;
+    QTest::newRow("switch-off hours") << Panel::Times << "Text11" << Stored::SwitchOffHours << dato13 << -1;
+    QTest::newRow("switch-off seconds") << Panel::Times << "Text13" << Stored::SwitchOffSeconds << dato13 << -1;
+    QTest::newRow("T on") << Panel::Blink << "Text22" << Stored::Column << tempoOn2 << -1;
+    QTest::newRow("T off") << Panel::Blink << "Text23" << Stored::Column << tempoOff2 << -1;
+    QTest::newRow("value at switching on") << Panel::IndicatorOptions << "Text2" << Stored::Column << onValueColumn
+                                           << -1;
+    QTest::newRow("effect MAX") << Panel::LightEffect << "Text9_0" << Stored::RedParameter << onValueColumn << -1;
+    QTest::newRow("effect START") << Panel::LightEffect << "Text9_6" << Stored::RedParameter << 17 << -1;
+    QTest::newRow("effect TEMPO") << Panel::LightEffect << "Text9_2" << Stored::RedParameter << tempoOff2 << -1;
+    QTest::newRow("effect STEP") << Panel::LightEffect << "Text9_4" << Stored::RedParameter << tempoOn2 << -1;
+    QTest::newRow("effect second STEP") << Panel::LightEffect << "Text9_5" << Stored::RedParameter << tempoOn1 << -1;
+}
+
+// A letter typed into a box is refused with the range the box takes; a number just outside it at
+// either end is refused with the same words, and each end typed is what the link stores.
+void TestLinkEditorNumberBoxes::eachBoxStoresTheRangeItTells() {
+    QFETCH(Panel, panel);
+    QFETCH(QString, box);
+    QFETCH(Stored, stored);
+    QFETCH(int, column);
+    QFETCH(int, lowColumn);
+    int lowest = -1;
+    int highest = -1;
+    QString told;
+    QStringList refusedShown;
+    {
+        LinkEditorHarness h;
+        withBox(h, panel, box, [&](QLineEdit* field) {
+            QVERIFY(field && field->isVisible());
+            test::retype(field, QStringLiteral("x"));
+            told = test::refusalTip(field->window());
+            const QRegularExpressionMatch range = QRegularExpression(QStringLiteral("DA (\\d+) A (\\d+)$")).match(told);
+            QVERIFY2(range.hasMatch(), qPrintable(told));
+            lowest = range.captured(1).toInt();
+            highest = range.captured(2).toInt();
+            for (const int outside : {lowest - 1, highest + 1}) {
+                if (outside < 0) {
+                    continue;
+                }
+                test::retype(field, QString::number(outside));
+                refusedShown.append(field->text());
+                QCOMPARE(test::refusalTip(field->window()), told);
+            }
+        });
+    }
+    QVERIFY(lowest >= 0 && highest > lowest);
+    QVERIFY2(!refusedShown.contains(QString::number(lowest - 1)) && !refusedShown.contains(QString::number(highest + 1)),
+             qPrintable(refusedShown.join(u',')));
+    for (const int end : {lowest, highest}) {
+        LinkEditorHarness h;
+        withBox(h, panel, box, [&](QLineEdit* field) {
+            test::retype(field, QString::number(end));
+            QCOMPARE(field->text(), QString::number(end));
+        });
+        h.store();
+        QCOMPARE(storedValue(h, stored, column, lowColumn), QString::number(end));
+        QVERIFY(h.dialogs.shown().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestLinkEditorNumberBoxes)

@@ -687,7 +687,7 @@ void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
     QVERIFY(h.dialogs.shown().isEmpty());
     test::retype(off, "300");
     QCOMPARE(off->text(), QStringLiteral("30"));
-    QCOMPARE(test::refusalTip(off->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 255"));
+    QCOMPARE(test::refusalTip(off->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 1 A 255"));
     QVERIFY(h.dialogs.shown().isEmpty());
     h.store();
     const QStringList rows = h.linkRows();
