@@ -306,7 +306,8 @@ bool SerialOutputEditor::save() {
     if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database)) {
         return false;
     }
-    // Typing the message's text is too short to keep is given up only when the person says so.
+    // What was typed for a message whose text is too short to keep it is given up only when the person
+    // says so.
     if (const QString unkept = unkeptTypingNotice(); !unkept.isEmpty()) {
         const Language language = services_.texts.language();
         if (services_.dialogs.message(unkept + QStringLiteral("\n\n") + ownText(OwnText::SaveAllTheSame, language),

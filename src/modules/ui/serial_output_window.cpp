@@ -403,7 +403,6 @@ void Form11::Combo1_DropDown() {
     listOpen_ = true;
     editor_.listOpened();
     fillList();
-    tellUnkeptTyping();
 }
 
 void Form11::Combo1_Click(int index) {
