@@ -125,6 +125,25 @@ void LogAtName::removeIfLeftOver() const {
     QFile::remove(indexPath(databasePath_));
 }
 
+void LogAtName::removeWhatTheOpeningMade(bool logWasThere, bool indexWasThere) const {
+    if (indexWasThere) {
+        // The index was there: so was whoever made it, whose log this is.
+        return;
+    }
+    if (!logWasThere) {
+        removeIfLeftOver();
+        return;
+    }
+    if (!ownAlone_) {
+        return;
+    }
+    // Without its index the log is whole: the next connection makes the index again from it.
+    const AttachBarrier barrier(indexPath(databasePath_), index_);
+    if (barrier.holds()) {
+        QFile::remove(indexPath(databasePath_));
+    }
+}
+
 LogSetAside LogAtName::setAside(const QString& asidePath) const {
     if (!log_.exists) {
         return {};

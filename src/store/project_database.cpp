@@ -135,6 +135,10 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
     ProjectFileHold hold(path);
     const bool openElsewhere = !readOnly && hold.isHeld() && !hold.claimForWriting();
     const QString name = QStringLiteral("project-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // What SQLite makes beside a file whose header keeps a log, at its first reading, is taken away
+    // again should the file be refused.
+    const bool logFound = QFileInfo::exists(path + logSuffix);
+    const bool indexFound = QFileInfo::exists(path + logIndexSuffix);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         // Through the project file layer, which tells the hold of every write this connection makes
@@ -163,10 +167,12 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
         // A file that only looks like a database fails at its first read, not at open.
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
             const DatabaseError why = reportedError(probe.lastError(), probe.lastQuery());
+            const LogAtName log(path);
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
+            log.removeWhatTheOpeningMade(logFound, indexFound);
             throw DatabaseError(why);
         }
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -187,15 +193,17 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
         }
     }
     const QFileInfo file(path);
-    const bool cannotWrite = readOnly || openElsewhere || !file.isWritable() ||
-                             !QFileInfo(file.absolutePath()).isWritable() ||
-                             sqlite3_db_readonly(nativeHandle(name), "main") == 1;
+    const bool fileWritable = !readOnly && file.isWritable() && QFileInfo(file.absolutePath()).isWritable() &&
+                              sqlite3_db_readonly(nativeHandle(name), "main") != 1;
     close();
     connectionName_ = name;
     path_ = path;
     hold_ = std::move(hold);
-    readOnly_ = cannotWrite;
+    readOnly_ = !fileWritable || openElsewhere;
+    fileWritable_ = fileWritable;
     openElsewhere_ = openElsewhere;
+    logFoundAtOpen_ = logFound;
+    indexFoundAtOpen_ = indexFound;
     guardCommits();
     if (connectionObserver_) {
         connectionObserver_();
@@ -214,7 +222,10 @@ void ProjectDatabase::swap(ProjectDatabase& other) noexcept {
     std::swap(rollbackPending_, other.rollbackPending_);
     std::swap(hold_, other.hold_);
     std::swap(readOnly_, other.readOnly_);
+    std::swap(fileWritable_, other.fileWritable_);
     std::swap(openElsewhere_, other.openElsewhere_);
+    std::swap(logFoundAtOpen_, other.logFoundAtOpen_);
+    std::swap(indexFoundAtOpen_, other.indexFoundAtOpen_);
     std::swap(writesStopped_, other.writesStopped_);
     std::swap(writeAheadLog_, other.writeAheadLog_);
     std::swap(logInUse_, other.logInUse_);
@@ -259,7 +270,7 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
     }
     // Looked at before the close, while the connection still has its log open.
     const std::optional<LogAtName> logAtName =
-        lostName || overwritten ? std::make_optional<LogAtName>(path_) : std::nullopt;
+        lostName || overwritten || abandoning ? std::make_optional<LogAtName>(path_) : std::nullopt;
     LogSetAside setAside;
     {
         QSqlDatabase db = connection(connectionName_);
@@ -270,11 +281,15 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
             keepLogAsItIs();
         } else if (logAtName) {
             detachFromName(*logAtName);
-        } else if (writeAheadLog_) {
+        } else if (leavesFileAlone()) {
             // Back to the classic journal, so that the closed file stands alone, without a log beside it:
             // the switch first folds the whole log into the file, which also makes up for a checkpoint
-            // that could not run before. When even this fails the log stays beside the file, and the
-            // next open reads the saved changes from it.
+            // that could not run before. SQLite refuses it while any other connection is attached to the
+            // log, a copy of the program that writes the file included: the last to let go makes it.
+            // Copies that let go together take turns, or each would still find the other attached. When
+            // even the last switch fails the log stays beside the file, and the next open reads the
+            // saved changes from it.
+            hold_.takeTurn(turnPatience);
             QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         }
         db.close();
@@ -282,8 +297,10 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
     QSqlDatabase::removeDatabase(connectionName_);
     if (overwritten) {
         setAside = logAtName->setAside(logAsidePath());
-    } else if (logAtName) {
+    } else if (lostName) {
         logAtName->removeIfLeftOver();
+    } else if (abandoning) {
+        logAtName->removeWhatTheOpeningMade(logFoundAtOpen_, indexFoundAtOpen_);
     }
     // Only now that SQLite has let go of the file may its descriptor close, and the next copy take
     // its turn.
@@ -296,7 +313,10 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
     path_.clear();
     transactionDepth_ = 0;
     readOnly_ = false;
+    fileWritable_ = false;
     openElsewhere_ = false;
+    logFoundAtOpen_ = false;
+    indexFoundAtOpen_ = false;
     writesStopped_ = false;
     writeAheadLog_ = false;
     logInUse_ = false;
@@ -306,6 +326,23 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
         connectionObserver_();
     }
     return setAside;
+}
+
+bool ProjectDatabase::leavesFileAlone() const {
+    if (keepsNoLog_) {
+        return false;
+    }
+    if (writeAheadLog_) {
+        return true;
+    }
+    // A copy that only views the file, or that opened it in the log's mode (left so by a copy that
+    // could not switch it back while another was attached), switches it back too when it lets go
+    // last. A file found damaged is not written, its header included.
+    if (!fileWritable_ || writesStopped_) {
+        return false;
+    }
+    QSqlQuery mode(connection(connectionName_));
+    return mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next() && mode.value(0).toString() == u"wal";
 }
 
 bool ProjectDatabase::isOverwritten() const {

@@ -67,7 +67,12 @@ public:
     // transaction stays in memory.
     void openWithoutLog(const QString& path);
     // Closes the connection. While the path still leads to the file, the file is left standing alone,
-    // its log folded into it and removed. Once the path leads elsewhere or nowhere (the file was
+    // its log folded into it and removed, and its header back in the classic journal, by whichever
+    // connection lets go of it last: a connection that another one (of another copy of the program,
+    // writing the file or only viewing it) is still attached to the log leaves the log to that one.
+    // Copies that let go at the same moment take turns, so that one of them is the last. A file found
+    // damaged whose header this connection did not switch to the log is left with the header it has:
+    // nothing is written into it. Once the path leads elsewhere or nowhere (the file was
     // renamed, deleted or replaced while open), SQLite would still find the log by the old name, which
     // may by now be another file's: the log is then folded into the held file only by the last
     // connection attached to it, when that is this one, and nothing under the old name is removed
@@ -85,7 +90,9 @@ public:
     ProjectFileWhereabouts closeLost();
     // Closes the connection without writing anything more into the file: for a file opened but then
     // refused, or found unreadable at its first reading. A log beside it, whatever it holds, is
-    // neither folded into the file nor removed: it may be another file's.
+    // neither folded into the file nor removed: it may be another file's. What the opening itself
+    // made beside the file (an empty log and its index, for a file whose header keeps a log) is
+    // removed once nobody is attached to it, so that the file is left as it was found.
     void abandon();
     // Exchanges the connections (and their transaction state) of the two.
     void swap(ProjectDatabase& other) noexcept;
@@ -105,6 +112,10 @@ public:
     // True when the file was asked for writing but another copy of the program has it open for writing:
     // it is then open for reading only.
     bool isOpenElsewhere() const { return openElsewhere_; }
+    // True when this very file is held besides: by another connection of this program, or by another
+    // copy of the program, whether that writes it or only views it. A log in use beside it then is
+    // the file's own, read by that holder together with it.
+    bool isHeldBesides() const { return hold_.isHeldBesides(); }
     const QString& path() const { return path_; }
     // Where the open file is now; InPlace while no connection is open.
     ProjectFileWhereabouts whereabouts() const;
@@ -181,6 +192,9 @@ public:
 private:
     void connect(const QString& path, bool readOnly);
     LogSetAside closeConnection(bool abandoning);
+    // True when the closing connection should switch the file back to the classic journal: it switched
+    // it to the log itself, or finds it in the log's mode and may write it.
+    bool leavesFileAlone() const;
     // True once another program wrote into the file in place (see ProjectFileHold::isChangedElsewhere).
     bool isOverwritten() const;
     // Refuses a write, the change undone, once the file was overwritten.
@@ -208,7 +222,12 @@ private:
     int transactionDepth_ = 0;
     bool rollbackPending_ = false;
     bool readOnly_ = false;
+    // True when the file and its folder can be written, whatever keeps this connection from changing it.
+    bool fileWritable_ = false;
     bool openElsewhere_ = false;
+    // What stood beside the file when this connection opened it: the log, and the log's index.
+    bool logFoundAtOpen_ = false;
+    bool indexFoundAtOpen_ = false;
     bool writesStopped_ = false;
     bool writeAheadLog_ = false;
     // True while changes go to the write-ahead log: the file itself then changes only at checkpoints,

@@ -118,6 +118,10 @@ ProjectFileKind classifyProjectFile(const QString& path) {
     return ProjectFileKind::NotADatabase;
 }
 
+bool pagesBesideFile(const QString& path) {
+    return logHoldsPages(path + logSuffix) || QFileInfo(path + journalSuffix).size() > 0;
+}
+
 QString refusalMessage(ProjectFileKind kind, const QString& path, Language language) {
     switch (kind) {
     case ProjectFileKind::Project:

@@ -35,6 +35,11 @@ enum class ProjectFileKind {
 
 ProjectFileKind classifyProjectFile(const QString& path);
 
+// True when a log or journal beside the database file at `path` holds pages that SQLite would read
+// together with the file's own: a write-ahead log with frames of its current run, or a journal that
+// is not empty. An empty log, or one whose frames all belong to an earlier run, adds nothing to the file.
+bool pagesBesideFile(const QString& path);
+
 // The message that tells the user why a file cannot be opened as a project ("" for a project).
 QString refusalMessage(ProjectFileKind kind, const QString& path, Language language);
 

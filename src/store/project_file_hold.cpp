@@ -39,6 +39,8 @@ namespace {
 // well past them, so that they never meet a lock of SQLite, of this process or of another.
 constexpr off_t claimByte = 0x40000000 + 0x10000;
 constexpr off_t turnByte = claimByte + 1;
+// Shared by every copy of the program that holds the file.
+constexpr off_t heldByte = claimByte + 2;
 
 // The files held by this process. Record locks are a property of the process, so this is too.
 struct HeldFiles {
@@ -103,6 +105,8 @@ ProjectFileHold::ProjectFileHold(const QString& path) {
             ::close(descriptor);
             return;
         }
+        // A shared lock, which a descriptor open for reading only takes too.
+        setLock(descriptor, heldByte, F_RDLCK);
         auto file = std::make_unique<HeldFile>();
         file->device = status.st_dev;
         file->inode = status.st_ino;
@@ -146,6 +150,24 @@ bool ProjectFileHold::claimForWriting() {
     ++file_->claims;
     claims_ = true;
     return true;
+}
+
+bool ProjectFileHold::isHeldBesides() const {
+    if (!file_) {
+        return false;
+    }
+    const std::lock_guard guard(heldFiles().mutex);
+    if (file_->holds > 1) {
+        return true;
+    }
+    // Locks of the open file description: this process's own shared lock never stands in the way of
+    // the question, another process's does.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = heldByte;
+    lock.l_len = 1;
+    return ::fcntl(file_->descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 namespace {

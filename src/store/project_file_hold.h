@@ -20,7 +20,8 @@ namespace quendel {
 //
 // The hold also carries the program's claim to write the file: a lock of its own, on a byte that
 // SQLite never locks, taken on the open file description, so that no other descriptor's close drops
-// it. A second copy of the program, started from any folder, finds the claim taken.
+// it. A second copy of the program, started from any folder, finds the claim taken. Every copy that
+// holds the file, whether it writes it or only views it, says so by a shared lock on another such byte.
 class ProjectFileHold {
 public:
     ProjectFileHold() = default;
@@ -47,6 +48,9 @@ public:
     // Claims the file for writing. False when another process holds the claim; true when this process
     // holds it already or the file system keeps no such locks.
     bool claimForWriting();
+    // True when the held file, this very file and not only its name, is held besides by another hold
+    // of this process or by another copy of the program, writing it or only viewing it.
+    bool isHeldBesides() const;
 
     // True once the file's content was found changed by another program since this process last
     // left it: a file copied over it in place, or the file cut short. This process's own writes into

@@ -49,11 +49,13 @@ bool isProjectSchema(const ProjectDatabase& database) {
            holdsColumns(database, QStringLiteral("associazioni"), columnNames(RecordAssociazione::columnList()));
 }
 
-// The check reads every page of the file. With a log beside the file SQLite reads the pages the log
-// holds from the log instead: should the log be another file's, its pages mixed with the file's own
-// can make a whole whose pages are each sound but whose indexes miss rows of their tables, which only
-// the full check, slower, finds. Without a log the full check runs beside the opening, once the
-// project is open (ProjectIntegrityCheck).
+// The check reads every page of the file. With pages beside the file SQLite reads those the log holds
+// from the log instead: should the log be another file's, its pages mixed with the file's own can make
+// a whole whose pages are each sound but whose indexes miss rows of their tables, which only the full
+// check, slower, finds. Without such pages, or with a log that another holder of this very file reads
+// with it (another copy of the program, writing it or only viewing it), which is the file's own, the
+// full check runs beside the opening instead, once the project is open (ProjectIntegrityCheck): a file
+// whose indexes miss rows is then opened for viewing only, whichever journal its header names.
 bool passesCheck(const ProjectDatabase& database, bool full) {
     return integrityFindings(database, full ? IntegrityDepth::RowsAndIndexes : IntegrityDepth::Pages).isEmpty();
 }
@@ -104,18 +106,14 @@ CheckedFiles& checkedFiles() {
     return files;
 }
 
-bool logBeside(const QString& path) {
-    return QFileInfo::exists(path + logSuffix) || QFileInfo::exists(path + journalSuffix);
-}
-
 // Why the file just opened on `candidate` is not a project this program can use; "" when it is.
 // Reads the whole file unless it is, to the byte, the one that last passed the check (`before`), with
-// no log beside it (`log`, as found before the open).
+// no pages beside it (`pagesBeside`, as found before the open).
 QString refusalAfterReading(const ProjectDatabase& candidate, const QString& path, const FileState& before,
-                            bool log, Language language) {
-    if (log || !checkedFiles().alreadyChecked(before)) {
+                            bool pagesBeside, Language language) {
+    if (pagesBeside || !checkedFiles().alreadyChecked(before)) {
         const QDateTime checkedAt = QDateTime::currentDateTime();
-        if (!passesCheck(candidate, log)) {
+        if (!passesCheck(candidate, pagesBeside && !candidate.isHeldBesides())) {
             checkedFiles().forget();
             return refusalMessage(ProjectFileKind::Damaged, path, language);
         }
@@ -141,11 +139,11 @@ QString APRI_DATABASE_NICK(ProjectDatabase& database, const ProjectState& projec
     ProjectDatabase candidate;
     try {
         const FileState before = fileState(path);
-        const bool log = logBeside(path);
+        const bool pagesBeside = pagesBesideFile(path);
         candidate.open(path);
         // From here on a refused file is left as it was found, a log beside it included: the candidate
         // is abandoned, never closed, so that nothing found beside the file is folded into it.
-        const QString refusal = refusalAfterReading(candidate, path, before, log, language);
+        const QString refusal = refusalAfterReading(candidate, path, before, pagesBeside, language);
         if (!refusal.isEmpty()) {
             candidate.abandon();
             return refusal;

@@ -47,6 +47,37 @@ void insertNamedPoint(const ProjectDatabase& db, const QString& name) {
     db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0A1B12', ?)"), {name});
 }
 
+// The files SQLite keeps beside the database at `path` that stand there now.
+QStringList filesBeside(const QString& path) {
+    QStringList found;
+    for (const QString& suffix : databaseSideSuffixes) {
+        if (QFileInfo::exists(path + suffix)) {
+            found.append(suffix);
+        }
+    }
+    return found;
+}
+
+bool headerKeepsALog(const QString& path) {
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
+}
+
+// Switches the closed file at `path` to the log's mode, as another SQLite program does; the last
+// connection to let go of it removes the log, and the header stays in that mode.
+void switchToLogMode(const QString& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("switch"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("switch"));
+    QVERIFY(headerKeepsALog(path));
+    QCOMPARE(filesBeside(path), QStringList());
+}
+
 qint64 pointCount(const ProjectDatabase& db) {
     return db.query(QStringLiteral("SELECT count(*) AS n FROM nick")).first().integer(QStringLiteral("n"));
 }
@@ -79,6 +110,8 @@ private slots:
     void anotherProcessCannotTakeTheOpenProject_data();
     void anotherProcessCannotTakeTheOpenProject();
     void aSecondCopyOpensTheProjectForReadingOnly();
+    void theLastCopyToLetGoLeavesTheProjectAsItsFileAlone_data();
+    void theLastCopyToLetGoLeavesTheProjectAsItsFileAlone();
     void aSaveAfterTheFileWasDeletedSaysSoAndWritesNothing();
 };
 
@@ -176,16 +209,26 @@ void TestProjectDatabase::failedOpenKeepsThePreviousProject() {
 void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("mentioned");
-    QTest::newRow("cut short by less than a page") << "cut 100" << "danneggiato";
-    QTest::newRow("cut short by one whole page") << "cut page" << "danneggiato";
-    QTest::newRow("one page overwritten with zeros") << "zero page" << "non è un progetto valido";
-    QTest::newRow("tables of the same names with other columns") << "foreign" << "non è un progetto valido";
-    QTest::newRow("links table lacking a column") << "no and" << "non è un progetto valido";
+    QTest::addColumn<bool>("logMode");
+    for (const bool logMode : {false, true}) {
+        // A header in the log's mode makes SQLite start a log and its index as it first reads the file.
+        const char* journal = logMode ? ", header in the log's mode" : ", header in the classic journal";
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(name + QLatin1String(journal)));
+        };
+        row("cut short by less than a page") << "cut 100" << "danneggiato" << logMode;
+        row("cut short by one whole page") << "cut page" << "danneggiato" << logMode;
+        row("one page overwritten with zeros") << "zero page" << "non è un progetto valido" << logMode;
+        row("first page unreadable past its header") << "first page" << "non è un progetto valido" << logMode;
+        row("tables of the same names with other columns") << "foreign" << "non è un progetto valido" << logMode;
+        row("links table lacking a column") << "no and" << "non è un progetto valido" << logMode;
+    }
 }
 
 void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched() {
     QFETCH(QString, damage);
     QFETCH(QString, mentioned);
+    QFETCH(bool, logMode);
     test::TestFolder folder;
     const QString good = folder.filePath("Casa.MRB");
     createEmptyProject(good);
@@ -211,6 +254,9 @@ void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched() {
             });
         }
     }
+    if (logMode) {
+        switchToLogMode(bad);
+    }
     QFile file(bad);
     QVERIFY(file.open(QIODevice::ReadWrite));
     const qint64 pageSize = 4096;
@@ -222,6 +268,9 @@ void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched() {
     } else if (damage == "zero page") {
         QVERIFY(file.seek(3 * pageSize));
         file.write(QByteArray(pageSize, '\0'));
+    } else if (damage == "first page") {
+        QVERIFY(file.seek(100));
+        file.write(QByteArray(pageSize - 100, 'x'));
     }
     file.close();
     const QByteArray before = fileHash(bad);
@@ -231,6 +280,7 @@ void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched() {
     const QString message = APRI_DATABASE_NICK(db, projectAt(bad));
     QVERIFY2(message.contains(mentioned), qPrintable(message));
     QCOMPARE(fileHash(bad), before);
+    QCOMPARE(filesBeside(bad), QStringList());
     QCOMPARE(db.path(), good);
     QVERIFY(db.hasTable("nick"));
 }
@@ -328,8 +378,8 @@ void TestProjectDatabase::aProjectWithAnotherFilesLogBesideItIsRefusedUntouched(
     QVERIFY(!db.isOpen());
     QCOMPARE(fileHash(path), fileBefore);
     QCOMPARE(fileHash(path + "-wal"), logBefore);
-    // Not even the log's index was made when the file was refused before SQLite opened it.
-    QCOMPARE(QFileInfo::exists(path + "-shm"), keepsALog);
+    // Nor is the log's index left beside it, whether or not SQLite made one as it read the file.
+    QVERIFY(!QFileInfo::exists(path + "-shm"));
 }
 
 void TestProjectDatabase::valuesAreBoundNotPasted() {
@@ -593,6 +643,47 @@ void TestProjectDatabase::aSecondCopyOpensTheProjectForReadingOnly() {
         QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("open elsewhere"));
     }
     QCOMPARE(test::openFromAnotherProcess(path), QStringLiteral("writable"));
+}
+
+void TestProjectDatabase::theLastCopyToLetGoLeavesTheProjectAsItsFileAlone_data() {
+    QTest::addColumn<bool>("viewerLast");
+    QTest::newRow("the viewing copy lets go last") << true;
+    QTest::newRow("the writing copy lets go last") << false;
+}
+
+// Two copies of the program have the project open, the other one writing it and this one only
+// viewing it. The copy that writes cannot switch the file back to the classic journal while this one
+// is attached to its log; whichever lets go last does, and never while the other is still attached.
+void TestProjectDatabase::theLastCopyToLetGoLeavesTheProjectAsItsFileAlone() {
+    QFETCH(bool, viewerLast);
+    test::TestFolder folder;
+    const QString path = folder.filePath("Casa.MRB");
+    createEmptyProject(path);
+    test::ProjectOpenInAnotherProcess writer(path, test::ProjectOpenInAnotherProcess::Then::SaveOnRequest);
+    QVERIFY(writer.isOpen());
+    ProjectDatabase viewer;
+    viewer.open(path);
+    QVERIFY(viewer.isOpenElsewhere());
+    QVERIFY(writer.save());
+    QCOMPARE(pointCount(viewer), qint64(1));
+
+    if (viewerLast) {
+        QVERIFY(writer.leave());
+        QVERIFY(headerKeepsALog(path));
+        QVERIFY(QFileInfo::exists(path + "-wal"));
+        viewer.close();
+    } else {
+        viewer.close();
+        // The writer is still attached: the file keeps its log, and the writer its saves.
+        QVERIFY(headerKeepsALog(path));
+        QVERIFY(writer.save());
+        QVERIFY(writer.leave());
+    }
+    QCOMPARE(filesBeside(path), QStringList());
+    QVERIFY(!headerKeepsALog(path));
+    ProjectDatabase again;
+    again.openReadOnly(path);
+    QCOMPARE(pointCount(again), qint64(viewerLast ? 1 : 2));
 }
 
 void TestProjectDatabase::aSaveAfterTheFileWasDeletedSaysSoAndWritesNothing() {

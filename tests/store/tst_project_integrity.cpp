@@ -11,6 +11,7 @@
 #include "store/project_soundness.h"
 #include "support/damaged_index.h"
 #include "support/fixtures.h"
+#include "support/second_process.h"
 #include "support/test_folder.h"
 
 #include <QCryptographicHash>
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <optional>
 
 using namespace quendel;
 
@@ -102,6 +105,46 @@ struct DamagedProject {
     ProjectDatabase db;
 };
 
+// The journal a project file's header names, and what stands beside it.
+enum class Journal {
+    Classic,
+    // The header in the log's mode, nothing beside it: as left by a copy of the program that could
+    // not switch it back while another had it open, the other one letting go last.
+    LogMode,
+    // The same, with the empty log and the index that an opening refused before left beside it.
+    LogModeEmptyLogBeside,
+    // The same, with its log in use by a copy of the program that only views it: the log holds the
+    // frames of the saves of a copy that has let go since.
+    LogModeViewedElsewhere,
+};
+
+bool headerKeepsALog(const QString& path) {
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
+}
+
+// Switches the closed file at `path` to the log's mode, as another SQLite program does; the last
+// connection to let go of it removes the log, and the header stays in that mode.
+bool switchToLogMode(const QString& path) {
+    sqlite3* db = nullptr;
+    const bool switched = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
+                          sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return switched && headerKeepsALog(path);
+}
+
+// The files SQLite keeps beside the database at `path` that stand there now.
+QStringList filesBeside(const QString& path) {
+    QStringList found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (QFileInfo::exists(path + QLatin1String(suffix))) {
+            found.append(QLatin1String(suffix));
+        }
+    }
+    return found;
+}
+
 // A sound project, opened as the program opens it.
 struct SoundProject {
     SoundProject() {
@@ -129,6 +172,8 @@ private slots:
     void noCopyNoRepair();
     void theCheckOfAFileCutShortLeavesTheProjectsLogWhereItIs();
     void aCloseEndsTheCheckAndLeavesNoLogBesideTheFile();
+    void aDamagedProjectOpensAndIsRepairedInEitherJournal_data();
+    void aDamagedProjectOpensAndIsRepairedInEitherJournal();
 };
 
 void TestProjectIntegrity::theCheckBesideTheOpeningStopsWritesIntoADamagedFile() {
@@ -303,6 +348,76 @@ void TestProjectIntegrity::aCloseEndsTheCheckAndLeavesNoLogBesideTheFile() {
         QCoreApplication::processEvents();
         QCOMPARE(damaged.count(), 0);
     }
+}
+
+void TestProjectIntegrity::aDamagedProjectOpensAndIsRepairedInEitherJournal_data() {
+    QTest::addColumn<Journal>("journal");
+    QTest::newRow("classic journal") << Journal::Classic;
+    QTest::newRow("log's mode") << Journal::LogMode;
+    QTest::newRow("log's mode, an empty log beside") << Journal::LogModeEmptyLogBeside;
+    QTest::newRow("log's mode, the log in use by a viewing copy") << Journal::LogModeViewedElsewhere;
+}
+
+// Whatever journal the header names, a damaged index is found beside the opening, the file is only
+// viewed until the repair, and once the last copy lets go the project is its file alone, in the
+// classic journal.
+void TestProjectIntegrity::aDamagedProjectOpensAndIsRepairedInEitherJournal() {
+    QFETCH(Journal, journal);
+    test::TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("Casa.MRB"));
+    test::buildProjectFromFixture(path, QStringLiteral("module_editor.sql"));
+    const test::DamagedEntry entry = test::damageIndexEntry(path, damagedIndex);
+    QVERIFY(entry.isValid());
+    std::optional<test::ProjectOpenInAnotherProcess> viewer;
+    if (journal == Journal::LogModeViewedElsewhere) {
+        ProjectDatabase writer;
+        writer.open(path);
+        // A change that leaves the damaged index alone.
+        writer.transaction([&] { writer.execute(QStringLiteral("UPDATE nick SET note = 'scritto prima'")); });
+        viewer.emplace(path);
+        QVERIFY(viewer->isOpen());
+        writer.close();
+        QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+    } else if (journal != Journal::Classic) {
+        QVERIFY(switchToLogMode(path));
+    }
+    if (journal == Journal::LogModeEmptyLogBeside) {
+        QVERIFY(QFile(path + QStringLiteral("-wal")).open(QIODevice::WriteOnly));
+        QFile index(path + QStringLiteral("-shm"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(QByteArray(32768, '\0'));
+    }
+    QCOMPARE(headerKeepsALog(path), journal != Journal::Classic);
+
+    ProjectDatabase db;
+    ProjectState project;
+    project.PERCORSO_PROGETTO = path;
+    QCOMPARE(APRI_DATABASE_NICK(db, project), QString());
+    QVERIFY(!db.isReadOnly());
+    ProjectIntegrityCheck check(db);
+    QSignalSpy damaged(&check, &ProjectIntegrityCheck::damaged);
+    check.start();
+    QVERIFY(damaged.wait(10000));
+    QVERIFY(db.writesStopped());
+    QVERIFY(foundByName(db, entry).isEmpty());
+
+    const QString copy = keptCopyPath(path, QDateTime(QDate(2026, 3, 1), QTime(9, 30)), Language::Italian);
+    QCOMPARE(repairIndexes(db, copy).outcome, IndexRepair::Outcome::Repaired);
+    QVERIFY(!integrityFindingsOfFile(copy, IntegrityDepth::RowsAndIndexes).isEmpty());
+    QVERIFY(integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes).isEmpty());
+    QCOMPARE(foundByName(db, entry), QStringList{QString::number(entry.id)});
+    const QByteArray rows = test::projectRowHash(path);
+    QCOMPARE(test::projectRowHash(copy), rows);
+    db.transaction([&] { db.execute(QStringLiteral("UPDATE nick SET note = 'riparato' WHERE ID = ?"), {entry.id}); });
+
+    db.close();
+    if (viewer) {
+        QVERIFY(viewer->leave());
+    }
+    QCOMPARE(filesBeside(path), QStringList());
+    QVERIFY(!headerKeepsALog(path));
+    QVERIFY(integrityFindingsOfFile(path, IntegrityDepth::RowsAndIndexes).isEmpty());
+    QCOMPARE(noteInFileAlone(path, entry.id, folder), QStringLiteral("riparato"));
 }
 
 QTEST_MAIN(TestProjectIntegrity)
