@@ -580,7 +580,7 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
         // Reached from the keyboard, the colour code takes typing as it does after a click.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            session_.colourCodeClicked();
+            session_.colourCodeReached();
             refresh();
         }
     }
