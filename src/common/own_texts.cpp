@@ -545,6 +545,12 @@ Translations translations(OwnText text) {
                 "Este evento ya tiene %1 tarjetas: no se pueden añadir más",
                 "Cet événement a déjà %1 cartes : il n'est pas possible d'en ajouter d'autres",
                 "Dieses Ereignis hat bereits %1 Karten: weitere können nicht hinzugefügt werden"};
+    case OwnText::CardRemoved:
+        return {"CARD %1 TOLTA DALL'ELENCO (C'ERA GIÀ): SCRIVERLA ANCORA PER RIMETTERLA",
+                "TARJETA %1 QUITADA DE LA LISTA (YA ESTABA): ESCRIBIRLA DE NUEVO PARA VOLVER A AÑADIRLA",
+                "CARTE %1 RETIRÉE DE LA LISTE (ELLE Y ÉTAIT DÉJÀ) : LA SAISIR À NOUVEAU POUR LA REMETTRE",
+                "KARTE %1 AUS DER LISTE ENTFERNT (SIE WAR SCHON DARIN): ERNEUT EINGEBEN, UM SIE WIEDER "
+                "AUFZUNEHMEN"};
     case OwnText::IncompleteCardCodeIn:
         return {"Codice card incompleto in %1: %2", "Código de tarjeta incompleto en %1: %2",
                 "Code de carte incomplet dans %1 : %2", "Unvollständiger Kartencode in %1: %2"};
@@ -602,6 +608,17 @@ Translations translations(OwnText text) {
                 "CAMPO SI / NO: LA BARRA ESPACIADORA LO CAMBIA, S ESCRIBE SI, N ESCRIBE NO",
                 "CHAMP SI / NO : LA BARRE D'ESPACE LE CHANGE, S ÉCRIT SI, N ÉCRIT NO",
                 "FELD SI / NO: DIE LEERTASTE WECHSELT ES, S SCHREIBT SI, N SCHREIBT NO"};
+    case OwnText::ShortMessageKeepsLess:
+        return {"%1: il testo è troppo corto. Un messaggio tiene il nome solo con almeno 3 caratteri di testo, "
+                "e testo, modo e persistenza solo con almeno 5. Non tiene quindi:",
+                "%1: el texto es demasiado corto. Un mensaje conserva el nombre solo con al menos 3 caracteres de "
+                "texto, y texto, modo y persistencia solo con al menos 5. Por eso no conserva:",
+                "%1 : le texte est trop court. Un message ne garde son nom qu'avec au moins 3 caractères de texte, "
+                "et son texte, son mode et sa persistance qu'avec au moins 5. Il ne garde donc pas :",
+                "%1: der Text ist zu kurz. Eine Meldung behält ihren Namen erst ab 3 Zeichen Text, und Text, "
+                "Modus und Anzeigedauer erst ab 5. Deshalb behält sie nicht:"};
+    case OwnText::SaveAllTheSame:
+        return {"Salvare comunque?", "¿Guardar de todos modos?", "Enregistrer quand même ?", "Trotzdem speichern?"};
     }
     return {"", "", "", ""};
 }

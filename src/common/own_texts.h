@@ -162,6 +162,8 @@ enum class OwnText {
     ColourCodeRefused,
     ChooseFromTheList,
     CardListFull,
+    // A card code ("%1") typed that the event already held: the typing took it out of the list.
+    CardRemoved,
     // A card code left incomplete in a card box at a save: one line per box ("%1" the event as the
     // window shows it, "%2" what the box holds), then the question over those lines ("%1").
     IncompleteCardCodeIn,
@@ -181,11 +183,15 @@ enum class OwnText {
     ZeroStandsForDefault,
     // A key that a SI / NO field does not take: the keys that switch it.
     YesNoKeys,
+    // A display message ("%1", as the editor names it) whose text is too short to keep what was typed
+    // for it, before the lines of what it does not keep; then the question whether to save all the same.
+    ShortMessageKeepsLess,
+    SaveAllTheSame,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::YesNoKeys;
+inline constexpr OwnText lastOwnText = OwnText::SaveAllTheSame;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

@@ -18,6 +18,10 @@ QString fullListMessage(Language language) {
     return ownText(OwnText::CardListFull, language).arg(maximumCards);
 }
 
+QString removedMessage(const QString& code, Language language) {
+    return ownText(OwnText::CardRemoved, language).arg(code);
+}
+
 QStringList decode(const QString& stored) {
     QStringList cards;
     const QString readable = stored.left(maximumCards * codeLength);

@@ -29,6 +29,8 @@ inline constexpr NumberField cardCodeField{0xFFFFFF, codeLength, 16, OwnText::Ca
 
 // The message that refuses a card beyond the maximum.
 QString fullListMessage(Language language);
+// What the card box tells when the code typed, already in the list, was taken out of it.
+QString removedMessage(const QString& code, Language language);
 
 // The cards of a stored list, in order: six characters at a time from its first 240 characters; a
 // shorter last piece is kept as read (it is dropped again when the list is stored).

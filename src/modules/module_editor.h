@@ -269,8 +269,10 @@ public:
     // Asks before leaving without saving, when leaving loses anything.
     bool exitConfirmed();
 
-    // The replacement panel's serial box now holds `text`.
-    enum class Replacement { Incomplete, Refused, AlreadyInProject, Done };
+    // The replacement panel's serial box now holds `text`. A code of another type or with wrong check
+    // characters is Refused (the box is emptied for a new code); one the project could not be read or
+    // changed for is NotStored (told, with why): the box keeps the code, to try again.
+    enum class Replacement { Incomplete, Refused, NotStored, AlreadyInProject, Done };
     Replacement replacementTyped(const QString& text);
 
     // Every way the window closes ends here: the outputs held by a test are released, the editor is

@@ -357,7 +357,7 @@ ModuleEditor::Replacement ModuleEditor::replacementTyped(const QString& text) {
                              .first()
                              .integer(QStringLiteral("n"));
         })) {
-        return Replacement::Refused;
+        return Replacement::NotStored;
     }
     if (rowsOfCode > 0) {
         warn(texts.text(moduleExistsText), {});
@@ -377,7 +377,7 @@ ModuleEditor::Replacement ModuleEditor::replacementTyped(const QString& text) {
         });
     } catch (const DatabaseError& error) {
         services_.dialogs.message(databaseFailureMessage(error, services_.texts.language()), {}, DialogService::Buttons::Ok, DialogService::Icon::Warning);
-        return Replacement::Refused;
+        return Replacement::NotStored;
     }
     warn(texts.text(replacedText), {});
     return Replacement::Done;

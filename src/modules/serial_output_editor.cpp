@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/navigator.h"
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "common/state/state_draft.h"
 #include "modules/display_message.h"
@@ -120,7 +121,53 @@ int SerialOutputEditor::currentEntry() const {
 }
 
 void SerialOutputEditor::commit() {
+    // Kept until the window tells it, whatever switch comes first.
+    if (QString unkept = unkeptTypingNotice(); !unkept.isEmpty()) {
+        unkeptNotice_ = std::move(unkept);
+    }
     writeMessage(services_.state.module.TABELLA_PUNTI_MODULO, boxes_.name);
+    // What was not kept is told once: the boxes as stored now stand for the message as shown.
+    shown_ = boxes_;
+    persistenceTyped_ = false;
+}
+
+QStringList SerialOutputEditor::unkeptTyping() const {
+    if (current_ < 1 || current_ > idleMessage) {
+        return {};
+    }
+    QStringList lines;
+    const QString name = boxes_.name.trimmed();
+    if (current_ != idleMessage && !display_message::storedName(name, boxes_.text) && !name.isEmpty() &&
+        name != shown_.name.trimmed()) {
+        lines.append(QStringLiteral("NOME DEL MESSAGGIO: ") + name);
+    }
+    const QChar mode = display_message::displayModes().at(static_cast<std::size_t>(boxes_.mode)).letter;
+    if (display_message::encode(boxes_.persistence, mode, boxes_.text).isEmpty()) {
+        // The red code an empty message opens with is no typing.
+        const bool textTyped = boxes_.text != shown_.text && boxes_.text != display_message::shownText({});
+        if (textTyped && !boxes_.text.isEmpty()) {
+            lines.append(QStringLiteral("TESTO DEL MESSAGGIO: ") + boxes_.text);
+        }
+        if (boxes_.mode != shown_.mode) {
+            lines.append(QStringLiteral("MODO: ") +
+                         display_message::displayModes().at(static_cast<std::size_t>(boxes_.mode)).name);
+        }
+        if (persistenceTyped_ && boxes_.persistence != shown_.persistence) {
+            lines.append(QStringLiteral("TEMPO DI PERSISTENZA: ") + boxes_.persistence);
+        }
+    }
+    return lines;
+}
+
+QString SerialOutputEditor::unkeptTypingNotice() const {
+    const QStringList lines = unkeptTyping();
+    if (lines.isEmpty()) {
+        return {};
+    }
+    const QString message =
+        current_ == idleMessage ? QStringLiteral("MESSAGGIO A VUOTO") : messageLabel(current_);
+    return ownText(OwnText::ShortMessageKeepsLess, services_.texts.language()).arg(message) + u'\n' +
+           lines.join(u'\n');
 }
 
 void SerialOutputEditor::writeMessage(PointTable& table, QString& name) const {
@@ -199,6 +246,10 @@ void SerialOutputEditor::show(int message) {
     if (const std::optional<int> mode = display_message::modePosition(decoded.mode)) {
         boxes_.mode = *mode;
     }
+    // As the window shows it: a short text closed with the red code.
+    shown_ = boxes_;
+    shown_.text = display_message::shownText(boxes_.text);
+    persistenceTyped_ = false;
 }
 
 void SerialOutputEditor::setIdleMessageShown(bool shown) {
@@ -238,6 +289,7 @@ QString SerialOutputEditor::textEdited(const QString& text) {
 void SerialOutputEditor::persistenceEdited(const QString& text) {
     boxes_.persistence = text;
     persistenceSet_ = true;
+    persistenceTyped_ = true;
 }
 
 bool SerialOutputEditor::viewingOnly() const {
@@ -254,11 +306,25 @@ bool SerialOutputEditor::save() {
     if (refusingReadOnlyEdit(services_.dialogs, services_.texts, services_.database)) {
         return false;
     }
+    // What was typed for a message whose text is too short to keep it is given up only when the person
+    // says so.
+    if (const QString unkept = unkeptTypingNotice(); !unkept.isEmpty()) {
+        const Language language = services_.texts.language();
+        if (services_.dialogs.message(unkept + QStringLiteral("\n\n") + ownText(OwnText::SaveAllTheSame, language),
+                                      ownText(OwnText::WarningTitle, language), DialogService::Buttons::YesNo,
+                                      DialogService::Icon::Warning,
+                                      DialogService::Answer::No) != DialogService::Answer::Yes) {
+            state.moduleEntry.ESITO_AZIONE = QStringLiteral("NO");
+            return false;
+        }
+    }
     if (idleMessageShown()) {
         setIdleMessageShown(false);
     } else {
         commit();
     }
+    // The person has just been asked about what the message does not keep.
+    unkeptNotice_.clear();
     if (moduleName_.isEmpty()) {
         services_.dialogs.message(QStringLiteral("E necessario assegnare un nome ak modulo"),
                                   QStringLiteral("A  V  V  I  S  O "));

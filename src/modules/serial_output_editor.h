@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace quendel {
 
 class DialogService;
@@ -99,6 +101,15 @@ public:
     // The persistence typed by the user (the box takes only values of `persistenceField`).
     void persistenceEdited(const QString& text);
     void modeChosen(int position) { boxes_.mode = position >= 0 && position < 4 ? position : 0; }
+
+    // What was typed for the message being edited that storing it would not keep, one line each with
+    // the caption of its box: the name of a message whose text has fewer than 3 characters, the text
+    // of fewer than 5 characters, the mode and the persistence chosen for it. Empty when it keeps all.
+    QStringList unkeptTyping() const;
+    // The same, told in the language of the interface; "" when nothing would be lost.
+    QString unkeptTypingNotice() const;
+    // What the last change of message left behind of what was typed (told once: taking it clears it).
+    QString takeUnkeptNotice() { return std::exchange(unkeptNotice_, QString()); }
     void setRepeatName(bool repeat) { repeatName_ = repeat; }
     void setRepeatText(bool repeat) { repeatText_ = repeat; }
 
@@ -149,6 +160,10 @@ private:
     Contents loaded_;
     // The persistence in the box is the message's own, not the one worked out from the text's length.
     bool persistenceSet_ = false;
+    // The message's boxes as it was shown, and whether the person typed its persistence since.
+    MessageBoxes shown_;
+    bool persistenceTyped_ = false;
+    QString unkeptNotice_;
     bool repeatName_ = false;
     bool repeatText_ = false;
 };

@@ -1,7 +1,11 @@
 #include "bus/port_search.h"
 #include "bus/ui/connection_window.h"
 #include "bus_fixture.h"
+#include "common/own_texts.h"
 #include "common/ui/enter_presses_buttons.h"
+#include "common/ui/refusal_tip.h"
+#include "common/ui/text_box_guard.h"
+#include "support/focus_audit.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
@@ -49,6 +53,7 @@ private slots:
     void addedDevicesJoinTheList();
     void addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi();
     void deviceListSpeaksTheUsersLanguage();
+    void aClickOnAShownValueSaysSoAndKeysChangeNothing();
     void enterPressesEveryButton_data();
     void enterPressesEveryButton();
     void screenshot();
@@ -270,6 +275,30 @@ void TestConnectionWindow::deviceListSpeaksTheUsersLanguage() {
     QCOMPARE(f.dialogs.shown().first().title, QString("ACHTUNG"));
     QVERIFY(f.dialogs.shown().first().text.startsWith("PROGRAMMIERGERÄT GETRENNT"));
     QVERIFY(f.dialogs.shown().first().text.contains(test::BusFixture::port(2)));
+}
+
+// A click on the search's progress strip or on the status box says that it only shows a value and
+// takes the keyboard from the device path typed in before: the keys typed next change no box.
+void TestConnectionWindow::aClickOnAShownValueSaysSoAndKeysChangeNothing() {
+    const TextBoxGuard guard;
+    WindowFixture f(2);
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QCOMPARE(test::shownValueBoxFaults(f.window), QStringList{});
+
+    auto* path = f.child<QLineEdit>("devicePath");
+    for (const char* shown : {"ProgressBar6", "Label1"}) {
+        QWidget* box = f.child<QWidget>(shown);
+        test::click(path);
+        QTest::keyClicks(path, "/dev/");
+        test::click(box);
+        QCOMPARE(f.window.focusWidget(), nullptr);
+        QTRY_COMPARE(tipShownAt(*box), ownText(OwnText::ShownValueOnly, Language::Italian));
+        QTest::keyClicks(&f.window, "pts");
+        QCOMPARE(path->text(), QString("/dev/"));
+        path->clear();
+    }
 }
 
 void TestConnectionWindow::screenshot() {

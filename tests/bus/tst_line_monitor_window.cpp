@@ -1,6 +1,10 @@
 #include "bus/ui/line_monitor_window.h"
+#include "common/own_texts.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/shape_control.h"
+#include "common/ui/text_box_guard.h"
 #include "line_monitor_fixture.h"
+#include "support/focus_audit.h"
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
@@ -76,6 +80,7 @@ private slots:
     void trafficFillsThePanelsTheBarAndTheHistory();
     void optionsChooseTheLowerPart();
     void filterBoxesTakeTheValuesPlace();
+    void aClickOnAShownValueSaysSoAndKeysChangeNothing();
     void aTickedFilterTakesTheCodeTypedAtOnce();
     void stopHoldsBackEventsOnly();
     void analysisPaintsLedsBordersBarsAndKinds();
@@ -190,6 +195,33 @@ void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
     QVERIFY(senderBox->isHidden() && inputBox->isHidden());
     w.f.receive("(80B0B0BFB]");
     QCOMPARE(w.text("Label9_0"), QString("8  0B0B  0B  FB"));
+}
+
+// A click on any box of the monitor that only shows a value (the level strip under the panels, a
+// panel's value, the last command, the history's lines, the analysis' values) says so in a tip and
+// takes the keyboard from the filter box typed in before: the keys typed next change no box, and each
+// is told again.
+void TestLineMonitorWindow::aClickOnAShownValueSaysSoAndKeysChangeNothing() {
+    const TextBoxGuard guard;
+    WindowFixture w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::click(w.child<QCheckBox>("Check3_0"));
+    for (const char* lowerPart : {"Option1_0", "Option1_1"}) {
+        test::click(w.child<QRadioButton>(lowerPart));
+        QCOMPARE(test::shownValueBoxFaults(*w.window), QStringList{});
+    }
+
+    auto* sender = w.child<QLineEdit>("Text2");
+    QWidget* strip = w.child("ProgressBar8_1");
+    test::click(sender);
+    test::click(strip);
+    QCOMPARE(w.window->focusWidget(), nullptr);
+    const QString told = ownText(OwnText::ShownValueOnly, Language::Italian);
+    QTRY_COMPARE(tipShownAt(*strip), told);
+    QTest::keyClicks(w.window, "12");
+    QCOMPARE(tipShownAt(*strip), told);
+    QCOMPARE(sender->text(), QString("0000"));
 }
 
 // FILTRA ticked gives the keyboard to its box with the value selected: the code typed at once

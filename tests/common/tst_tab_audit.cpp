@@ -1,5 +1,7 @@
 // The Tab audit goes round a window with the keys and finds what a person meets as wrong on the way:
-// a control that keeps Tab, a step against reading order, a stop that does nothing.
+// a control that keeps Tab, a step against reading order, a stop that does nothing, a help button
+// reached before the boxes a person types into.
+#include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
 
 #include "support/focus_audit.h"
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
 
@@ -28,15 +31,19 @@ Control* place(QWidget& parent, const char* name, const QRect& where) {
 
 // A bar of two buttons down the left, and beside it a panel of boxes read line by line: a name box
 // and a tick on the first line, a text box that passes Tab on, and a report that cannot be edited.
-// Created in reading order, which is the order Tab follows.
+// Created in reading order, which is the order Tab follows, but for the help marker at the upper
+// right, made with the bar: its button keeps itself last.
 void tidyWindow(QWidget& window) {
     window.setObjectName(QStringLiteral("Tidy"));
-    window.resize(520, 320);
+    window.resize(560, 320);
     auto* bar = place<QWidget>(window, "bar", QRect(10, 10, 120, 300));
     auto* save = place<PictureButton>(*bar, "save", QRect(0, 0, 120, 30));
     save->setText(QStringLiteral("SALVA"));
     QObject::connect(save, &PictureButton::clicked, &window, [] {});
     place<QPushButton>(*bar, "leave", QRect(0, 40, 120, 30))->setText(QStringLiteral("ESCI"));
+    auto* help = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("i"), QStringLiteral("shape"), &window);
+    help->setObjectName(QStringLiteral("help"));
+    help->move(516, 10);
     auto* panel = place<QWidget>(window, "panel", QRect(140, 10, 370, 300));
     place<QLabel>(*panel, "caption", QRect(0, 0, 60, 26))->setText(QStringLiteral("Nome:"));
     place<QLineEdit>(*panel, "name", QRect(70, 0, 150, 26));
@@ -120,6 +127,16 @@ void TestTabAudit::findsEachFault_data() {
                    ->setStyleSheet(QStringLiteral("color: #56606b; background: #15191e;"));
            })
         << QStringList{QStringLiteral("bar/save is drawn greyed out (contrast 2.8:1) but Tab stops at it")};
+    QTest::newRow("the help button before the boxes typed into")
+        << std::function<void(QWidget&)>([](QWidget& window) {
+               // Put there once the window is up, after the help marker has kept its place.
+               QTimer::singleShot(0, &window, [&window] {
+                   QWidget::setTabOrder(window.findChild<QWidget*>(QStringLiteral("leave")),
+                                        window.findChild<QWidget*>(QStringLiteral("Image13")));
+               });
+           })
+        << QStringList{QStringLiteral("Tab goes from the help button help/Image13 to panel/name, not round to the "
+                                      "first stop bar/save")};
 }
 
 void TestTabAudit::findsEachFault() {

@@ -392,7 +392,7 @@ void TestModuleEditor::aRefusedChangeLeavesTheProgramState() {
         h.dialogs.queueAnswer(DialogService::Answer::Yes);
         QVERIFY(!h.editor.remove());
     } else {
-        QCOMPARE(h.editor.replacementTyped(EditorHarness::serialOf("0F1015")), ModuleEditor::Replacement::Refused);
+        QCOMPARE(h.editor.replacementTyped(EditorHarness::serialOf("0F1015")), ModuleEditor::Replacement::NotStored);
     }
     QVERIFY2(h.dialogs.shownTexts().last().contains("disco pieno"), qPrintable(h.dialogs.shownTexts().last()));
     QCOMPARE(h.rows(everyRow), rowsBefore);

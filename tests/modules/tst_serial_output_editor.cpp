@@ -97,6 +97,8 @@ private slots:
     void deleteAndExitAskFirst();
     void closeReturnsToTheOpener();
     void pastedControlCharactersAreDropped();
+    void typingAShortMessageDoesNotKeepIsNamed_data();
+    void typingAShortMessageDoesNotKeepIsNamed();
 };
 
 void TestSerialOutputEditor::newModuleOffersMessageOne() {
@@ -341,6 +343,64 @@ void TestSerialOutputEditor::closeReturnsToTheOpener() {
     QCOMPARE(h.navigator.calls, QStringList{"showLinkEditor"});
     QCOMPARE(h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR, QStringLiteral("NO"));
     QCOMPARE(h.state.moduleEntry.EDITOR_OCCUPATO, 0);
+}
+
+void TestSerialOutputEditor::typingAShortMessageDoesNotKeepIsNamed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("persistence");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("unkept");
+    const QString untouched;
+    QTest::newRow("a name for the red code alone") << "PORTA " << untouched << 0 << "\\b"
+                                                   << QStringList{"NOME DEL MESSAGGIO: PORTA"};
+    QTest::newRow("mode and persistence for no text")
+        << untouched << "5" << 1 << untouched << QStringList{"MODO: MODO SALITA", "TEMPO DI PERSISTENZA: 5"};
+    QTest::newRow("four characters keep the name, not the text")
+        << "PORTA" << untouched << 0 << "\\bAB" << QStringList{"TESTO DEL MESSAGGIO: \\bAB"};
+    QTest::newRow("three characters typed alone") << untouched << untouched << 0 << "ABC"
+                                                  << QStringList{"TESTO DEL MESSAGGIO: ABC"};
+    QTest::newRow("a text to store keeps all") << "PORTA" << "5" << 1 << "\\bAPERTA" << QStringList{};
+    QTest::newRow("the name shown is no typing") << "Messaggio n° 1" << untouched << 0 << "\\b" << QStringList{};
+    QTest::newRow("a persistence typed as it was") << untouched << "02" << 0 << untouched << QStringList{};
+}
+
+// What storing a message too short for what was typed would not keep is named, in the words of the
+// editor's boxes, and told once by the next switch of message, which keeps the rule.
+void TestSerialOutputEditor::typingAShortMessageDoesNotKeepIsNamed() {
+    QFETCH(QString, name);
+    QFETCH(QString, persistence);
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(QStringList, unkept);
+    EditorHarness h;
+    auto editor = h.open();
+    if (!name.isNull()) {
+        editor->nameEdited(name);
+    }
+    if (!text.isNull()) {
+        editor->textEdited(text);
+    }
+    if (!persistence.isNull()) {
+        editor->persistenceEdited(persistence);
+    }
+    editor->modeChosen(mode);
+    QCOMPARE(editor->unkeptTyping(), unkept);
+    editor->listOpened();
+    const QString told = editor->takeUnkeptNotice();
+    if (unkept.isEmpty()) {
+        QCOMPARE(told, QString());
+    } else {
+        QCOMPARE(told, "Messaggio n° 1: il testo è troppo corto. Un messaggio tiene il nome solo con almeno 3 caratteri "
+                       "di testo, e testo, modo e persistenza solo con almeno 5. Non tiene quindi:\n" +
+                           unkept.join(u'\n'));
+    }
+    QCOMPARE(editor->takeUnkeptNotice(), QString());
+    editor->entryChosen(0);
+    QCOMPARE(editor->takeUnkeptNotice(), QString());
+    // The rule holds: a text of 3 characters or more keeps the name in the box.
+    const QString kept = name.isNull() ? QStringLiteral("Messaggio n° 1") : name.trimmed();
+    QCOMPARE(h.state.module.TABELLA_PUNTI_MODULO.PUNTO_NICK[1], text.size() >= 3 ? kept : QString());
 }
 
 QTEST_GUILESS_MAIN(TestSerialOutputEditor)

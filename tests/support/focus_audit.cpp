@@ -1,6 +1,7 @@
 #include "support/focus_audit.h"
 
 #include "common/ui/focus_frame.h"
+#include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
@@ -13,16 +14,19 @@
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace quendel::test {
@@ -244,19 +248,37 @@ void backtabRound(QWidget& window, const QList<QWidget*>& round, QStringList& fa
     }
 }
 
+// The help button of a window's help marker: read last, wherever it stands.
+bool isHelpButton(const QWidget* stop) {
+    return qobject_cast<const HelpMarker*>(stop->parentWidget()) != nullptr;
+}
+
 // The steps of `round` that go back against reading order, counted from a stop that nothing reads
-// before.
+// before. The help button, once the boxes a person types into are all read, comes last: Tab reaches
+// it from the window's last other stop and goes from it round to the first.
 void readingOrderFaults(QWidget& window, const QList<QWidget*>& round, QStringList& faults) {
-    const auto readFirst = std::ranges::find_if(round, [&round](const QWidget* stop) {
-        return std::ranges::none_of(round, [stop](const QWidget* other) { return readsBefore(other, stop); });
+    QList<QWidget*> read;
+    std::ranges::copy_if(round, std::back_inserter(read), [](const QWidget* stop) { return !isHelpButton(stop); });
+    const auto readFirst = std::ranges::find_if(read, [&read](const QWidget* stop) {
+        return std::ranges::none_of(read, [stop](const QWidget* other) { return readsBefore(other, stop); });
     });
-    const qsizetype first = readFirst == round.end() ? 0 : readFirst - round.begin();
-    for (qsizetype step = 0; step + 1 < round.size(); ++step) {
-        const QWidget* from = round.at((first + step) % round.size());
-        const QWidget* to = round.at((first + step + 1) % round.size());
+    const qsizetype first = readFirst == read.end() ? 0 : readFirst - read.begin();
+    for (qsizetype step = 0; step + 1 < read.size(); ++step) {
+        const QWidget* from = read.at((first + step) % read.size());
+        const QWidget* to = read.at((first + step + 1) % read.size());
         if (readsBefore(to, from)) {
             faults << QStringLiteral("Tab goes from %1 back to %2, which reads before it")
                           .arg(pathOf(*from, window), pathOf(*to, window));
+        }
+    }
+    for (qsizetype at = 0; at < round.size(); ++at) {
+        if (!isHelpButton(round.at(at)) || read.isEmpty()) {
+            continue;
+        }
+        const QWidget* next = round.at((at + 1) % round.size());
+        if (next != read.at(first)) {
+            faults << QStringLiteral("Tab goes from the help button %1 to %2, not round to the first stop %3")
+                          .arg(pathOf(*round.at(at), window), pathOf(*next, window), pathOf(*read.at(first), window));
         }
     }
 }
@@ -291,9 +313,12 @@ void idleStopFaults(QWidget& window, const QList<QWidget*>& round, QStringList& 
 }
 
 // A control a person takes for a box that only shows a value, whatever the program thinks of it: a
-// read-only or greyed text box, or a caption (no picture, nothing that acts on a click) given a frame,
-// or a border or a background of its own by its style sheet.
+// read-only or greyed text box, a progress bar or a number display, or a caption (no picture, nothing
+// that acts on a click) given a frame, or a border or a background of its own by its style sheet.
 bool looksLikeAShownValue(const QWidget& control) {
+    if (qobject_cast<const QProgressBar*>(&control) != nullptr || qobject_cast<const QLCDNumber*>(&control) != nullptr) {
+        return true;
+    }
     if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
         const QWidget* owner = box->parentWidget();
         if (qobject_cast<const QComboBox*>(owner) != nullptr || qobject_cast<const QAbstractSpinBox*>(owner) != nullptr) {

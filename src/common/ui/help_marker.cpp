@@ -2,6 +2,7 @@
 
 #include "common/ui/shape_control.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/tab_order.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -33,6 +34,8 @@ HelpMarker::HelpMarker(const QString& pictureName, const QString& labelName, con
     stack->addWidget(picture_, 0, 0);
     resize(40, 40);
     connect(picture_, &PictureButton::clicked, this, &HelpMarker::clicked);
+    // Reading order puts the help button after every box of the window a person types into.
+    keepLastInTabOrder(*picture_);
 }
 
 void HelpMarker::showHelpOn(bool on) {

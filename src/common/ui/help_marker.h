@@ -10,7 +10,8 @@ class ShapeControl;
 
 // The help marker of a window: an "i" on a round shape, yellow while the help panel is on and light
 // grey while it is off. The marker itself (`pictureName`), its label and its shape carry the names
-// the window gives them; a click anywhere on it toggles the help.
+// the window gives them; a click anywhere on it toggles the help. Its picture is the last stop of
+// the window's Tab order, after the boxes a person types into.
 class HelpMarker final : public QWidget {
     Q_OBJECT
 public:

@@ -13,6 +13,13 @@ namespace quendel {
 // Tab goes round a window, from its last control back to its first: an order asked for while that
 // step already gives it is no change. A window therefore sets its order once it has made all its
 // controls, when the step round is the one it means.
+// A control kept last (keepLastInTabOrder) stays last, whatever order is asked for.
 void orderTabStops(const QList<QWidget*>& controls);
+
+// Keeps `control` the last stop of its window's Tab order, after every box a person types into, from
+// which Tab goes round to the window's first stop: where the window's help button stands. It is put
+// there whenever the window is shown and whenever the window orders its controls, so a window may
+// make its controls and set their order before or after this is asked.
+void keepLastInTabOrder(QWidget& control);
 
 } // namespace quendel

@@ -12,12 +12,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -126,12 +128,18 @@ bool isGreyedBox(const QWidget& control) {
     return box == nullptr || !isPartOfAnotherControl(*box);
 }
 
+// A control made only to show a value: a progress bar (an empty one is a white box) or a number
+// display.
+bool isValueDisplay(const QWidget& control) {
+    return qobject_cast<const QProgressBar*>(&control) != nullptr || qobject_cast<const QLCDNumber*>(&control) != nullptr;
+}
+
 // A box that shows a value and takes no typing.
 bool showsAValue(const QWidget& control) {
     if (control.isWindow()) {
         return false;
     }
-    if (markOf(control) != nullptr || isGreyedBox(control)) {
+    if (markOf(control) != nullptr || isGreyedBox(control) || isValueDisplay(control)) {
         return true;
     }
     if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {

@@ -61,7 +61,8 @@ void showsValueOnly(QWidget& box, QWidget* setter = nullptr);
 
 // Whether `control` is a box that shows a value and takes no typing: a read-only line edit, a greyed
 // (disabled) text box, a caption drawn as a box (its own frame, border or background closes it all
-// round; a picture, or a label that acts on a click, is none), or a box marked by showsValueOnly().
+// round; a picture, or a label that acts on a click, is none), a progress bar or a number display, or
+// a box marked by showsValueOnly().
 bool isShownValueBox(const QWidget& control);
 
 } // namespace quendel

@@ -103,9 +103,8 @@ void Form9::buildControls() {
 
 void Form9::setKeyboardOrder() {
     // Tab goes through the controls in reading order: the menu, the panel shown at the upper right,
-    // the command side, the user side. Hidden controls are passed over.
-    auto* helpButton = helpMarker_->findChild<PictureButton*>(QStringLiteral("Image13"));
-    QList<QWidget*> order{image4_[1], image4_[2], helpButton};
+    // the command side, the user side, and last the help marker. Hidden controls are passed over.
+    QList<QWidget*> order{image4_[1], image4_[2]};
     for (std::size_t i = 1; i <= 9; ++i) {
         order.append(option1_[i]);
     }
@@ -302,9 +301,14 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form9::keyPressEvent(QKeyEvent* event) {
-    // Escape leaves the editor as Esci does, after the same question about a pending link.
+    // Escape closes a stored link's review as its "Chiudi" does; otherwise it leaves the editor as
+    // Esci does, after the same question about a pending link.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        if (editor_.view().managementShown) {
+            closeReview();
+        } else {
+            close();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

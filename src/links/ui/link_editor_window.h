@@ -96,6 +96,8 @@ private:
     void renderTimes();
     void renderBlink();
     void renderReview();
+    // Closes the stored link's review, as its "Chiudi" does: the editor stays open.
+    void closeReview();
     // Shows the one panel of the upper right that the view asks for: modes, times, blink or review.
     void showUpperRightPanel();
     // Enter on the focused line of a stored-link list opens its review, as a double-click does;

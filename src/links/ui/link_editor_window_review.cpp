@@ -43,10 +43,7 @@ void Form9::buildManagement() {
             frame5_->hide();
         });
     });
-    connect(label24_[1], &PictureButton::clicked, this, [this] {
-        editor_.closeShownLink();
-        render();
-    });
+    connect(label24_[1], &PictureButton::clicked, this, &Form9::closeReview);
     // Hover help of the panel: what the panel is for, and what each of its buttons does.
     for (std::size_t i = 0; i < 2; ++i) {
         connect(label24_[i], &PictureButton::pointerMoved, this, [this, i] {
@@ -80,6 +77,11 @@ bool Form9::reviewFocusedLink(QListWidget& list, const QKeyEvent& key) {
         }
     });
     return true;
+}
+
+void Form9::closeReview() {
+    editor_.closeShownLink();
+    render();
 }
 
 void Form9::renderReview() {

@@ -5,7 +5,8 @@
 namespace quendel {
 
 // The message list of the display-module editor: a drop-down list that says when it is about to
-// open, so that the message being edited is stored and the list relabelled before the user sees it.
+// open, so that the message being edited is stored and the list relabelled before the user sees it,
+// and when it has closed again.
 class MessageList final : public QComboBox {
     Q_OBJECT
 
@@ -16,9 +17,14 @@ public:
         emit aboutToOpen();
         QComboBox::showPopup();
     }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        emit closed();
+    }
 
 signals:
     void aboutToOpen();
+    void closed();
 };
 
 } // namespace quendel

@@ -183,9 +183,9 @@ void MODULI::buildControls() {
     buildHelpPanel();
     buildOptionsPanel();
     buildOutputOptionsPanel();
-    // Tab reads the bar down the left first, then the header beside its top (the name box and the
-    // help marker), then the panels below the header.
-    orderTabStops({image1_[8], text24_, helpMarker_->findChild<PictureButton*>(QStringLiteral("Image13"))});
+    // Tab reads the bar down the left first, then the name box beside its top, then the panels below
+    // the header; the help marker comes last.
+    orderTabStops({image1_[8], text24_});
 }
 
 void MODULI::buildHeader() {

@@ -219,6 +219,8 @@ void MODULI::Text3_Change(const QString& text) {
     switch (editor_.replacementTyped(text)) {
     case ModuleEditor::Replacement::Incomplete:
     case ModuleEditor::Replacement::AlreadyInProject:
+    case ModuleEditor::Replacement::NotStored:
+        // The code stays as typed: a refused store is tried again once the project takes it.
         break;
     case ModuleEditor::Replacement::Refused:
         text3_->clear();

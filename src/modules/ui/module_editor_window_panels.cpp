@@ -6,6 +6,7 @@
 #include "common/ui/greyed_control.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
@@ -459,6 +460,10 @@ bool MODULI::cardBoxKeyPressed(int k, const QKeyEvent& key) {
 
 void MODULI::cardBoxEdited(int k, const QString& text) {
     const bool starts = editor_.cardBoxEdited(k, text);
+    // The list shows a card added; one taken out is named in the box's tip.
+    if (editor_.cardBox(k).flash == ModuleEditor::CardFlash::Removed) {
+        showRefusalTip(*text9_[k], badge_cards::removedMessage(text, services_.texts.language()));
+    }
     // Typing on into a flashing box ends the flash before its time: its end is no longer to come.
     if (starts || !editor_.cardFlashing()) {
         services_.clock.cancel(cardFlashEnd_);

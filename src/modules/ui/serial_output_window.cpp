@@ -7,6 +7,7 @@
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
@@ -24,9 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <utility>
 
 namespace quendel {
 
@@ -218,6 +222,10 @@ void Form11::buildMessagePanel() {
     combo1_ = new MessageList(frame1_);
     styledList(combo1_, QStringLiteral("Combo1"), QRect(16, 92, 220, 32));
     connect(combo1_, &MessageList::aboutToOpen, this, &Form11::Combo1_DropDown);
+    connect(combo1_, &MessageList::closed, this, [this] {
+        listOpen_ = false;
+        QTimer::singleShot(0, this, &Form11::tellUnkeptTyping);
+    });
     connect(combo1_, &QComboBox::activated, this, &Form11::Combo1_Click);
 
     label6_ = newCaption(frame1_, QStringLiteral("Label6"), QStringLiteral("NOME DEL MESSAGGIO"), QRect(250, 84, 300, 18));
@@ -304,6 +312,18 @@ void Form11::AGGIORNA_COMBO() {
     editor_.AGGIORNA_COMBO();
     fillList();
     showMessage();
+    tellUnkeptTyping();
+}
+
+void Form11::tellUnkeptTyping() {
+    // A tip would not stand beside the open list: it is told once the list has closed.
+    if (listOpen_) {
+        return;
+    }
+    const QString unkept = editor_.takeUnkeptNotice();
+    if (!unkept.isEmpty()) {
+        showRefusalTip(combo1_->isVisible() ? static_cast<QWidget&>(*combo1_) : *check2_, unkept);
+    }
 }
 
 void Form11::fillList() {
@@ -380,6 +400,7 @@ void Form11::RichTextBox1_Change() {
 }
 
 void Form11::Combo1_DropDown() {
+    listOpen_ = true;
     editor_.listOpened();
     fillList();
 }
@@ -388,6 +409,7 @@ void Form11::Combo1_Click(int index) {
     editor_.entryChosen(index);
     fillList();
     showMessage();
+    tellUnkeptTyping();
 }
 
 void Form11::Combo3_Click(int index) {
@@ -415,12 +437,14 @@ void Form11::Check2_Click(bool ticked) {
     editor_.setIdleMessageShown(ticked);
     fillList();
     showMessage();
+    tellUnkeptTyping();
 }
 
 void Form11::Image1_Click(int index) {
     if (buttonsInert_) {
         return;
     }
+    const QScopedValueRollback acting(acting_, true);
     switch (index) {
     case 0:
         if (editor_.save()) {
@@ -507,6 +531,7 @@ void Form11::closeWindow() {
 
 void Form11::closeEvent(QCloseEvent* event) {
     // The window manager's close button leaves without saving, as the bar's exit does.
+    const QScopedValueRollback acting(acting_, true);
     if (!closing_ && !editor_.exitConfirmed()) {
         event->ignore();
         return;
@@ -519,12 +544,17 @@ void Form11::closeEvent(QCloseEvent* event) {
 }
 
 void Form11::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && acting_) {
+        leftForAQuestion_ = true;
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         fullScreen_.activated(*this, services_.state.display);
         // Coming back from another window refills the list; the message being edited was stored. The
         // keyboard stays in the control the person left it in (the box a message came from, say): the
-        // refill shows the message again without sending the keys typed next into its text.
-        if (activatedOnce_) {
+        // refill shows the message again without sending the keys typed next into its text. Coming
+        // back from a question of the bar ("No" to a save or to leaving) changes nothing.
+        const bool fromAQuestion = std::exchange(leftForAQuestion_, false);
+        if (activatedOnce_ && !fromAQuestion) {
             const QPointer<QWidget> keyboard = focusWidget();
             if (check2_->isChecked()) {
                 check2_->setChecked(false);

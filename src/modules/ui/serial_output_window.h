@@ -58,6 +58,9 @@ private:
     void Combo3_Click(int index);
     void RichTextBox1_Change();
     void Check2_Click(bool ticked);
+    // Tells, in a tip at the message list, what the message left last did not keep of what was typed;
+    // while the list is open, once it has closed.
+    void tellUnkeptTyping();
     void lightButtons(int lit);
     void toggleHelp();
     void closeHelpBox();
@@ -71,6 +74,12 @@ private:
     bool rendering_ = false;
     // "PULSANTI_ABILITATI" = "NO": the bar ignores the pointer until the help box is closed.
     bool buttonsInert_ = false;
+    // A bar action is running: a question it asks takes the window's activation for a while, and the
+    // window then comes back with the message being edited as the person left it, not refilled.
+    bool acting_ = false;
+    bool leftForAQuestion_ = false;
+    // The message list is dropped down.
+    bool listOpen_ = false;
 
     QLabel* background_ = nullptr;
     QLabel* label8_ = nullptr;

@@ -244,12 +244,13 @@ void Form3::buildStatus() {
     // Tab goes round in reading order from the menu's first entry, which has the keyboard as the
     // window opens: the menu and the clone entry down the left, then the panel shown in the middle
     // (in the order they are made), the utility panel on the right, these service buttons along the
-    // bottom and last the help marker on the top line, from which Tab comes round to the menu.
+    // bottom and last the help marker on the top line (it keeps itself last), from which Tab comes
+    // round to the menu.
     QList<QWidget*> order{pointList_}; // the last control of the panels in the middle
     for (int entry = menu::firstReport; entry <= menu::unused; ++entry) {
         order.append(menu_[static_cast<std::size_t>(entry)]);
     }
-    order.append({monitor, graph, optoCode, helpMarker_->findChild<PictureButton*>(QStringLiteral("Image13"))});
+    order.append({monitor, graph, optoCode});
     orderTabStops(order);
 }
 

@@ -33,14 +33,14 @@ void backInFront(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// The pair chosen with the mouse, then Tab from the help "i" to the first mode offered, which Space
-// chooses.
+// The pair chosen with the mouse, then Tab from the menu's last entry to the first mode offered, which
+// Space chooses.
 void chooseFirstModeBySpace(LinkEditorHarness& h, const QString& user, qint64 userKey, const QString& command) {
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window));
     h.pickUser(user, userKey);
     h.pickCommand(command);
-    QVERIFY(test::tabTo(h.control(QStringLiteral("Image13"))));
+    QVERIFY(test::tabTo(h.control(QStringLiteral("Image4_2"))));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* mode = qobject_cast<QRadioButton*>(QApplication::focusWidget());
     QVERIFY(mode && mode->parentWidget()->objectName() == QStringLiteral("Frame4"));
@@ -134,10 +134,12 @@ void TestLinkEditorFocus::closingAReviewGivesTheKeyboardBackToItsList_data() {
     QTest::addColumn<Qt::Key>("close");
     QTest::newRow("user side: Enter on the line, Space on Chiudi") << "LISTA_COMANDANTI" << true << Qt::Key_Space;
     QTest::newRow("command side: double-click, Enter on Chiudi") << "LISTA_COMANDATI" << false << Qt::Key_Return;
+    QTest::newRow("user side: Enter on the line, Escape") << "LISTA_COMANDANTI" << true << Qt::Key_Escape;
+    QTest::newRow("command side: double-click, Escape on Chiudi") << "LISTA_COMANDATI" << false << Qt::Key_Escape;
 }
 
 // A stored link's review, opened from a line of a list, closed by Chiudi after Tab went round the
-// window to it: the keyboard is back on that list.
+// window to it, or by Escape: the editor stays, and the keyboard is back on that list.
 void TestLinkEditorFocus::closingAReviewGivesTheKeyboardBackToItsList() {
     QFETCH(QString, list);
     QFETCH(bool, byKeys);
@@ -163,9 +165,13 @@ void TestLinkEditorFocus::closingAReviewGivesTheKeyboardBackToItsList() {
     QCOMPARE(QApplication::focusWidget(), links);
 
     QWidget* chiudi = h.control(QStringLiteral("Label24_1"));
-    QVERIFY(test::tabTo(chiudi));
-    QTest::keyClick(chiudi, close);
+    // Escape where the keyboard is: on the list the review came from, or on Chiudi.
+    if (close != Qt::Key_Escape || !byKeys) {
+        QVERIFY(test::tabTo(chiudi));
+    }
+    QTest::keyClick(QApplication::focusWidget(), close);
     QVERIFY(!review->isVisible());
+    QVERIFY(h.window && h.window->isVisible());
     QCOMPARE(test::focusNotSeenOn(*links), QString());
 }
 

@@ -743,8 +743,8 @@ void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
         }
     }
     QVERIFY(!modes.isEmpty());
-    QCOMPARE(tabbedFrom(h.control("Image4_1"), static_cast<int>(modes.size()) + 3),
-             (QStringList{"Image4_2", "Image13"} + modes + QStringList{"Text8"}));
+    QCOMPARE(tabbedFrom(h.control("Image4_1"), static_cast<int>(modes.size()) + 2),
+             (QStringList{"Image4_2"} + modes + QStringList{"Text8"}));
     QCOMPARE(tabbedFrom(h.commands(), 5),
              (QStringList{"Check3", "Label26_0", "LISTA_COMANDATI", "Text16", "Text17"}));
     QCOMPARE(tabbedFrom(h.users(), 2), (QStringList{"Label26_1", "LISTA_COMANDANTI"}));

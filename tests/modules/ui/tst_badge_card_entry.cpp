@@ -59,6 +59,7 @@ class TestBadgeCardEntry : public QObject {
 private slots:
     void aKeyACardBoxCannotTakeIsRefusedInWords();
     void anIncompleteCodeAtTheSaveIsCompletedOrLeftOut();
+    void aCardTypedAgainIsTakenOutAndNamed();
 };
 
 // "g", "-" and a blank are refused, each with what a card code is, in a tip beside the box: the box
@@ -154,6 +155,32 @@ void TestBadgeCardEntry::anIncompleteCodeAtTheSaveIsCompletedOrLeftOut() {
     QCOMPARE(entries(h.control<QComboBox>("Combo1_2")), (QStringList{"Elenco card inserite", "12345A"}));
     QCOMPARE(entries(h.control<QComboBox>("Combo1_5")), QStringList{"Elenco card inserite"});
     QCOMPARE(h.box("Text9", 5)->text(), QString("n° CARD"));
+}
+
+// A code typed that the event already holds takes the card out of the list, the box flashing red, and
+// the tip at the box names the card taken out (the list shows a card added); typed once more, the card
+// is back.
+void TestBadgeCardEntry::aCardTypedAgainIsTakenOutAndNamed() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("01801A");
+    QLineEdit* box = h.box("Text9", 2);
+    auto* cards = h.control<QComboBox>("Combo1_2");
+    test::click(box);
+    QTest::keyClicks(box, "a1b2c3");
+    QCOMPARE(entries(cards), (QStringList{"Elenco card inserite", "A1B2C3"}));
+    QCOMPARE(test::refusalTip(h.editor), QString());
+    h.clock.advance(ModuleEditor::cardFlashMs);
+
+    QTest::keyClicks(box, "a1b2c3");
+    QCOMPARE(entries(cards), QStringList{"Elenco card inserite"});
+    QVERIFY(box->styleSheet().contains("#ff0000"));
+    QCOMPARE(test::refusalTip(h.editor),
+             QString("CARD A1B2C3 TOLTA DALL'ELENCO (C'ERA GIÀ): SCRIVERLA ANCORA PER RIMETTERLA"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    h.clock.advance(ModuleEditor::cardFlashMs);
+
+    QTest::keyClicks(box, "a1b2c3");
+    QCOMPARE(entries(cards), (QStringList{"Elenco card inserite", "A1B2C3"}));
 }
 
 QTEST_MAIN(TestBadgeCardEntry)

@@ -1,9 +1,12 @@
 #include "common/state/program_state.h"
 #include "common/ui/text_box_guard.h"
+#include "common/ui/widget_dialog_service.h"
 #include "modules/ui/serial_output_window.h"
 #include "store/project_database.h"
 #include "store/project_template.h"
+#include "support/question_typing.h"
 #include "support/recording_navigator.h"
+#include "support/refusal_tips.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/window_test_support.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTextBlock>
@@ -29,9 +33,10 @@ namespace {
 
 const QString code = QStringLiteral("03041E");
 
-// A project and the display-module editor on module 03041E, as the project window opens it.
+// A project and the display-module editor on module 03041E, as the project window opens it; its
+// questions answered by the test, or by a person at the program's real message boxes (`shownBy`).
 struct DisplayEditor {
-    DisplayEditor() {
+    explicit DisplayEditor(DialogService* shownBy = nullptr) : shownBy(shownBy) {
         state.interface.INDICE_TESTI = QStringLiteral("1");
         texts.setLanguage(Language::Italian);
         const QString path = folder.filePath("Pannelli.MRB");
@@ -43,7 +48,8 @@ struct DisplayEditor {
     void open() {
         delete window.data();
         state.module.CODICE_MODULO = code;
-        window = new Form11(SerialOutputEditorServices{state, database, dialogs, texts, navigator});
+        window = new Form11(
+            SerialOutputEditorServices{state, database, shownBy != nullptr ? *shownBy : dialogs, texts, navigator});
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -75,8 +81,20 @@ struct DisplayEditor {
         QTest::mouseDClick(entry, Qt::LeftButton);
         QTest::keyClicks(entry, typed);
     }
+    // The whole value of a box replaced by what is typed.
+    void replace(const char* box, const QString& typed) {
+        auto* entry = control<QLineEdit>(box);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entry, typed);
+    }
     void clickButton(int index) { test::click(control(qPrintable(QStringLiteral("Image1_%1").arg(index)))); }
 
+    QString name(int message) {
+        const QueryResult rows = database.query(
+            "SELECT nick FROM nick WHERE codice = ? AND CAST(campo AS INTEGER) = ?", {code, message});
+        return rows.isEmpty() ? QString() : rows.first().text("nick");
+    }
     QString record(int message) {
         const QueryResult rows = database.query(
             "SELECT riserva2 || riserva3 AS r FROM nick WHERE codice = ? AND CAST(campo AS INTEGER) = ?", {code, message});
@@ -105,6 +123,7 @@ struct DisplayEditor {
         return commonest == counts.cend() ? QColor() : QColor::fromRgb(commonest.key());
     }
 
+    DialogService* shownBy = nullptr;
     // What the application guards every text box of its windows with.
     const TextBoxGuard guard;
     test::TestFolder folder;
@@ -130,6 +149,8 @@ private slots:
     void tabAndPastedTabsLeaveTheMessageAsItWas();
     void aDatabaseFailureLeavesTheEditorUsable();
     void leavingAsksOnlyWhenSomethingWouldBeLost();
+    void aShortMessageSaysWhatItDoesNotKeep();
+    void noToTheQuestionKeepsWhatWasTyped();
 };
 
 // Persistence 09 set by the user survives saving and reopening, and a save without touching anything
@@ -430,6 +451,97 @@ void TestDisplayEditorWindow::leavingAsksOnlyWhenSomethingWouldBeLost() {
         QTRY_VERIFY(e.window.isNull());
     }
     QCOMPARE(e.record(1), saved);
+}
+
+// A name and a persistence typed for a message whose text is left as it opens (the red code alone)
+// are not kept: Salva says so and asks first. No stays with everything as typed; Yes saves the module
+// without them. Once a text is typed, the same typing is kept. Choosing another message in the list
+// with a name typed for a message without text says so in a tip at the list.
+void TestDisplayEditorWindow::aShortMessageSaysWhatItDoesNotKeep() {
+    DisplayEditor e;
+    e.open();
+    e.retype("Text4", QStringLiteral("Ingresso"));
+    e.replace("Text1", QStringLiteral("PORTA"));
+    e.retype("Text5", QStringLiteral("5"));
+    QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\b"));
+    e.dialogs.queueAnswer(DialogService::Answer::No);
+    e.clickButton(0);
+    QCOMPARE(e.dialogs.shown().size(), 1);
+    const test::ScriptedDialogService::Shown asked = e.dialogs.shown().constFirst();
+    QVERIFY2(asked.text.startsWith(QStringLiteral("Messaggio n° 1: il testo è troppo corto.")), qPrintable(asked.text));
+    QVERIFY2(asked.text.endsWith(QStringLiteral("Non tiene quindi:\nNOME DEL MESSAGGIO: PORTA\nTEMPO DI PERSISTENZA: "
+                                                "5\n\nSalvare comunque?")),
+             qPrintable(asked.text));
+    QCOMPARE(asked.safeAnswer, DialogService::Answer::No);
+    QVERIFY(e.window && e.window->isVisible());
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("PORTA"));
+    QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("5"));
+
+    e.dialogs.queueAnswer(DialogService::Answer::Yes);
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.name(1), QString());
+    QCOMPARE(e.record(1), QString());
+
+    e.dialogs.clear();
+    e.open();
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("Messaggio n° 1"));
+    e.replace("Text1", QStringLiteral("PORTA"));
+    e.retype("Text5", QStringLiteral("5"));
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("APERTA"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.dialogs.shown().size(), 0);
+    QCOMPARE(e.name(1), QStringLiteral("PORTA"));
+    QCOMPARE(e.record(1), QStringLiteral("05B\\bAPERTA"));
+
+    // Message 2, offered once message 1 holds a text, named but left without text.
+    e.open();
+    const test::RefusalTipRecorder tips;
+    e.choose("Combo1", 1);
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("Messaggio n° 2"));
+    e.replace("Text1", QStringLiteral("USCITA"));
+    e.choose("Combo1", 0);
+    QTRY_COMPARE(tips.told().size(), 1);
+    QVERIFY2(tips.told().constFirst().startsWith(QStringLiteral("Messaggio n° 2: il testo è troppo corto.")),
+             qPrintable(tips.told().constFirst()));
+    QVERIFY(tips.told().constFirst().endsWith(QStringLiteral("\nNOME DEL MESSAGGIO: USCITA")));
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("PORTA"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.dialogs.shown().size(), 0);
+    QCOMPARE(e.name(2), QString());
+}
+
+// At the program's real message box, Enter answers the question of Salva "No": once the window is in
+// front again, the name and the persistence typed are still in their boxes, and a text typed then
+// keeps them.
+void TestDisplayEditorWindow::noToTheQuestionKeepsWhatWasTyped() {
+    WidgetDialogService realBoxes;
+    DisplayEditor e(&realBoxes);
+    e.open();
+    e.replace("Text4", QStringLiteral("Ingresso"));
+    e.replace("Text1", QStringLiteral("PORTA"));
+    e.replace("Text5", QStringLiteral("5"));
+    QString asked;
+    test::onceMessageBoxShown([&asked](QMessageBox& box) {
+        asked = box.text();
+        QTest::keyClick(box.focusWidget() != nullptr ? box.focusWidget() : &box, Qt::Key_Return);
+    });
+    e.clickButton(0);
+    QVERIFY2(asked.endsWith(QStringLiteral("Salvare comunque?")), qPrintable(asked));
+    QVERIFY(e.window);
+    test::backInFront(e.window);
+    QCOMPARE(e.control<QLineEdit>("Text1")->text(), QStringLiteral("PORTA"));
+    QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("5"));
+
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("APERTA"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.name(1), QStringLiteral("PORTA"));
+    QCOMPARE(e.record(1), QStringLiteral("05B\\bAPERTA"));
 }
 
 QTEST_MAIN(TestDisplayEditorWindow)

@@ -27,6 +27,7 @@ private slots:
     void nameAndCodeBoxesTellTheKeysTheyDoNotTake();
     void tabReachesEveryListAndKeysChoose();
     void aCardBoxIsReachedBetweenItsNameAndItsList();
+    void theHelpButtonComesAfterTheBoxesTypedInto();
     void greyedControlsAreSkippedByTab();
     void boxesThatCannotBeTypedIntoTakeNoKeyboard();
     void outputPanelTakesTheKeyboardAndGivesItBack_data();
@@ -451,6 +452,24 @@ void TestModuleEditorKeys::aCardBoxIsReachedBetweenItsNameAndItsList() {
                                                   controlArrayName("Combo1", k)}));
     }
     QVERIFY(rows > 1);
+}
+
+// Tab from the module's name goes on to the first input's name, as a person reads; the help button "i"
+// comes after every box a person types into, and Tab goes from it round to the bar.
+void TestModuleEditorKeys::theHelpButtonComesAfterTheBoxesTypedInto() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    test::click(h.control("Text24"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.box("Text2", 1));
+
+    QVERIFY(test::tabTo(h.control("Image13")));
+    QTest::keyClick(h.control("Image13"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), h.control("Frame_bottoni"));
+    // Round the window from there, the help button is the last stop.
+    const QList<QWidget*> stops = test::tabStops(*h.editor);
+    QCOMPARE(stops.last(), h.control("Image13"));
+    QCOMPARE(test::tabFaults(*h.editor), QStringList{});
 }
 
 void TestModuleEditorKeys::tabReachesEveryListAndKeysChoose() {

@@ -764,8 +764,9 @@ void TestModuleEditorWindow::aSaveAfterTheProjectFileWentAwaySaysSo() {
     QCOMPARE(h.box("Text1", 4)->text(), QString("Luce studio"));
 }
 
-// A project that refuses writes to its points: save, delete and replace say why, and the window and
-// the project stay as they were; once writes go through again the same save stores the name.
+// A project that refuses writes to its points: save, delete and replace say why, and the window, what
+// was typed in it and the project stay as they were; once writes go through again the same save stores
+// the name.
 void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
     h.enter("0A0A15");
@@ -784,9 +785,13 @@ void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
     QVERIFY(h.editor && h.editor->isVisible());
     h.clickButton(ModuleEditor::Replace);
-    QTest::keyClicks(h.control<QLineEdit>("Text3"), serial("0D1015"));
+    auto* replacement = h.control<QLineEdit>("Text3");
+    QTest::keyClicks(replacement, serial("0D1015"));
     QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
     QVERIFY(h.editor && h.editor->isVisible());
+    // The serial code typed stays, to be tried again.
+    QCOMPARE(replacement->text(), serial("0D1015"));
+    QCOMPARE(QApplication::focusWidget(), replacement);
     h.clickControl("Label15");
     QCOMPARE(h.rows("SELECT group_concat(nick, '|') AS v FROM nick"), before);
     QCOMPARE(h.box("Text1", 4)->text(), QString("Luce studio"));
