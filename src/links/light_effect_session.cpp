@@ -318,6 +318,11 @@ void LightEffectSession::levelSliderScrolled(int value) {
 
 void LightEffectSession::colourCodeClicked() {
     takeCodeTyping();
+    slider1Shown_ = false;
+}
+
+void LightEffectSession::colourCodeReached() {
+    takeCodeTyping();
 }
 
 void LightEffectSession::takeCodeTyping() {
@@ -327,12 +332,13 @@ void LightEffectSession::takeCodeTyping() {
     }
     codeBlack_ = true;
     memory_.COLORE_BLOCCATO = QStringLiteral("SI");
-    slider1Shown_ = false;
     codiceAutomatico_ = false;
 }
 
 void LightEffectSession::colourCodeTyped(const QString& text) {
     takeCodeTyping();
+    // A typed colour has no level of its own to set from the slider.
+    slider1Shown_ = false;
     const TypedColourCode typed = typedColourCode(text);
     code_ = typed.text;
     if (typed.colour) {
@@ -347,6 +353,7 @@ bool LightEffectSession::colourCodeEntered() {
         return false;
     }
     takeCodeTyping();
+    slider1Shown_ = false;
     code_ = shown;
     // A code the row holds already (the sixth digit took it) is not sent to the lamp again.
     if (swatchRowColour(fields_, selection_, page_ == EffectPage::Dimmer) != typed.colour) {

@@ -78,8 +78,12 @@ public:
     // one of its fields, by Space or Enter on its band, or by typing into one of its fields (MAX at
     // each opening). Where another selection stands (a click beside the rows or on a time field),
     // the colour row is selected again first, as by a click on its swatch.
-    // The keyboard reaching the box (a click, Tab): the box takes typing.
+    // A click on the box: the box takes typing and the level slider goes.
     void colourCodeClicked();
+    // The keyboard reaching the box by Tab or Shift+Tab: the box takes typing, as after a click, but
+    // the level slider stays until a code is typed, so that Shift+Tab finds it again where Tab
+    // passed it.
+    void colourCodeReached();
     void colourCodeTyped(const QString& text);
     // Enter in the box: a complete code is taken into the colour row, as the sixth digit typed does
     // (true); an incomplete one is not (false), and the box keeps it.

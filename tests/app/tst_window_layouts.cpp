@@ -209,6 +209,11 @@ void TestWindowLayouts::everyWindowFits() {
         windowManager.emplace(30);
     }
     LayoutWalk walk(QString::fromLatin1(QTest::currentDataTag()));
+    // The bar of a selected swatch row of the light effects connects its band to the colour box,
+    // passing behind the row's caption.
+    walk.allow(QStringLiteral("AVANZATE"), {{{QStringLiteral("Shape15"), QStringLiteral("Picture*")},
+                                             {QStringLiteral("Shape15"), QStringLiteral("Label7_*")}},
+                                            {}});
     test::ApplicationRun run;
     const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
     test::buildProjectFromFixture(project, QStringLiteral("link_editor_long_names.sql"), false);
@@ -330,8 +335,9 @@ void TestWindowLayouts::everyWindowFits() {
     test::clickControl(linkEditor, "Label29_0");
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(walk.faults().contains(QStringLiteral("AVANZATE")));
-    // The light effects of a dimmer, which choosing the mode opens.
-    for (const auto& [user, moment] : {std::pair{user_key::pointKey(30, user_key::Band::Dimmer), "light-effects"}}) {
+    // The light effects of a dimmer and of an RGB output, which choosing the mode opens.
+    for (const auto& [user, moment] : {std::pair{user_key::pointKey(30, user_key::Band::Dimmer), "light-effects"},
+                                       std::pair{user_key::pointKey(20, user_key::Band::Rgb), "rgb-light-effects"}}) {
         test::chooseEntry(users, QString(), QVariant::fromValue(user));
         test::chooseEntry(commands, QStringLiteral("Puls sala"));
         QTRY_VERIFY(firstMode->isVisible());

@@ -105,7 +105,11 @@ AVANZATE::AVANZATE(AdvancedOptionsServices services, const AdvancedOptionsContex
     loadControls();
 }
 
-AVANZATE::~AVANZATE() = default;
+AVANZATE::~AVANZATE() {
+    // Hidden while the light-effect session still stands: a field that loses the keyboard as the
+    // dialog goes refreshes the panel from it.
+    hide();
+}
 
 void AVANZATE::buildOptionsPanel() {
     frame1_ = new QFrame(this);

@@ -36,6 +36,10 @@ constexpr int panelHeightTwips = 7335;
 constexpr std::array<int, 9> rowTop{1560, 2100, 3360, 4260, 3780, 4680, 2640, 5160, 5520};
 constexpr std::array<int, 3> columnLeft{570, 1530, 2490};
 constexpr std::array<int, 3> frameLeft{540, 1500, 2460};
+// The column of the row captions ("<--- MAX" and below), beside the swatch bands and event ticks.
+constexpr int captionLeft = 3240;
+// The first TEMPO caption stands a little to the left, to end before the colour code box beside it.
+constexpr int tempoCaptionLeft = 3180;
 constexpr std::array<int, 3> swatchTop{1500, 2040, 2580};
 // The row of fields each swatch band lies behind.
 constexpr std::array<int, 3> swatchRows{effect::Max, effect::Min, effect::Start};
@@ -131,7 +135,7 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, Language languag
         check1_[static_cast<std::size_t>(k)] = box;
     }
     label7_[9] = newLabel(this, controlArrayName("Label7", 9), QStringLiteral("<--- CREA EVENTO"),
-                          twipsRect(3240, 6000, 2600, 300));
+                          twipsRect(captionLeft, 6000, 2600, 300));
 
     forcingNote_ = newLabel(this, QStringLiteral("forcingNote"), QString(), twipsRect(7200, 1400, 7200, 700));
     forcingNote_->setWordWrap(true);
@@ -236,7 +240,8 @@ void LightEffectPanel::buildFields(Language language) {
     for (int j = 0; j < 9; ++j) {
         QLabel* caption = newLabel(this, controlArrayName("Label7", j),
                                    QString::fromLatin1(rowCaptions[static_cast<std::size_t>(j)]),
-                                   twipsRect(3240, rowTop[static_cast<std::size_t>(j)], 3000, 330));
+                                   twipsRect(j == effect::TempoFirst ? tempoCaptionLeft : captionLeft,
+                                             rowTop[static_cast<std::size_t>(j)], 3000, 330));
         // A font of its own rather than a style sheet's, so that full-screen scaling enlarges it.
         QFont small = caption->font();
         small.setPointSize(8);
@@ -580,7 +585,7 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
         // Reached from the keyboard, the colour code takes typing as it does after a click.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            session_.colourCodeClicked();
+            session_.colourCodeReached();
             refresh();
         }
     }

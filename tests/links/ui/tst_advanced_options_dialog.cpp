@@ -101,6 +101,7 @@ private slots:
     void swatchBarLeavesTheRowCaptionsReadable();
     void lightEffectTabFollowsReadingOrder_data();
     void lightEffectTabFollowsReadingOrder();
+    void shiftTabRetracesTabPastTheColourCode();
     void everyPresetIsStoredExactly_data();
     void everyPresetIsStoredExactly();
     void dimmerPageKeepsTheFirstChannel();
@@ -329,6 +330,38 @@ void TestAdvancedOptionsDialog::lightEffectTabFollowsReadingOrder() {
     QVERIFY(!places.contains(-1));
     QVERIFY2(std::ranges::is_sorted(places), qPrintable(QDebug::toString(places)));
     QCOMPARE(test::tabFaults(dialog), QStringList());
+}
+
+// Tab through the colour code and Shift+Tab back pass the same controls, the level slider beside the
+// rows included: reaching the code from the keyboard leaves the slider, which goes once a code is typed.
+void TestAdvancedOptionsDialog::shiftTabRetracesTabPastTheColourCode() {
+    Rig rig;
+    rig.prepare(6, "RGB");
+    AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* code = child<QLineEdit>(dialog, "Text10");
+    auto* slider = child<QWidget>(dialog, "Slider1");
+    QVERIFY(slider->isVisible());
+    child<QWidget>(dialog, "Text9_24")->setFocus(Qt::TabFocusReason);
+    QStringList forward{QApplication::focusWidget()->objectName()};
+    while (QApplication::focusWidget() != code && forward.size() < 10) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(QApplication::focusWidget(), code);
+    QVERIFY(forward.contains(QStringLiteral("Slider1")));
+    QStringList backward{code->objectName()};
+    while (backward.size() < forward.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backward, forward);
+    // Typed, a code has no level for the slider to set.
+    code->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(code, QStringLiteral("00ff00"));
+    QCOMPARE(child<QLineEdit>(dialog, "Text9_9")->text(), QStringLiteral("255"));
+    QVERIFY(!slider->isVisible());
 }
 
 void TestAdvancedOptionsDialog::everyPresetIsStoredExactly_data() {
