@@ -196,16 +196,22 @@ void Form2::toggleHelp() {
 void Form2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fullScreen_.activated(*this, services_.state.display);
-    // The pictures are painted at the size of their place, which full-screen mode enlarges.
-    for (int k = 0; k < 6; ++k) {
-        QLabel* picture = pictures_[static_cast<std::size_t>(k)];
-        picture->setPixmap(newProjectMenuPicture(k % 3, k >= 3, std::min(picture->width(), picture->height())));
-    }
+    paintEntryPictures();
 }
 
 void Form2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     coverWithScreenBackground(*background_, *this);
+    // Full screen fits the window again when the window manager frames it late: its places shrink.
+    paintEntryPictures();
+}
+
+// The pictures are painted at the size of their place, which full-screen mode sets.
+void Form2::paintEntryPictures() {
+    for (int k = 0; k < 6; ++k) {
+        QLabel* picture = pictures_[static_cast<std::size_t>(k)];
+        picture->setPixmap(newProjectMenuPicture(k % 3, k >= 3, std::min(picture->width(), picture->height())));
+    }
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {

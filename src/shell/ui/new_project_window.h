@@ -41,6 +41,7 @@ private:
     void pointerOverBackground();
     void toggleHelp();
     void showEntryPictures(int highlighted);
+    void paintEntryPictures();
 
     ShellServices& services_;
     FullScreenOnce fullScreen_;

@@ -555,6 +555,8 @@ void Form3::showEvent(QShowEvent* event) {
 void Form3::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     coverWithScreenBackground(*background_, *this);
+    // Full screen fits the window again when the window manager frames it late: its places shrink.
+    showPictures();
 }
 
 void Form3::unloading() {
