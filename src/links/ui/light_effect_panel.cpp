@@ -252,7 +252,8 @@ void LightEffectPanel::buildFields(Language language) {
         caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: #000000;"));
         caption->resize(caption->sizeHint().width(), caption->height());
         if (std::ranges::find(swatchRows, j) != swatchRows.end()) {
-            // The caption of a swatch row is clicked as its band is.
+            // The caption of a swatch row is clicked as its band is, and shows it takes clicks.
+            caption->setCursor(Qt::PointingHandCursor);
             caption->installEventFilter(this);
         }
         label7_[static_cast<std::size_t>(j)] = caption;
