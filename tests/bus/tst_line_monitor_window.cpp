@@ -81,6 +81,8 @@ private slots:
     void optionsChooseTheLowerPart();
     void filterBoxesTakeTheValuesPlace();
     void aClickOnAShownValueSaysSoAndKeysChangeNothing();
+    void aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone_data();
+    void aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone();
     void aTickedFilterTakesTheCodeTypedAtOnce();
     void stopHoldsBackEventsOnly();
     void analysisPaintsLedsBordersBarsAndKinds();
@@ -222,6 +224,37 @@ void TestLineMonitorWindow::aClickOnAShownValueSaysSoAndKeysChangeNothing() {
     QTest::keyClicks(w.window, "12");
     QCOMPARE(tipShownAt(*strip), told);
     QCOMPARE(sender->text(), QString("0000"));
+}
+
+void TestLineMonitorWindow::aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("input bar") << QStringLiteral("Shape2_3");
+    QTest::newRow("output LED") << QStringLiteral("Shape1_2");
+    QTest::newRow("flag LED") << QStringLiteral("Shape1_20");
+}
+
+// The analysis' input bars and LEDs are white boxes that show a module's state: a click on one, where
+// the display delivers it (a bar lets it through to its panel, a LED's caption lies over it), takes
+// the keyboard from the address box being typed in and says why, so that the digits typed next do not
+// land in that box.
+void TestLineMonitorWindow::aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone() {
+    QFETCH(QString, shown);
+    const TextBoxGuard guard;
+    WindowFixture w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::click(w.child<QRadioButton>("Option1_1"));
+    auto* address = w.child<QLineEdit>("Text3");
+    test::retype(address, QStringLiteral("0A"));
+    QCOMPARE(w.window->focusWidget(), address);
+
+    QWidget* box = w.child(shown);
+    QVERIFY(box->isVisible());
+    test::clickOnScreen(box->mapToGlobal(box->rect().center()));
+    QCOMPARE(w.window->focusWidget(), nullptr);
+    QTest::keyClicks(w.window, "12");
+    QCOMPARE(address->text(), QString("0A"));
+    QTRY_COMPARE(test::refusalTip(w.window), ownText(OwnText::ShownValueOnly, Language::Italian));
 }
 
 // FILTRA ticked gives the keyboard to its box with the value selected: the code typed at once

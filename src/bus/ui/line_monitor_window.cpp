@@ -7,6 +7,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/tab_order.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_placement.h"
 
@@ -331,6 +332,7 @@ void Form8::buildAnalysis() {
         auto* bar = new ShapeControl(ShapeControl::Kind::Rectangle, frame4_);
         bar->setObjectName(controlArrayName("Shape2", i));
         bar->setGeometry(twipsRect(left, AnalysisPanel::resetBarTopTwips, 588, AnalysisPanel::resetBarHeightTwips));
+        showsValueOnly(*bar);
         shape2_[i] = bar;
 
         const auto underBar = [&](int top) { return twipsRect(left - 200, top, 988, 300); };
@@ -374,6 +376,8 @@ void Form8::buildAnalysis() {
             caption->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
             caption->setMouseTracking(true);
             caption->installEventFilter(this);
+            // The caption, laid over its LED, takes the clicks on a state that nothing here sets.
+            showsValueOnly(*caption);
             label4_[i] = caption;
         }
     }
