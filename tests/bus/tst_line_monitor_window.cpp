@@ -87,6 +87,7 @@ private slots:
     void stopHoldsBackEventsOnly();
     void analysisPaintsLedsBordersBarsAndKinds();
     void hoveringShowsThePointsName();
+    void theNamePanelStandsBesideThePointerInFullScreen();
     void speechWithoutAVoiceIsRefusedOnce();
     void anUnreadableProjectIsReportedOnceAndTrafficGoesOn();
     void closingSwitchesTheMonitorAndTheHelpOff();
@@ -377,6 +378,47 @@ void TestLineMonitorWindow::hoveringShowsThePointsName() {
     test::saveScreenshot(*w.window, QStringLiteral("Form8-hover"));
     test::hover(w.child("Frame2"));
     QVERIFY(panel->isHidden());
+}
+
+// The name panel of a LED stands above and to the left of the pointer, that of an input below and to
+// the right of it, in full screen where it would stand at design size, in proportion to its size: it
+// never comes up under the pointer, over the LED or input it names, where the next click would land on
+// the panel instead.
+void TestLineMonitorWindow::theNamePanelStandsBesideThePointerInFullScreen() {
+    // Where the panel stands from the pointer over each point, as parts of the panel's width and height.
+    const auto panelPlaces = [](bool fullScreen) {
+        WindowFixture w;
+        w.f.bus.state.display.SCHERMO_INTERO = fullScreen;
+        w.f.bus.state.display.SCALA_X = 160;
+        w.f.bus.state.display.SCALA_Y = 150;
+        w.window->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(w.window)); }();
+        test::click(w.child<QRadioButton>("Option1_1"));
+        QWidget* panel = w.child("Frame5");
+        QList<QPointF> places;
+        for (const char* named : {"Label4_3", "Label4_20", "Label6_2"}) {
+            QWidget* point = w.child(named);
+            test::movePointerOnto(point);
+            [&] { QTRY_VERIFY2(panel->isVisible(), named); }();
+            const QPoint pointer = point->mapTo(w.window, point->rect().center());
+            [&] { QVERIFY2(!panel->geometry().contains(pointer), named); }();
+            places << QPointF(double(panel->x() - pointer.x()) / panel->width(),
+                              double(panel->y() - pointer.y()) / panel->height());
+        }
+        return places;
+    };
+    const QList<QPointF> design = panelPlaces(false);
+    const QList<QPointF> full = panelPlaces(true);
+    for (qsizetype at = 0; at < design.size(); ++at) {
+        const QPointF off = full[at] - design[at];
+        QVERIFY2(qAbs(off.x()) < 0.05 && qAbs(off.y()) < 0.05,
+                 qPrintable(QStringLiteral("point %1: %2,%3 at design size, %4,%5 in full screen")
+                                .arg(at)
+                                .arg(design[at].x())
+                                .arg(design[at].y())
+                                .arg(full[at].x())
+                                .arg(full[at].y())));
+    }
 }
 
 void TestLineMonitorWindow::speechWithoutAVoiceIsRefusedOnce() {

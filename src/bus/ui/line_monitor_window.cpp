@@ -575,10 +575,12 @@ bool Form8::eventFilter(QObject* watched, QEvent* event) {
 void Form8::showNamePanel(QLabel& label, const QString& caption, const QString& name, bool beside, QPoint at) {
     frame5_->setTitle(caption);
     label5_->setText(name);
-    // Above and to the left of a LED, below and to the right of an input.
+    // Above and to the left of a LED, below and to the right of an input, at the window's scale: the
+    // panel, scaled with it, never comes up under the pointer.
     const QPoint labelAt = label.mapTo(this, QPoint(0, 0));
-    QPoint place = labelAt + at + (beside ? QPoint(twipsToPixels(600), twipsToPixels(300))
-                                          : QPoint(-twipsToPixels(4800), -twipsToPixels(300)));
+    const QPoint fromPointer = beside ? QPoint(twipsToPixels(600), twipsToPixels(300))
+                                      : QPoint(-twipsToPixels(4800), -twipsToPixels(300));
+    QPoint place = labelAt + at + fullScreen_.place(fromPointer);
     place.setX(std::clamp(place.x(), 0, std::max(0, width() - frame5_->width())));
     place.setY(std::clamp(place.y(), 0, std::max(0, height() - frame5_->height())));
     frame5_->move(place);
