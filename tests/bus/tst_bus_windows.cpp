@@ -2,6 +2,8 @@
 #include "bus/regulator_tuning.h"
 #include "bus/ui/byte_graph_window.h"
 #include "bus/ui/regulator_window.h"
+#include "common/own_texts.h"
+#include "common/ui/text_box_guard.h"
 #include "bus_fixture.h"
 #include "store/project_database.h"
 #include "support/fixtures.h"
@@ -64,6 +66,8 @@ private slots:
     void regulatorOkRefusedByTheProject_data();
     void regulatorOkRefusedByTheProject();
     void regulatorSliderIsUsedByKeyboard();
+    void regulatorBarsTakeNoKeyboard_data();
+    void regulatorBarsTakeNoKeyboard();
     void regulatorClosesAsAskedWhileASetPointGoesOut_data();
     void regulatorClosesAsAskedWhileASetPointGoesOut();
     void regulatorMarkersKeepTheirPlaceOnTheBarsInFullScreen();
@@ -204,6 +208,40 @@ void TestBusWindows::regulatorSliderIsUsedByKeyboard() {
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(rig.storedDesired(), QStringLiteral("250"));
+}
+
+void TestBusWindows::regulatorBarsTakeNoKeyboard_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("command bar") << QStringLiteral("Shape6");
+    QTest::newRow("command marker") << QStringLiteral("Shape4");
+    QTest::newRow("sensor bar") << QStringLiteral("Shape2");
+}
+
+// The bars only show what the module reports: a click on one, after the slider was used, says so and
+// takes the keyboard from the slider, so that the arrows and digits typed next send no set point.
+void TestBusWindows::regulatorBarsTakeNoKeyboard() {
+    QFETCH(QString, bar);
+    const TextBoxGuard guard;
+    RegulatorRig rig;
+    AVANZATE2 window(rig.services());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* slider = child<QSlider>(window, "Slider1");
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(window.focusWidget(), slider);
+    const int position = slider->value();
+    const QByteArray written = rig.transport.writtenTo(test::BusFixture::port(1));
+
+    QWidget* shape = window.findChild<QWidget*>(bar);
+    QVERIFY(shape && shape->isVisible());
+    test::clickOnScreen(shape->mapToGlobal(QPoint(shape->width() / 2, shape->height() / 2)));
+    QCOMPARE(window.focusWidget(), nullptr);
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClicks(&window, "5");
+    QCOMPARE(slider->value(), position);
+    QCOMPARE(rig.transport.writtenTo(test::BusFixture::port(1)), written);
+    QTRY_COMPARE(test::refusalTip(&window), ownText(OwnText::ShownValueOnly, Language::Italian));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/tab_order.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "store/database_guard.h"
 
@@ -67,6 +68,10 @@ ShapeControl* newShape(QWidget* parent, const char* name, const QColor& colour, 
     shape->setObjectName(QString::fromLatin1(name));
     shape->setFillColour(colour);
     shape->setGeometry(place);
+    // The bars and their markers show what the module reports; nothing here sets them. A click on
+    // one (let through to the window) takes the keyboard from the slider, so that no key sends a set
+    // point the person did not mean.
+    showsValueOnly(*shape);
     return shape;
 }
 

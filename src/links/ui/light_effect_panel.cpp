@@ -4,6 +4,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/refusal_tip.h"
 #include "common/ui/tab_order.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 #include "links/ui/yes_no_field.h"
@@ -274,6 +275,8 @@ void LightEffectPanel::buildFields(Language language) {
         bar->setObjectName(controlArrayName("Shape7", k));
         bar->setGeometry(twipsRect(3540, top + 60, 1, 180));
         bar->setStyleSheet(QStringLiteral("background: %1;").arg(barColours[static_cast<std::size_t>(k)].name()));
+        // The bar shows the chosen colour's channel; it is set from the colour box, the slider or the code.
+        showsValueOnly(*bar);
         shape7_[static_cast<std::size_t>(k)] = bar;
     }
 }
