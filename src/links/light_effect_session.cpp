@@ -108,6 +108,7 @@ void LightEffectSession::choosePreset(int n) {
             writeField(i, preset->at(i));
         }
         colourRowInView_ = false;
+        showColourRowCode();
     }
 }
 
@@ -134,6 +135,13 @@ void LightEffectSession::showColourRow() {
 void LightEffectSession::chooseColourRow(int row) {
     if (row >= 1 && row <= 3) {
         colourRow_ = row;
+        showColourRowCode();
+    }
+}
+
+void LightEffectSession::showColourRowCode() {
+    if (page_ != EffectPage::None) {
+        code_ = colourCode(swatchRowColour(fields_, colourRow_, page_ == EffectPage::Dimmer).value_or(Rgb{}));
     }
 }
 

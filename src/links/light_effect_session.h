@@ -128,8 +128,11 @@ private:
     bool selectField(int index);
     // The one way a row becomes the colour row (1 MAX, 2 MIN, 3 START), the row every colour chosen
     // goes into; the row of a field, where it is a MAX, MIN or START field.
+    // The colour code follows it: it shows the row's colour as soon as the row is chosen, however.
     void chooseColourRow(int row);
     void chooseColourRowOfField(int index);
+    // The colour row's code in the colour code box, as the row's fields hold it.
+    void showColourRowCode();
     // The colour row selected as by a click on its band, where it is not in view so already.
     void showColourRow();
     // The box takes typing; the colour row is shown first.

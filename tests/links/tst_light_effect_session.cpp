@@ -40,6 +40,7 @@ private slots:
     void typedColourCode();
     void codeGoesIntoTheRowSelectedLast_data();
     void codeGoesIntoTheRowSelectedLast();
+    void codeShowsTheColourRowAsSoonAsItIsChosen();
     void firstDimmerOpeningRestoresTheZeroColourOnce();
     void dimmerSwatchIsGrey();
     void rgbLinkOpensWithMaxSelected();
@@ -324,6 +325,30 @@ void TestLightEffectSession::codeGoesIntoTheRowSelectedLast() {
     }
     QCOMPARE(e.session.selection(), row);
     QCOMPARE(e.forced.last(), (Rgb{0, 0, 255}));
+}
+
+// The code box shows the colour row as its fields hold it as soon as the row is chosen or its fields
+// change, by a click on a field, a value typed into one or a preset, even after a code was typed.
+void TestLightEffectSession::codeShowsTheColourRowAsSoonAsItIsChosen() {
+    Editor e;
+    QStringList fields = defaultEffectFields(false, "");
+    fields[effect::index(2, effect::Start)] = "7";
+    e.openRgb(fields);
+    e.session.colourCodeClicked();
+    e.session.colourCodeTyped("FF0000");
+    const auto code = [&](effect::Field row) {
+        const Rgb colour = e.row(row);
+        return QString::asprintf("%02X%02X%02X", colour.r, colour.g, colour.b);
+    };
+    e.session.clickField(effect::index(1, effect::Start));
+    QCOMPARE(e.session.colourCodeText(), QString("000007"));
+    e.session.setFieldText(effect::index(0, effect::Min), "18");
+    QCOMPARE(e.session.colourCodeText(), QString("120000"));
+    e.session.clickField(effect::index(1, effect::TempoFirst)); // no colour row of its own
+    QCOMPARE(e.session.colourCodeText(), QString("120000"));
+    e.session.choosePreset(3);
+    QCOMPARE(e.session.colourCodeText(), code(effect::Min));
+    QVERIFY(e.row(effect::Min) != (Rgb{18, 0, 0}));
 }
 
 void TestLightEffectSession::firstDimmerOpeningRestoresTheZeroColourOnce() {

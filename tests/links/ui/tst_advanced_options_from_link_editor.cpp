@@ -1,4 +1,5 @@
 #include "common/own_texts.h"
+#include "common/ui/text_box_guard.h"
 #include "links/channel_forcing.h"
 #include "links/ui/link_editor_harness.h"
 #include "support/window_test_support.h"
@@ -79,6 +80,9 @@ private slots:
     void storedLinkLeftUnchangedAsksNothing();
     void codeTypedAfterARowIsSelectedGoesIntoThatRow_data();
     void codeTypedAfterARowIsSelectedGoesIntoThatRow();
+    void codeShowsTheChosenRowAtOnce_data();
+    void codeShowsTheChosenRowAtOnce();
+    void aClickOnAChannelBarLeavesTheCodeAlone();
 };
 
 void TestAdvancedOptionsFromLinkEditor::rgbPresetReachesTheParameterRows() {
@@ -433,6 +437,72 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
     QCOMPARE(storedRow(rows, On), (QStringList{"255", "0", "0"}));
     QCOMPARE(storedRow(rows, Off), (QStringList{"0", "0", "255"}));
     QCOMPARE(storedRow(rows, Minuto), (QStringList{"255", "255", "0"}));
+}
+
+void TestAdvancedOptionsFromLinkEditor::codeShowsTheChosenRowAtOnce_data() {
+    QTest::addColumn<QString>("field");   // the field of the row clicked
+    QTest::addColumn<QString>("typed");   // then typed there
+    QTest::addColumn<QString>("shown");   // the code shown at once
+    QTest::newRow("START's green field") << "Text9_15" << "" << "000000";
+    QTest::newRow("MIN's red field, a number typed") << "Text9_1" << "9" << "090000";
+}
+
+// MAX made red through the code box, then a click on a field of a row: the code box shows that row's
+// code at once, before the keyboard comes back to it.
+void TestAdvancedOptionsFromLinkEditor::codeShowsTheChosenRowAtOnce() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QString seen;
+    bool done = false;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
+        const auto child = [&](const QString& name) { return dialog.findChild<QWidget*>(name); };
+        test::click(code);
+        QTest::keyClicks(code, QStringLiteral("ff0000"));
+        test::click(child(QStringLiteral("Text9_6"))); // START's red field first: the code leaves MAX
+        test::click(child(field));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        seen = code->text();
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
+        done = true;
+    };
+    h.clickOption(1);
+    QTRY_VERIFY(done && !QApplication::activeModalWidget());
+    QCOMPARE(seen, shown);
+}
+
+// The channel bars show the chosen colour: a click on one takes the keyboard from the colour code and
+// says why, so that the digits typed next change no colour.
+void TestAdvancedOptionsFromLinkEditor::aClickOnAChannelBarLeavesTheCodeAlone() {
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QStringList seen; // the code before and after, the control with the keyboard, the tip
+    bool done = false;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        done = true;
+        auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
+        QWidget* bar = dialog.findChild<QWidget*>(QStringLiteral("Shape7_1"));
+        test::click(code);
+        seen.append(code->text());
+        if (bar->isVisible()) {
+            test::clickOnScreen(bar->mapToGlobal(bar->rect().center()));
+        }
+        seen.append(dialog.focusWidget() != nullptr ? dialog.focusWidget()->objectName() : QString());
+        QTest::keyClicks(&dialog, QStringLiteral("00ff00"));
+        seen.append(code->text());
+        QTest::qWaitFor([&] { return !test::refusalTip(&dialog).isEmpty(); }, 1000);
+        seen.append(test::refusalTip(&dialog));
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
+    };
+    h.clickOption(1);
+    QTRY_VERIFY(done && !QApplication::activeModalWidget());
+    QCOMPARE(seen, (QStringList{"FFFFFF", QString(), "FFFFFF", ownText(OwnText::ShownValueOnly, Language::Italian)}));
 }
 
 QTEST_MAIN(TestAdvancedOptionsFromLinkEditor)
