@@ -253,6 +253,7 @@ private:
     // The blink editor's pattern: the stored link's, or the default of a new one.
     void showStoredBlink();
     void resetBlink();
+    // No point chosen on that side: its code, its stored links and what names it go from view.
     void dropUserChoice();
     void dropCommandChoice();
     void MOSTRA_LINK_SELEZIONATO(qint64 id);

@@ -85,7 +85,10 @@ bool LinkEditor::setUserFilters(const QString& name, const QString& moduleCode) 
     userNameFilter_ = name;
     userModuleFilter_ = moduleCode;
     if (reload) {
+        // The list starts again with no point chosen: nothing of the point chosen before stays in view.
         fillUserList();
+        dropUserChoice();
+        clearModes();
     }
     return true;
 }
@@ -99,6 +102,8 @@ bool LinkEditor::setCommandFilters(const QString& name, const QString& moduleCod
     commandModuleFilter_ = moduleCode;
     if (reload) {
         fillCommandList();
+        dropCommandChoice();
+        clearModes();
     }
     return true;
 }
@@ -351,6 +356,7 @@ void LinkEditor::dropCommandChoice() {
     TESTO_COMANDO_.clear();
     commandKey_ = 0;
     view_.commandIndex = -1;
+    showPointIdentity(0, QString());
     view_.modeSentence.clear();
     view_.commandCaption.clear();
     view_.commandLinks.clear();

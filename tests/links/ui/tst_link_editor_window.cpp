@@ -50,6 +50,8 @@ private slots:
     void listsUnreadUnderAnotherProgramsLockAreReadAtTheNextAction();
     void rgbLinkIsSixRowsAskedAboutOnce();
     void userHeadingFollowsTheKindOfPointChosen();
+    void aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt_data();
+    void aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt();
     void messagesLinkNeedsAMessage();
     void pointsAreChosenAgainByTheirKey();
     void pointListsMoveFromTheEntryTheyShow();
@@ -406,6 +408,43 @@ void TestLinkEditorWindow::userHeadingFollowsTheKindOfPointChosen() {
     QCOMPARE(heading->text(), messagesHeading);
     h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
     QCOMPARE(heading->text(), pointHeading);
+}
+
+void TestLinkEditorWindow::aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<qint64>("key");
+    QTest::addColumn<int>("side"); // 0 the command side's code filter, 1 the user side's
+    QTest::newRow("a user point, the user code") << "Luce sala " << qint64(9) << 1;
+    QTest::newRow("a display's messages, the user code") << "MESSAGGIO del modulo Display" << qint64(-1) << 1;
+    QTest::newRow("a command point, the command code") << "Luce sala " << qint64(9) << 0;
+}
+
+// Both points chosen, then a whole module code typed into one side's code filter: that side's list
+// starts again with nothing chosen, and the code, the heading and the lists of the point chosen before
+// go with it, as do the modes offered for the pair; the other side keeps its point.
+void TestLinkEditorWindow::aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt() {
+    QFETCH(QString, user);
+    QFETCH(qint64, key);
+    QFETCH(int, side);
+    LinkEditorHarness h;
+    h.pickUser(user, key);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    const std::array<QString, 2> identities{h.control<QLabel>("Label26_0")->text(), h.control<QLabel>("Label26_1")->text()};
+    QVERIFY(!identities[0].isEmpty() && !identities[1].isEmpty());
+    QVERIFY(!h.visibleOptions().isEmpty());
+
+    auto* filter = h.control<QLineEdit>(side == 0 ? "Text18" : "Text17");
+    test::click(filter);
+    QTest::keyClicks(filter, QStringLiteral("ffffff"));
+    QCOMPARE((side == 0 ? h.commands() : h.users())->currentIndex(), -1);
+    QCOMPARE(h.control<QLabel>(controlArrayName("Label26", side))->text(), QString());
+    QCOMPARE(h.control<QLabel>(controlArrayName("Label26", 1 - side))->text(), identities[1 - side]);
+    QCOMPARE(h.control<QLabel>(side == 0 ? "Label6" : "Label5")->text(), QString());
+    QCOMPARE(h.lines(side == 0 ? "LISTA_COMANDATI" : "LISTA_COMANDANTI"), QStringList());
+    QVERIFY(!h.control("List1")->isVisible());
+    QCOMPARE(h.control<QLabel>("Label18")->text(), QStringLiteral("SELEZIONA UN PUNTO UTILIZZATORE"));
+    QCOMPARE(h.visibleOptions(), QStringList());
+    QCOMPARE(h.window->focusWidget(), filter);
 }
 
 void TestLinkEditorWindow::messagesLinkNeedsAMessage() {
