@@ -5,6 +5,7 @@
 #include "reports/clone_rules.h"
 #include "store/database_messages.h"
 #include "store/project_file.h"
+#include "store/project_soundness.h"
 
 #include <QDir>
 
@@ -243,6 +244,11 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
             if (!deleted) {
                 listing.rows.append({codice, record.text(QStringLiteral("note"))});
             }
+        }
+        // A sample whose indexes miss rows of their tables could give a clone without some of its
+        // rows: it is refused as the damaged file it is, and left as it is.
+        if (!integrityFindings(database, IntegrityDepth::RowsAndIndexes).isEmpty()) {
+            return refuse(refusalMessage(ProjectFileKind::Damaged, path_, language()));
         }
         // Everything a clone would copy is checked now, so that a sample is refused before any code
         // is typed rather than half-way through a run.

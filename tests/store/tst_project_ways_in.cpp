@@ -154,7 +154,11 @@ void TestProjectWaysIn::eachWayInLeavesTheFileAlone() {
         const QString refusal = sample.open(path);
         QVERIFY2(refusal.isEmpty() == (condition != Condition::Refused), qPrintable(refusal));
         if (refusal.isEmpty()) {
-            QVERIFY(sample.ELENCO_MODULI_IMPORTATI().refusal.isEmpty());
+            // A damaged sample is refused as it is listed, before anything is cloned from it.
+            const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
+            QCOMPARE(listing.rows.isEmpty(), condition == Condition::Damaged);
+            QVERIFY2(listing.refusal.contains(QStringLiteral("danneggiato")) == (condition == Condition::Damaged),
+                     qPrintable(listing.refusal));
         }
         sample.close();
         break;
