@@ -217,6 +217,7 @@ void TestWindowLayouts::everyWindowFits() {
     test::ApplicationRun run;
     const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
     test::buildProjectFromFixture(project, QStringLiteral("link_editor_long_names.sql"), false);
+    test::buildProjectFromFixture(project, QStringLiteral("window_walk_sensors.sql"), false);
     QVERIFY(run.application().start());
 
     // The start window, in the chosen language and size; then the new-project window and back.
@@ -348,6 +349,78 @@ void TestWindowLayouts::everyWindowFits() {
         test::click(firstMode);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     }
+    const QPointer<QWidget> closedEditor = linkEditor;
+    linkEditor->close();
+    QTRY_VERIFY(closedEditor.isNull());
+
+    // The advanced options of the other kinds of command and user, each with the panels it shows, in
+    // service mode (five double-clicks on the project window's corner), which adds the web bridge's
+    // channel box to a source chosen on the bridge.
+    projectWindow = test::shownWindow("Form3");
+    for (int click = 0; click < 5; ++click) {
+        QTest::mouseDClick(projectWindow->findChild<QWidget*>(QStringLiteral("Label25")), Qt::LeftButton);
+    }
+    QTRY_COMPARE(run.state().serviceMode.MODO_ASSISTENZA, QStringLiteral("SI"));
+    test::clickControl(projectWindow, "Image1_2");
+    linkEditor = test::shownWindow("Form9");
+    users = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI"));
+    commands = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
+    firstMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_1"));
+    const auto chooseBridge = [](QWidget* options) {
+        auto* sources = options->findChild<QComboBox*>(QStringLiteral("Combo2"));
+        test::chooseEntry(sources, 0);
+        QTRY_VERIFY(options->findChild<QWidget*>(QStringLiteral("Text4"))->isVisible());
+    };
+    const qint64 relay = user_key::pointKey(9, user_key::Band::Relay);
+    const qint64 indicator = user_key::pointKey(40, user_key::Band::Indicator);
+    struct AdvancedPage {
+        const char* moment;
+        qint64 user;
+        const char* command;
+        int mode;
+        std::function<void(QWidget*)> prepare;
+    };
+    const std::array<AdvancedPage, 6> advancedPages{{
+        {"advanced-source-bridge", relay, "Sonda luce", 2, chooseBridge},
+        {"advanced-temperature", relay, "Sonda clima", 1, {}},
+        {"advanced-thermostat-bridge", relay, "Sonda clima", 2,
+         [&chooseBridge](QWidget* options) {
+             chooseBridge(options);
+             QTRY_VERIFY(options->findChild<QWidget*>(QStringLiteral("Frame9"))->isVisible());
+         }},
+        {"advanced-power", relay, "Corrente forno", 1, {}},
+        {"advanced-indicator-temperature", indicator, "Sonda clima", 1, {}},
+        {"advanced-indicator-values", indicator, "Sonda luce", 1, {}},
+    }};
+    for (const AdvancedPage& page : advancedPages) {
+        test::chooseEntry(users, QString(), QVariant::fromValue(page.user));
+        test::chooseEntry(commands, QLatin1String(page.command));
+        auto* mode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_%1").arg(page.mode));
+        QVERIFY(mode);
+        QTRY_VERIFY2(mode->isVisible(), page.moment);
+        bool shown = false;
+        walk.auditModalWhenShown(
+            QStringLiteral("AVANZATE"),
+            [&shown, &page](QWidget* options) {
+                shown = true;
+                if (page.prepare) {
+                    page.prepare(options);
+                }
+            },
+            QLatin1String(page.moment));
+        // A threshold or source page of a thermostat opens with the mode; the others from the times
+        // panel's OPZIONI.
+        test::click(mode);
+        if (!shown) {
+            // The times panel's OPZIONI, or the window's own where a mode has no times.
+            const auto* timesOptions = linkEditor->findChild<QWidget*>(QStringLiteral("Label29_0"));
+            QTRY_VERIFY2(timesOptions->isVisible() ||
+                             linkEditor->findChild<QWidget*>(QStringLiteral("Label29_1"))->isVisible(),
+                         page.moment);
+            test::clickControl(linkEditor, timesOptions->isVisible() ? "Label29_0" : "Label29_1");
+        }
+        QTRY_VERIFY2(shown && QApplication::activeModalWidget() == nullptr, page.moment);
+    }
     linkEditor->close();
 
     // The module editors, entered by serial code.
@@ -413,6 +486,19 @@ void TestWindowLayouts::everyWindowFits() {
     typeSerialCode(projectWindow, QStringLiteral("03041E"));
     QWidget* displayEditor = test::shownWindow("Form11");
     walk.audit(QStringLiteral("display-editor"), displayEditor);
+    // Its lists open, its help panel beside the bar, and the idle message in place of the messages.
+    walk.auditListPopup(QStringLiteral("display-messages"), displayEditor, QStringLiteral("Combo1"));
+    walk.auditListPopup(QStringLiteral("display-modes"), displayEditor, QStringLiteral("Combo4"));
+    walk.auditListPopup(QStringLiteral("display-colours"), displayEditor, QStringLiteral("Combo3"));
+    test::clickControl(displayEditor, "Image13");
+    QTRY_VERIFY(displayEditor->findChild<QWidget*>(QStringLiteral("Frame4"))->isVisible());
+    walk.audit(QStringLiteral("display-editor-help"), displayEditor);
+    test::clickControl(displayEditor, "Image13");
+    auto* idleMessage = displayEditor->findChild<QCheckBox*>(QStringLiteral("Check2"));
+    QVERIFY(idleMessage);
+    test::click(idleMessage);
+    QTRY_VERIFY(idleMessage->isChecked());
+    walk.audit(QStringLiteral("display-editor-idle-message"), displayEditor);
 
     QStringList faults;
     for (auto window = walk.faults().cbegin(); window != walk.faults().cend(); ++window) {
