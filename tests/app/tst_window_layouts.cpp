@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +90,34 @@ public:
             }
             test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, seen));
             faults_[name] << prefixed(seen, lookFaults(*modal, seen));
+            modal->close();
+        });
+        poll->start();
+    }
+
+    // Audits the toolkit's modal dialog of class `className` once it has shown and been activated, as
+    // the toolkit lays it out, and again after a click on the button `moreButton` finds (one that
+    // shows more of it) when given; then closes it as from its title bar.
+    void auditToolkitDialogWhenShown(const QString& moment, const char* className,
+                                     const std::function<QWidget*(QWidget*)>& moreButton = {}) {
+        auto* poll = new QTimer(qApp);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, moment, className, moreButton] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->inherits(className) || !modal->isActiveWindow()) {
+                return;
+            }
+            poll->deleteLater();
+            QTest::qWait(50);
+            test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, moment));
+            faults_[QLatin1String(className)] << prefixed(moment, test::toolkitDialogFaults(*modal));
+            if (QWidget* button = moreButton ? moreButton(modal) : nullptr) {
+                test::click(button);
+                QTest::qWait(50);
+                const QString more = moment + QStringLiteral("-more");
+                test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, more));
+                faults_[QLatin1String(className)] << prefixed(more, test::toolkitDialogFaults(*modal));
+            }
             modal->close();
         });
         poll->start();
@@ -264,6 +293,22 @@ void TestWindowLayouts::everyWindowFits() {
         QWidget* frame = test::shownWindow("MDIForm1");
         walk.audit(QStringLiteral("report-%1").arg(report), frame);
         const QPointer<QWidget> reportWindow = frame->findChild<QWidget*>(QStringLiteral("Form18"));
+        if (report == 1) {
+            // The print dialog its STAMPA opens, the same for every report.
+            // Its button that shows the options is the one whose caption ends with ">>".
+            walk.auditToolkitDialogWhenShown(QStringLiteral("print-dialog"), "QPrintDialog", [](QWidget* dialog) {
+                QWidget* options = nullptr;
+                for (auto* button : dialog->findChildren<QPushButton*>()) {
+                    if (button->isVisible() && button->text().endsWith(QLatin1String(">>"))) {
+                        options = button;
+                    }
+                }
+                return options;
+            });
+            test::clickControl(reportWindow, "Command3");
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+            QVERIFY(walk.faults().contains(QStringLiteral("QPrintDialog")));
+        }
         test::clickControl(reportWindow, "Command4");
         QTRY_VERIFY(!test::visibleWindow("MDIForm1") && reportWindow.isNull());
         // The window manager gives the keyboard back to the project window (the offscreen platform
