@@ -366,7 +366,8 @@ QStringList toolkitDialogFaults(const QWidget& dialog) {
         if (!dialog.rect().contains(place)) {
             faults << QStringLiteral("button %1 %2 is cut by the dialog's edge").arg(nameOf(*button), describe(place));
         }
-        if (button->width() < button->minimumSizeHint().width()) {
+        // A button showing only its icon is sized by the toolkit around the icon.
+        if (!button->text().isEmpty() && button->width() < button->minimumSizeHint().width()) {
             faults << QStringLiteral("button %1 is %2 px wide, its caption \"%3\" needs %4")
                           .arg(nameOf(*button))
                           .arg(button->width())
