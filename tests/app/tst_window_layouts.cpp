@@ -527,6 +527,36 @@ void TestWindowLayouts::everyWindowFits() {
     test::clickControl(moduleEditor, "Label9");
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
+    // The module editors of other kinds of module: the analog and sensor inputs of the project with
+    // the values of an input (left by its CONFERMA), and new dimmer, RGB, radio and thermal probe
+    // modules, the dimmer's with its options (left by Escape).
+    struct ModulePanels {
+        const char* code;
+        const char* moment;
+        const char* opener;
+        const char* closer; // nullptr: Escape
+    };
+    for (const ModulePanels& module : {ModulePanels{"0F0F0B", "sensor-module-editor", "Image5_1", "Label9"},
+                                       ModulePanels{"000105", "dimmer-module-editor", "Image1_4", nullptr},
+                                       ModulePanels{"000816", "rgb-module-editor", nullptr, nullptr},
+                                       ModulePanels{"00144A", "radio-module-editor", nullptr, nullptr},
+                                       ModulePanels{"001650", "thermal-probe-editor", nullptr, nullptr}}) {
+        projectWindow = test::shownWindow("Form3");
+        typeSerialCode(projectWindow, QLatin1String(module.code));
+        moduleEditor = test::shownWindow("MODULI");
+        walk.audit(QLatin1String(module.moment), moduleEditor);
+        if (module.opener != nullptr) {
+            test::clickControl(moduleEditor, module.opener);
+            walk.audit(QLatin1String(module.moment) + QStringLiteral("-panel"), moduleEditor);
+            if (module.closer != nullptr) {
+                test::clickControl(moduleEditor, module.closer);
+            } else {
+                QTest::keyClick(moduleEditor, Qt::Key_Escape);
+            }
+        }
+        run.dialogs().queueAnswer(DialogService::Answer::Yes);
+        test::clickControl(moduleEditor, "Image1_8");
+    }
     projectWindow = test::shownWindow("Form3");
     typeSerialCode(projectWindow, QStringLiteral("03041E"));
     QWidget* displayEditor = test::shownWindow("Form11");
