@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
@@ -466,6 +467,19 @@ void TestWindowLayouts::everyWindowFits() {
         }
         QTRY_VERIFY2(shown && QApplication::activeModalWidget() == nullptr, page.moment);
     }
+    // An indicator's mode shows the blink editor in place of the times.
+    QTRY_VERIFY(linkEditor->findChild<QWidget*>(QStringLiteral("Frame12"))->isVisible());
+    walk.audit(QStringLiteral("link-editor-blink"), linkEditor);
+    // A stored link's review in the same place, opened with a double-click on its line under the
+    // command that has it.
+    test::chooseEntry(commands, QStringLiteral("Corrente forno"));
+    auto* storedLinks = linkEditor->findChild<QListWidget*>(QStringLiteral("LISTA_COMANDATI"));
+    QVERIFY(storedLinks);
+    QTRY_VERIFY(storedLinks->isVisible() && storedLinks->count() > 0);
+    test::doubleClickLine(storedLinks, 0);
+    QTRY_VERIFY(linkEditor->findChild<QWidget*>(QStringLiteral("Frame6"))->isVisible());
+    walk.audit(QStringLiteral("link-editor-review"), linkEditor);
+    test::clickControl(linkEditor, "Label24_1");
     linkEditor->close();
 
     // The module editors, entered by serial code.
