@@ -62,6 +62,7 @@ void LightEffectSession::open(EffectPage page, const QStringList& fields,
     page_ = page;
     selection_ = 0;
     colourRow_ = 1;
+    colourRowInView_ = false;
     cursoriIndipendenti_ = QStringLiteral("N0");
     codiceAutomatico_ = true;
     codeBlack_ = false;
@@ -95,7 +96,10 @@ void LightEffectSession::writeField(int index, const QString& text) {
 
 void LightEffectSession::setFieldText(int index, const QString& text) {
     writeField(index, text);
-    chooseColourRowOfField(index);
+    if (isLevelField(index)) {
+        chooseColourRowOfField(index);
+        colourRowInView_ = false;
+    }
 }
 
 void LightEffectSession::choosePreset(int n) {
@@ -103,6 +107,7 @@ void LightEffectSession::choosePreset(int n) {
         for (int i = 0; i < effect::valueCount; ++i) {
             writeField(i, preset->at(i));
         }
+        colourRowInView_ = false;
     }
 }
 
@@ -110,6 +115,19 @@ void LightEffectSession::clickField(int index) {
     if (selectField(index)) {
         chooseColourRowOfField(index);
         clickEffectFlag(fields_, index, page_ == EffectPage::Rgb);
+    }
+}
+
+void LightEffectSession::fieldReached(int index) {
+    if (index >= 0 && index < effect::valueCount && isLevelField(index)) {
+        chooseColourRowOfField(index);
+        showColourRow();
+    }
+}
+
+void LightEffectSession::showColourRow() {
+    if (selection_ != colourRow_ || !colourRowInView_) {
+        clickSwatch(colourRow_);
     }
 }
 
@@ -150,6 +168,7 @@ bool LightEffectSession::selectField(int index) {
     }
     markersShown_ = false;
     shape15Shown_ = false;
+    colourRowInView_ = false;
     memory_.COLORE_BLOCCATO = QStringLiteral("SI");
     slider1Shown_ = false;
     setColourBox({79, 79, 79});
@@ -239,6 +258,7 @@ void LightEffectSession::clickSwatch(int n) {
     if (page_ == EffectPage::Rgb) {
         markersShown_ = true;
     }
+    colourRowInView_ = true;
 }
 
 void LightEffectSession::colourBoxMoved(int x, int y) {
@@ -326,9 +346,8 @@ void LightEffectSession::colourCodeReached() {
 }
 
 void LightEffectSession::takeCodeTyping() {
-    if (page_ == EffectPage::Rgb && selection_ != colourRow_) {
-        // A code typed would otherwise colour the box and reach no row, or another row.
-        clickSwatch(colourRow_);
+    if (page_ == EffectPage::Rgb) {
+        showColourRow();
     }
     codeBlack_ = true;
     memory_.COLORE_BLOCCATO = QStringLiteral("SI");
@@ -398,12 +417,14 @@ Rgb LightEffectSession::base() const {
 }
 
 void LightEffectSession::SCRIVI_COLORE_CAMPIONE(Rgb colour) {
-    if (selection_ < 1 || selection_ > 3) {
+    // The colour row, whatever was clicked since it was chosen (a spot beside the rows takes the
+    // selection away, not the row).
+    if (page_ == EffectPage::None) {
         return;
     }
     QStringList written = fields_;
-    writeSwatchColour(written, selection_, colour);
-    const effect::Field row = selection_ == 1 ? effect::Max : selection_ == 2 ? effect::Min : effect::Start;
+    writeSwatchColour(written, colourRow_, colour);
+    const effect::Field row = colourRow_ == 1 ? effect::Max : colourRow_ == 2 ? effect::Min : effect::Start;
     for (int channel = 0; channel < 3; ++channel) {
         const int i = effect::index(channel, row);
         writeField(i, written.at(i));

@@ -59,25 +59,32 @@ public:
     void choosePreset(int n);
     // A click on a field; on a field of the MAX, MIN or START row it makes that row the colour row.
     void clickField(int index);
+    // The keyboard reaching a field by Tab or Shift+Tab: on a field of the MAX, MIN or START row, that
+    // row becomes the colour row and is shown as by a click on its swatch band, unless it shows so
+    // already; the field's value is left as it is.
+    void fieldReached(int index);
     // A flag field set from the keyboard: the field is selected as by a click, then set to "SI" or "NO".
     void setFlagField(int index, bool yes);
     void speedSliderPressed();
     void speedSliderReleased();
     void speedSliderMoved(int slider, int value); // only while pressed
-    // A click on a swatch band, or Space or Enter on it: 1 MAX, 2 MIN, 3 START; that row becomes the
-    // colour row.
+    // A click on a swatch band or on its row's caption, or Space or Enter on the band: 1 MAX, 2 MIN,
+    // 3 START; that row becomes the colour row.
     void clickSwatch(int n);
     void colourBoxMoved(int x, int y);             // twips inside the colour box
     void colourBoxClicked();
     void panelPointerMoved();
     void panelClicked();
     void levelSliderScrolled(int value);
+    // The colour row is the MAX, MIN or START row the person selected last, however: a click on its
+    // swatch band, its caption or one of its fields, Space or Enter on its band, the keyboard reaching
+    // one of its fields, or typing into one (MAX at each opening). Every colour chosen goes into it,
+    // from the colour box, the level slider or the colour code, whatever else was clicked since.
     // The colour code. Whatever is typed there is read (the keyboard may have stayed in the box over
     // a swatch click, which shows that row's code in it), and a complete code goes into the colour
-    // row: the MAX, MIN or START row the person selected last, by a click on its swatch band or on
-    // one of its fields, by Space or Enter on its band, or by typing into one of its fields (MAX at
-    // each opening). Where another selection stands (a click beside the rows or on a time field),
-    // the colour row is selected again first, as by a click on its swatch.
+    // row. Where the colour row is not in view as its band shows it (a click beside the rows, on a
+    // field or on a time field, a value typed into one of its fields), it is selected again first, as
+    // by a click on its band, so that the box shows the row's code before it is typed over.
     // A click on the box: the box takes typing and the level slider goes.
     void colourCodeClicked();
     // The keyboard reaching the box by Tab or Shift+Tab: the box takes typing, as after a click, but
@@ -119,11 +126,13 @@ private:
     void writeField(int index, const QString& text);
     // What a click on field `index` does before it acts on the field's value.
     bool selectField(int index);
-    // The one way a row becomes the colour row (1 MAX, 2 MIN, 3 START), the row a colour code typed
+    // The one way a row becomes the colour row (1 MAX, 2 MIN, 3 START), the row every colour chosen
     // goes into; the row of a field, where it is a MAX, MIN or START field.
     void chooseColourRow(int row);
     void chooseColourRowOfField(int index);
-    // The box takes typing; the colour row is selected first where another selection stands.
+    // The colour row selected as by a click on its band, where it is not in view so already.
+    void showColourRow();
+    // The box takes typing; the colour row is shown first.
     void takeCodeTyping();
     // A complete code into the colour row, the colour box and the lamp.
     void applyCode(Rgb colour);
@@ -147,6 +156,9 @@ private:
     int clickedField_ = -1;
     int selection_ = 0;
     int colourRow_ = 1; // 1 MAX, 2 MIN, 3 START
+    // The colour row is shown as a click on its band shows it: its swatch bar, its colour in the box
+    // and its code, unchanged since.
+    bool colourRowInView_ = false;
     QString cursoriIndipendenti_ = QStringLiteral("N0");
     bool codiceAutomatico_ = true;
     SelectionHighlight highlight_;

@@ -189,7 +189,7 @@ QString ModuleEditor::panelHeading() const {
 
 NumberField ModuleEditor::panelBoxField(int box) const {
     const bool parameter = !valuesPanelOpen_ && box >= 0 && box < static_cast<int>(parameters_.boxes.size());
-    return NumberField{parameter ? parameters_.boxes.at(static_cast<std::size_t>(box)).maximum : 255};
+    return parameter ? parameters_.boxes.at(static_cast<std::size_t>(box)).number : NumberField{255};
 }
 
 void ModuleEditor::confirmPanel(const ParameterEntries& entries) {

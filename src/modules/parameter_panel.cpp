@@ -220,7 +220,11 @@ ParameterPanel readModuleParameters(const ProgramState& state, QChar sensorKind,
         box.text = use.keepsZeros ? stored : shownValue(stored);
         box.shown = use.shown;
         box.label = use.label.resolve(texts);
-        box.maximum = use.maximum;
+        box.number = {.maximum = use.maximum, .digits = 3};
+        if (!use.defaultValue.isEmpty()) {
+            // A 0 typed would be stored as 0 and show the default again: it is refused, naming it.
+            box.number.zeroStandsFor = use.defaultValue.toInt();
+        }
         if (!use.defaultValue.isEmpty() && numericValue(box.text) == 0) {
             box.text = use.defaultValue;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/number_field.h"
+
 #include <QString>
 
 #include <array>
@@ -22,8 +24,9 @@ struct ParameterBox {
     QString label;
     // The value as the box shows it; a hidden box still carries the value it was read with.
     QString text;
-    // The largest value the box takes: a byte, or 100 for a percentage.
-    int maximum = 255;
+    // What the box takes: a byte, or up to 100 for a percentage; where a stored 0 shows the field's
+    // default, 0 stands for that default and cannot be typed.
+    NumberField number;
 
     bool operator==(const ParameterBox&) const = default;
 };

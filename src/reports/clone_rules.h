@@ -76,8 +76,8 @@ enum class CloneNumberCheck {
     InUse,   // catalogue text 8
 };
 int messageEntry(CloneNumberCheck check);
-// The clone number box: up to four digits.
-inline constexpr NumberField cloneNumberField{9999, 4};
+// The clone number box: up to four digits, from 1 (0 numbers no clone).
+inline constexpr NumberField cloneNumberField{.maximum = 9999, .digits = 4, .minimum = 1};
 // `numeroTesto` is the text of the clone number box.
 CloneNumberCheck checkCloneNumber(const QString& numeroTesto, const QList<ProjectModule>& projectModules);
 

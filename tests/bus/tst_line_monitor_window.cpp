@@ -81,10 +81,13 @@ private slots:
     void optionsChooseTheLowerPart();
     void filterBoxesTakeTheValuesPlace();
     void aClickOnAShownValueSaysSoAndKeysChangeNothing();
+    void aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone_data();
+    void aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone();
     void aTickedFilterTakesTheCodeTypedAtOnce();
     void stopHoldsBackEventsOnly();
     void analysisPaintsLedsBordersBarsAndKinds();
     void hoveringShowsThePointsName();
+    void theNamePanelStandsBesideThePointerInFullScreen();
     void speechWithoutAVoiceIsRefusedOnce();
     void anUnreadableProjectIsReportedOnceAndTrafficGoesOn();
     void closingSwitchesTheMonitorAndTheHelpOff();
@@ -224,6 +227,37 @@ void TestLineMonitorWindow::aClickOnAShownValueSaysSoAndKeysChangeNothing() {
     QCOMPARE(sender->text(), QString("0000"));
 }
 
+void TestLineMonitorWindow::aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("input bar") << QStringLiteral("Shape2_3");
+    QTest::newRow("output LED") << QStringLiteral("Shape1_2");
+    QTest::newRow("flag LED") << QStringLiteral("Shape1_20");
+}
+
+// The analysis' input bars and LEDs are white boxes that show a module's state: a click on one, where
+// the display delivers it (a bar lets it through to its panel, a LED's caption lies over it), takes
+// the keyboard from the address box being typed in and says why, so that the digits typed next do not
+// land in that box.
+void TestLineMonitorWindow::aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone() {
+    QFETCH(QString, shown);
+    const TextBoxGuard guard;
+    WindowFixture w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::click(w.child<QRadioButton>("Option1_1"));
+    auto* address = w.child<QLineEdit>("Text3");
+    test::retype(address, QStringLiteral("0A"));
+    QCOMPARE(w.window->focusWidget(), address);
+
+    QWidget* box = w.child(shown);
+    QVERIFY(box->isVisible());
+    test::clickOnScreen(box->mapToGlobal(box->rect().center()));
+    QCOMPARE(w.window->focusWidget(), nullptr);
+    QTest::keyClicks(w.window, "12");
+    QCOMPARE(address->text(), QString("0A"));
+    QTRY_COMPARE(test::refusalTip(w.window), ownText(OwnText::ShownValueOnly, Language::Italian));
+}
+
 // FILTRA ticked gives the keyboard to its box with the value selected: the code typed at once
 // replaces it, and the filter runs on what was typed.
 void TestLineMonitorWindow::aTickedFilterTakesTheCodeTypedAtOnce() {
@@ -344,6 +378,47 @@ void TestLineMonitorWindow::hoveringShowsThePointsName() {
     test::saveScreenshot(*w.window, QStringLiteral("Form8-hover"));
     test::hover(w.child("Frame2"));
     QVERIFY(panel->isHidden());
+}
+
+// The name panel of a LED stands above and to the left of the pointer, that of an input below and to
+// the right of it, in full screen where it would stand at design size, in proportion to its size: it
+// never comes up under the pointer, over the LED or input it names, where the next click would land on
+// the panel instead.
+void TestLineMonitorWindow::theNamePanelStandsBesideThePointerInFullScreen() {
+    // Where the panel stands from the pointer over each point, as parts of the panel's width and height.
+    const auto panelPlaces = [](bool fullScreen) {
+        WindowFixture w;
+        w.f.bus.state.display.SCHERMO_INTERO = fullScreen;
+        w.f.bus.state.display.SCALA_X = 160;
+        w.f.bus.state.display.SCALA_Y = 150;
+        w.window->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(w.window)); }();
+        test::click(w.child<QRadioButton>("Option1_1"));
+        QWidget* panel = w.child("Frame5");
+        QList<QPointF> places;
+        for (const char* named : {"Label4_3", "Label4_20", "Label6_2"}) {
+            QWidget* point = w.child(named);
+            test::movePointerOnto(point);
+            [&] { QTRY_VERIFY2(panel->isVisible(), named); }();
+            const QPoint pointer = point->mapTo(w.window, point->rect().center());
+            [&] { QVERIFY2(!panel->geometry().contains(pointer), named); }();
+            places << QPointF(double(panel->x() - pointer.x()) / panel->width(),
+                              double(panel->y() - pointer.y()) / panel->height());
+        }
+        return places;
+    };
+    const QList<QPointF> design = panelPlaces(false);
+    const QList<QPointF> full = panelPlaces(true);
+    for (qsizetype at = 0; at < design.size(); ++at) {
+        const QPointF off = full[at] - design[at];
+        QVERIFY2(qAbs(off.x()) < 0.05 && qAbs(off.y()) < 0.05,
+                 qPrintable(QStringLiteral("point %1: %2,%3 at design size, %4,%5 in full screen")
+                                .arg(at)
+                                .arg(design[at].x())
+                                .arg(design[at].y())
+                                .arg(full[at].x())
+                                .arg(full[at].y())));
+    }
 }
 
 void TestLineMonitorWindow::speechWithoutAVoiceIsRefusedOnce() {

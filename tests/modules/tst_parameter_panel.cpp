@@ -62,6 +62,7 @@ private slots:
     void threeDigits();
     void readAndConfirm_data();
     void readAndConfirm();
+    void everyBoxKeepsTheRangeItTells();
     void labels();
     void lightSensorFollowsTheShownKind();
     void channelModeAndRadioCodeKind();
@@ -119,6 +120,40 @@ void TestParameterPanel::readAndConfirm() {
     QCOMPARE(shownBoxes(panel), shown);
     // Characters 1 to 8 (the output ticks) never change.
     QCOMPARE(module.confirm(panel), QStringLiteral("10100000") + stored);
+}
+
+// Every shown box of every module type that keeps options (the light sensor in each of its kinds): the lowest and the
+// highest value its field takes, confirmed, are stored and shown back as typed, and the values one
+// below and one above are refused as typed. A box that told a range it does not keep (a 0 stored
+// that shows the module's default) fails here.
+void TestParameterPanel::everyBoxKeepsTheRangeItTells() {
+    for (const ModuleTypeEntry& entry : CATALOGO_TIPI_MODULO()) {
+        if (entry.rows == 0) {
+            continue; // a type without rows keeps no options
+        }
+        const QList<QChar> kinds = entry.handler == TypeHandler::LightSensor ? QList<QChar>{u'L', u'M', u'R'} : QList<QChar>{QChar()};
+        for (const QChar kind : kinds) {
+            for (int box = 0; box < 6; ++box) {
+                Module module(entry.code);
+                const ParameterBox shown = module.read(kind).boxes.at(box);
+                if (!shown.shown) {
+                    continue;
+                }
+                const NumberField& field = shown.number;
+                const QString where = QStringLiteral("type %1%2, box %3").arg(entry.code, QString(kind)).arg(box);
+                QVERIFY2(!field.accepts(QString::number(field.lowest() - 1)) || field.lowest() == 0, qPrintable(where));
+                QVERIFY2(!field.accepts(QString::number(field.maximum + 1)), qPrintable(where));
+                for (const int value : {field.lowest(), field.maximum}) {
+                    const QString typed = QString::number(value);
+                    QVERIFY2(field.accepts(typed), qPrintable(where));
+                    module.confirm(module.read(kind), {{box, typed}});
+                    loadWorkingParameters(module.state);
+                    const QString back = module.read(kind).boxes.at(box).text;
+                    QVERIFY2(back.toInt() == value, qPrintable(where + QStringLiteral(": %1 typed, %2 shown back").arg(typed, back)));
+                }
+            }
+        }
+    }
 }
 
 void TestParameterPanel::labels() {

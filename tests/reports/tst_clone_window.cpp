@@ -215,7 +215,7 @@ void TestCloneWindow::cloneWritesTheProjectAndClearsTheCodes() {
     }
     QVERIFY(w.child<QLabel>("Image1_2")->isVisible());
     QCOMPARE(w.child<QLabel>("Image1_2")->y(), 40 + 8);
-    QTest::keyClicks(w.child<QLineEdit>("Text3"), "03");
+    QTest::keyClicks(w.child<QLineEdit>("Text3"), "3");
     w.click("Image1_2");
 
     QVERIFY2(w.dialogs.shown().isEmpty(), qPrintable(w.dialogs.shownTexts().join('\n')));
@@ -228,7 +228,7 @@ void TestCloneWindow::cloneWritesTheProjectAndClearsTheCodes() {
         QCOMPARE(w.code(k)->text(), QString("INSERISCI CODICE"));
     }
     QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
-    QCOMPARE(w.child<QLabel>("Label8")->text(), QString("ultima  03"));
+    QCOMPARE(w.child<QLabel>("Label8")->text(), QString("ultima  3"));
     QCOMPARE(w.child<QLineEdit>("Text3")->text(), QString());
     QVERIFY(!w.child<QFrame>("Frame7")->isVisible());
 
@@ -247,6 +247,8 @@ void TestCloneWindow::cloneNumberIsCheckedFirst_data() {
     const QString inUse = QStringLiteral("Questo numero clone esiste già ");
     QTest::newRow("none") << "" << QStringList{"Inserire il N° clone"} << "" << false;
     QTest::newRow("in use") << "7" << QStringList{inUse} << "7" << true;
+    // 0 numbers no clone: the box refuses it as it is typed, as it does a number past 9999.
+    QTest::newRow("zero") << "0" << QStringList{"Inserire il N° clone"} << "" << false;
     // The fifth and sixth digits are refused as they are typed, beside the box and not in a message.
     QTest::newRow("four digits at most") << "123456" << QStringList{inUse} << "1234" << true;
 }
@@ -394,7 +396,7 @@ void TestCloneWindow::aProjectThatFailsKeepsTheWindowAndTheProject() {
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
     }
     if (failure != u"no table") {
-        QTest::keyClicks(w.child<QLineEdit>("Text3"), "03");
+        QTest::keyClicks(w.child<QLineEdit>("Text3"), "3");
         w.click("Image1_2");
     }
     if (failure == u"lock") {
@@ -417,7 +419,7 @@ void TestCloneWindow::aProjectThatFailsKeepsTheWindowAndTheProject() {
         for (int k = 0; k < codes.size(); ++k) {
             test::retype(w.code(k), codes.at(k));
         }
-        QTest::keyClicks(w.child<QLineEdit>("Text3"), "03");
+        QTest::keyClicks(w.child<QLineEdit>("Text3"), "3");
     } else if (failure == u"trigger") {
         w.f.target.db.execute("DROP TRIGGER refuse");
     }
@@ -504,7 +506,7 @@ void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
     QApplication::clipboard()->setText("1a2b;3");
     QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(number->text(), QString());
-    QCOMPARE(test::refusalTip(number->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 0 A 9999"));
+    QCOMPARE(test::refusalTip(number->window()), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 1 A 9999"));
     QVERIFY(w.dialogs.shown().isEmpty());
     QApplication::clipboard()->setText("123");
     QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);

@@ -7,6 +7,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/tab_order.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_placement.h"
 
@@ -331,6 +332,7 @@ void Form8::buildAnalysis() {
         auto* bar = new ShapeControl(ShapeControl::Kind::Rectangle, frame4_);
         bar->setObjectName(controlArrayName("Shape2", i));
         bar->setGeometry(twipsRect(left, AnalysisPanel::resetBarTopTwips, 588, AnalysisPanel::resetBarHeightTwips));
+        showsValueOnly(*bar);
         shape2_[i] = bar;
 
         const auto underBar = [&](int top) { return twipsRect(left - 200, top, 988, 300); };
@@ -374,6 +376,8 @@ void Form8::buildAnalysis() {
             caption->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
             caption->setMouseTracking(true);
             caption->installEventFilter(this);
+            // The caption, laid over its LED, takes the clicks on a state that nothing here sets.
+            showsValueOnly(*caption);
             label4_[i] = caption;
         }
     }
@@ -571,10 +575,12 @@ bool Form8::eventFilter(QObject* watched, QEvent* event) {
 void Form8::showNamePanel(QLabel& label, const QString& caption, const QString& name, bool beside, QPoint at) {
     frame5_->setTitle(caption);
     label5_->setText(name);
-    // Above and to the left of a LED, below and to the right of an input.
+    // Above and to the left of a LED, below and to the right of an input, at the window's scale: the
+    // panel, scaled with it, never comes up under the pointer.
     const QPoint labelAt = label.mapTo(this, QPoint(0, 0));
-    QPoint place = labelAt + at + (beside ? QPoint(twipsToPixels(600), twipsToPixels(300))
-                                          : QPoint(-twipsToPixels(4800), -twipsToPixels(300)));
+    const QPoint fromPointer = beside ? QPoint(twipsToPixels(600), twipsToPixels(300))
+                                      : QPoint(-twipsToPixels(4800), -twipsToPixels(300));
+    QPoint place = labelAt + at + fullScreen_.place(fromPointer);
     place.setX(std::clamp(place.x(), 0, std::max(0, width() - frame5_->width())));
     place.setY(std::clamp(place.y(), 0, std::max(0, height() - frame5_->height())));
     frame5_->move(place);

@@ -149,9 +149,19 @@ bool showsAValue(const QWidget& control) {
     return label != nullptr && drawnAsBox(*label);
 }
 
-// The control a press on `pressed` concerns: the spin box or the editable list whose editor it is,
-// else itself.
-QWidget& ownerOf(QWidget& pressed) {
+// The control a press at `at` on `pressed` concerns: a box marked as showing a value that lets clicks
+// through to `pressed` (a bar drawn on a panel) where one lies under the press, else the spin box or
+// the editable list whose editor `pressed` is, else `pressed` itself.
+QWidget& ownerOf(QWidget& pressed, QPoint at) {
+    const QObjectList& children = pressed.children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        auto* shape = qobject_cast<QWidget*>(*child);
+        if (shape != nullptr && !shape->isWindow() && shape->isVisible() &&
+            shape->testAttribute(Qt::WA_TransparentForMouseEvents) && shape->geometry().contains(at) &&
+            markOf(*shape) != nullptr) {
+            return *shape;
+        }
+    }
     const auto* box = qobject_cast<const QLineEdit*>(&pressed);
     return box != nullptr && isPartOfAnotherControl(*box) ? *pressed.parentWidget() : pressed;
 }
@@ -172,7 +182,7 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && watched->isWidgetType() &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        pressed(*static_cast<QWidget*>(watched));
+        pressed(*static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint());
         return QObject::eventFilter(watched, event);
     }
     if (type == QEvent::FocusIn && keyboardNowhere_ && watched->isWidgetType() &&
@@ -214,9 +224,9 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void TextBoxGuard::pressed(QWidget& control) {
-    // The editor inside a greyed spin box is pressed for the spin box.
-    QWidget& box = ownerOf(control);
+void TextBoxGuard::pressed(QWidget& control, QPoint at) {
+    // The editor inside a greyed spin box is pressed for the spin box, a panel for the bar on it.
+    QWidget& box = ownerOf(control, at);
     if (!showsAValue(box)) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -41,7 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void pressed(QWidget& control);
+    void pressed(QWidget& control, QPoint at);
 
     const InterfaceState* interface_ = nullptr;
     // The control just pressed, the box that says why it took no keyboard, and what it says: told as
@@ -54,9 +55,10 @@ private:
     QPointer<QWidget> keyboardNowhere_;
 };
 
-// Marks `box` (a caption drawn as a box, say) as one that shows a value and cannot be typed into, as
-// a read-only line edit is. `setter`, when given, is the control beside it that sets the value (a
-// slider): a click on the box gives it the keyboard.
+// Marks `box` (a caption drawn as a box, a bar drawn on a panel, say) as one that shows a value and
+// cannot be typed into, as a read-only line edit is. `setter`, when given, is the control beside it
+// that sets the value (a slider): a click on the box gives it the keyboard. A box that lets clicks
+// through to the panel under it is found under a click on that panel.
 void showsValueOnly(QWidget& box, QWidget* setter = nullptr);
 
 // Whether `control` is a box that shows a value and takes no typing: a read-only line edit, a greyed

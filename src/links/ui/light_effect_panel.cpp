@@ -251,6 +251,11 @@ void LightEffectPanel::buildFields(Language language) {
         // as its text, keeps the panel's black behind the text.
         caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: #000000;"));
         caption->resize(caption->sizeHint().width(), caption->height());
+        if (std::ranges::find(swatchRows, j) != swatchRows.end()) {
+            // The caption of a swatch row is clicked as its band is, and shows it takes clicks.
+            caption->setCursor(Qt::PointingHandCursor);
+            caption->installEventFilter(this);
+        }
         label7_[static_cast<std::size_t>(j)] = caption;
     }
     const std::array<const char*, 3> channels{"CANALE ROSSO", "CANALE VERDE", "CANALE BLU"};
@@ -589,7 +594,25 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
             refresh();
         }
     }
+    if (event->type() == QEvent::FocusIn) {
+        // A row's field reached from the keyboard selects its row, as a click on it does.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto field = std::ranges::find(text9_, watched);
+        if (field != text9_.end() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            session_.fieldReached(static_cast<int>(field - text9_.begin()));
+            refresh();
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
+        for (std::size_t k = 0; k < swatchRows.size(); ++k) {
+            if (watched == label7_.at(static_cast<std::size_t>(swatchRows.at(k)))) {
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                    session_.clickSwatch(static_cast<int>(k) + 1);
+                    refresh();
+                }
+                return true;
+            }
+        }
         if (watched == text10_) {
             session_.colourCodeClicked();
             refresh();

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +113,7 @@ private slots:
     void sourceListAndBridgeChannel();
     void eventOnItsOwnChangeIsRefused();
     void pickedColoursReachTheLampPaced();
+    void levelSliderSetsTheRowAfterAClickBeside();
     void groupUserForcesNothing();
 };
 
@@ -357,10 +359,10 @@ void TestAdvancedOptionsDialog::shiftTabRetracesTabPastTheColourCode() {
         backward.prepend(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(backward, forward);
-    // Typed, a code has no level for the slider to set.
+    // Typed, a code has no level for the slider to set; it goes into START, the row Tab passed last.
     code->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(code, QStringLiteral("00ff00"));
-    QCOMPARE(child<QLineEdit>(dialog, "Text9_9")->text(), QStringLiteral("255"));
+    QCOMPARE(child<QLineEdit>(dialog, "Text9_15")->text(), QStringLiteral("255"));
     QVERIFY(!slider->isVisible());
 }
 
@@ -605,6 +607,33 @@ void TestAdvancedOptionsDialog::pickedColoursReachTheLampPaced() {
     test::hover(box, QPoint(60, 60));
     rig.clock.runUntilIdle();
     QVERIFY(rig.transport.writes().isEmpty());
+}
+
+// The level slider set after a click beside the rows still lights the row chosen last: the click
+// takes the selection's frame away, not the row.
+void TestAdvancedOptionsDialog::levelSliderSetsTheRowAfterAClickBeside() {
+    Rig rig;
+    rig.prepare(6, "RGB");
+    AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    test::retype(child<QLineEdit>(dialog, "Text10"), QStringLiteral("804020"));
+    click(dialog, "Picture2");
+    auto* panel = child<QWidget>(dialog, "Frame8");
+    const QPoint empty(panel->width() * 3 / 4, panel->height() / 2);
+    QCOMPARE(panel->childAt(empty), nullptr);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, empty);
+    auto* slider = child<QSlider>(dialog, "Slider1");
+    QVERIFY(slider->isVisible());
+    slider->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider, Qt::Key_Down);
+    const QString code = child<QLineEdit>(dialog, "Text10")->text();
+    QVERIFY(code != QStringLiteral("804020"));
+    const QString max = QStringLiteral("%1%2%3")
+                            .arg(child<QLineEdit>(dialog, "Text9_0")->text().toInt(), 2, 16, QChar(u'0'))
+                            .arg(child<QLineEdit>(dialog, "Text9_9")->text().toInt(), 2, 16, QChar(u'0'))
+                            .arg(child<QLineEdit>(dialog, "Text9_18")->text().toInt(), 2, 16, QChar(u'0'));
+    QCOMPARE(max.toUpper(), code);
 }
 
 void TestAdvancedOptionsDialog::groupUserForcesNothing() {

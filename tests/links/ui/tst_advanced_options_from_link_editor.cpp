@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 
 using namespace quendel;
@@ -53,7 +54,19 @@ QStringList storedRow(const QStringList& rows, int column) {
     return colour;
 }
 
+// How the person selects the MIN or the START row and brings the keyboard back to the colour code.
+enum class RowWay {
+    Band,         // a click on its swatch band; the keyboard stays in the code
+    Caption,      // a click on the row's caption; the keyboard stays in the code
+    Field,        // a click on a field of the row, then on the code
+    FieldThenTab, // a click on a field of the row, Tab to the next, then a click on the code
+    TypedInField, // a number typed into the row's red field, then a click on the code
+    Keyboard,     // Shift+Tab from the code into the row; Tab on to the code, or a click on it
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(RowWay)
 
 class TestAdvancedOptionsFromLinkEditor : public QObject {
     Q_OBJECT
@@ -279,22 +292,51 @@ void TestAdvancedOptionsFromLinkEditor::storedLinkLeftUnchangedAsksNothing() {
 }
 
 void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThatRow_data() {
-    QTest::addColumn<bool>("byField"); // the row's green field clicked, then the code box; or its band alone
-    QTest::newRow("a click on the band, the keyboard left in the code") << false;
-    QTest::newRow("a click on a field of the row, then on the code") << true;
+    QTest::addColumn<RowWay>("way");
+    QTest::addColumn<bool>("stored"); // the light effects of a stored link opened again
+    QTest::newRow("a click on the band, the keyboard left in the code") << RowWay::Band << false;
+    QTest::newRow("a click on the row's caption") << RowWay::Caption << false;
+    QTest::newRow("a click on a field of the row, then on the code") << RowWay::Field << false;
+    QTest::newRow("a click on a field, Tab, a click on the code") << RowWay::FieldThenTab << false;
+    QTest::newRow("a number typed into the row, then the code") << RowWay::TypedInField << false;
+    QTest::newRow("Shift+Tab into the row, back to the code") << RowWay::Keyboard << false;
+    QTest::newRow("stored link: a click on the band") << RowWay::Band << true;
+    QTest::newRow("stored link: a click on a field, then on the code") << RowWay::Field << true;
+    QTest::newRow("stored link: Shift+Tab into the row, back to the code") << RowWay::Keyboard << true;
 }
 
-// On line, a red MAX typed into the code box, then MIN and START each selected by a click and their
-// codes typed where the keyboard is, with Enter after the last: each code is sent to the lamp as it is
-// completed, the dialog stays open after Enter, and the link stores the three rows as typed. A black
-// row shows as it is stored, 000000, and the lamp gets its black.
+// On line, a red MAX typed into the code box, then MIN and START each selected and their codes typed
+// where the keyboard is, with Enter after the last: the code box shows the row as it stands when the
+// keyboard reaches it, each code is sent to the lamp as it is completed, the dialog stays open after
+// Enter, and the link stores the three rows as typed.
 void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThatRow() {
-    QFETCH(bool, byField);
+    QFETCH(RowWay, way);
+    QFETCH(bool, stored);
     LinkEditorHarness h;
     goOnLine(h);
-    QList<QByteArray> sent;
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    if (stored) {
+        h.onAdvancedOptions = [](AVANZATE& dialog) { test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1"))); };
+        h.clickOption(1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        h.store();
+        QCOMPARE(h.linkRows().size(), 6);
+        h.pickCommand(QStringLiteral("Puls sala")); // the stored pair chosen again
+        QTRY_VERIFY(h.option(1)->isVisible());
+    }
+    const qsizetype sentBefore = h.transport.writes().size();
+    const auto sentSince = [&](qsizetype from) {
+        QList<QByteArray> sent;
+        for (qsizetype i = from; i < h.transport.writes().size(); ++i) {
+            sent.append(h.transport.writes().at(i).bytes);
+        }
+        return sent;
+    };
+    QList<QList<QByteArray>> sentOnCode; // what each code typed sent
     QStringList shownOnSelection;
     bool openAfterEnter = false;
+    bool done = false;
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         // A moment passes between the person's steps, and the line carries each colour before the
         // next (frames waiting for the line give way to newer ones).
@@ -304,44 +346,85 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
         };
         lineCarries(); // the MAX row shown at the opening
         auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
+        const auto child = [&](const QString& name) { return dialog.findChild<QWidget*>(name); };
         test::click(code);
         QTest::keyClicks(code, QStringLiteral("ff0000"));
         lineCarries();
-        const std::array<std::pair<const char*, const char*>, 2> rows{
-            {{"Picture3", "Text9_10"}, {"Picture4", "Text9_15"}}};
+        // MIN then START: the band, the caption, the red field and the blue field of each.
+        const std::array<std::array<const char*, 4>, 2> rows{
+            {{"Picture3", "Label7_1", "Text9_1", "Text9_19"}, {"Picture4", "Label7_6", "Text9_6", "Text9_24"}}};
         const QStringList codes{"0000ff", "ffff00"};
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (byField) {
-                test::click(dialog.findChild<QWidget*>(QString::fromLatin1(rows.at(r).second)));
-                test::click(code);
-            } else {
-                clickBand(dialog.findChild<QWidget*>(QString::fromLatin1(rows.at(r).first)));
+            const auto name = [&](std::size_t i) { return QString::fromLatin1(rows.at(r).at(i)); };
+            switch (way) {
+            case RowWay::Band:
+                clickBand(child(name(0)));
+                break;
+            case RowWay::Caption: {
+                QWidget* caption = child(name(1));
+                QCOMPARE(caption->parentWidget()->childAt(caption->geometry().center()), caption);
+                test::click(caption);
+                break;
             }
+            case RowWay::Field:
+                test::click(child(name(2)));
+                test::click(code);
+                break;
+            case RowWay::FieldThenTab:
+                test::click(child(name(2)));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                test::click(code);
+                break;
+            case RowWay::TypedInField:
+                test::click(child(name(2)));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+                test::click(code);
+                break;
+            case RowWay::Keyboard:
+                for (int keys = 0; QApplication::focusWidget() != child(name(3)) && keys < 12; ++keys) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                }
+                QCOMPARE(QApplication::focusWidget(), child(name(3)));
+                if (r + 1 == rows.size()) {
+                    // From the last row Tab goes on to the code, past the level slider and a time row.
+                    for (int keys = 0; QApplication::focusWidget() != code && keys < 8; ++keys) {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    }
+                } else {
+                    test::click(code); // Tab would pass the next row on its way
+                }
+                break;
+            }
+            QCOMPARE(QApplication::focusWidget(), code);
             lineCarries();
             shownOnSelection.append(code->text());
+            const qsizetype beforeCode = h.transport.writes().size();
             QTest::keyClicks(QApplication::focusWidget(), codes.at(static_cast<qsizetype>(r)));
             lineCarries();
+            sentOnCode.append(sentSince(beforeCode));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         lineCarries();
         openAfterEnter = dialog.isVisible();
-        for (const test::FakeTransport::Write& w : h.transport.writes()) {
-            sent.append(w.bytes);
-        }
         test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
+        done = true;
     };
-    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
-    h.pickCommand(QStringLiteral("Puls sala"));
     h.clickOption(1);
-    QTRY_VERIFY(!sent.isEmpty() && !QApplication::activeModalWidget());
-    QCOMPARE(shownOnSelection, (QStringList{"000000", "000000"}));
+    QTRY_VERIFY(done && !QApplication::activeModalWidget());
+    const QString rowShown = way == RowWay::TypedInField ? QStringLiteral("070000") : QStringLiteral("000000");
+    QCOMPARE(shownOnSelection, (QStringList{rowShown, rowShown}));
 
     const QString& address = h.state.link.LINK_CORRENTE.LINK_ID_RX;
     const auto frames = [&](Rgb colour) { return forcingFrames(6, address, QStringLiteral("1"), colour); };
-    QList<QByteArray> expected = frames({255, 255, 255}) + frames({255, 0, 0});
-    expected += frames({0, 0, 0}) + frames({0, 0, 255});
-    expected += frames({0, 0, 0}) + frames({255, 255, 0});
-    QCOMPARE(sent, expected);
+    QCOMPARE(sentOnCode, (QList<QList<QByteArray>>{frames({0, 0, 255}), frames({255, 255, 0})}));
+    if (way == RowWay::Band) {
+        // Every colour the person saw, in order: the opening's MAX, the code typed, each row as it
+        // was selected and the code typed into it; Enter sends nothing again.
+        QList<QByteArray> expected = frames({255, 255, 255}) + frames({255, 0, 0});
+        expected += frames({0, 0, 0}) + frames({0, 0, 255});
+        expected += frames({0, 0, 0}) + frames({255, 255, 0});
+        QCOMPARE(sentSince(sentBefore), expected);
+    }
     QVERIFY(openAfterEnter);
 
     h.store();

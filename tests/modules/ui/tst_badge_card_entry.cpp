@@ -60,6 +60,7 @@ private slots:
     void aKeyACardBoxCannotTakeIsRefusedInWords();
     void anIncompleteCodeAtTheSaveIsCompletedOrLeftOut();
     void aCardTypedAgainIsTakenOutAndNamed();
+    void aRefusedSaveKeepsTheCardsTyped();
 };
 
 // "g", "-" and a blank are refused, each with what a card code is, in a tip beside the box: the box
@@ -181,6 +182,34 @@ void TestBadgeCardEntry::aCardTypedAgainIsTakenOutAndNamed() {
 
     QTest::keyClicks(box, "a1b2c3");
     QCOMPARE(entries(cards), (QStringList{"Elenco card inserite", "A1B2C3"}));
+}
+
+// A save the project refuses says why and keeps the cards typed in their lists, with the module
+// editor open; once the project takes writes again the same save stores them.
+void TestBadgeCardEntry::aRefusedSaveKeepsTheCardsTyped() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("01801A");
+    QLineEdit* box = h.box("Text9", 2);
+    auto* cards = h.control<QComboBox>("Combo1_2");
+    test::click(box);
+    QTest::keyClicks(box, "a1b2c3");
+    h.clock.advance(ModuleEditor::cardFlashMs);
+    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
+        h.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
+                                          "'disco pieno'); END")
+                               .arg(QString::fromLatin1(when)));
+    }
+    h.clickButton(ModuleEditor::Save);
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QVERIFY(h.editor && h.editor->isVisible());
+    QCOMPARE(entries(cards), (QStringList{"Elenco card inserite", "A1B2C3"}));
+
+    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
+        h.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
+    }
+    h.save();
+    QCOMPARE(h.rows("SELECT dati_aggiuntivi1 AS v FROM nick WHERE codice = '01801A' AND campo = '2'"),
+             QStringList{"A1B2C3"});
 }
 
 QTEST_MAIN(TestBadgeCardEntry)

@@ -379,6 +379,7 @@ void TestDisplayEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     e.open();
     e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
     QTest::keyClicks(e.text(), QStringLiteral("PORTA APERTA"));
+    e.retype("Text5", QStringLiteral("09"));
     for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
         e.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
                                           "'disco pieno'); END")
@@ -393,6 +394,9 @@ void TestDisplayEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     QVERIFY(e.window && e.window->isVisible());
     QCOMPARE(e.record(1), QString());
     QCOMPARE(e.text()->toPlainText(), QStringLiteral("\\bPORTA APERTA"));
+    // What was typed stays in the boxes, to be saved again.
+    QCOMPARE(e.control<QLineEdit>("Text4")->text(), QStringLiteral("Ingresso"));
+    QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("09"));
 
     for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
         e.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
@@ -400,6 +404,7 @@ void TestDisplayEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     e.clickButton(0);
     QTRY_VERIFY(e.window.isNull());
     QCOMPARE(e.record(1).mid(3), QStringLiteral("\\bPORTA APERTA"));
+    QCOMPARE(e.record(1).left(2), QStringLiteral("09"));
 }
 
 // Leaving asks "uscire senza salvare" only when something would be lost: a module not yet in the

@@ -22,8 +22,8 @@ class TestModuleEditorKeys : public QObject {
 private slots:
     void theDuplicateMessageListsOnlyTheCurrentDuplicates();
     void valueBoxesReplaceTheirValueAndRefuseOutOfRange();
-    void aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor_data();
-    void aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor();
+    void aZeroThatStandsForTheDefaultIsRefusedSayingSo_data();
+    void aZeroThatStandsForTheDefaultIsRefusedSayingSo();
     void nameAndCodeBoxesTellTheKeysTheyDoNotTake();
     void tabReachesEveryListAndKeysChoose();
     void aCardBoxIsReachedBetweenItsNameAndItsList();
@@ -320,8 +320,9 @@ void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
     retype(debounce, "25");
     QCOMPARE(debounce->text(), QString("25"));
     QTest::keyClicks(debounce, "01");
-    // The fourth digit is refused in words, not dropped in silence.
-    refused(h, debounce, "250", 255);
+    // The fourth digit is refused in words, not dropped in silence; a 0 would leave the debounce
+    // time's default, so the range told starts at 1.
+    refused(h, debounce, "250", 255, 1);
     // A click into the box that kept the focus, its caret inside the value, selects it again.
     QTest::keyClick(debounce, Qt::Key_Left);
     retype(debounce, "205");
@@ -363,42 +364,62 @@ void TestModuleEditorKeys::valueBoxesReplaceTheirValueAndRefuseOutOfRange() {
     QCOMPARE(light.control<QLineEdit>("Text4_1")->text(), QString("12"));
 }
 
-// An output's on or off event value stored as 0 leaves the module its own default (251 on, 9 off): a
-// 0 typed there, however many zeros, is refused with a tip that says so, the box keeping what it held
-// and the keyboard; the digits typed next carry on and are stored.
-void TestModuleEditorKeys::aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor_data() {
+// A box whose stored 0 leaves the module its own default, which the box then shows in its place: an
+// output's on or off event value (251 on, 9 off) and a module option with a default (the debounce
+// time, 20). A 0 typed there, however many zeros, is refused with a tip that says so and tells the
+// range from 1, the box keeping what it held and the keyboard; the digits typed next carry on and are
+// stored. An option without a default takes 0 and keeps it.
+void TestModuleEditorKeys::aZeroThatStandsForTheDefaultIsRefusedSayingSo_data() {
+    QTest::addColumn<bool>("option"); // a module option, or a value of output 3
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("standsFor");
+    QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("storedAt");
-    QTest::newRow("on") << "Text6" << "251" << 0;
-    QTest::newRow("off") << "Text7" << "9" << 3;
+    QTest::newRow("on") << false << "Text6" << "251" << 251 << 0;
+    QTest::newRow("off") << false << "Text7" << "9" << 251 << 3;
+    QTest::newRow("option with a default") << true << "Text4_2" << "20" << 255 << 14;
+    QTest::newRow("option without a default") << true << "Text4_0" << "" << 255 << 8;
 }
 
-void TestModuleEditorKeys::aZeroInAnEventBoxIsRefusedSayingWhatItStandsFor() {
+void TestModuleEditorKeys::aZeroThatStandsForTheDefaultIsRefusedSayingSo() {
+    QFETCH(bool, option);
     QFETCH(QString, name);
     QFETCH(QString, standsFor);
+    QFETCH(int, maximum);
     QFETCH(int, storedAt);
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
     h.enter("0A0A15");
-    h.typeName(h.box("Text1", 3), "FARO");
-    h.clickControl("Image8_3");
+    if (option) {
+        h.clickButton(ModuleEditor::Options);
+    } else {
+        h.typeName(h.box("Text1", 3), "FARO");
+        h.clickControl("Image8_3");
+    }
     auto* box = h.control<QLineEdit>(qPrintable(name));
     QVERIFY(box->isVisible());
     const QString held = box->text();
     QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     QCOMPARE(box->selectedText(), held);
     QTest::keyClicks(box, "0");
-    QCOMPARE(box->text(), held);
-    QVERIFY(box->hasFocus());
-    QCOMPARE(test::refusalTip(box->window()),
-             QString("VALORE NON AMMESSO: 0 VALE IL VALORE PREDEFINITO DEL MODULO (%1); SCRIVERE UN NUMERO DA 1 A 251")
-                 .arg(standsFor));
+    if (standsFor.isEmpty()) {
+        QCOMPARE(box->text(), QString("0"));
+        QCOMPARE(test::refusalTip(box->window()), QString());
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QCOMPARE(box->text(), held);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(test::refusalTip(box->window()),
+                 QString("VALORE NON AMMESSO: 0 VALE IL VALORE PREDEFINITO DEL MODULO (%1); SCRIVERE UN NUMERO DA 1 A %2")
+                     .arg(standsFor)
+                     .arg(maximum));
+    }
     QTest::keyClicks(box, "5");
     QTest::keyClicks(box, "0");
     QCOMPARE(box->text(), QString("50"));
-    h.clickControl("Label36");
+    h.clickControl(option ? "Label9" : "Label36");
     h.save();
-    QCOMPARE(h.field("riserva2", "0A0A15", 11).mid(storedAt, 3), QString("050"));
+    const QString stored = option ? h.field("riserva3", "0A0A15", 1) : h.field("riserva2", "0A0A15", 11);
+    QCOMPARE(stored.mid(storedAt, 3), QString("050"));
 }
 
 // A key a name or code box does not take is told beside the box, naming what it takes; the box keeps

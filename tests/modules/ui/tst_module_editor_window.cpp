@@ -771,6 +771,9 @@ void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
     h.enter("0A0A15");
     h.typeName(h.box("Text1", 4), "Luce studio");
+    h.clickButton(ModuleEditor::Options);
+    test::retype(h.control<QLineEdit>("Text4_1"), "77");
+    h.clickControl("Label9");
     const QStringList before = h.rows("SELECT group_concat(nick, '|') AS v FROM nick");
     for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
         h.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
@@ -795,12 +798,16 @@ void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     h.clickControl("Label15");
     QCOMPARE(h.rows("SELECT group_concat(nick, '|') AS v FROM nick"), before);
     QCOMPARE(h.box("Text1", 4)->text(), QString("Luce studio"));
+    h.clickButton(ModuleEditor::Options);
+    QCOMPARE(h.control<QLineEdit>("Text4_1")->text(), QString("77"));
+    h.clickControl("Label9");
 
     for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
         h.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
     }
     h.save();
     QCOMPARE(h.field("nick", "0A0A15", 12), QString("Luce studio "));
+    QCOMPARE(h.field("riserva3", "0A0A15", 1).mid(11, 3), QString("077"));
 }
 
 namespace {
