@@ -454,6 +454,21 @@ Translations translations(OwnText text) {
     case OwnText::ExportFileNotCreated:
         return {"Impossibile creare un file in %1: %2", "No se puede crear un archivo en %1: %2",
                 "Impossible de créer un fichier dans %1 : %2", "In %1 kann keine Datei angelegt werden: %2"};
+    case OwnText::ExportBesideForeignLog:
+        return {"Il file %1 non è stato scritto: accanto ad esso si trova un registro delle modifiche (%2) "
+                "lasciato da un altro programma. Il nuovo file verrebbe letto con quel registro e danneggiato. "
+                "Nulla è stato scritto. Per esportare, chiudere quel programma o spostare %2 in un'altra "
+                "cartella.",
+                "El archivo %1 no se ha escrito: junto a él se encuentra un registro de cambios (%2) dejado por "
+                "otro programa. El nuevo archivo se leería con ese registro y resultaría dañado. No se ha "
+                "escrito nada. Para exportar, cierre ese programa o mueva %2 a otra carpeta.",
+                "Le fichier %1 n'a pas été écrit : à côté de lui se trouve un journal des modifications (%2) "
+                "laissé par un autre programme. Le nouveau fichier serait lu avec ce journal et endommagé. "
+                "Rien n'a été écrit. Pour exporter, fermez ce programme ou déplacez %2 dans un autre dossier.",
+                "Die Datei %1 wurde nicht geschrieben: Neben ihr liegt ein Änderungsprotokoll (%2), das ein "
+                "anderes Programm hinterlassen hat. Die neue Datei würde mit diesem Protokoll gelesen und "
+                "beschädigt. Nichts wurde geschrieben. Um zu exportieren, jenes Programm schließen oder %2 in "
+                "einen anderen Ordner verschieben."};
     case OwnText::ExportFileNotReplaced:
         return {"Impossibile scrivere il file %1: %2", "No se puede escribir el archivo %1: %2",
                 "Impossible d'écrire le fichier %1 : %2", "Die Datei %1 kann nicht geschrieben werden: %2"};

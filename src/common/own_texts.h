@@ -104,6 +104,8 @@ enum class OwnText {
     CopyBeforeRepair,
     // A new project not created: a log or journal ("%1") that is not of any file lies under its name.
     NewProjectBesideForeignLog,
+    // An export not written: "%2", the log or journal beside the file it would replace ("%1"), holds pages.
+    ExportBesideForeignLog,
     FileLacksTable,  // "%2": the table
     FileLacksColumn, // "%2": the column, "%3": its table
     // A project database asked for while none is open, or whose connection is gone.

@@ -5,6 +5,7 @@
 #include "reports/clone_rules.h"
 #include "store/database_messages.h"
 #include "store/project_file.h"
+#include "store/project_soundness.h"
 
 #include <QDir>
 
@@ -170,36 +171,45 @@ void checkLink(const RecordAssociazione& link, Language language) {
 
 } // namespace
 
+Language CloneSample::language() const {
+    return interface_ != nullptr ? chosenLanguage(*interface_) : Language::Italian;
+}
+
+void CloneSample::openForReading(ProjectDatabase& database) const {
+    database.setMessageLanguage(interface_);
+    database.openReadOnly(path_);
+}
+
 QString CloneSample::open(const QString& path) {
     close();
     const ProjectFileKind kind = classifyProjectFile(path);
     if (kind != ProjectFileKind::Project) {
-        return refusalMessage(kind, path, database_.messageLanguage());
+        return refusalMessage(kind, path, language());
     }
     try {
-        database_.openReadOnly(path);
+        ProjectDatabase database;
+        database.setMessageLanguage(interface_);
+        database.openReadOnly(path);
         for (const QString& table : {QStringLiteral("nick"), QStringLiteral("associazioni")}) {
-            if (!database_.hasTable(table)) {
-                close();
-                return ownTextWithPath(OwnText::FileLacksTable, database_.messageLanguage(), path).arg(table);
+            if (!database.hasTable(table)) {
+                return ownTextWithPath(OwnText::FileLacksTable, language(), path).arg(table);
             }
         }
         QString missing;
-        pointColumns_ = selectList(database_, QStringLiteral("nick"), PuntoModulo::columnList(),
+        pointColumns_ = selectList(database, QStringLiteral("nick"), PuntoModulo::columnList(),
                                    {QStringLiteral("dati_aggiuntivi1")}, missing);
         const QString missingInNick = missing;
-        linkColumns_ = selectList(database_, QStringLiteral("associazioni"), RecordAssociazione::columnList(),
+        linkColumns_ = selectList(database, QStringLiteral("associazioni"), RecordAssociazione::columnList(),
                                   {QStringLiteral("dato14")}, missing);
         if (!missing.isEmpty()) {
-            close();
-            return ownTextWithPath(OwnText::FileLacksColumn, database_.messageLanguage(), path)
+            return ownTextWithPath(OwnText::FileLacksColumn, language(), path)
                 .arg(missing,
                      missingInNick.isEmpty() ? QStringLiteral("associazioni") : QStringLiteral("nick"));
         }
     } catch (const DatabaseError& error) {
-        close();
-        return readFailure(error, path, database_.messageLanguage());
+        return readFailure(error, path, language());
     }
+    path_ = path;
     return {};
 }
 
@@ -212,7 +222,9 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
         return listing;
     };
     try {
-        const QueryResult records = database_.query(
+        ProjectDatabase database;
+        openForReading(database);
+        const QueryResult records = database.query(
             QStringLiteral("SELECT codice, note, connesso, riserva FROM nick WHERE campo = '1' ORDER BY codice, ID"));
         int counted = 0;
         for (const ResultRow record : records) {
@@ -233,48 +245,61 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
                 listing.rows.append({codice, record.text(QStringLiteral("note"))});
             }
         }
+        // A sample whose indexes miss rows of their tables could give a clone without some of its
+        // rows: it is refused as the damaged file it is, and left as it is.
+        if (!integrityFindings(database, IntegrityDepth::RowsAndIndexes).isEmpty()) {
+            return refuse(refusalMessage(ProjectFileKind::Damaged, path_, language()));
+        }
         // Everything a clone would copy is checked now, so that a sample is refused before any code
         // is typed rather than half-way through a run.
         for (const CloneRow& row : listing.rows) {
-            for (const PuntoModulo& point : moduleRows(row.codice)) {
-                checkPoint(point, database_.messageLanguage());
-            }
+            moduleRows(database, row.codice);
         }
-        linkRows();
+        linkRows(database);
     } catch (const DatabaseError& error) {
-        return refuse(readFailure(error, database_.path(), database_.messageLanguage()));
+        return refuse(readFailure(error, path_, language()));
     }
     return listing;
 }
 
 QList<PuntoModulo> CloneSample::moduleRows(const QString& codice) const {
-    const QueryResult rows = database_.query(
+    ProjectDatabase database;
+    openForReading(database);
+    return moduleRows(database, codice);
+}
+
+QList<RecordAssociazione> CloneSample::linkRows() const {
+    ProjectDatabase database;
+    openForReading(database);
+    return linkRows(database);
+}
+
+QList<PuntoModulo> CloneSample::moduleRows(const ProjectDatabase& database, const QString& codice) const {
+    const QueryResult rows = database.query(
         QStringLiteral("SELECT ") + pointColumns_ + QStringLiteral(" FROM nick WHERE codice = ? ORDER BY ID"), {codice});
     QList<PuntoModulo> points;
     points.reserve(rows.count());
     for (const ResultRow row : rows) {
         points.append(PuntoModulo::fromRow(row));
-        checkPoint(points.constLast(), database_.messageLanguage());
+        checkPoint(points.constLast(), language());
     }
     return points;
 }
 
-QList<RecordAssociazione> CloneSample::linkRows() const {
+QList<RecordAssociazione> CloneSample::linkRows(const ProjectDatabase& database) const {
     // Counted first, so that a sample with an absurd number of links is refused before it is read.
     const qint64 count =
-        database_.query(QStringLiteral("SELECT count(*) AS n FROM associazioni")).first().integer(QStringLiteral("n"));
+        database.query(QStringLiteral("SELECT count(*) AS n FROM associazioni")).first().integer(QStringLiteral("n"));
     if (count > maximumLinks) {
-        throw DatabaseError(ownText(OwnText::SampleTooManyLinks, database_.messageLanguage())
-                                .arg(count)
-                                .arg(maximumLinks));
+        throw DatabaseError(ownText(OwnText::SampleTooManyLinks, language()).arg(count).arg(maximumLinks));
     }
     const QueryResult rows =
-        database_.query(QStringLiteral("SELECT ") + linkColumns_ + QStringLiteral(" FROM associazioni ORDER BY ID"));
+        database.query(QStringLiteral("SELECT ") + linkColumns_ + QStringLiteral(" FROM associazioni ORDER BY ID"));
     QList<RecordAssociazione> links;
     links.reserve(rows.count());
     for (const ResultRow row : rows) {
         links.append(RecordAssociazione::fromRow(row));
-        checkLink(links.constLast(), database_.messageLanguage());
+        checkLink(links.constLast(), language());
     }
     return links;
 }

@@ -30,7 +30,11 @@ struct SampleListing {
 };
 
 // The sample project ("progetto campione") that modules are cloned from: any project file the user
-// picks, opened for reading only on a connection of its own. Everything read from it is checked
+// picks. The sample is opened for reading only, and only while it is read: for its check, its listing,
+// each module a clone copies and the copy of its links, each on a connection of its own that is closed
+// again at once. The file is left byte for byte as it was, with nothing beside it, and between reads it
+// is not held: another copy of the program that has it open as its project lets go of it as if the
+// clone window were not there. Everything read from it is checked
 // before it is offered: codes and names against their character sets, every value against the
 // longest the program writes in its column, display texts against the characters their editor lets
 // through, and the number of links against a bound; a refusal names the module and row, or the link.
@@ -46,10 +50,10 @@ public:
     // reads. Returns "" when it is open, otherwise the message for the user (the sample held before
     // is closed either way).
     QString open(const QString& path);
-    void close() { database_.close(); }
+    void close() { path_.clear(); }
     // The user's language for the refusals; Italian without it.
-    void setMessageLanguage(const InterfaceState* interface) { database_.setMessageLanguage(interface); }
-    bool isOpen() const { return database_.isOpen(); }
+    void setMessageLanguage(const InterfaceState* interface) { interface_ = interface; }
+    bool isOpen() const { return !path_.isEmpty(); }
 
     // ELENCO_MODULI_IMPORTATI: the live modules of the sample in code order, pseudo-modules left
     // out; nothing when a live badge reader is neither external nor internal, when the sample holds
@@ -57,13 +61,21 @@ public:
     SampleListing ELENCO_MODULI_IMPORTATI() const;
 
     // Every row of module `codice` in ID order (none when the sample no longer has it). Throws
-    // DatabaseError when a row holds a code or name outside its character set.
+    // DatabaseError when a row holds a code or name outside its character set, or when the sample
+    // cannot be read.
     QList<PuntoModulo> moduleRows(const QString& codice) const;
     // Every row of the sample's link table in ID order, checked in the same way.
     QList<RecordAssociazione> linkRows() const;
 
 private:
-    ProjectDatabase database_;
+    Language language() const;
+    // Opens the sample for one read, to be closed again once it is read.
+    void openForReading(ProjectDatabase& database) const;
+    QList<PuntoModulo> moduleRows(const ProjectDatabase& database, const QString& codice) const;
+    QList<RecordAssociazione> linkRows(const ProjectDatabase& database) const;
+
+    QString path_;
+    const InterfaceState* interface_ = nullptr;
     // The select lists of the two tables; a column older files lack reads as "".
     QString pointColumns_;
     QString linkColumns_;

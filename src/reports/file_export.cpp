@@ -36,6 +36,7 @@ bool inUse(const QString& path) {
 
 FileExport::FileExport(const QString& target, Language language)
     : target_(target), language_(language), file_(newFilePattern(target)) {
+    refuseBesideForeignLog();
     removeLeftovers();
     if (!file_.open()) {
         throw DatabaseError(ownTextWithPath(OwnText::ExportFileNotCreated, language_, QFileInfo(target).absolutePath())
@@ -57,6 +58,14 @@ FileExport::FileExport(const QString& target, Language language)
 FileExport::~FileExport() {
     // A file that never replaced the target is removed, with anything the database kept beside it.
     removeNewFile();
+}
+
+void FileExport::refuseBesideForeignLog() const {
+    const QString log = pagesBesidePath(target_);
+    if (!log.isEmpty()) {
+        throw DatabaseError(ownTextWithPath(OwnText::ExportBesideForeignLog, language_, target_)
+                                .arg(QDir::toNativeSeparators(log)));
+    }
 }
 
 void FileExport::removeNewFile() {
@@ -91,6 +100,8 @@ void FileExport::removeLeftovers() const {
 
 void FileExport::replaceTarget() {
     database_.close();
+    // Looked at once more: another program may have left one there meanwhile.
+    refuseBesideForeignLog();
     std::error_code error;
     // A rename within one folder replaces the target at once: no reader ever sees half a file.
     std::filesystem::rename(std::filesystem::path(file_.fileName().toStdU16String()),

@@ -11,7 +11,9 @@ namespace quendel {
 // with a marker of the program's own, without a log beside it), in one transaction, and only a
 // complete file replaces the target. Whatever fails, the previous export stays as it was and the new
 // file is removed; the new files of an earlier export that was killed on the way are removed when the
-// next one starts. No other file beside the target is ever touched.
+// next one starts. No other file beside the target is ever touched: while a log or journal holding
+// pages lies beside the target (left by another program), which SQLite would read together with the new
+// file and so damage it, the export is refused and nothing is written.
 // Failures throw DatabaseError.
 class FileExport {
 public:
@@ -29,6 +31,8 @@ public:
     void replaceTarget();
 
 private:
+    // Throws when a log or journal holding pages lies beside the target.
+    void refuseBesideForeignLog() const;
     // Removes the files that an export to the same target left behind when it was killed.
     void removeLeftovers() const;
     void removeNewFile();

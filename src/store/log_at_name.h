@@ -32,8 +32,8 @@ struct LogSetAside {
 // writes into it. Only a log that this process alone has open, the last to use it, holds nothing but
 // pages of the held file (this connection's, and those of other copies of the program that had the
 // same file open and have let go of it), and only such a log may be folded into the held file.
-// The two are looked at as well when a connection lets go of a file it opened and refused, to take
-// away what that opening made beside it.
+// The two are looked at as well when a connection lets go of a file that it found without them, to
+// take away what its opening made beside it.
 class LogAtName {
 public:
     // Looks at the log and the index beside `databasePath` as they are now.
@@ -49,8 +49,9 @@ public:
     // that stands under the database's name by now is not touched.
     void removeIfLeftOver() const;
 
-    // To be called once a connection that opened the file and let go of it unused (the file refused)
-    // has closed without touching the names: removes what that opening made beside the file, the log
+    // To be called once a connection has closed that could not or would not remove what its opening
+    // made beside the file (one that only reads the file, or that let go of it unused, the file
+    // refused), without touching the names: removes what that opening made beside the file, the log
     // when `logWasThere` is false and the index when `indexWasThere` is false, so that the file is
     // left as it was found. A log made so is removed only while empty, and nothing is removed unless
     // it is still the one looked at and nobody is attached to it, nor can attach meanwhile.

@@ -268,9 +268,12 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
         // looked at, and the answer acted on, in turn with the other copies that let go of the file.
         hold_.takeTurn(turnPatience);
     }
-    // Looked at before the close, while the connection still has its log open.
+    // Looked at before the close, while the connection still has its log open: for a file whose name
+    // leads elsewhere, and wherever the opening may have made a log or its index beside the file. A
+    // connection that cannot write the file (opened for reading only) cannot remove them as it closes.
+    const bool madeBeside = !logFoundAtOpen_ || !indexFoundAtOpen_;
     const std::optional<LogAtName> logAtName =
-        lostName || overwritten || abandoning ? std::make_optional<LogAtName>(path_) : std::nullopt;
+        lostName || overwritten || abandoning || madeBeside ? std::make_optional<LogAtName>(path_) : std::nullopt;
     LogSetAside setAside;
     {
         QSqlDatabase db = connection(connectionName_);
@@ -279,7 +282,7 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
             // least of all, whose pages would be written over that program's.
             undoOpenTransaction();
             keepLogAsItIs();
-        } else if (logAtName) {
+        } else if (lostName) {
             detachFromName(*logAtName);
         } else if (leavesFileAlone()) {
             // Back to the classic journal, so that the closed file stands alone, without a log beside it:
@@ -299,7 +302,9 @@ LogSetAside ProjectDatabase::closeConnection(bool abandoning) {
         setAside = logAtName->setAside(logAsidePath());
     } else if (lostName) {
         logAtName->removeIfLeftOver();
-    } else if (abandoning) {
+    } else if (logAtName) {
+        // Whatever this connection was, the file is left as it was found, with nothing of the opening's
+        // beside it: what a close that switched the journal back removed already is not there any more.
         logAtName->removeWhatTheOpeningMade(logFoundAtOpen_, indexFoundAtOpen_);
     }
     // Only now that SQLite has let go of the file may its descriptor close, and the next copy take

@@ -60,7 +60,8 @@ public:
     // that another copy of the program has open for writing is opened for reading only
     // (isOpenElsewhere()).
     void open(const QString& path, bool createIfMissing = false);
-    // Opens an existing file for reading only: every statement that would change it fails.
+    // Opens an existing file for reading only: every statement that would change it fails. The file is
+    // left byte for byte as it was, with nothing of the opening's beside it once the connection closes.
     void openReadOnly(const QString& path);
     // Opens an existing file of the program's own making that is written once and thrown away when
     // the writing fails (an export being written): no log is ever kept beside it, the journal of a

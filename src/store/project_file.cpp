@@ -119,7 +119,14 @@ ProjectFileKind classifyProjectFile(const QString& path) {
 }
 
 bool pagesBesideFile(const QString& path) {
-    return logHoldsPages(path + logSuffix) || QFileInfo(path + journalSuffix).size() > 0;
+    return !pagesBesidePath(path).isEmpty();
+}
+
+QString pagesBesidePath(const QString& path) {
+    if (logHoldsPages(path + logSuffix)) {
+        return path + logSuffix;
+    }
+    return QFileInfo(path + journalSuffix).size() > 0 ? path + journalSuffix : QString();
 }
 
 QString refusalMessage(ProjectFileKind kind, const QString& path, Language language) {

@@ -39,6 +39,8 @@ ProjectFileKind classifyProjectFile(const QString& path);
 // together with the file's own: a write-ahead log with frames of its current run, or a journal that
 // is not empty. An empty log, or one whose frames all belong to an earlier run, adds nothing to the file.
 bool pagesBesideFile(const QString& path);
+// The log or journal beside the database file at `path` that holds such pages, "" when none does.
+QString pagesBesidePath(const QString& path);
 
 // The message that tells the user why a file cannot be opened as a project ("" for a project).
 QString refusalMessage(ProjectFileKind kind, const QString& path, Language language);

@@ -1,6 +1,13 @@
 #include "store/reading_beside.h"
 
+#include "store/log_at_name.h"
+#include "store/project_file.h"
+
+#include <QFileInfo>
+
 #include <sqlite3.h>
+
+#include <utility>
 
 namespace quendel {
 namespace {
@@ -23,11 +30,19 @@ const char* readingVfsName() {
 
 } // namespace
 
+void ReadingBesideClose::operator()(sqlite3* connection) const {
+    // Looked at while the connection still has the log open.
+    const LogAtName log(path);
+    sqlite3_close_v2(connection);
+    log.removeWhatTheOpeningMade(logFound, indexFound);
+}
+
 SqliteConnection openReadingBeside(const QString& path, QString& why) {
+    ReadingBesideClose close{path, QFileInfo::exists(path + logSuffix), QFileInfo::exists(path + logIndexSuffix)};
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(path.toUtf8().constData(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                                      readingVfsName());
-    SqliteConnection connection(opened, sqlite3_close_v2);
+    SqliteConnection connection(opened, std::move(close));
     if (code != SQLITE_OK) {
         why = sqliteError(opened);
         connection.reset();

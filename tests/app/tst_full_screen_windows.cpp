@@ -7,7 +7,10 @@
 #include "common/ui/twips.h"
 #include "e2e/simulator_process.h"
 #include "links/point_list_keys.h"
+#include "common/ui/widget_dialog_service.h"
 #include "support/application_run.h"
+#include "support/late_title_bar.h"
+#include "support/layout_audit.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
@@ -24,8 +27,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 
 using namespace quendel;
@@ -148,6 +153,8 @@ private slots:
     void reportPageGrowsWithItsFrameAtEachOpening();
     void exportWindowOpensMaximisedAndScaled();
     void smallerWindowsFillTheScreen();
+    void toolkitDialogsStandWholeOverIt_data();
+    void toolkitDialogsStandWholeOverIt();
 
 private:
     // Runs `open`, then, once the modal window `name` is shown and active, takes `look` of it and
@@ -416,6 +423,75 @@ void TestFullScreenWindows::smallerWindowsFillTheScreen() {
     QVERIFY2(graphEmpty.right < 1.0 / 6 && graphEmpty.bottom < 1.0 / 6,
              qPrintable(QStringLiteral("%1 %2").arg(graphEmpty.right).arg(graphEmpty.bottom)));
     graph->close();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestFullScreenWindows::toolkitDialogsStandWholeOverIt_data() {
+    QTest::addColumn<bool>("lateTitleBar");
+    QTest::newRow("framed as it shows") << false;
+    QTest::newRow("framed late") << true;
+}
+
+// The program's questions and messages and its file dialogs, raised over the project window in full
+// screen: each lies whole inside the screen, its buttons whole, and Escape leaves it.
+void TestFullScreenWindows::toolkitDialogsStandWholeOverIt() {
+    QFETCH(bool, lateTitleBar);
+    std::optional<test::LateTitleBar> windowManager;
+    if (lateTitleBar) {
+        windowManager.emplace(30);
+    }
+    test::ApplicationRun run;
+    const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    QWidget* window = openProjectInFullScreen(run, project);
+    QVERIFY(window);
+    QTRY_VERIFY(window->isMaximized());
+    WidgetDialogService shownDialogs;
+    DialogService& dialogs = shownDialogs;
+    const QString longName = QStringLiteral("Impianto del condominio di via dei Mille, scala B, quadro generale");
+    const std::array<std::pair<const char*, std::function<void()>>, 4> asks{{
+        {"question",
+         [&] {
+             dialogs.message(QStringLiteral("Il modulo è stato modificato. Salvare le modifiche prima di uscire?"),
+                             QStringLiteral("ATTENZIONE"), DialogService::Buttons::YesNo,
+                             DialogService::Icon::Question);
+         }},
+        {"message naming a file",
+         [&] {
+             dialogs.message(QStringLiteral("Il file %1.MRB non è un progetto valido: è danneggiato o incompleto")
+                                 .arg(longName),
+                             QStringLiteral("ATTENZIONE"), DialogService::Buttons::Ok, DialogService::Icon::Warning);
+         }},
+        {"open file",
+         [&] { dialogs.openFileName(QStringLiteral("APRI PROGETTO"), run.folder().path(), QStringLiteral("MRB|*.MRB")); }},
+        {"save file",
+         [&] {
+             dialogs.saveFileName(QStringLiteral("SALVA CON NOME"), run.folder().filePath(longName + QStringLiteral(".pdf")),
+                                  QStringLiteral("PDF|*.pdf"));
+         }},
+    }};
+    QStringList faults;
+    for (const auto& [moment, ask] : asks) {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&, moment = moment] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isActiveWindow()) {
+                return;
+            }
+            poll.stop();
+            QTest::qWait(50);
+            seen = true;
+            test::saveScreenshot(*modal, QStringLiteral("full-screen-%1").arg(QLatin1String(moment)));
+            for (const QString& fault : test::toolkitDialogFaults(*modal)) {
+                faults << QLatin1String(moment) + QStringLiteral(": ") + fault;
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        poll.start();
+        ask();
+        QVERIFY2(seen && QApplication::activeModalWidget() == nullptr, moment);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -23,8 +23,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +91,34 @@ public:
             }
             test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, seen));
             faults_[name] << prefixed(seen, lookFaults(*modal, seen));
+            modal->close();
+        });
+        poll->start();
+    }
+
+    // Audits the toolkit's modal dialog of class `className` once it has shown and been activated, as
+    // the toolkit lays it out, and again after a click on the button `moreButton` finds (one that
+    // shows more of it) when given; then closes it as from its title bar.
+    void auditToolkitDialogWhenShown(const QString& moment, const char* className,
+                                     const std::function<QWidget*(QWidget*)>& moreButton = {}) {
+        auto* poll = new QTimer(qApp);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, moment, className, moreButton] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->inherits(className) || !modal->isActiveWindow()) {
+                return;
+            }
+            poll->deleteLater();
+            QTest::qWait(50);
+            test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, moment));
+            faults_[QLatin1String(className)] << prefixed(moment, test::toolkitDialogFaults(*modal));
+            if (QWidget* button = moreButton ? moreButton(modal) : nullptr) {
+                test::click(button);
+                QTest::qWait(50);
+                const QString more = moment + QStringLiteral("-more");
+                test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, more));
+                faults_[QLatin1String(className)] << prefixed(more, test::toolkitDialogFaults(*modal));
+            }
             modal->close();
         });
         poll->start();
@@ -217,6 +247,7 @@ void TestWindowLayouts::everyWindowFits() {
     test::ApplicationRun run;
     const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
     test::buildProjectFromFixture(project, QStringLiteral("link_editor_long_names.sql"), false);
+    test::buildProjectFromFixture(project, QStringLiteral("window_walk_sensors.sql"), false);
     QVERIFY(run.application().start());
 
     // The start window, in the chosen language and size; then the new-project window and back.
@@ -263,6 +294,22 @@ void TestWindowLayouts::everyWindowFits() {
         QWidget* frame = test::shownWindow("MDIForm1");
         walk.audit(QStringLiteral("report-%1").arg(report), frame);
         const QPointer<QWidget> reportWindow = frame->findChild<QWidget*>(QStringLiteral("Form18"));
+        if (report == 1) {
+            // The print dialog its STAMPA opens, the same for every report.
+            // Its button that shows the options is the one whose caption ends with ">>".
+            walk.auditToolkitDialogWhenShown(QStringLiteral("print-dialog"), "QPrintDialog", [](QWidget* dialog) {
+                QWidget* options = nullptr;
+                for (auto* button : dialog->findChildren<QPushButton*>()) {
+                    if (button->isVisible() && button->text().endsWith(QLatin1String(">>"))) {
+                        options = button;
+                    }
+                }
+                return options;
+            });
+            test::clickControl(reportWindow, "Command3");
+            QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+            QVERIFY(walk.faults().contains(QStringLiteral("QPrintDialog")));
+        }
         test::clickControl(reportWindow, "Command4");
         QTRY_VERIFY(!test::visibleWindow("MDIForm1") && reportWindow.isNull());
         // The window manager gives the keyboard back to the project window (the offscreen platform
@@ -348,6 +395,91 @@ void TestWindowLayouts::everyWindowFits() {
         test::click(firstMode);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     }
+    const QPointer<QWidget> closedEditor = linkEditor;
+    linkEditor->close();
+    QTRY_VERIFY(closedEditor.isNull());
+
+    // The advanced options of the other kinds of command and user, each with the panels it shows, in
+    // service mode (five double-clicks on the project window's corner), which adds the web bridge's
+    // channel box to a source chosen on the bridge.
+    projectWindow = test::shownWindow("Form3");
+    for (int click = 0; click < 5; ++click) {
+        QTest::mouseDClick(projectWindow->findChild<QWidget*>(QStringLiteral("Label25")), Qt::LeftButton);
+    }
+    QTRY_COMPARE(run.state().serviceMode.MODO_ASSISTENZA, QStringLiteral("SI"));
+    test::clickControl(projectWindow, "Image1_2");
+    linkEditor = test::shownWindow("Form9");
+    users = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI"));
+    commands = linkEditor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
+    firstMode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_1"));
+    const auto chooseBridge = [](QWidget* options) {
+        auto* sources = options->findChild<QComboBox*>(QStringLiteral("Combo2"));
+        test::chooseEntry(sources, 0);
+        QTRY_VERIFY(options->findChild<QWidget*>(QStringLiteral("Text4"))->isVisible());
+    };
+    const qint64 relay = user_key::pointKey(9, user_key::Band::Relay);
+    const qint64 indicator = user_key::pointKey(40, user_key::Band::Indicator);
+    struct AdvancedPage {
+        const char* moment;
+        qint64 user;
+        const char* command;
+        int mode;
+        std::function<void(QWidget*)> prepare;
+    };
+    const std::array<AdvancedPage, 6> advancedPages{{
+        {"advanced-source-bridge", relay, "Sonda luce", 2, chooseBridge},
+        {"advanced-temperature", relay, "Sonda clima", 1, {}},
+        {"advanced-thermostat-bridge", relay, "Sonda clima", 2,
+         [&chooseBridge](QWidget* options) {
+             chooseBridge(options);
+             QTRY_VERIFY(options->findChild<QWidget*>(QStringLiteral("Frame9"))->isVisible());
+         }},
+        {"advanced-power", relay, "Corrente forno", 1, {}},
+        {"advanced-indicator-temperature", indicator, "Sonda clima", 1, {}},
+        {"advanced-indicator-values", indicator, "Sonda luce", 1, {}},
+    }};
+    for (const AdvancedPage& page : advancedPages) {
+        test::chooseEntry(users, QString(), QVariant::fromValue(page.user));
+        test::chooseEntry(commands, QLatin1String(page.command));
+        auto* mode = linkEditor->findChild<QWidget*>(QStringLiteral("Option1_%1").arg(page.mode));
+        QVERIFY(mode);
+        QTRY_VERIFY2(mode->isVisible(), page.moment);
+        bool shown = false;
+        walk.auditModalWhenShown(
+            QStringLiteral("AVANZATE"),
+            [&shown, &page](QWidget* options) {
+                shown = true;
+                if (page.prepare) {
+                    page.prepare(options);
+                }
+            },
+            QLatin1String(page.moment));
+        // A threshold or source page of a thermostat opens with the mode; the others from the times
+        // panel's OPZIONI.
+        test::click(mode);
+        if (!shown) {
+            // The times panel's OPZIONI, or the window's own where a mode has no times.
+            const auto* timesOptions = linkEditor->findChild<QWidget*>(QStringLiteral("Label29_0"));
+            QTRY_VERIFY2(timesOptions->isVisible() ||
+                             linkEditor->findChild<QWidget*>(QStringLiteral("Label29_1"))->isVisible(),
+                         page.moment);
+            test::clickControl(linkEditor, timesOptions->isVisible() ? "Label29_0" : "Label29_1");
+        }
+        QTRY_VERIFY2(shown && QApplication::activeModalWidget() == nullptr, page.moment);
+    }
+    // An indicator's mode shows the blink editor in place of the times.
+    QTRY_VERIFY(linkEditor->findChild<QWidget*>(QStringLiteral("Frame12"))->isVisible());
+    walk.audit(QStringLiteral("link-editor-blink"), linkEditor);
+    // A stored link's review in the same place, opened with a double-click on its line under the
+    // command that has it.
+    test::chooseEntry(commands, QStringLiteral("Corrente forno"));
+    auto* storedLinks = linkEditor->findChild<QListWidget*>(QStringLiteral("LISTA_COMANDATI"));
+    QVERIFY(storedLinks);
+    QTRY_VERIFY(storedLinks->isVisible() && storedLinks->count() > 0);
+    test::doubleClickLine(storedLinks, 0);
+    QTRY_VERIFY(linkEditor->findChild<QWidget*>(QStringLiteral("Frame6"))->isVisible());
+    walk.audit(QStringLiteral("link-editor-review"), linkEditor);
+    test::clickControl(linkEditor, "Label24_1");
     linkEditor->close();
 
     // The module editors, entered by serial code.
@@ -409,10 +541,53 @@ void TestWindowLayouts::everyWindowFits() {
     test::clickControl(moduleEditor, "Label9");
     run.dialogs().queueAnswer(DialogService::Answer::Yes);
     test::clickControl(moduleEditor, "Image1_8");
+    // The module editors of other kinds of module: the analog and sensor inputs of the project with
+    // the values of an input (left by its CONFERMA), and new dimmer, RGB, radio and thermal probe
+    // modules, the dimmer's with its options (left by Escape).
+    struct ModulePanels {
+        const char* code;
+        const char* moment;
+        const char* opener;
+        const char* closer; // nullptr: Escape
+    };
+    for (const ModulePanels& module : {ModulePanels{"0F0F0B", "sensor-module-editor", "Image5_1", "Label9"},
+                                       ModulePanels{"000105", "dimmer-module-editor", "Image1_4", nullptr},
+                                       ModulePanels{"000816", "rgb-module-editor", nullptr, nullptr},
+                                       ModulePanels{"00144A", "radio-module-editor", nullptr, nullptr},
+                                       ModulePanels{"001650", "thermal-probe-editor", nullptr, nullptr}}) {
+        projectWindow = test::shownWindow("Form3");
+        typeSerialCode(projectWindow, QLatin1String(module.code));
+        moduleEditor = test::shownWindow("MODULI");
+        walk.audit(QLatin1String(module.moment), moduleEditor);
+        if (module.opener != nullptr) {
+            test::clickControl(moduleEditor, module.opener);
+            walk.audit(QLatin1String(module.moment) + QStringLiteral("-panel"), moduleEditor);
+            if (module.closer != nullptr) {
+                test::clickControl(moduleEditor, module.closer);
+            } else {
+                QTest::keyClick(moduleEditor, Qt::Key_Escape);
+            }
+        }
+        run.dialogs().queueAnswer(DialogService::Answer::Yes);
+        test::clickControl(moduleEditor, "Image1_8");
+    }
     projectWindow = test::shownWindow("Form3");
     typeSerialCode(projectWindow, QStringLiteral("03041E"));
     QWidget* displayEditor = test::shownWindow("Form11");
     walk.audit(QStringLiteral("display-editor"), displayEditor);
+    // Its lists open, its help panel beside the bar, and the idle message in place of the messages.
+    walk.auditListPopup(QStringLiteral("display-messages"), displayEditor, QStringLiteral("Combo1"));
+    walk.auditListPopup(QStringLiteral("display-modes"), displayEditor, QStringLiteral("Combo4"));
+    walk.auditListPopup(QStringLiteral("display-colours"), displayEditor, QStringLiteral("Combo3"));
+    test::clickControl(displayEditor, "Image13");
+    QTRY_VERIFY(displayEditor->findChild<QWidget*>(QStringLiteral("Frame4"))->isVisible());
+    walk.audit(QStringLiteral("display-editor-help"), displayEditor);
+    test::clickControl(displayEditor, "Image13");
+    auto* idleMessage = displayEditor->findChild<QCheckBox*>(QStringLiteral("Check2"));
+    QVERIFY(idleMessage);
+    test::click(idleMessage);
+    QTRY_VERIFY(idleMessage->isChecked());
+    walk.audit(QStringLiteral("display-editor-idle-message"), displayEditor);
 
     QStringList faults;
     for (auto window = walk.faults().cbegin(); window != walk.faults().cend(); ++window) {

@@ -4,11 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using namespace quendel::test;
@@ -24,6 +27,8 @@ private slots:
     void findsTextOutOfItsBoxAndUnscaledControls();
     void findsTextLeftAtItsDesignSize();
     void findsAWindowTooNarrowForItsTitle();
+    void findsAToolkitDialogCut_data();
+    void findsAToolkitDialogCut();
 };
 
 namespace {
@@ -245,6 +250,57 @@ void TestLayoutAudit::findsAWindowTooNarrowForItsTitle() {
              qPrintable(faults.join(QLatin1Char('\n'))));
     window.setWindowFlag(Qt::FramelessWindowHint);
     QVERIFY(titleFaults(window).isEmpty());
+}
+
+void TestLayoutAudit::findsAToolkitDialogCut_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << "" << "";
+    QTest::newRow("off the screen") << "offScreen" << "dialog Box";
+    QTest::newRow("smaller than its contents") << "squeezed" << "dialog Box of 120x40 is smaller";
+    QTest::newRow("button past its edge") << "buttonOut" << "button Cancel";
+    QTest::newRow("button caption cut") << "captionCut" << "button Cancel is 40 px wide";
+}
+
+// A dialog laid out by the toolkit: its layout is left alone, what a person sees is looked at.
+void TestLayoutAudit::findsAToolkitDialogCut() {
+    QFETCH(QString, fault);
+    QFETCH(QString, expected);
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("Box"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("A question of a few words, asked of a person")));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
+    layout->addWidget(buttons);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    if (fault == QLatin1String("offScreen")) {
+        dialog.move(dialog.screen()->availableGeometry().right() - 50, 0);
+    } else if (fault == QLatin1String("squeezed")) {
+        dialog.setMinimumSize(0, 0);
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        dialog.resize(120, 40);
+    } else if (fault == QLatin1String("buttonOut")) {
+        layout->removeWidget(buttons);
+        cancel->setParent(&dialog);
+        cancel->move(dialog.width() - 10, 0);
+        cancel->show();
+    } else if (fault == QLatin1String("captionCut")) {
+        layout->removeWidget(buttons);
+        cancel->setParent(&dialog);
+        cancel->setGeometry(0, 0, 40, cancel->height());
+        cancel->show();
+    }
+    QCoreApplication::processEvents();
+    const QStringList faults = toolkitDialogFaults(dialog);
+    if (expected.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    } else {
+        QVERIFY2(std::ranges::any_of(faults, [&expected](const QString& line) { return line.startsWith(expected); }),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TestLayoutAudit)

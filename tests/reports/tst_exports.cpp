@@ -4,9 +4,12 @@
 #include "reports/nick_export.h"
 #include "store/punto_modulo.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using namespace quendel;
 
@@ -20,6 +23,7 @@ private slots:
     void emptyTableGivesAFileWithoutTable();
     void stoppedNickExportLeavesThePreviousFile();
     void nickExportThatCannotReplaceTheTargetSaysSo();
+    void anExportBesideAnotherProgramsLogIsRefused();
     void badgeReadersGroupedByRoom();
     void failedBadgeReaderExportLeavesThePreviousFile();
     void theNewFileKeepsNoLogBesideIt();
@@ -163,6 +167,50 @@ void TestExports::nickExportThatCannotReplaceTheTargetSaysSo() {
     project.db.setMessageLanguage(&interface);
     const NickExportResult german = CONVERTI_NICK_SQLITE(project.db, target);
     QVERIFY2(german.error.startsWith("Die Datei " + target + " kann nicht geschrieben werden"), qPrintable(german.error));
+}
+
+// Another program that had the previous export open in the log's mode left its log beside it, holding
+// pages: a new file under the name would be read together with them. Nothing is written, and the
+// person is told which file stands in the way.
+void TestExports::anExportBesideAnotherProgramsLogIsRefused() {
+    test::StoreProject project({"store_modules.sql"});
+    const QString target = nickExportPath(project.db.path());
+    QVERIFY(CONVERTI_NICK_SQLITE(project.db, target).done);
+    QByteArray log;
+    {
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(target).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                                     "UPDATE nick SET note = 'altro programma'",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        // The log as that program leaves it when it ends without closing the file.
+        QFile file(target + "-wal");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        log = file.readAll();
+        QVERIFY(!log.isEmpty());
+        sqlite3_close(other);
+    }
+    QFile file(target + "-wal");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(log);
+    file.close();
+    const auto hash = [](const QString& path) {
+        QFile read(path);
+        return read.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(read.readAll(), QCryptographicHash::Sha256)
+                                              : QByteArray();
+    };
+    const QByteArray targetBefore = hash(target);
+
+    const NickExportResult result = CONVERTI_NICK_SQLITE(project.db, target);
+    QVERIFY(!result.done);
+    QVERIFY2(result.error.startsWith("Il file " + target + " non è stato scritto") &&
+                 result.error.contains(target + "-wal"),
+             qPrintable(result.error));
+    QCOMPARE(hash(target), targetBefore);
+    QCOMPARE(hash(target + "-wal"), QCryptographicHash::hash(log, QCryptographicHash::Sha256));
+    QCOMPARE(QDir(project.folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"Prova.DB", "Prova.DB-wal", "Prova.MRB"}));
 }
 
 void TestExports::badgeReadersGroupedByRoom() {

@@ -6,6 +6,7 @@
 #include "store/project_template.h"
 #include "store/punto_modulo.h"
 #include "support/file_size_limit.h"
+#include "support/files_beside.h"
 #include "support/fixtures.h"
 #include "support/second_process.h"
 #include "support/test_folder.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 
 using namespace quendel;
+using test::filesBeside;
+using test::headerKeepsALog;
 
 namespace {
 
@@ -45,37 +48,6 @@ using test::FileSizeLimit;
 
 void insertNamedPoint(const ProjectDatabase& db, const QString& name) {
     db.execute(QStringLiteral("INSERT INTO nick (codice, nick) VALUES ('0A1B12', ?)"), {name});
-}
-
-// The files SQLite keeps beside the database at `path` that stand there now.
-QStringList filesBeside(const QString& path) {
-    QStringList found;
-    for (const QString& suffix : databaseSideSuffixes) {
-        if (QFileInfo::exists(path + suffix)) {
-            found.append(suffix);
-        }
-    }
-    return found;
-}
-
-bool headerKeepsALog(const QString& path) {
-    QFile file(path);
-    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
-    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
-}
-
-// Switches the closed file at `path` to the log's mode, as another SQLite program does; the last
-// connection to let go of it removes the log, and the header stays in that mode.
-void switchToLogMode(const QString& path) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("switch"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("switch"));
-    QVERIFY(headerKeepsALog(path));
-    QCOMPARE(filesBeside(path), QStringList());
 }
 
 qint64 pointCount(const ProjectDatabase& db) {
@@ -255,7 +227,7 @@ void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched() {
         }
     }
     if (logMode) {
-        switchToLogMode(bad);
+        QVERIFY(test::switchToLogMode(bad));
     }
     QFile file(bad);
     QVERIFY(file.open(QIODevice::ReadWrite));

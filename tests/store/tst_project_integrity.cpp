@@ -10,6 +10,7 @@
 #include "store/project_repair.h"
 #include "store/project_soundness.h"
 #include "support/damaged_index.h"
+#include "support/files_beside.h"
 #include "support/fixtures.h"
 #include "support/second_process.h"
 #include "support/test_folder.h"
@@ -25,6 +26,8 @@
 #include <optional>
 
 using namespace quendel;
+using test::filesBeside;
+using test::headerKeepsALog;
 
 namespace {
 
@@ -117,33 +120,6 @@ enum class Journal {
     // frames of the saves of a copy that has let go since.
     LogModeViewedElsewhere,
 };
-
-bool headerKeepsALog(const QString& path) {
-    QFile file(path);
-    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
-    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
-}
-
-// Switches the closed file at `path` to the log's mode, as another SQLite program does; the last
-// connection to let go of it removes the log, and the header stays in that mode.
-bool switchToLogMode(const QString& path) {
-    sqlite3* db = nullptr;
-    const bool switched = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
-                          sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return switched && headerKeepsALog(path);
-}
-
-// The files SQLite keeps beside the database at `path` that stand there now.
-QStringList filesBeside(const QString& path) {
-    QStringList found;
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        if (QFileInfo::exists(path + QLatin1String(suffix))) {
-            found.append(QLatin1String(suffix));
-        }
-    }
-    return found;
-}
 
 // A sound project, opened as the program opens it.
 struct SoundProject {
@@ -379,7 +355,7 @@ void TestProjectIntegrity::aDamagedProjectOpensAndIsRepairedInEitherJournal() {
         writer.close();
         QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
     } else if (journal != Journal::Classic) {
-        QVERIFY(switchToLogMode(path));
+        QVERIFY(test::switchToLogMode(path));
     }
     if (journal == Journal::LogModeEmptyLogBeside) {
         QVERIFY(QFile(path + QStringLiteral("-wal")).open(QIODevice::WriteOnly));

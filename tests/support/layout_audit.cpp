@@ -340,6 +340,44 @@ QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed) 
     return faults;
 }
 
+QStringList toolkitDialogFaults(const QWidget& dialog) {
+    QStringList faults;
+    if (const QScreen* screen = dialog.screen(); screen != nullptr) {
+        const QRect available = screen->availableGeometry();
+        if (!available.contains(dialog.frameGeometry())) {
+            faults << QStringLiteral("dialog %1 %2 leaves the screen's available area %3")
+                          .arg(nameOf(dialog), describe(dialog.frameGeometry()), describe(available));
+        }
+    }
+    const QSize needed = dialog.minimumSizeHint();
+    if (needed.isValid() && (dialog.width() < needed.width() || dialog.height() < needed.height())) {
+        faults << QStringLiteral("dialog %1 of %2x%3 is smaller than its contents need, %4x%5")
+                      .arg(nameOf(dialog))
+                      .arg(dialog.width())
+                      .arg(dialog.height())
+                      .arg(needed.width())
+                      .arg(needed.height());
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&dialog) || button->window() != &dialog) {
+            continue;
+        }
+        const QRect place(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        if (!dialog.rect().contains(place)) {
+            faults << QStringLiteral("button %1 %2 is cut by the dialog's edge").arg(nameOf(*button), describe(place));
+        }
+        // A button showing only its icon is sized by the toolkit around the icon.
+        if (!button->text().isEmpty() && button->width() < button->minimumSizeHint().width()) {
+            faults << QStringLiteral("button %1 is %2 px wide, its caption \"%3\" needs %4")
+                          .arg(nameOf(*button))
+                          .arg(button->width())
+                          .arg(button->text())
+                          .arg(button->minimumSizeHint().width());
+        }
+    }
+    return faults;
+}
+
 namespace {
 
 // Every audited control of `window`, parents before their children, siblings bottom to top.

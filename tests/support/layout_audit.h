@@ -35,6 +35,12 @@ struct LayoutAllowList {
 // area and the windows of a window area (a frame's child window), audited as any control.
 QStringList layoutFaults(const QWidget& window, const LayoutAllowList& allowed = {});
 
+// Looks at a dialog of the toolkit (a message box, the file or the print dialog) as a person sees it,
+// without holding it to the program's own design: the dialog must lie inside its screen's available
+// area and be no smaller than its contents need, and each of its visible buttons must lie whole
+// inside it and show its whole caption.
+QStringList toolkitDialogFaults(const QWidget& dialog);
+
 // Looks at a window scaled by `scale` (percent, full screen) for controls left at their design size:
 // a visible text control whose font is smaller than the smallest design font (`smallestDesignPoints`)
 // at that scale, a check box or option marker whose indicator is smaller than `designIndicator`

@@ -215,8 +215,11 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     });
     connect(text3_, &QLineEdit::editingFinished, this, [this] { settleVoltage(); });
 
-    frame9_ = newPanel(frame, QStringLiteral("Frame9"), QRect(24, 16, 592, 110));
-    label2_ = newCaption(frame9_, QStringLiteral("Label2"), QString(), QRect(10, 8, 572, 94));
+    // The note of a thermostat's bridge channel stands below the source list, where the mains voltage
+    // of a power page stands, and on beside the OK button: nothing that takes the keyboard lies under it.
+    frame9_ = newPanel(frame, QStringLiteral("Frame9"), QRect(12, 436, 500, frame->height() - 443));
+    label2_ = newCaption(frame9_, QStringLiteral("Label2"), QString(),
+                         QRect(10, 4, frame9_->width() - 20, frame9_->height() - 8));
     label2_->setWordWrap(true);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

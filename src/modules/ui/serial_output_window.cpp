@@ -112,10 +112,12 @@ Form11::Form11(SerialOutputEditorServices services, QWidget* parent)
     label8_->setGeometry(230, 14, 700, 30);
     styleMenuCaption(*label8_);
 
+    // The help panel stands under the bar, and is read, and reached with Tab, before the panels on
+    // its right.
     buildButtonBar();
+    buildHelpPanel();
     buildModulePanel();
     buildMessagePanel();
-    buildHelpPanel();
 
     // Loading: the rows are read or built, the name and its option shown.
     editor_.load();
@@ -290,11 +292,14 @@ void Form11::buildMessagePanel() {
 void Form11::buildHelpPanel() {
     frame4_ = new QFrame(this);
     frame4_->setObjectName(QStringLiteral("Frame4"));
-    frame4_->setGeometry(20, 340, buttonSize.width() + 16, 240);
+    // The help panel takes the room under the button bar down to the window's foot, as the module
+    // editor's does: the general help is long.
+    const int top = findChild<QWidget*>(QStringLiteral("Frame_bottoni"))->geometry().bottom() + 10;
+    frame4_->setGeometry(20, top, 200, height() - top - 8);
     styleHelpPanel(*frame4_);
     helpText_ = new QLabel(frame4_);
     helpText_->setObjectName(QStringLiteral("Label10"));
-    helpText_->setGeometry(8, 8, frame4_->width() - 16, frame4_->height() - 56);
+    helpText_->setGeometry(8, 8, frame4_->width() - 16, frame4_->height() - 52);
     helpText_->setWordWrap(true);
     helpText_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     styleHelpText(*helpText_);
@@ -302,7 +307,7 @@ void Form11::buildHelpPanel() {
     ok->setObjectName(QStringLiteral("Image4"));
     ok->setText(QStringLiteral("OK"));
     ok->setAlignment(Qt::AlignCenter);
-    ok->setGeometry(frame4_->width() / 2 - 30, frame4_->height() - 44, 60, 34);
+    ok->setGeometry(frame4_->width() / 2 - 30, frame4_->height() - 42, 60, 34);
     ok->setStyleSheet(QStringLiteral("color: #101418; background: #ffd84a; border-radius: 6px; font-weight: bold;"));
     connect(ok, &PictureButton::clicked, this, &Form11::closeHelpBox);
     frame4_->hide();
