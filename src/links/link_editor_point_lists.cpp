@@ -360,6 +360,9 @@ void LinkEditor::dropCommandChoice() {
     view_.modeSentence.clear();
     view_.commandCaption.clear();
     view_.commandLinks.clear();
+    // The emergency choice belongs to a state-change command: it goes with the command.
+    view_.emergencyShown = false;
+    emergency_ = false;
 }
 
 void LinkEditor::clearUserChoice() {

@@ -31,16 +31,19 @@ namespace quendel::test {
 
 // The link editor window on the link editor project, in Italian at the advanced level, with a
 // scripted dialog service (or the given one, the program's real message boxes, say) and a recording
-// navigator.
+// navigator. `moreRows` names fixtures whose rows are added to the project.
 struct LinkEditorHarness {
     explicit LinkEditorHarness(const QString& fixture = QStringLiteral("link_editor.sql"),
-                               DialogService* askingInstead = nullptr)
+                               DialogService* askingInstead = nullptr, const QStringList& moreRows = {})
         : catalogue(folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }) {
         state.interface.INDICE_TESTI = QStringLiteral("1");
         state.interface.LIVELLO_PROGRAMMAZIONE = 3;
         texts.setLanguage(Language::Italian);
         const QString path = folder.filePath(QStringLiteral("Prova.MRB"));
         buildProjectFromFixture(path, fixture);
+        for (const QString& rows : moreRows) {
+            buildProjectFromFixture(path, rows, false);
+        }
         database.open(path);
         window = new Form9(
             LinkEditorWindowServices{LinkEditorServices{state, database, askingInstead ? *askingInstead : dialogs,

@@ -1,5 +1,6 @@
 #include "links/ui/link_editor_harness.h"
 #include "links/ui/link_editor_window_kit.h"
+#include "links/point_list_keys.h"
 
 #include "common/dialog_service.h"
 #include "common/own_texts.h"
@@ -413,22 +414,30 @@ void TestLinkEditorWindow::userHeadingFollowsTheKindOfPointChosen() {
 void TestLinkEditorWindow::aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt_data() {
     QTest::addColumn<QString>("user");
     QTest::addColumn<qint64>("key");
-    QTest::addColumn<int>("side"); // 0 the command side's code filter, 1 the user side's
-    QTest::newRow("a user point, the user code") << "Luce sala " << qint64(9) << 1;
-    QTest::newRow("a display's messages, the user code") << "MESSAGGIO del modulo Display" << qint64(-1) << 1;
-    QTest::newRow("a command point, the command code") << "Luce sala " << qint64(9) << 0;
+    QTest::addColumn<qint64>("commandKey"); // -1: the button "Puls sala"
+    QTest::addColumn<int>("side");          // 0 the command side's code filter, 1 the user side's
+    QTest::newRow("a user point, the user code") << "Luce sala " << qint64(9) << qint64(-1) << 1;
+    QTest::newRow("a display's messages, the user code")
+        << "MESSAGGIO del modulo Display" << qint64(-1) << qint64(-1) << 1;
+    QTest::newRow("a command point, the command code") << "Luce sala " << qint64(9) << qint64(-1) << 0;
+    // A dimmer commanded by a state change, which shows the emergency choice beside the user point.
+    QTest::newRow("a state-change command, the command code")
+        << "" << qint64(user_key::pointKey(30, user_key::Band::Dimmer))
+        << qint64(command_key::pointKey(10, command_key::Band::On)) << 0;
 }
 
-// Both points chosen, then a whole module code typed into one side's code filter: that side's list
-// starts again with nothing chosen, and the code, the heading and the lists of the point chosen before
-// go with it, as do the modes offered for the pair; the other side keeps its point.
 void TestLinkEditorWindow::aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt() {
     QFETCH(QString, user);
     QFETCH(qint64, key);
+    QFETCH(qint64, commandKey);
     QFETCH(int, side);
-    LinkEditorHarness h;
-    h.pickUser(user, key);
-    h.pickCommand(QStringLiteral("Puls sala"));
+    // The stored link of the long-names rows drives a relay with events on, which the command list
+    // then offers as a state change.
+    LinkEditorHarness h(QStringLiteral("link_editor.sql"), nullptr, {QStringLiteral("link_editor_long_names.sql")});
+    h.pickUser(user.isEmpty() ? QString() : user, key); // an empty name: by the key alone
+    h.pickCommand(commandKey < 0 ? QStringLiteral("Puls sala") : QString(), commandKey);
+    auto* emergency = h.control("Check2");
+    QCOMPARE(emergency->isVisible(), commandKey >= 0);
     const std::array<QString, 2> identities{h.control<QLabel>("Label26_0")->text(), h.control<QLabel>("Label26_1")->text()};
     QVERIFY(!identities[0].isEmpty() && !identities[1].isEmpty());
     QVERIFY(!h.visibleOptions().isEmpty());
@@ -444,6 +453,7 @@ void TestLinkEditorWindow::aCodeFilterThatDropsTheChosenPointClearsWhatDescribed
     QVERIFY(!h.control("List1")->isVisible());
     QCOMPARE(h.control<QLabel>("Label18")->text(), QStringLiteral("SELEZIONA UN PUNTO UTILIZZATORE"));
     QCOMPARE(h.visibleOptions(), QStringList());
+    QVERIFY(!emergency->isVisible());
     QCOMPARE(h.window->focusWidget(), filter);
 }
 
