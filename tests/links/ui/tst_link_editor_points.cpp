@@ -1,0 +1,250 @@
+#include "links/ui/link_editor_harness.h"
+#include "links/ui/link_editor_window_kit.h"
+#include "links/point_list_keys.h"
+
+#include "common/own_texts.h"
+#include "common/ui/indicator_style.h"
+#include "common/ui/list_highlight.h"
+#include "common/ui/picture_button.h"
+#include "support/list_audit.h"
+#include "support/window_test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace quendel;
+using test::LinkEditorHarness;
+
+// The link editor's two points: how each is chosen, filtered and chosen again, and what shows of it.
+class TestLinkEditorPoints : public QObject {
+    Q_OBJECT
+private slots:
+    void aCodeFilterTellsAKeyItDoesNotTake();
+    void userHeadingFollowsTheKindOfPointChosen();
+    void aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt_data();
+    void aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt();
+    void messagesLinkNeedsAMessage();
+    void pointsAreChosenAgainByTheirKey();
+    void pointListsMoveFromTheEntryTheyShow();
+    void pointIdentityOpensTheModuleEditor_data();
+    void pointIdentityOpensTheModuleEditor();
+};
+
+// The user side's heading asks for what its place offers: the messages of a display module while
+// they are listed, a user point once a point of another kind is chosen.
+void TestLinkEditorPoints::userHeadingFollowsTheKindOfPointChosen() {
+    LinkEditorHarness h;
+    auto* heading = h.control<QLabel>(QStringLiteral("Label18"));
+    const QString pointHeading = QStringLiteral("SELEZIONA UN PUNTO UTILIZZATORE");
+    const QString messagesHeading = QStringLiteral("SELEZIONA I MESSAGGI DA COMANDARE");
+    QCOMPARE(heading->text(), pointHeading);
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    QCOMPARE(heading->text(), messagesHeading);
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    QCOMPARE(heading->text(), pointHeading);
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    QCOMPARE(heading->text(), messagesHeading);
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    QCOMPARE(heading->text(), pointHeading);
+}
+
+void TestLinkEditorPoints::aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<qint64>("key");
+    QTest::addColumn<qint64>("commandKey"); // -1: the button "Puls sala"
+    QTest::addColumn<int>("side");          // 0 the command side's code filter, 1 the user side's
+    QTest::newRow("a user point, the user code") << "Luce sala " << qint64(9) << qint64(-1) << 1;
+    QTest::newRow("a display's messages, the user code")
+        << "MESSAGGIO del modulo Display" << qint64(-1) << qint64(-1) << 1;
+    QTest::newRow("a command point, the command code") << "Luce sala " << qint64(9) << qint64(-1) << 0;
+    // A dimmer commanded by a state change, which shows the emergency choice beside the user point.
+    QTest::newRow("a state-change command, the command code")
+        << "" << qint64(user_key::pointKey(30, user_key::Band::Dimmer))
+        << qint64(command_key::pointKey(10, command_key::Band::On)) << 0;
+}
+
+void TestLinkEditorPoints::aCodeFilterThatDropsTheChosenPointClearsWhatDescribedIt() {
+    QFETCH(QString, user);
+    QFETCH(qint64, key);
+    QFETCH(qint64, commandKey);
+    QFETCH(int, side);
+    // The stored link of the long-names rows drives a relay with events on, which the command list
+    // then offers as a state change.
+    LinkEditorHarness h(QStringLiteral("link_editor.sql"), nullptr, {QStringLiteral("link_editor_long_names.sql")});
+    h.pickUser(user.isEmpty() ? QString() : user, key); // an empty name: by the key alone
+    h.pickCommand(commandKey < 0 ? QStringLiteral("Puls sala") : QString(), commandKey);
+    auto* emergency = h.control("Check2");
+    QCOMPARE(emergency->isVisible(), commandKey >= 0);
+    const std::array<QString, 2> identities{h.control<QLabel>("Label26_0")->text(), h.control<QLabel>("Label26_1")->text()};
+    QVERIFY(!identities[0].isEmpty() && !identities[1].isEmpty());
+    QVERIFY(!h.visibleOptions().isEmpty());
+
+    auto* filter = h.control<QLineEdit>(side == 0 ? "Text18" : "Text17");
+    test::click(filter);
+    QTest::keyClicks(filter, QStringLiteral("ffffff"));
+    QCOMPARE((side == 0 ? h.commands() : h.users())->currentIndex(), -1);
+    QCOMPARE(h.control<QLabel>(controlArrayName("Label26", side))->text(), QString());
+    QCOMPARE(h.control<QLabel>(controlArrayName("Label26", 1 - side))->text(), identities[1 - side]);
+    QCOMPARE(h.control<QLabel>(side == 0 ? "Label6" : "Label5")->text(), QString());
+    QCOMPARE(h.lines(side == 0 ? "LISTA_COMANDATI" : "LISTA_COMANDANTI"), QStringList());
+    QVERIFY(!h.control("List1")->isVisible());
+    QCOMPARE(h.control<QLabel>("Label18")->text(), QStringLiteral("SELEZIONA UN PUNTO UTILIZZATORE"));
+    QCOMPARE(h.visibleOptions(), QStringList());
+    QVERIFY(!emergency->isVisible());
+    QCOMPARE(h.window->focusWidget(), filter);
+}
+
+void TestLinkEditorPoints::messagesLinkNeedsAMessage() {
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
+    auto* messages = h.control<QListWidget>("List1");
+    QVERIFY(messages->isVisible());
+    QCOMPARE(messages->count(), 2);
+    h.clickOption(h.option(1)->isVisible() ? 1 : 2);
+    h.store();
+    QCOMPARE(h.dialogs.shown().last().text, QStringLiteral("Non hai selezionato nessun messaggio  "));
+    QVERIFY(h.linkRows().isEmpty());
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+
+    const QList<QListWidgetItem*> welcome = messages->findItems(QStringLiteral("Benvenuto"), Qt::MatchExactly);
+    QCOMPARE(welcome.size(), 1);
+    test::clickLine(messages, messages->row(welcome.first()));
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first().section(u'|', 1, 2), QStringLiteral("0A0B1E/0|00"));
+    QCOMPARE(rows.first().section(u'|', 20, 20), QStringLiteral("00000001"));
+    // The user side starts afresh: nothing chosen, and nothing that reads as a choice.
+    QVERIFY(!messages->isVisible());
+    QCOMPARE(h.users()->currentIndex(), -1);
+    QCOMPARE(h.control<QLabel>("Label5")->text(), QString());
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QString());
+    QCOMPARE(h.lines("LISTA_COMANDANTI"), QStringList{});
+}
+
+void TestLinkEditorPoints::pointsAreChosenAgainByTheirKey() {
+    LinkEditorHarness h;
+    // Two outputs named alike: the one of module 0C0C11 stays chosen after the store.
+    h.pickUser(QStringLiteral("Luce sala "), 16);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    QCOMPARE(h.linkRows().first().section(u'|', 1, 1), QStringLiteral("0C0C11/1"));
+    QCOMPARE(h.users()->currentData().toLongLong(), qint64(16));
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0C0C11/1"));
+}
+
+// A point list opens on the entry it shows highlighted, the first while no point is chosen and the
+// chosen one after: Down and Up move from it, whether it was opened by a click on its arrow or from
+// the keyboard, and Enter takes the point the list shows.
+void TestLinkEditorPoints::pointListsMoveFromTheEntryTheyShow() {
+    ScaledIndicatorStyle::installForProgram();
+    const ListHighlight highlight;
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    // Presses `keys` in the open list of `list`, each entry reached shown highlighted; Enter takes the
+    // last and closes the list.
+    const auto walk = [](QComboBox* list, int opensOn, const QList<std::pair<Qt::Key, int>>& keys) {
+        QAbstractItemView* view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        test::listOpenedOrClosed(list);
+        QCOMPARE(view->currentIndex().row(), opensOn);
+        QCOMPARE(test::currentEntryFaults(*view), QStringList());
+        for (const auto& [key, row] : keys) {
+            QTest::keyClick(view, key);
+            QCOMPARE(view->currentIndex().row(), row);
+            QCOMPARE(test::currentEntryFaults(*view), QStringList());
+        }
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(!view->isVisible());
+        test::listOpenedOrClosed(list);
+    };
+
+    QComboBox* users = h.users();
+    test::clickArrow(users);
+    walk(users, 0, {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}});
+    QCOMPARE(users->currentText(), QStringLiteral("Luce cucina "));
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0A0111/2"));
+
+    QVERIFY(test::tabTo(users));
+    QTest::keyClick(users, Qt::Key_F4);
+    walk(users, 1, {{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}});
+    QCOMPARE(users->currentIndex(), 2);
+    QCOMPARE(h.control<QLabel>("Label26_1")->text(), QStringLiteral("0A0111/1"));
+
+    // The command list opens on its first heading; the first point is a Down away.
+    QComboBox* commands = h.commands();
+    QVERIFY(test::tabTo(commands));
+    QTest::keyClick(commands, Qt::Key_Down, Qt::AltModifier);
+    walk(commands, 0, {{Qt::Key_Down, 1}});
+    QCOMPARE(commands->currentText(), QStringLiteral("Interruttore"));
+    QCOMPARE(h.control<QLabel>("Label26_0")->text(), QStringLiteral("0A0111/2"));
+}
+
+void TestLinkEditorPoints::pointIdentityOpensTheModuleEditor_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("highlight");
+    QTest::addColumn<bool>("editorHidden");
+    QTest::newRow("command point") << "Luce sala " << 0 << "showModuleEditor" << "0A0111" << 1 << true;
+    QTest::newRow("user point") << "Luce cucina " << 1 << "showModuleEditor" << "0A0111" << 10 << true;
+    QTest::newRow("display module keeps the editor shown")
+        << "MESSAGGIO del modulo Display" << 1 << "showSerialOutputEditor" << "0A0B1E" << 8 << false;
+}
+
+// Label26 opens the module editor of the point it names, waits until it closes, and the link
+// editor comes back.
+void TestLinkEditorPoints::pointIdentityOpensTheModuleEditor() {
+    QFETCH(QString, user);
+    QFETCH(int, label);
+    QFETCH(QString, call);
+    QFETCH(QString, code);
+    QFETCH(int, highlight);
+    QFETCH(bool, editorHidden);
+    LinkEditorHarness h;
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.pickUser(user);
+    bool hiddenMeanwhile = false;
+    const auto closeEditor = [&] {
+        hiddenMeanwhile = !h.window->isVisible();
+        QTimer::singleShot(20, [&] {
+            h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR = QStringLiteral("NO");
+            h.window->show();
+        });
+    };
+    h.navigator.onModuleEditor = closeEditor;
+    h.navigator.onSerialOutputEditor = closeEditor;
+    h.clickControl(QStringLiteral("Label26_%1").arg(label));
+    QCOMPARE(h.navigator.calls, QStringList{call});
+    QCOMPARE(h.state.module.CODICE_MODULO, code);
+    QCOMPARE(h.state.moduleEditor.PUNTO_DA_EVIDENZIARE, highlight);
+    QCOMPARE(hiddenMeanwhile, editorHidden);
+    QCOMPARE(h.state.moduleEditor.ATTESA_CHIUSURA_EDITOR, QStringLiteral("NO"));
+}
+
+// A user module's code filter takes hexadecimal digits: a "g" is told beside the box, naming what it
+// takes, and the code typed on goes on where it was.
+void TestLinkEditorPoints::aCodeFilterTellsAKeyItDoesNotTake() {
+    LinkEditorHarness h;
+    auto* codeFilter = h.control<QLineEdit>("Text17");
+    test::click(codeFilter);
+    QTest::keyClicks(codeFilter, QStringLiteral("0c"));
+    QTest::keyClicks(codeFilter, QStringLiteral("g"));
+    QCOMPARE(codeFilter->text(), QStringLiteral("0C"));
+    QCOMPARE(test::refusalTip(codeFilter->window()), ownText(OwnText::HexadecimalDigitsOnly, Language::Italian));
+    QCOMPARE(codeFilter->window()->focusWidget(), codeFilter);
+    QTest::keyClicks(codeFilter, QStringLiteral("0c"));
+    QCOMPARE(codeFilter->text(), QStringLiteral("0C0C"));
+    QCOMPARE(test::refusalTip(codeFilter->window()), ownText(OwnText::HexadecimalDigitsOnly, Language::Italian));
+    QVERIFY(h.dialogs.shown().isEmpty());
+}
+
+QTEST_MAIN(TestLinkEditorPoints)
+#include "tst_link_editor_points.moc"
