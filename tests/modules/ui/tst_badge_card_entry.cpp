@@ -2,6 +2,7 @@
 #include "modules/ui/module_editor_harness.h"
 #include "support/question_typing.h"
 #include "support/refusal_tips.h"
+#include "support/refused_module_writes.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -194,19 +195,13 @@ void TestBadgeCardEntry::aRefusedSaveKeepsTheCardsTyped() {
     test::click(box);
     QTest::keyClicks(box, "a1b2c3");
     h.clock.advance(ModuleEditor::cardFlashMs);
-    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
-        h.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
-                                          "'disco pieno'); END")
-                               .arg(QString::fromLatin1(when)));
-    }
+    test::refuseModuleWrites(h.database);
     h.clickButton(ModuleEditor::Save);
     QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
     QVERIFY(h.editor && h.editor->isVisible());
     QCOMPARE(entries(cards), (QStringList{"Elenco card inserite", "A1B2C3"}));
 
-    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
-        h.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
-    }
+    test::allowModuleWrites(h.database);
     h.save();
     QCOMPARE(h.rows("SELECT dati_aggiuntivi1 AS v FROM nick WHERE codice = '01801A' AND campo = '2'"),
              QStringList{"A1B2C3"});

@@ -7,6 +7,7 @@
 #include "support/question_typing.h"
 #include "support/recording_navigator.h"
 #include "support/refusal_tips.h"
+#include "support/refused_module_writes.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/window_test_support.h"
@@ -380,11 +381,7 @@ void TestDisplayEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
     QTest::keyClicks(e.text(), QStringLiteral("PORTA APERTA"));
     e.retype("Text5", QStringLiteral("09"));
-    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
-        e.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
-                                          "'disco pieno'); END")
-                               .arg(QString::fromLatin1(when)));
-    }
+    test::refuseModuleWrites(e.database);
     e.clickButton(0);
     QVERIFY(e.dialogs.shownTexts().last().contains(QStringLiteral("disco pieno")));
     QVERIFY(e.window && e.window->isVisible());
@@ -398,9 +395,7 @@ void TestDisplayEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     QCOMPARE(e.control<QLineEdit>("Text4")->text(), QStringLiteral("Ingresso"));
     QCOMPARE(e.control<QLineEdit>("Text5")->text(), QStringLiteral("09"));
 
-    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
-        e.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
-    }
+    test::allowModuleWrites(e.database);
     e.clickButton(0);
     QTRY_VERIFY(e.window.isNull());
     QCOMPARE(e.record(1).mid(3), QStringLiteral("\\bPORTA APERTA"));

@@ -1,4 +1,5 @@
 #include "modules/ui/module_editor_harness.h"
+#include "support/refused_module_writes.h"
 
 using namespace quendel;
 using test::EditorWindowHarness;
@@ -311,11 +312,7 @@ void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     test::retype(h.control<QLineEdit>("Text4_1"), "77");
     h.clickControl("Label9");
     const QStringList before = h.rows("SELECT group_concat(nick, '|') AS v FROM nick");
-    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
-        h.database.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON nick BEGIN SELECT RAISE(ABORT, "
-                                          "'disco pieno'); END")
-                               .arg(QString::fromLatin1(when)));
-    }
+    test::refuseModuleWrites(h.database);
     h.clickButton(ModuleEditor::Save);
     QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
     QVERIFY(h.editor && h.editor->isVisible());
@@ -338,9 +335,7 @@ void TestModuleEditorWindow::aDatabaseFailureLeavesTheEditorUsable() {
     QCOMPARE(h.control<QLineEdit>("Text4_1")->text(), QString("77"));
     h.clickControl("Label9");
 
-    for (const char* when : {"UPDATE", "DELETE", "INSERT"}) {
-        h.database.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(QString::fromLatin1(when)));
-    }
+    test::allowModuleWrites(h.database);
     h.save();
     QCOMPARE(h.field("nick", "0A0A15", 12), QString("Luce studio "));
     QCOMPARE(h.field("riserva3", "0A0A15", 1).mid(11, 3), QString("077"));
