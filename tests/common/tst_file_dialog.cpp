@@ -5,12 +5,19 @@
 #include "support/test_folder.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +31,8 @@ private slots:
     void hiddenFilesAreNotListed();
     void listingTheOpenProjectKeepsItsLocks();
     void detailsAndPlacesAreShownWhole();
+    void nothingListedIsDeletedOrRenamed_data();
+    void nothingListedIsDeletedOrRenamed();
 };
 
 void TestFileDialog::hiddenFilesAreNotListed() {
@@ -131,6 +140,108 @@ void TestFileDialog::detailsAndPlacesAreShownWhole() {
                          QStringLiteral("*.mdb|*.mdb;*.MRB|*.MRB"));
     QCOMPARE(cut, QStringList());
     QCOMPARE(projectType, QStringLiteral("MRB File"));
+}
+
+void TestFileDialog::nothingListedIsDeletedOrRenamed_data() {
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("open: a project") << false << "PROVA.MRB";
+    QTest::newRow("open: a folder") << false << "Vecchi";
+    QTest::newRow("save: a report") << true << "Moduli.pdf";
+    QTest::newRow("save: a folder") << true << "Vecchi";
+}
+
+// A person picks an entry of the chooser's list and presses Delete, then the letters that would answer
+// Yes to the toolkit's question, F2 to rename it, and opens its menu with a right click. No question
+// comes up, nothing is edited, the menu offers neither deleting, renaming nor a new folder, and the
+// entry is still there, whole, when the chooser is left.
+void TestFileDialog::nothingListedIsDeletedOrRenamed() {
+    QFETCH(bool, saving);
+    QFETCH(QString, entry);
+    test::TestFolder folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Vecchi")));
+    const QByteArray bytes = "contenuto";
+    for (const char* name : {"PROVA.MRB", "Moduli.pdf"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    bool asked = false;
+    bool edited = false;
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(view);
+        QModelIndex line;
+        QTRY_VERIFY((line = view->model()->index(view->model()->rowCount(view->rootIndex()) - 1, 0,
+                                                  view->rootIndex()))
+                        .isValid());
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex at = view->model()->index(row, 0, view->rootIndex());
+            if (at.data().toString() == entry) {
+                line = at;
+            }
+        }
+        QCOMPARE(line.data().toString(), entry);
+        const QPoint place = view->visualRect(line).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place);
+        QCOMPARE(view->currentIndex(), line);
+
+        // A question that comes up is noted and answered No, so that the chooser goes on.
+        QTimer questions;
+        QObject::connect(&questions, &QTimer::timeout, [&asked] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->reject();
+            }
+        });
+        questions.start(20);
+        QTest::keyClick(view, Qt::Key_Delete);
+        for (const Qt::Key yes : {Qt::Key_S, Qt::Key_Y}) {
+            QTest::keyClick(view, yes);
+        }
+        QTest::keyClick(view, Qt::Key_F2);
+        const auto* editor = view->viewport()->findChild<QLineEdit*>();
+        edited = editor != nullptr && editor->isVisible();
+
+        // A right click opens the entry's menu.
+        QTimer::singleShot(0, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                return;
+            }
+            for (const QAction* action : menu->actions()) {
+                if (action->isEnabled() && !action->text().isEmpty()) {
+                    offered << action->objectName();
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, place, view->viewport()->mapToGlobal(place));
+        QApplication::sendEvent(view->viewport(), &rightClick);
+        QTest::qWait(100);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    WidgetDialogService dialogs;
+    if (saving) {
+        dialogs.saveFileName(QStringLiteral("Stampa su file"), folder.filePath(QStringLiteral("Proposto.pdf")),
+                             QStringLiteral("PDF|*.pdf"));
+    } else {
+        dialogs.openFileName(QStringLiteral("Selezionare il file da aprire"), folder.path() + u'/',
+                             QStringLiteral("*.mdb|*.mdb;*.MRB|*.MRB"));
+    }
+    QVERIFY(!asked);
+    QVERIFY(!edited);
+    QCOMPARE(offered, QStringList{QStringLiteral("qt_show_hidden_action")});
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("Vecchi"))).isDir());
+    for (const char* name : {"PROVA.MRB", "Moduli.pdf"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
 }
 
 QTEST_MAIN(TestFileDialog)

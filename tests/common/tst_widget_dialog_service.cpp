@@ -71,6 +71,7 @@ private slots:
     void enterAndEscapeGiveTheSafeAnswer();
     void lettersTypedAsAQuestionComesUpAnswerNothing_data();
     void lettersTypedAsAQuestionComesUpAnswerNothing();
+    void theToolkitsOwnQuestionsKeepTheRule();
     void altWithALetterSpaceAndTheMouseAnswer_data();
     void altWithALetterSpaceAndTheMouseAnswer();
     void dialogsStandOverTheWindowThatAsks();
@@ -124,6 +125,25 @@ void TestWidgetDialogService::lettersTypedAsAQuestionComesUpAnswerNothing() {
                              {}, buttons, DialogService::Icon::Question, std::nullopt),
              safe);
     QVERIFY(stillAsking);
+}
+
+// A question the toolkit asks inside one of its dialogs, as its print dialog does before it overwrites
+// a file, keeps the program's rule while the service is in place: the letters typed as it comes up
+// answer nothing, and Enter, like Escape, gives the answer that loses nothing.
+void TestWidgetDialogService::theToolkitsOwnQuestionsKeepTheRule() {
+    WidgetDialogService dialogs;
+    const auto ask = [] {
+        return QMessageBox::question(nullptr, QStringLiteral("Stampa"),
+                                     QStringLiteral("Moduli.pdf esiste già.\nVuoi sovrascriverlo?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    };
+    bool stillAsking = false;
+    test::typeOnAsAQuestionComesUp(stillAsking);
+    QCOMPARE(ask(), QMessageBox::No);
+    QVERIFY(stillAsking);
+
+    pressOnceShown(Qt::Key_Return);
+    QCOMPARE(ask(), QMessageBox::No);
 }
 
 void TestWidgetDialogService::altWithALetterSpaceAndTheMouseAnswer_data() {

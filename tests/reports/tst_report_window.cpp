@@ -10,6 +10,7 @@
 #include "store/record_associazione.h"
 #include "support/file_size_limit.h"
 #include "support/fixtures.h"
+#include "support/question_typing.h"
 #include "support/recording_navigator.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
@@ -128,6 +129,7 @@ private slots:
     void anUnreadableProjectShowsWhyAndAnEmptyReport_data();
     void anUnreadableProjectShowsWhyAndAnEmptyReport();
     void printDialogProposesThePdfFile();
+    void aPdfThatExistsIsOverwrittenOnlyOnPurpose();
     void browsingForThePdfFileKeepsTheProjectsLocks();
     void theProjectIsNeverPrintedInto();
 };
@@ -403,6 +405,45 @@ void TestReportWindow::printDialogProposesThePdfFile() {
     test::ScriptedDialogService dialogs;
     QVERIFY(!choosePrinterInDialog(&parent, {proposed, {}, Language::Italian}, dialogs).chosen());
     QCOMPARE(offered, proposed);
+}
+
+// A PDF that exists, chosen in the print dialog: the toolkit asks whether to overwrite it. The letters
+// typed as the question comes up answer nothing, and Enter, like Escape, answers No: the dialog stays
+// for another name and the file keeps its bytes.
+void TestReportWindow::aPdfThatExistsIsOverwrittenOnlyOnPurpose() {
+    test::TestFolder folder;
+    const QString pdf = folder.filePath(QStringLiteral("Moduli.pdf"));
+    const QByteArray earlier = "stampa precedente";
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    bool stillAsking = false;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(fileName && fileName->isEnabled());
+        test::typeOnAsAQuestionComesUp(stillAsking);
+        typeAndAccept(fileName, pdf);
+        test::onceMessageBoxShown([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        typeAndAccept(fileName, pdf);
+        stayedOpen = QApplication::activeModalWidget() == dialog && dialog->isVisible();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QWidget parent;
+    parent.show();
+    WidgetDialogService dialogs;
+    QVERIFY(!choosePrinterInDialog(&parent, {folder.filePath(QStringLiteral("Proposto.pdf")), {}, Language::Italian},
+                                   dialogs)
+                  .chosen());
+    QVERIFY(stillAsking);
+    QVERIFY(stayedOpen);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 // The print dialog's "..." browser and the completion of a name typed into its file name box both list

@@ -11,7 +11,6 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,39 +45,6 @@ protected:
 
 private:
     QSet<QString> hidden_;
-};
-
-// A message box that a button's letter alone does not answer. The toolkit's box presses the button
-// whose underlined letter is typed without Alt: a person typing in the window that asks (a name in a
-// filter box, say) would answer with the next letters a question that came up under the keys and was
-// never read, the letters queued while it came up among them. Here a box is answered only by Alt with
-// the letter, Enter or Space on the focused button, Escape, or the mouse.
-class QuestionBox final : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (isLetterOfAButton(*event)) {
-            event->accept();
-            return;
-        }
-        QMessageBox::keyPressEvent(event);
-    }
-
-private:
-    // The keys the toolkit's box takes for a button's letter: the letter typed without Alt, Ctrl or
-    // Meta (Shift or not).
-    bool isLetterOfAButton(const QKeyEvent& event) const {
-        if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
-            return false;
-        }
-        const QList<QAbstractButton*> answers = buttons();
-        return std::any_of(answers.cbegin(), answers.cend(), [&event](const QAbstractButton* button) {
-            const QKeySequence letter = button->shortcut();
-            return !letter.isEmpty() && letter[0].key() == event.key();
-        });
-    }
 };
 
 QMessageBox::StandardButtons standardButtons(DialogService::Buttons buttons) {
@@ -218,7 +184,7 @@ QWidget* WidgetDialogService::owner() {
 
 DialogService::Answer WidgetDialogService::message(const QString& text, const QString& title, Buttons buttons,
                                                    Icon icon, std::optional<Answer> safeAnswer) {
-    QuestionBox box(messageIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
+    QMessageBox box(messageIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                     standardButtons(buttons), owner());
     QAbstractButton* safe = box.button(toButton(safeAnswerOf(buttons, safeAnswer)));
     box.setDefaultButton(qobject_cast<QPushButton*>(safe));
@@ -258,6 +224,9 @@ QString WidgetDialogService::chooseFile(const QString& title, const QString& sta
     NameOnlyIconProvider icons;
     QFileDialog dialog(owner(), title, start, toFileDialogFilter(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Its list takes no Delete, renaming or new folder: two keys there would otherwise remove a project
+    // for good, with nothing kept in a wastebasket.
+    dialog.setOption(QFileDialog::ReadOnly);
     dialog.setIconProvider(&icons);
     setMode(dialog);
     showWholeColumns(dialog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/dialog_service.h"
+#include "common/ui/question_letters.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,9 +13,11 @@ class QFileDialog;
 namespace quendel {
 
 // The dialog service shown to a person: QMessageBox and QFileDialog. A message box's safe answer is
-// both its default button (Enter) and its Escape button; the box is as wide as its title needs. No
-// letter typed alone answers a box, whatever keys are on their way as it comes up: a button's letter
-// counts with Alt only.
+// both its default button (Enter) and its Escape button; the box is as wide as its title needs. While
+// the service is in place no letter typed alone answers a box, its own or one the toolkit raises inside
+// a dialog, whatever keys are on their way as it comes up: a button's letter counts with Alt only.
+//
+// A file dialog is for choosing a file: it neither deletes nor renames what it lists, nor makes folders.
 //
 // Every dialog is raised over the window that asks: the modal window on top, else the active one.
 // The focus is the window manager's to hand out, and it hands it back late: right after a dialog
@@ -37,6 +40,7 @@ private:
     QWidget* owner();
 
     QPointer<QWidget> lastOwner_;
+    QuestionLetterGuard letters_;
 };
 
 // "desc|patterns|desc|patterns" as a QFileDialog filter ("desc (patterns);;desc (patterns)").
