@@ -310,14 +310,19 @@ Translations translations(OwnText text) {
                 "Le fichier %1 n'est pas un projet valide. Le fichier n'a pas été modifié.",
                 "Die Datei %1 ist kein gültiges Projekt. Die Datei wurde nicht verändert."};
     case OwnText::FileDamaged:
-        return {"Il file %1 non è un progetto valido: è danneggiato o incompleto (per esempio una copia interrotta). "
+        return {"Il file %1 è danneggiato o incompleto (per esempio una copia interrotta) e non può essere aperto. "
                 "Il file non è stato modificato.",
-                "El archivo %1 no es un proyecto válido: está dañado o incompleto (por ejemplo, una copia "
-                "interrumpida). El archivo no se ha modificado.",
-                "Le fichier %1 n'est pas un projet valide : il est endommagé ou incomplet (par exemple une copie "
-                "interrompue). Le fichier n'a pas été modifié.",
-                "Die Datei %1 ist kein gültiges Projekt: Sie ist beschädigt oder unvollständig (zum Beispiel eine "
-                "abgebrochene Kopie). Die Datei wurde nicht verändert."};
+                "El archivo %1 está dañado o incompleto (por ejemplo, una copia interrumpida) y no se puede abrir. "
+                "El archivo no se ha modificado.",
+                "Le fichier %1 est endommagé ou incomplet (par exemple une copie interrompue) et ne peut pas être "
+                "ouvert. Le fichier n'a pas été modifié.",
+                "Die Datei %1 ist beschädigt oder unvollständig (zum Beispiel eine abgebrochene Kopie) und kann "
+                "nicht geöffnet werden. Die Datei wurde nicht verändert."};
+    case OwnText::DamagedIndexes:
+        return {"Il progetto %1 è danneggiato: alcuni suoi indici non corrispondono alle righe delle tabelle.",
+                "El proyecto %1 está dañado: algunos de sus índices no corresponden a las filas de las tablas.",
+                "Le projet %1 est endommagé : certains de ses index ne correspondent pas aux lignes des tables.",
+                "Das Projekt %1 ist beschädigt: einige seiner Indizes entsprechen nicht den Zeilen der Tabellen."};
     case OwnText::FileWithForeignLog:
         return {"Il file %1 non è stato aperto: accanto ad esso si trova un registro delle modifiche (%1-wal) che "
                 "non è di questo file. Aperto con quel registro, il file verrebbe danneggiato. Il file non è stato "
@@ -340,17 +345,13 @@ Translations translations(OwnText text) {
                 "Das Projekt %1 ist beschädigt und nur zum Ansehen geöffnet: keine Änderung wird in die Datei "
                 "geschrieben."};
     case OwnText::DamagedProjectFound:
-        return {"Il progetto %1 è danneggiato: alcuni suoi indici non corrispondono alle righe delle tabelle, e "
-                "una ricerca per nome può non trovare un punto che c'è. Da ora il progetto resta aperto in sola "
+        return {"Una ricerca per nome può non trovare un punto che c'è. Da ora il progetto resta aperto in sola "
                 "visione: nessuna modifica viene scritta nel file.",
-                "El proyecto %1 está dañado: algunos de sus índices no corresponden a las filas de las tablas, y "
-                "una búsqueda por nombre puede no encontrar un punto que existe. Desde ahora el proyecto queda "
+                "Una búsqueda por nombre puede no encontrar un punto que existe. Desde ahora el proyecto queda "
                 "abierto solo para consulta: ningún cambio se escribe en el archivo.",
-                "Le projet %1 est endommagé : certains de ses index ne correspondent pas aux lignes des tables, et "
-                "une recherche par nom peut ne pas trouver un point qui existe. Désormais le projet reste ouvert "
+                "Une recherche par nom peut ne pas trouver un point qui existe. Désormais le projet reste ouvert "
                 "en consultation seulement : aucune modification n'est écrite dans le fichier.",
-                "Das Projekt %1 ist beschädigt: einige seiner Indizes entsprechen nicht den Zeilen der Tabellen, "
-                "und eine Suche nach Namen kann einen vorhandenen Punkt verfehlen. Ab jetzt bleibt das Projekt nur "
+                "Eine Suche nach Namen kann einen vorhandenen Punkt verfehlen. Ab jetzt bleibt das Projekt nur "
                 "zum Ansehen geöffnet: keine Änderung wird in die Datei geschrieben."};
     case OwnText::DamagedProjectRepairQuestion:
         return {"Ricostruire ora gli indici dalle righe delle tabelle? Prima della riparazione una copia del file "
@@ -509,6 +510,15 @@ Translations translations(OwnText text) {
     case OwnText::SampleNotRead:
         return {"Il progetto campione %1 non può essere letto.", "No se puede leer el proyecto de muestra %1.",
                 "Le projet modèle %1 ne peut pas être lu.", "Das Musterprojekt %1 kann nicht gelesen werden."};
+    case OwnText::SampleDamagedIndexes:
+        return {"Un clone potrebbe perdere alcune sue righe: da questo progetto non viene clonato nulla. Se lo si "
+                "apre come progetto, il programma offre di ripararlo. Il file non è stato modificato.",
+                "Un clon podría perder algunas de sus filas: de este proyecto no se clona nada. Si se abre como "
+                "proyecto, el programa ofrece repararlo. El archivo no se ha modificado.",
+                "Un clone pourrait perdre certaines de ses lignes : rien n'est cloné de ce projet. S'il est ouvert "
+                "comme projet, le programme propose de le réparer. Le fichier n'a pas été modifié.",
+                "Ein Klon könnte einige seiner Zeilen verlieren: aus diesem Projekt wird nichts geklont. Wird es "
+                "als Projekt geöffnet, bietet das Programm an, es zu reparieren. Die Datei wurde nicht verändert."};
     case OwnText::CloneFailed:
         return {"La clonazione non è riuscita e il progetto non è stato modificato.",
                 "La clonación ha fallado y el proyecto no se ha modificado.",

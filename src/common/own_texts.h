@@ -90,8 +90,12 @@ enum class OwnText {
     FileNotAProject,
     FileDamaged,
     FileWithForeignLog, // another file's log lies beside it, "%1-wal"
+    // A project or sample ("%1") whose indexes disagree with the rows of its tables, wherever that is
+    // found: the damage named, before what it means there.
+    DamagedIndexes,
     // A project ("%1") whose rows and indexes disagree, found after it was opened: it is only viewed.
-    // At once, then the offer to rebuild its indexes once a copy ("%1") of it as it is has been kept.
+    // At once, then the damage named (DamagedIndexes) with what it means for the open project, then
+    // the offer to rebuild its indexes once a copy ("%1") of it as it is has been kept.
     DamagedProjectViewingOnly,
     DamagedProjectFound,
     DamagedProjectRepairQuestion,
@@ -147,6 +151,8 @@ enum class OwnText {
     SampleTooManyLinks,
     // The sample "%1" that the database could not read, before why.
     SampleNotRead,
+    // What the damage of a sample's indexes (named by DamagedIndexes before it) means for a clone.
+    SampleDamagedIndexes,
     // The outcome of a clone run.
     CloneFailed,
     NothingToClone,

@@ -212,6 +212,12 @@ public:
     // Escape: `Frame7` closes and the point table keeps what it held when the panel opened.
     void leavePanel();
 
+    // The flag panel `Frame3` opens: "CHIUDI" keeps the flag names typed from here on (a save stores
+    // them), Escape drops them.
+    void openFlagPanel();
+    // Escape: the flag names are back as they were when the panel opened.
+    void leaveFlagPanel();
+
     // The picture of output k: false when no panel opens (a picture the type hides, an unnamed or a
     // normally closed output). USCITA_CORRENTE takes k in every case.
     bool openOutputPanel(int k);
@@ -364,6 +370,8 @@ private:
     bool valuesPanelOpen_ = false;
     int valuesPoint_ = 0;
     InputValuesPanel valuesPanel_;
+    // The names of the output boxes when the flag panel opened.
+    std::array<NameBox, outputBoxCount + 1> namesAtFlagPanel_;
     OutputPanel outputPanel_;
     std::optional<OutputInterlockPanel> interlocks_;
     std::array<CardBox, inputCount + 1> cardBoxes_{};

@@ -220,6 +220,20 @@ void ModuleEditor::leavePanel() {
     valuesPanelOpen_ = false;
 }
 
+// ----- the flag panel -----
+
+void ModuleEditor::openFlagPanel() {
+    namesAtFlagPanel_ = outputs_;
+}
+
+void ModuleEditor::leaveFlagPanel() {
+    // Only the names go back: a flag's test, sent over the bus, stays as it is.
+    for (int box = inputCount + 1; box <= outputBoxCount; ++box) {
+        outputs_.at(box).text = namesAtFlagPanel_.at(box).text;
+        outputs_.at(box).duplicate = namesAtFlagPanel_.at(box).duplicate;
+    }
+}
+
 // ----- the output panel -----
 
 bool ModuleEditor::openOutputPanel(int k) {

@@ -135,6 +135,22 @@ QString readFailure(const DatabaseError& error, const QString& path, Language la
     return readFailureMessage(ownTextWithPath(OwnText::SampleNotRead, language, path), error, language);
 }
 
+// The damage of the sample's file, found and named as opening the same file as the project finds and
+// names it; "" for a sound file. Pages that no longer make up their trees are a damaged file the
+// opening refuses too; indexes that miss rows of their tables (which the opening then offers to
+// repair) could give a clone without some of its rows. The pages are checked first, as the opening
+// does: the check of the rows against their indexes cannot read through a broken page.
+QString damageRefusal(const ProjectDatabase& database, const QString& path, Language language) {
+    if (!integrityFindings(database, IntegrityDepth::Pages).isEmpty()) {
+        return refusalMessage(ProjectFileKind::Damaged, path, language);
+    }
+    if (!integrityFindings(database, IntegrityDepth::RowsAndIndexes).isEmpty()) {
+        return ownTextWithPath(OwnText::DamagedIndexes, language, path) + u' ' +
+               ownText(OwnText::SampleDamagedIndexes, language);
+    }
+    return {};
+}
+
 void checkLink(const RecordAssociazione& link, Language language) {
     const Place place = linkPlace(link, language);
     checkLengths({{"identificativoRX", &link.identificativoRX, longestLinkValue},
@@ -224,6 +240,11 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
     try {
         ProjectDatabase database;
         openForReading(database);
+        // A damaged sample is refused, and left as it is, before anything is read from it.
+        const QString damage = damageRefusal(database, path_, language());
+        if (!damage.isEmpty()) {
+            return refuse(damage);
+        }
         const QueryResult records = database.query(
             QStringLiteral("SELECT codice, note, connesso, riserva FROM nick WHERE campo = '1' ORDER BY codice, ID"));
         int counted = 0;
@@ -244,11 +265,6 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
             if (!deleted) {
                 listing.rows.append({codice, record.text(QStringLiteral("note"))});
             }
-        }
-        // A sample whose indexes miss rows of their tables could give a clone without some of its
-        // rows: it is refused as the damaged file it is, and left as it is.
-        if (!integrityFindings(database, IntegrityDepth::RowsAndIndexes).isEmpty()) {
-            return refuse(refusalMessage(ProjectFileKind::Damaged, path_, language()));
         }
         // Everything a clone would copy is checked now, so that a sample is refused before any code
         // is typed rather than half-way through a run.

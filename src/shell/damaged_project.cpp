@@ -26,7 +26,8 @@ void tellDamagedProject(ShellServices& services, const QStringList& findings, co
     ProjectDatabase& database = services.database;
     const Language language = services.texts.language();
     const QString path = database.path();
-    const QString found = withDetail(ownTextWithPath(OwnText::DamagedProjectFound, language, path),
+    const QString found = withDetail(ownTextWithPath(OwnText::DamagedIndexes, language, path) + u' ' +
+                                         ownText(OwnText::DamagedProjectFound, language),
                                      findings.mid(0, shownFindings).join(QStringLiteral("; ")), language);
     if (!database.mayResumeWrites()) {
         // A copy that only views the file cannot repair it: the one that writes it can.

@@ -1,6 +1,9 @@
 #include "clone_fixture.h"
 #include "reports/clone_rules.h"
 #include "store/project_template.h"
+#include "support/damaged_index.h"
+
+#include <QDir>
 
 #include <QTest>
 
@@ -15,6 +18,8 @@ private slots:
     void refusedSamples();
     void filesThatAreNoSample_data();
     void filesThatAreNoSample();
+    void aSampleWithDamagedIndexesIsNamedAsItsOpeningNamesIt_data();
+    void aSampleWithDamagedIndexesIsNamedAsItsOpeningNamesIt();
     void newCodeChecks_data();
     void newCodeChecks();
     void cloneNumberOfAModuleName_data();
@@ -180,6 +185,42 @@ void TestCloneSample::filesThatAreNoSample() {
     sample.setMessageLanguage(&interface);
     QCOMPARE(sample.open(path), refusal.arg(path));
     QVERIFY(!sample.isOpen());
+}
+
+void TestCloneSample::aSampleWithDamagedIndexesIsNamedAsItsOpeningNamesIt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("Italian") << ""
+                             << "Il progetto %1 è danneggiato: alcuni suoi indici non corrispondono alle righe delle "
+                                "tabelle. Un clone potrebbe perdere alcune sue righe: da questo progetto non viene "
+                                "clonato nulla. Se lo si apre come progetto, il programma offre di ripararlo. Il file "
+                                "non è stato modificato.";
+    QTest::newRow("German") << "TED"
+                            << "Das Projekt %1 ist beschädigt: einige seiner Indizes entsprechen nicht den Zeilen der "
+                               "Tabellen. Ein Klon könnte einige seiner Zeilen verlieren: aus diesem Projekt wird "
+                               "nichts geklont. Wird es als Projekt geöffnet, bietet das Programm an, es zu "
+                               "reparieren. Die Datei wurde nicht verändert.";
+}
+
+// A sample whose pages are sound but whose indexes miss rows of their tables, the damage that opening
+// the file as the project finds and offers to repair: the listing names that damage in the words the
+// opening uses, in the user's language, and lists nothing.
+void TestCloneSample::aSampleWithDamagedIndexesIsNamedAsItsOpeningNamesIt() {
+    QFETCH(QString, language);
+    QFETCH(QString, refusal);
+    test::TestFolder folder;
+    const QString path = folder.filePath("Campione.MRB");
+    test::buildProjectFromFixture(path, "clone_sample.sql");
+    QVERIFY(test::damageIndexEntry(path, QStringLiteral("nick_by_kind_name_and_row")).isValid());
+    CloneSample sample;
+    InterfaceState interface;
+    interface.LINGUA = language;
+    sample.setMessageLanguage(&interface);
+    QCOMPARE(sample.open(path), QString());
+    const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
+    QCOMPARE(listing.refusal, refusal.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(listing.refusalTitle, QString("ATTENZIONE PROCESSO ABORTITO  "));
+    QVERIFY(listing.rows.isEmpty());
 }
 
 void TestCloneSample::newCodeChecks_data() {

@@ -1,7 +1,10 @@
 #include "clone_fixture.h"
 #include "common/ui/widget_dialog_service.h"
 #include "reports/ui/clone_window.h"
+#include "common/state/project_state.h"
+#include "store/project_opener.h"
 #include "store/project_template.h"
+#include "support/damaged_index.h"
 #include "support/fixtures.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
@@ -37,6 +40,8 @@ private slots:
     void cloneNumberIsCheckedFirst();
     void refusedSampleListsNothing();
     void aDamagedSampleIsRefusedInTheUsersLanguage();
+    void aDamagedSampleIsNamedAsItsOpeningNamesIt_data();
+    void aDamagedSampleIsNamedAsItsOpeningNamesIt();
     void aReadOnlyProjectIsSaidSoBeforeASampleIsChosen();
     void aProjectThatFailsKeepsTheWindowAndTheProject_data();
     void aProjectThatFailsKeepsTheWindowAndTheProject();
@@ -347,6 +352,66 @@ void TestCloneWindow::aDamagedSampleIsRefusedInTheUsersLanguage() {
     QVERIFY2(lines.at(2).startsWith("Détails techniques : "), qPrintable(lines.at(2)));
     QCOMPARE(w.child<QListWidget>("List1")->count(), 0);
     QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
+}
+
+void TestCloneWindow::aDamagedSampleIsNamedAsItsOpeningNamesIt_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("indexes that miss rows")
+        << "indexes"
+        << "Le projet %1 est endommagé : certains de ses index ne correspondent pas aux lignes des tables. Un clone "
+           "pourrait perdre certaines de ses lignes : rien n'est cloné de ce projet. S'il est ouvert comme projet, le "
+           "programme propose de le réparer. Le fichier n'a pas été modifié.";
+    QTest::newRow("a page of an index")
+        << "page"
+        << "Le fichier %1 est endommagé ou incomplet (par exemple une copie interrompue) et ne peut pas être ouvert. "
+           "Le fichier n'a pas été modifié.";
+}
+
+// A sample damaged as a file the program reads through is damaged: indexes that miss rows of their
+// tables (opening the file as the project says so and offers the repair), or a page that no longer
+// makes up its index (opening it as the project refuses it). The clone window names the damage in
+// the words the opening uses, in the user's language, lists nothing and offers no repair: a sample
+// is only read.
+void TestCloneWindow::aDamagedSampleIsNamedAsItsOpeningNamesIt() {
+    QFETCH(QString, damage);
+    QFETCH(QString, refusal);
+    WindowFixture w;
+    w.f.texts.setLanguage(Language::French);
+    const QString index = QStringLiteral("nick_by_kind_name_and_row");
+    if (damage == u"indexes") {
+        QVERIFY(test::damageIndexEntry(w.f.samplePath, index).isValid());
+    } else {
+        qint64 pageSize = 0;
+        qint64 indexPage = 0;
+        {
+            ProjectDatabase sample;
+            sample.openReadOnly(w.f.samplePath);
+            pageSize = sample.query("PRAGMA page_size").first().integer("page_size");
+            indexPage = sample.query("SELECT rootpage FROM sqlite_master WHERE name = ?", {index}).first().integer("rootpage");
+        }
+        QFile file(w.f.samplePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek((indexPage - 1) * pageSize));
+        file.write(QByteArray(int(pageSize), '\x7f'));
+    }
+    w.window.show();
+    w.dialogs.queueFile(w.f.samplePath);
+    w.click("Image1_1");
+    QCOMPARE(w.dialogs.shownTexts(), QStringList{refusal.arg(QDir::toNativeSeparators(w.f.samplePath))});
+    QCOMPARE(w.dialogs.shown().first().title, QString("ATTENZIONE PROCESSO ABORTITO  "));
+    QCOMPARE(w.child<QListWidget>("List1")->count(), 0);
+    QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
+
+    // Opened as the project, the same file is refused in the same words, or opens to have its
+    // indexes checked and repaired.
+    w.f.target.state.interface.LINGUA = QStringLiteral("FRA");
+    ProjectDatabase opened;
+    opened.setMessageLanguage(&w.f.target.state.interface);
+    ProjectState project;
+    project.PERCORSO_PROGETTO = w.f.samplePath;
+    const QString opening = APRI_DATABASE_NICK(opened, project);
+    QCOMPARE(opening, damage == u"indexes" ? QString() : w.dialogs.shownTexts().first());
 }
 
 void TestCloneWindow::aReadOnlyProjectIsSaidSoBeforeASampleIsChosen() {

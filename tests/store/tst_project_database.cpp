@@ -147,7 +147,7 @@ void TestProjectDatabase::refusedFilesAreLeftUntouched_data() {
     QTest::newRow("text file") << QByteArray("questo non è un database\n") << "non è un progetto valido";
     QTest::newRow("empty file") << QByteArray() << "non è un progetto valido";
     QTest::newRow("damaged database") << QByteArray("SQLite format 3\0garbage", 23) + QByteArray(100, 'x')
-                                      << "non è un progetto valido";
+                                      << "è danneggiato o incompleto";
 }
 
 void TestProjectDatabase::refusedFilesAreLeftUntouched() {
@@ -190,7 +190,7 @@ void TestProjectDatabase::damagedOrForeignDatabasesAreRefusedUntouched_data() {
         };
         row("cut short by less than a page") << "cut 100" << "danneggiato" << logMode;
         row("cut short by one whole page") << "cut page" << "danneggiato" << logMode;
-        row("one page overwritten with zeros") << "zero page" << "non è un progetto valido" << logMode;
+        row("one page overwritten with zeros") << "zero page" << "è danneggiato o incompleto" << logMode;
         row("first page unreadable past its header") << "first page" << "non è un progetto valido" << logMode;
         row("tables of the same names with other columns") << "foreign" << "non è un progetto valido" << logMode;
         row("links table lacking a column") << "no and" << "non è un progetto valido" << logMode;

@@ -362,6 +362,7 @@ void MODULI::buildReplacementPanel() {
     styleEntryBox(*text3_, 18);
     installKeyFilter(*text3_, KeyFilter::Hexadecimal, services_.texts.language());
     connect(text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(text3_->text()); });
+    connect(text3_, &QLineEdit::returnPressed, this, &MODULI::Text3_Enter);
     auto* cancel = newTextButton(frame5_, QStringLiteral("Label15"), QStringLiteral("ANNULLA"), QRect(145, 146, 130, 38), 12);
     cancel->setAlignment(Qt::AlignCenter);
     connect(cancel, &PictureButton::clicked, this, &MODULI::closeReplacement);

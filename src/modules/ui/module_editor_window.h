@@ -93,10 +93,22 @@ private:
     void inputNameEdited(int k, const QString& text);
     void outputNameEdited(int k, const QString& text);
     void Text3_Change(const QString& text);
+    // Enter in the replacement's serial box: a complete code is tried again, as when its last
+    // character was typed (after a store the project refused, say).
+    void Text3_Enter();
     void openReplacement();
+    // "ANNULLA", or Escape: the panel closes and nothing is replaced.
     void closeReplacement();
     void openFlags();
+    // "CHIUDI": the flag names typed stay in their boxes, for the save.
     void closeFlags();
+    // Escape on the flag panel: the panel closes and the flag names are back as they were when it
+    // opened.
+    void leaveFlags();
+    // Escape: the covering panel that is open (the options or values, the output options, the flags,
+    // the replacement) closes as it was when it opened, as Escape leaves a dialog; the editor stays.
+    // Returns false when no such panel is open.
+    bool leaveOpenPanel();
     // The group-events dialog, modal, over the hidden point panels and bar.
     void APRI_ASSOCIAZIONI();
 

@@ -1,6 +1,7 @@
 // The module editor window: the bar, the name boxes, the replacement and flag panels, closing.
 #include "common/scaling.h"
 #include "common/state/program_state.h"
+#include "common/ui/focus_return.h"
 #include "common/ui/greyed_control.h"
 #include "common/ui/help_marker.h"
 #include "common/ui/number_box.h"
@@ -20,6 +21,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <array>
+#include <utility>
 
 namespace quendel {
 
@@ -215,6 +219,12 @@ void MODULI::closeReplacement() {
     panelOpen_ = false;
 }
 
+void MODULI::Text3_Enter() {
+    if (text3_->text().size() >= text3_->maxLength()) {
+        Text3_Change(text3_->text());
+    }
+}
+
 void MODULI::Text3_Change(const QString& text) {
     switch (editor_.replacementTyped(text)) {
     case ModuleEditor::Replacement::Incomplete:
@@ -233,16 +243,30 @@ void MODULI::Text3_Change(const QString& text) {
 }
 
 void MODULI::openFlags() {
-    hidePointPanels();
+    editor_.openFlagPanel();
     frame3_->show();
     frame3_->raise();
+    // The panel takes the keyboard, on the first flag's name, before the bar goes, so that it can
+    // give it back to FLAG.
+    focusFirstStopIn(*frame3_);
+    hidePointPanels();
     panelOpen_ = true;
 }
 
 void MODULI::closeFlags() {
-    frame3_->hide();
+    // The bar comes back before the panel goes, so that the keyboard goes back where it came from.
     showPointPanels();
+    frame3_->hide();
     panelOpen_ = false;
+}
+
+void MODULI::leaveFlags() {
+    editor_.leaveFlagPanel();
+    for (int box = ModuleEditor::inputCount + 1; box <= ModuleEditor::outputBoxCount; ++box) {
+        text1_[box]->setText(editor_.output(box).text);
+    }
+    refreshNameBoxes();
+    closeFlags();
 }
 
 void MODULI::APRI_ASSOCIAZIONI() {
@@ -308,17 +332,26 @@ void MODULI::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+bool MODULI::leaveOpenPanel() {
+    using Leave = void (MODULI::*)();
+    const std::array<std::pair<QFrame*, Leave>, 4> panels{{
+        {frame12_, &MODULI::leaveOutputOptions},
+        {frame7_, &MODULI::leaveOptionsPanel},
+        {frame3_, &MODULI::leaveFlags},
+        {frame5_, &MODULI::closeReplacement},
+    }};
+    for (const auto& [panel, leave] : panels) {
+        if (panel->isVisible()) {
+            (this->*leave)();
+            return true;
+        }
+    }
+    return false;
+}
+
 void MODULI::keyPressEvent(QKeyEvent* event) {
-    // Escape leaves the output-options panel and the options panel unchanged, as Escape leaves a dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (frame12_->isVisible()) {
-            leaveOutputOptions();
-            return;
-        }
-        if (frame7_->isVisible()) {
-            leaveOptionsPanel();
-            return;
-        }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && leaveOpenPanel()) {
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "modules/ui/module_editor_harness.h"
 #include "support/focus_audit.h"
 #include "support/refusal_tips.h"
+#include "support/refused_module_writes.h"
 
 #include <QCheckBox>
 
@@ -34,6 +35,9 @@ private slots:
     void outputPanelTakesTheKeyboardAndGivesItBack();
     void valuesPanelTakesTheKeyboardAndGivesItBack_data();
     void valuesPanelTakesTheKeyboardAndGivesItBack();
+    void escapeLeavesTheFlagAndReplacementPanelsAsTheyWere_data();
+    void escapeLeavesTheFlagAndReplacementPanelsAsTheyWere();
+    void enterInTheReplacementCodeTriesARefusedStoreAgain();
 
 private:
     const FocusReturn focusReturn_;
@@ -271,6 +275,113 @@ void TestModuleEditorKeys::valuesPanelTakesTheKeyboardAndGivesItBack() {
     } else {
         QCOMPARE(box->text().toInt(), 25);
     }
+}
+
+void TestModuleEditorKeys::escapeLeavesTheFlagAndReplacementPanelsAsTheyWere_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("byKeys"); // opened by Tab and Enter, else by a click
+    QTest::newRow("FLAG by a click") << int(ModuleEditor::Flags) << "Frame3" << false;
+    QTest::newRow("FLAG by keys") << int(ModuleEditor::Flags) << "Frame3" << true;
+    QTest::newRow("SOSTITUISCI MODULO by a click") << int(ModuleEditor::Replace) << "Frame5" << false;
+    QTest::newRow("SOSTITUISCI MODULO by keys") << int(ModuleEditor::Replace) << "Frame5" << true;
+}
+
+// Escape on the flag panel and on the replacement panel leaves the panel as Escape leaves the options
+// panel: the editor stays open with its point panels and its bar, the keyboard back on the button that
+// opened the panel, and nothing typed in the panel is kept (the flag names are back as they were, no
+// module is replaced), so that the panel opens again as it was and leaving the editor loses nothing.
+void TestModuleEditorKeys::escapeLeavesTheFlagAndReplacementPanelsAsTheyWere() {
+    QFETCH(int, button);
+    QFETCH(QString, panel);
+    QFETCH(bool, byKeys);
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    const QStringList stored = h.rows("SELECT codice || '|' || nick AS v FROM nick ORDER BY ID");
+    QWidget* opener = h.control(controlArrayName("Image1", button));
+    QWidget* shown = h.control(panel);
+    const bool flags = button == ModuleEditor::Flags;
+    const QString firstFlag = h.box("Text1", 9)->text();
+    QCOMPARE(firstFlag.trimmed(), QString("NOTTE"));
+    const auto openPanel = [&] {
+        if (byKeys) {
+            QVERIFY(test::tabTo(opener));
+            QTest::keyClick(opener, Qt::Key_Return);
+        } else {
+            test::click(opener);
+        }
+        QVERIFY(shown->isVisible());
+        QVERIFY(!h.control("Frame1")->isVisible());
+        // The panel takes the keyboard: the first flag's name, the box of the serial code.
+        QCOMPARE(QApplication::focusWidget(), flags ? h.box("Text1", 9) : h.control("Text3"));
+    };
+    openPanel();
+    if (flags) {
+        h.typeName(h.box("Text1", 9), "GIORNO");
+        h.typeName(h.box("Text1", 10), "SVEGLIA");
+    } else {
+        QTest::keyClicks(QApplication::focusWidget(), serial("0D1015").left(5));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+    QVERIFY(h.editor && h.editor->isVisible());
+    for (const char* kept : {"Frame1", "Frame2", "Frame_bottoni"}) {
+        QVERIFY2(h.control(kept)->isVisible(), kept);
+    }
+    QCOMPARE(test::focusNotSeenOn(*opener), QString());
+    QVERIFY(h.dialogs.shown().isEmpty());
+
+    openPanel();
+    if (flags) {
+        QCOMPARE(h.box("Text1", 9)->text(), firstFlag);
+        QCOMPARE(h.box("Text1", 10)->text(), QString());
+    } else {
+        QCOMPARE(h.control<QLineEdit>("Text3")->text(), QString());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+    // The bar takes clicks again; leaving asks nothing, for nothing would be lost.
+    h.clickButton(ModuleEditor::Exit);
+    QTRY_VERIFY(h.editor.isNull());
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QCOMPARE(h.rows("SELECT codice || '|' || nick AS v FROM nick ORDER BY ID"), stored);
+}
+
+// A replacement the project refused to store (its disk full) keeps the serial code typed in its box.
+// Enter there with the code complete tries the replacement again, as typing its last character does:
+// refused again while the disk is still full, done once there is room. Enter on a code not yet
+// complete tries nothing.
+void TestModuleEditorKeys::enterInTheReplacementCodeTriesARefusedStoreAgain() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    QWidget* replace = h.control(controlArrayName("Image1", ModuleEditor::Replace));
+    QVERIFY(test::tabTo(replace));
+    QTest::keyClick(replace, Qt::Key_Return);
+    auto* code = h.control<QLineEdit>("Text3");
+    QCOMPARE(QApplication::focusWidget(), code);
+    const QString replacement = serial("0D1015");
+    QTest::keyClicks(code, replacement.left(7));
+    QTest::keyClick(code, Qt::Key_Return);
+    QVERIFY(h.dialogs.shown().isEmpty());
+
+    test::refuseModuleWrites(h.database);
+    QTest::keyClicks(code, replacement.right(1));
+    QCOMPARE(h.dialogs.shownTexts().size(), 1);
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(h.dialogs.shownTexts().size(), 2);
+    QVERIFY(h.dialogs.shownTexts().last().contains("disco pieno"));
+    QVERIFY(h.editor && h.control("Frame5")->isVisible());
+    QCOMPARE(code->text(), replacement);
+    QCOMPARE(h.rows("SELECT count(*) AS v FROM nick WHERE codice = '0A0A15'"), QStringList{"32"});
+
+    test::allowModuleWrites(h.database);
+    QTest::keyClick(code, Qt::Key_Return);
+    QTRY_VERIFY(h.editor.isNull());
+    QCOMPARE(h.dialogs.shownTexts().last(), QString("Sostituzione avvenuta con successo  "));
+    QCOMPARE(h.rows("SELECT count(*) AS v FROM nick WHERE codice = '0A0A15'"), QStringList{"0"});
+    QCOMPARE(h.rows("SELECT count(*) AS v FROM nick WHERE codice = '0D1015'"), QStringList{"32"});
+    QCOMPARE(h.rows("SELECT identificativoRX AS v FROM associazioni WHERE ID = 1"), QStringList{"0D1015/1"});
 }
 
 // A name whose duplicate was renamed is no longer listed, nor marked, at the next save.
