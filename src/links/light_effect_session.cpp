@@ -10,6 +10,11 @@ bool isLevelField(int index) {
     return field == effect::Max || field == effect::Min || field == effect::Start;
 }
 
+// The field of the MAX, MIN or START row (1, 2, 3) in each channel.
+effect::Field fieldOfRow(int row) {
+    return row == 1 ? effect::Max : row == 2 ? effect::Min : effect::Start;
+}
+
 bool isTimingField(int index) {
     const effect::Field field = effect::fieldOf(index);
     return field == effect::TempoFirst || field == effect::TempoSecond || field == effect::StepFirst ||
@@ -116,13 +121,6 @@ void LightEffectSession::clickField(int index) {
     if (selectField(index)) {
         chooseColourRowOfField(index);
         clickEffectFlag(fields_, index, page_ == EffectPage::Rgb);
-    }
-}
-
-void LightEffectSession::fieldReached(int index) {
-    if (index >= 0 && index < effect::valueCount && isLevelField(index)) {
-        chooseColourRowOfField(index);
-        showColourRow();
     }
 }
 
@@ -267,6 +265,32 @@ void LightEffectSession::clickSwatch(int n) {
         markersShown_ = true;
     }
     colourRowInView_ = true;
+}
+
+void LightEffectSession::typedOnBand(int row, const QString& text) {
+    if (row < 1 || row > 3) {
+        return;
+    }
+    if (page_ == EffectPage::Rgb) {
+        chooseColourRow(row);
+        colourCodeTyped(text);
+    } else if (page_ == EffectPage::Dimmer) {
+        setFieldText(effect::index(0, fieldOfRow(row)), text);
+    }
+}
+
+NumberField LightEffectSession::bandField() const {
+    if (page_ == EffectPage::Rgb) {
+        return colourCodeField;
+    }
+    return effectNumberField(effect::index(0, effect::Max)).value_or(NumberField{});
+}
+
+QString LightEffectSession::bandText(int row) const {
+    if (page_ == EffectPage::Rgb) {
+        return code_;
+    }
+    return row >= 1 && row <= 3 ? fields_.at(effect::index(0, fieldOfRow(row))) : QString();
 }
 
 void LightEffectSession::colourBoxMoved(int x, int y) {
@@ -432,9 +456,8 @@ void LightEffectSession::SCRIVI_COLORE_CAMPIONE(Rgb colour) {
     }
     QStringList written = fields_;
     writeSwatchColour(written, colourRow_, colour);
-    const effect::Field row = colourRow_ == 1 ? effect::Max : colourRow_ == 2 ? effect::Min : effect::Start;
     for (int channel = 0; channel < 3; ++channel) {
-        const int i = effect::index(channel, row);
+        const int i = effect::index(channel, fieldOfRow(colourRow_));
         writeField(i, written.at(i));
         converted_[static_cast<std::size_t>(i)] = false;
     }

@@ -58,11 +58,9 @@ public:
     // field rules; nothing for a position without a preset.
     void choosePreset(int n);
     // A click on a field; on a field of the MAX, MIN or START row it makes that row the colour row.
+    // (The keyboard only passing a field, by Tab or Shift+Tab, chooses nothing: it would choose each
+    // row it passes on its way to the colour code.)
     void clickField(int index);
-    // The keyboard reaching a field by Tab or Shift+Tab: on a field of the MAX, MIN or START row, that
-    // row becomes the colour row and is shown as by a click on its swatch band, unless it shows so
-    // already; the field's value is left as it is.
-    void fieldReached(int index);
     // A flag field set from the keyboard: the field is selected as by a click, then set to "SI" or "NO".
     void setFlagField(int index, bool yes);
     void speedSliderPressed();
@@ -71,15 +69,28 @@ public:
     // A click on a swatch band or on its row's caption, or Space or Enter on the band: 1 MAX, 2 MIN,
     // 3 START; that row becomes the colour row.
     void clickSwatch(int n);
+    // Typing while the band of `row` (1 MAX, 2 MIN, 3 START) has the keyboard: `text` is all that was
+    // typed there since the band took the keyboard or was pressed, and it is the row's. On the RGB
+    // page it is the row's colour code, as if typed into the code box right after a click on the
+    // band: the row becomes the colour row, shown as by that click unless it shows so already, the
+    // code box shows the text, and a complete code goes into the row and to the lamp. On the dimmer
+    // page it is the row's level, as if typed into the row's field.
+    void typedOnBand(int row, const QString& text);
+    // What typing on a band takes: the colour code's six hexadecimal digits on the RGB page, a level's
+    // digits on the dimmer page.
+    NumberField bandField() const;
+    // What typing on the band of `row` shows now: the colour code on the RGB page, the row's level
+    // field on the dimmer page.
+    QString bandText(int row) const;
     void colourBoxMoved(int x, int y);             // twips inside the colour box
     void colourBoxClicked();
     void panelPointerMoved();
     void panelClicked();
     void levelSliderScrolled(int value);
     // The colour row is the MAX, MIN or START row the person selected last, however: a click on its
-    // swatch band, its caption or one of its fields, Space or Enter on its band, the keyboard reaching
-    // one of its fields, or typing into one (MAX at each opening). Every colour chosen goes into it,
-    // from the colour box, the level slider or the colour code, whatever else was clicked since.
+    // swatch band, its caption or one of its fields, Space or Enter on its band, or typing on its band
+    // or into one of its fields (MAX at each opening). Every colour chosen goes into it, from the
+    // colour box, the level slider or the colour code, whatever else was clicked or passed since.
     // The colour code. Whatever is typed there is read (the keyboard may have stayed in the box over
     // a swatch click, which shows that row's code in it), and a complete code goes into the colour
     // row. Where the colour row is not in view as its band shows it (a click beside the rows, on a

@@ -41,6 +41,7 @@ private slots:
     void codeGoesIntoTheRowSelectedLast_data();
     void codeGoesIntoTheRowSelectedLast();
     void codeShowsTheColourRowAsSoonAsItIsChosen();
+    void typingOnABandGoesIntoItsRow();
     void firstDimmerOpeningRestoresTheZeroColourOnce();
     void dimmerSwatchIsGrey();
     void rgbLinkOpensWithMaxSelected();
@@ -349,6 +350,43 @@ void TestLightEffectSession::codeShowsTheColourRowAsSoonAsItIsChosen() {
     e.session.choosePreset(3);
     QCOMPARE(e.session.colourCodeText(), code(effect::Min));
     QVERIFY(e.row(effect::Min) != (Rgb{18, 0, 0}));
+}
+
+// What is typed on a band is its row's. On the RGB page it is the row's colour code: as the typing
+// starts the row is shown as by a click on its band (its colour sent once), and the complete code
+// goes into that row alone and to the lamp. On the dimmer page it is the row's level, as typed into
+// its field: it reaches the lamp once the row is chosen again.
+void TestLightEffectSession::typingOnABandGoesIntoItsRow() {
+    Editor e;
+    QStringList fields = defaultEffectFields(false, "");
+    fields[effect::index(2, effect::Min)] = "7";
+    e.openRgb(fields);
+    QCOMPARE(e.session.bandField(), colourCodeField);
+    e.forced.clear();
+    for (const char* typed : {"0", "00", "000", "0000", "0000F"}) {
+        e.session.typedOnBand(2, QString::fromLatin1(typed));
+        QCOMPARE(e.session.bandText(2), QString::fromLatin1(typed));
+    }
+    QCOMPARE(e.session.selection(), 2);
+    QCOMPARE(e.forced, (QList<Rgb>{{0, 0, 7}}));
+    QCOMPARE(e.row(effect::Min), (Rgb{0, 0, 7}));
+    e.session.typedOnBand(2, "0000FF");
+    QCOMPARE(e.row(effect::Min), (Rgb{0, 0, 255}));
+    QCOMPARE(e.forced, (QList<Rgb>{{0, 0, 7}, {0, 0, 255}}));
+    QCOMPARE(e.row(effect::Max), (Rgb{255, 255, 255}));
+    QCOMPARE(e.row(effect::Start), (Rgb{0, 0, 0}));
+
+    e.openDimmer();
+    QCOMPARE(e.session.bandField().maximum, 255);
+    e.forced.clear();
+    e.session.typedOnBand(3, "1");
+    e.session.typedOnBand(3, "12");
+    QCOMPARE(e.field(0, effect::Start), QString("12"));
+    QCOMPARE(e.session.bandText(3), QString("12"));
+    QCOMPARE(e.session.swatches().at(2), (Rgb{12, 12, 12}));
+    QVERIFY(e.forced.isEmpty());
+    e.session.clickSwatch(3);
+    QCOMPARE(e.forced, (QList<Rgb>{{12, 12, 12}}));
 }
 
 void TestLightEffectSession::firstDimmerOpeningRestoresTheZeroColourOnce() {

@@ -1,5 +1,6 @@
 #include "links/ui/light_effect_panel.h"
 
+#include "common/key_filters.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/refusal_tip.h"
@@ -188,9 +189,12 @@ void LightEffectPanel::buildFields(Language language) {
         band->setObjectName(QStringLiteral("Picture%1").arg(k + 2));
         band->setGeometry(twipsRect(420, swatchTop[static_cast<std::size_t>(k)], 2755, 420));
         connect(band, &PictureButton::clicked, this, [this, k] {
+            // Pressed, the band shows its row's value: what is typed on it next starts afresh.
+            bandTyping_ = {};
             session_.clickSwatch(k + 1);
             refresh();
         });
+        band->installEventFilter(this);
         swatches_[static_cast<std::size_t>(k)] = band;
     }
     for (int s = 0; s < 6; ++s) {
@@ -562,6 +566,39 @@ void LightEffectPanel::choosePreset(int position) {
     refresh();
 }
 
+bool LightEffectPanel::typeOnBand(int k, const QKeyEvent& key) {
+    const bool backspace = key.key() == Qt::Key_Backspace;
+    const QString typed = key.text();
+    const bool character = !typed.isEmpty() && std::ranges::none_of(typed, isControlCharacter);
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        key.key() == Qt::Key_Space || !(backspace || character)) {
+        return false;
+    }
+    const int row = k + 1;
+    PictureButton& band = *swatches_.at(static_cast<std::size_t>(k));
+    const NumberField field = session_.bandField();
+    // The typing carries on from what it left, while the row shows it still.
+    QString text = bandTyping_.row == row && bandTyping_.text == session_.bandText(row) ? bandTyping_.text : QString();
+    if (backspace) {
+        text.chop(1);
+    } else {
+        const QString taken = filterInsertedText(field.base == 16 ? KeyFilter::Hexadecimal : KeyFilter::Digits, typed);
+        if (taken.size() != typed.size()) {
+            showRefusalTip(band, field.refusal(language_));
+            return true;
+        }
+        text += taken;
+        if (!field.accepts(text)) {
+            showRefusalTip(band, field.refusal(language_, text));
+            return true;
+        }
+    }
+    bandTyping_ = {row, text};
+    session_.typedOnBand(row, text);
+    refresh();
+    return true;
+}
+
 void LightEffectPanel::mouseMoveEvent(QMouseEvent* event) {
     session_.panelPointerMoved();
     refresh();
@@ -597,13 +634,12 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
             refresh();
         }
     }
-    if (event->type() == QEvent::FocusIn) {
-        // A row's field reached from the keyboard selects its row, as a click on it does.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const auto field = std::ranges::find(text9_, watched);
-        if (field != text9_.end() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-            session_.fieldReached(static_cast<int>(field - text9_.begin()));
-            refresh();
+    if (const auto band = std::ranges::find(swatches_, watched); band != swatches_.end()) {
+        if (event->type() == QEvent::FocusIn) {
+            bandTyping_ = {};
+        } else if (event->type() == QEvent::KeyPress &&
+                   typeOnBand(static_cast<int>(band - swatches_.begin()), *static_cast<QKeyEvent*>(event))) {
+            return true;
         }
     }
     if (event->type() == QEvent::MouseButtonPress) {

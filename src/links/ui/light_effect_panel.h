@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -62,6 +63,10 @@ private:
     void placeLine(QFrame* line, const QLine& twips);
     QRect scaled(int left, int top, int width, int height) const;
     void choosePreset(int position);
+    // A key typed while the band of swatch `k` (0 MAX, 1 MIN, 2 START) has the keyboard: a character
+    // or Backspace goes into the row, or is refused in a tip at the band. False for a key that types
+    // nothing (Space, Enter, an arrow, a shortcut), which the band handles as it does otherwise.
+    bool typeOnBand(int k, const QKeyEvent& key);
 
     LightEffectSession& session_;
     Language language_;
@@ -69,6 +74,13 @@ private:
     bool refreshing_ = false;
     // The value field the user is typing in, -1 none.
     int typingField_ = -1;
+    // What was typed on a band (its row 1 MAX, 2 MIN, 3 START) since it took the keyboard or was
+    // pressed; row 0 none.
+    struct BandTyping {
+        int row = 0;
+        QString text;
+    };
+    BandTyping bandTyping_;
     int scaleX_ = 100;
     int scaleY_ = 100;
 

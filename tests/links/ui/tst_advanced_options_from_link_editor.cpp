@@ -46,6 +46,16 @@ void clickBand(QWidget* band) {
     QTest::mouseClick(band, Qt::LeftButton, {}, at);
 }
 
+// Presses Tab (or Shift+Tab, `key` Key_Backtab) from where the keyboard is until it is on `target`;
+// false when the keys do not get there going once round the dialog.
+bool keysTo(QWidget* target, Qt::Key key) {
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int keys = 0; QApplication::focusWidget() != target && keys < 60; ++keys) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    return QApplication::focusWidget() == target;
+}
+
 // The colour of a row of the stored RGB link, from its three parameter rows.
 QStringList storedRow(const QStringList& rows, int column) {
     QStringList colour;
@@ -62,12 +72,19 @@ enum class RowWay {
     Field,        // a click on a field of the row, then on the code
     FieldThenTab, // a click on a field of the row, Tab to the next, then a click on the code
     TypedInField, // a number typed into the row's red field, then a click on the code
-    Keyboard,     // Shift+Tab from the code into the row; Tab on to the code, or a click on it
+    Keyboard,     // Shift+Tab from the code to the row's band, Space, and Tab on to the code
+};
+
+// How the person gives each row its code with the keys alone.
+enum class KeyWay {
+    OnTheBands,       // Tab to the row's band and the code typed there
+    SpaceThenTheCode, // Tab or Shift+Tab to the row's band, Space, Tab on to the code box and the code typed there
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(RowWay)
+Q_DECLARE_METATYPE(KeyWay)
 
 class TestAdvancedOptionsFromLinkEditor : public QObject {
     Q_OBJECT
@@ -83,6 +100,9 @@ private slots:
     void codeShowsTheChosenRowAtOnce_data();
     void codeShowsTheChosenRowAtOnce();
     void aClickOnAChannelBarLeavesTheCodeAlone();
+    void everyRowTakesACodeByKeysAlone_data();
+    void everyRowTakesACodeByKeysAlone();
+    void digitsTypedOnADimmerBandGoIntoItsRow();
 };
 
 void TestAdvancedOptionsFromLinkEditor::rgbPresetReachesTheParameterRows() {
@@ -385,18 +405,10 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
                 test::click(code);
                 break;
             case RowWay::Keyboard:
-                for (int keys = 0; QApplication::focusWidget() != child(name(3)) && keys < 12; ++keys) {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-                }
-                QCOMPARE(QApplication::focusWidget(), child(name(3)));
-                if (r + 1 == rows.size()) {
-                    // From the last row Tab goes on to the code, past the level slider and a time row.
-                    for (int keys = 0; QApplication::focusWidget() != code && keys < 8; ++keys) {
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                    }
-                } else {
-                    test::click(code); // Tab would pass the next row on its way
-                }
+                // Passing the rows on the way, back and forth, chooses none of them.
+                QVERIFY(keysTo(child(name(0)), Qt::Key_Backtab));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                QVERIFY(keysTo(code, Qt::Key_Tab));
                 break;
             }
             QCOMPARE(QApplication::focusWidget(), code);
@@ -503,6 +515,177 @@ void TestAdvancedOptionsFromLinkEditor::aClickOnAChannelBarLeavesTheCodeAlone() 
     h.clickOption(1);
     QTRY_VERIFY(done && !QApplication::activeModalWidget());
     QCOMPARE(seen, (QStringList{"FFFFFF", QString(), "FFFFFF", ownText(OwnText::ShownValueOnly, Language::Italian)}));
+}
+
+void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone_data() {
+    QTest::addColumn<KeyWay>("way");
+    QTest::newRow("typed on each row's band") << KeyWay::OnTheBands;
+    QTest::newRow("Space on each row's band, then Tab to the code box") << KeyWay::SpaceThenTheCode;
+}
+
+// On line, by Tab, Shift+Tab, Space and typing alone, from where the keyboard is as the light effects
+// open: MAX, MIN and START each given a code, then OK. Typed on a band, a code goes into its row with
+// the keyboard left on the band, four Tabs from the next row's band, and a key no code takes is told
+// there. Space on a band chooses its row for the code box, whatever rows Tab passes on its way there.
+// Each row is sent to the lamp as it is chosen and its code once complete, and the link stores the
+// three rows as typed.
+void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone() {
+    QFETCH(KeyWay, way);
+    LinkEditorHarness h;
+    goOnLine(h);
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    const qsizetype sentBefore = h.transport.writes().size();
+    QList<int> tabsBetweenBands;
+    QString refused;       // the tip of a key typed on a band that no code takes
+    QStringList codeShown; // the code box after each code typed on a band
+    bool done = false;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        const auto lineCarries = [&] {
+            QTest::qWait(20);
+            h.clock.runUntilIdle();
+        };
+        lineCarries();
+        auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"));
+        const std::array<const char*, 3> bands{"Picture2", "Picture3", "Picture4"};
+        const QStringList codes{"ff0000", "0000ff", "ffff00"};
+        for (std::size_t r = 0; r < bands.size(); ++r) {
+            QWidget* band = dialog.findChild<QWidget*>(QString::fromLatin1(bands.at(r)));
+            const QString& typed = codes.at(static_cast<qsizetype>(r));
+            if (way == KeyWay::OnTheBands) {
+                int tabs = 0;
+                for (; QApplication::focusWidget() != band && tabs < 60; ++tabs) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                QCOMPARE(QApplication::focusWidget(), band);
+                if (r > 0) {
+                    tabsBetweenBands.append(tabs);
+                }
+                if (r == 1) {
+                    QTest::keyClick(band, 'g');
+                    refused = test::refusalTip(&dialog);
+                }
+                for (const QChar digit : typed) {
+                    QTest::keyClick(band, digit.toLatin1());
+                    lineCarries(); // the line carries the row chosen by the first key before the code
+                }
+                QCOMPARE(QApplication::focusWidget(), band);
+                codeShown.append(code->text());
+            } else {
+                QVERIFY(keysTo(band, r == 0 ? Qt::Key_Tab : Qt::Key_Backtab));
+                QTest::keyClick(band, Qt::Key_Space);
+                lineCarries();
+                QVERIFY(keysTo(code, Qt::Key_Tab));
+                QTest::keyClicks(code, typed);
+            }
+            lineCarries();
+        }
+        QVERIFY(keysTo(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")), Qt::Key_Tab));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        done = true;
+    };
+    h.clickOption(1);
+    QTRY_VERIFY(done && !QApplication::activeModalWidget());
+    if (way == KeyWay::OnTheBands) {
+        QCOMPARE(tabsBetweenBands, (QList<int>{4, 4}));
+        QCOMPARE(refused, ownText(OwnText::ColourCodeRefused, Language::Italian));
+        QCOMPARE(codeShown, (QStringList{"FF0000", "0000FF", "FFFF00"}));
+    }
+
+    const QString& address = h.state.link.LINK_CORRENTE.LINK_ID_RX;
+    const auto frames = [&](Rgb colour) { return forcingFrames(6, address, QStringLiteral("1"), colour); };
+    // The opening's MAX (pressed again by Space, where the code box is the way), its code, then each
+    // row as it is chosen and its code.
+    QList<QByteArray> expected = frames({255, 255, 255});
+    if (way == KeyWay::SpaceThenTheCode) {
+        expected += frames({255, 255, 255});
+    }
+    expected += frames({255, 0, 0});
+    expected += frames({0, 0, 0}) + frames({0, 0, 255});
+    expected += frames({0, 0, 0}) + frames({255, 255, 0});
+    QList<QByteArray> sent;
+    for (qsizetype i = sentBefore; i < h.transport.writes().size(); ++i) {
+        sent.append(h.transport.writes().at(i).bytes);
+    }
+    QCOMPARE(sent, expected);
+
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(storedRow(rows, On), (QStringList{"255", "0", "0"}));
+    QCOMPARE(storedRow(rows, Off), (QStringList{"0", "0", "255"}));
+    QCOMPARE(storedRow(rows, Minuto), (QStringList{"255", "255", "0"}));
+}
+
+// On line, a dimmer's light effects by keys alone: digits typed on the MAX, MIN and START bands go
+// into each row's level field with the keyboard left on the band, Backspace takes one back, and a
+// key no level takes (a letter, a fourth digit) is told at the band. The levels typed reach the lamp
+// when their row is chosen again, by Space on its band, and the link stores them.
+void TestAdvancedOptionsFromLinkEditor::digitsTypedOnADimmerBandGoIntoItsRow() {
+    LinkEditorHarness h;
+    goOnLine(h);
+    h.pickUser(QStringLiteral("Dimmer sala"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QStringList tips;
+    QStringList levelsShown;
+    QList<QByteArray> sentByTyping;
+    QList<QByteArray> sentBySpace;
+    bool done = false;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        const auto lineCarries = [&] {
+            QTest::qWait(20);
+            h.clock.runUntilIdle();
+        };
+        const auto sentSince = [&](qsizetype from) {
+            QList<QByteArray> sent;
+            for (qsizetype i = from; i < h.transport.writes().size(); ++i) {
+                sent.append(h.transport.writes().at(i).bytes);
+            }
+            return sent;
+        };
+        const auto child = [&](const char* name) { return dialog.findChild<QWidget*>(QString::fromLatin1(name)); };
+        lineCarries();
+        const qsizetype beforeTyping = h.transport.writes().size();
+        QVERIFY(keysTo(child("Picture2"), Qt::Key_Tab));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2x"));
+        tips.append(test::refusalTip(&dialog));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("009"));
+        tips.append(test::refusalTip(&dialog));
+        QVERIFY(keysTo(child("Picture3"), Qt::Key_Tab));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+        QVERIFY(keysTo(child("Picture4"), Qt::Key_Tab));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("60"));
+        QCOMPARE(QApplication::focusWidget(), child("Picture4"));
+        for (const char* field : {"Text9_0", "Text9_1", "Text9_6"}) {
+            levelsShown.append(static_cast<QLineEdit*>(child(field))->text());
+        }
+        lineCarries();
+        sentByTyping = sentSince(beforeTyping);
+        const qsizetype beforeSpace = h.transport.writes().size();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        lineCarries();
+        sentBySpace = sentSince(beforeSpace);
+        QVERIFY(keysTo(child("Label29_1"), Qt::Key_Tab));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        done = true;
+    };
+    h.clickOption(1);
+    QTRY_VERIFY(done && !QApplication::activeModalWidget());
+    const QString range = effectNumberField(effect::index(0, effect::Max))->refusal(Language::Italian);
+    QCOMPARE(tips, (QStringList{range, range}));
+    QCOMPARE(levelsShown, (QStringList{"200", "30", "60"}));
+    QCOMPARE(sentByTyping, QList<QByteArray>());
+    const LinkState& link = h.state.link;
+    QCOMPARE(sentBySpace, forcingFrames(7, link.LINK_CORRENTE.LINK_ID_RX, link.LINK_CORRENTE.LINK_NUMERO_USCITA, {60, 60, 60}));
+
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(column(rows.at(1), On), QString("200"));
+    QCOMPARE(column(rows.at(1), Off), QString("30"));
+    QCOMPARE(column(rows.at(1), Minuto), QString("60"));
 }
 
 QTEST_MAIN(TestAdvancedOptionsFromLinkEditor)
