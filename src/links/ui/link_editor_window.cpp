@@ -91,13 +91,15 @@ void Form9::buildControls() {
     image1_->setGeometry(rect());
     image1_->setPixmap(screenBackground(size()));
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    buildMenu();
     buildCommandSide();
     buildUserSide();
     buildModes();
     buildTimes();
     buildBlink();
     buildManagement();
+    // The menu is made last, so that Tab goes round from it (and the help marker after it) to the
+    // command side, where the job begins.
+    buildMenu();
     upperRight_ = SharedPlace({frame4_, frame9_, frame12_, frame6_});
     setKeyboardOrder();
 }

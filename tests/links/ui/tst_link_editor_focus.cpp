@@ -5,6 +5,7 @@
 
 #include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
+#include "common/ui/text_box_guard.h"
 #include "support/focus_audit.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
@@ -288,6 +289,8 @@ void TestLinkEditorFocus::tabReachesTheMessagesOfADisplayWhereTheyShow() {
 // last, and round to the command side again (Shift+Tab back the same way); Space chooses a mode and
 // Enter on COLLEGA stores the link.
 void TestLinkEditorFocus::opensOnTheCommandListAndTabFollowsTheJob() {
+    // As in the program, boxes that only show a value (the stored link's number) take no keyboard.
+    const TextBoxGuard guard;
     LinkEditorHarness h;
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window));
