@@ -170,7 +170,8 @@ public:
     // What the user is told about it, in the language of the interface.
     QString viewingOnlyReason() const;
 
-    // COLLEGA (Image4(1)): stores the pending link.
+    // COLLEGA (Image4(1)): stores the pending link. With none pending it stores nothing and says what the
+    // link still needs, in the words of COLLEGA's hover help: the two points, one of them, or a mode.
     void store();
 
     // LISTA_COMANDANTI / LISTA_COMANDATI: a click chooses the line's other end, a double click shows
@@ -183,9 +184,11 @@ public:
     void deleteShownLink();
     void closeShownLink();
 
-    // The group builder lists the user points: the user list loses its choice. A confirmed or
-    // dropped group reloads the user list, with or without the group entries.
-    void clearUserChoice();
+    // The group builder lists the user points: the user list gives up its choice, as every drop of a
+    // point does, after the one question when a link is pending (false: the link and the choice stay).
+    bool giveUpUserChoice();
+    // A confirmed or dropped group reloads the user list, with or without the group entries; the user
+    // point chosen stays chosen, found again by its key (a group entry that is gone is given up).
     void reloadUserList();
 
     // The command list loaded anew (the learn mode after a new module was entered). The chosen command
@@ -253,9 +256,18 @@ private:
     // The blink editor's pattern: the stored link's, or the default of a new one.
     void showStoredBlink();
     void resetBlink();
-    // No point chosen on that side: its code, its stored links and what names it go from view.
+    // No point chosen on that side any more, whichever way it went (a filter, a header or group entry,
+    // a stored link's review or its deletion, a refused pair, a point gone from the project): its code,
+    // its caption, its stored links or messages and what names it go from view, and with them the pair
+    // (dropPair). Whoever drops a point with a link pending has asked first (mayDropPendingLink).
     void dropUserChoice();
     void dropCommandChoice();
+    // The pair is gone: its mode sentence, its modes, the panel of a chosen mode and the link that
+    // waited to be stored with it.
+    void dropPair();
+    // The entry of the user list that holds the point chosen before a reload: the same key, or for the
+    // group the entry "USA GRUPPO"; -1 when it is not listed any more.
+    int userEntryOf(qint64 key, const QString& text) const;
     void MOSTRA_LINK_SELEZIONATO(qint64 id);
     void followChoice();
     // List1 shown or not, with the heading of the user side that asks for what it offers: the

@@ -65,9 +65,7 @@ void LinkEditor::VERIFICA_PUNTI_SCELTI() {
     case PairVerdict::Silent:
         return;
     case PairVerdict::RefusedRegulator:
-        TESTO_UTILIZZATORE_.clear();
-        view_.userIndex = -1;
-        view_.modeSentence.clear();
+        dropUserChoice();
         refusePair();
         return;
     case PairVerdict::Refused:

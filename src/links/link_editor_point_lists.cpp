@@ -16,7 +16,6 @@ namespace quendel {
 
 namespace {
 
-const QString attenzioneTitle = QStringLiteral("             A T T E N Z I O N E           ");
 const QString notConfirmedText = QStringLiteral("Non hai confermato il collegamento\r\nSei sicuro di non volerlo confermare?");
 const QString messagesCaption = QStringLiteral("SELEZIONA I MESSAGGI DA COMANDARE");
 
@@ -88,7 +87,6 @@ bool LinkEditor::setUserFilters(const QString& name, const QString& moduleCode) 
         // The list starts again with no point chosen: nothing of the point chosen before stays in view.
         fillUserList();
         dropUserChoice();
-        clearModes();
     }
     return true;
 }
@@ -103,7 +101,6 @@ bool LinkEditor::setCommandFilters(const QString& name, const QString& moduleCod
     if (reload) {
         fillCommandList();
         dropCommandChoice();
-        clearModes();
     }
     return true;
 }
@@ -173,7 +170,7 @@ void LinkEditor::chooseUser(int index) {
     showPointIdentity(1, QString());
     s_.state.pendingLink.CONSENSO_UTILIZZATORE.clear();
     if (index < 0 || index >= view_.userEntries.size()) {
-        view_.userIndex = -1;
+        dropUserChoice();
         return;
     }
     const PointListEntry entry = view_.userEntries.at(index);
@@ -188,10 +185,8 @@ void LinkEditor::chooseUser(int index) {
 
     if (entry.text == user_key::creaGruppo || entry.text == user_key::visualizzaGruppo) {
         MODO_GRUPPO = entry.text == user_key::creaGruppo ? QStringLiteral("ON_OFF") : QStringLiteral("MODIFICA");
-        view_.userIndex = -1;
-        view_.userLinks.clear();
-        view_.modeSentence.clear();
-        clearModes();
+        // The entry opens the group builder and chooses no point: the point chosen before goes.
+        dropUserChoice();
         if (showGroupBuilder) {
             showGroupBuilder();
         }
@@ -246,12 +241,7 @@ void LinkEditor::chooseUser(int index) {
     const std::optional<NickRow> row = decoded.rowId > 0 ? nickRow(s_.database, decoded.rowId) : std::nullopt;
     if (!row) {
         // A header, or a point that is gone: no choice.
-        view_.userIndex = -1;
-        view_.userLinks.clear();
-        view_.userCaption.clear();
-        view_.modeSentence.clear();
-        view_.timesShown = false;
-        clearModes();
+        dropUserChoice();
         return;
     }
     s_.state.link.ID_UTILIZZATORE = QString::number(decoded.rowId);
@@ -276,7 +266,7 @@ void LinkEditor::chooseCommand(int index) {
     }
     LinkCorrente& link = s_.state.link.LINK_CORRENTE;
     if (index < 0 || index >= view_.commandEntries.size()) {
-        view_.commandIndex = -1;
+        dropCommandChoice();
         return;
     }
     showPointIdentity(0, QString());
@@ -300,14 +290,9 @@ void LinkEditor::chooseCommand(int index) {
 
     const std::optional<CommandEnd> end = commandEnd(s_.database, entry.key);
     if (!end) {
-        view_.commandIndex = -1;
-        TESTO_COMANDO_.clear();
+        // A header, or a point that is gone: no choice, and the instructions say what the pair needs.
+        dropCommandChoice();
         VERIFICA_PUNTI_SCELTI();
-        view_.commandLinks.clear();
-        view_.commandCaption.clear();
-        view_.modeSentence.clear();
-        view_.timesShown = false;
-        clearModes();
         return;
     }
     TIPO_COMANDO_ = end->TIPO_COMANDO;
@@ -346,10 +331,10 @@ void LinkEditor::dropUserChoice() {
     view_.userIndex = -1;
     showPointIdentity(1, QString());
     s_.state.pendingLink.CONSENSO_UTILIZZATORE.clear();
-    view_.modeSentence.clear();
     view_.userCaption.clear();
     view_.userLinks.clear();
     showMessageList(false);
+    dropPair();
 }
 
 void LinkEditor::dropCommandChoice() {
@@ -357,17 +342,41 @@ void LinkEditor::dropCommandChoice() {
     commandKey_ = 0;
     view_.commandIndex = -1;
     showPointIdentity(0, QString());
-    view_.modeSentence.clear();
     view_.commandCaption.clear();
     view_.commandLinks.clear();
     // The emergency choice belongs to a state-change command: it goes with the command.
     view_.emergencyShown = false;
     emergency_ = false;
+    dropPair();
 }
 
-void LinkEditor::clearUserChoice() {
-    view_.userIndex = -1;
-    TESTO_UTILIZZATORE_.clear();
+void LinkEditor::dropPair() {
+    view_.modeSentence.clear();
+    clearModes();
+    view_.pending = false;
+    view_.timesShown = false;
+    view_.blinkShown = false;
+}
+
+bool LinkEditor::giveUpUserChoice() {
+    if (!mayDropPendingLink()) {
+        return false;
+    }
+    dropUserChoice();
+    return true;
+}
+
+int LinkEditor::userEntryOf(qint64 key, const QString& text) const {
+    if (text.isEmpty()) {
+        return -1;
+    }
+    for (int i = 0; i < view_.userEntries.size(); ++i) {
+        const PointListEntry& entry = view_.userEntries.at(i);
+        if (key != 0 ? entry.key == key : entry.text == text && entry.text == user_key::usaGruppo) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 void LinkEditor::reloadCommandList() {
@@ -383,7 +392,17 @@ void LinkEditor::reloadCommandList() {
 }
 
 void LinkEditor::reloadUserList() {
+    const int chosen = view_.userIndex;
+    const qint64 key = userKey_;
+    const QString text = TESTO_UTILIZZATORE_;
     fillUserList();
+    if (chosen < 0) {
+        return;
+    }
+    view_.userIndex = userEntryOf(key, text);
+    if (view_.userIndex < 0) {
+        dropUserChoice();
+    }
 }
 
 } // namespace quendel

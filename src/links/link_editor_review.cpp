@@ -53,7 +53,6 @@ void LinkEditor::clickUserLinkLine(int row) {
         }
     }
     dropCommandChoice();
-    clearModes();
 }
 
 void LinkEditor::clickCommandLinkLine(int row) {
@@ -67,9 +66,7 @@ void LinkEditor::clickCommandLinkLine(int row) {
             return;
         }
     }
-    view_.userIndex = -1;
-    TESTO_UTILIZZATORE_.clear();
-    view_.modeSentence.clear();
+    dropUserChoice();
 }
 
 void LinkEditor::deleteShownLink() {

@@ -20,6 +20,16 @@ std::optional<NickRow> nickRow(const ProjectDatabase& database, qint64 id) {
                    row.text(QStringLiteral("connesso")), row.text(QStringLiteral("riserva2"))};
 }
 
+int textForWhatTheLinkNeeds(bool userChosen, bool commandChosen) {
+    if (!userChosen && !commandChosen) {
+        return 208;
+    }
+    if (!userChosen) {
+        return 204;
+    }
+    return commandChosen ? 209 : 205;
+}
+
 bool outputInOwnAggregation(const ProjectDatabase& database, const QString& codice, const QString& output) {
     const QueryResult rows = database.query(
         QStringLiteral("SELECT riserva3 FROM nick WHERE codice = ? AND campo = '1' ORDER BY ID LIMIT 1"), {codice});

@@ -11,6 +11,13 @@ class ProjectDatabase;
 // The decisions of the link editor that need no window: reading a chosen point, the command end of
 // a link, and whether two chosen points may be linked.
 
+// The title of the link editor's warnings: a link not yet stored, a link that cannot be stored yet.
+inline const QString attenzioneTitle = QStringLiteral("             A T T E N Z I O N E           ");
+
+// The interface text of COLLEGA's hover help that says what a link still needs before it can be
+// stored: both points (208), the user point (204), the command point (205), or one of the modes (209).
+int textForWhatTheLinkNeeds(bool userChosen, bool commandChosen);
+
 // One row of `nick` as the link editor reads it (LEGGI_RIGA_ID).
 struct NickRow {
     QString codice;

@@ -1,6 +1,8 @@
 #include "links/link_editor.h"
 
+#include "common/dialog_service.h"
 #include "common/state/program_state.h"
+#include "links/link_editor_rules.h"
 #include "links/link_writer.h"
 #include "links/point_list_keys.h"
 #include "store/database_guard.h"
@@ -8,7 +10,30 @@
 #include "store/project_database.h"
 #include "texts/interface_texts.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace quendel {
+
+namespace {
+
+// A text of the help panel said in a message box: its lines without the blanks that place them in
+// the panel, and without the arrow that points from the panel at the modes beside it.
+QString asMessage(const QString& helpText) {
+    static const QRegularExpression arrow(QStringLiteral("-+>+$"));
+    QStringList lines;
+    for (const QString& line : helpText.split(QStringLiteral("\r\n"))) {
+        const QString said = line.trimmed().remove(arrow).trimmed();
+        if (!said.isEmpty()) {
+            lines.append(said);
+        }
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
 
 bool LinkEditor::viewingOnly() const {
     return s_.database.isReadOnly();
@@ -19,7 +44,13 @@ QString LinkEditor::viewingOnlyReason() const {
 }
 
 void LinkEditor::store() {
-    if (!view_.pending || refusingReadOnlyEdit(s_.dialogs, s_.texts, s_.database)) {
+    if (!view_.pending) {
+        // Nothing waits to be stored: COLLEGA says what the link still needs, as its hover help does.
+        const int needs = textForWhatTheLinkNeeds(view_.userIndex >= 0, view_.commandIndex >= 0);
+        s_.dialogs.message(asMessage(text(needs)), attenzioneTitle);
+        return;
+    }
+    if (refusingReadOnlyEdit(s_.dialogs, s_.texts, s_.database)) {
         return;
     }
     // What is stored is what the boxes show once settled, as if the box being typed in were left.
@@ -75,34 +106,29 @@ void LinkEditor::reload(Reload what) {
     view_.timesShown = false;
     view_.blinkShown = false;
     view_.modeSentence.clear();
-    fillCommandLinks();
 
-    // The chosen points are chosen again by their keys: two points of the same name never swap.
+    // The chosen points are chosen again by their keys: two points of the same name never swap. Their
+    // stored links come with them; a point no longer listed is dropped, and nothing of it stays in view.
     const qint64 userKey = userKey_;
     const QString userText = TESTO_UTILIZZATORE_;
     if (what == Reload::Everything) {
         fillUserList();
     }
     view_.userIndex = -1;
-    if (!userText.isEmpty()) {
-        for (int i = 0; i < view_.userEntries.size(); ++i) {
-            const PointListEntry& entry = view_.userEntries.at(i);
-            const bool same = userKey != 0 ? entry.key == userKey : entry.text == userText && entry.text == user_key::usaGruppo;
-            if (same) {
-                chooseUser(i);
-                break;
-            }
-        }
+    if (const int user = userEntryOf(userKey, userText); user >= 0) {
+        chooseUser(user);
+    } else if (!userText.isEmpty()) {
+        dropUserChoice();
     }
     const qint64 commandKey = commandKey_;
     const QString commandText = TESTO_COMANDO_;
     fillCommandList(what);
     if (!commandText.isEmpty()) {
-        for (int i = 0; i < view_.commandEntries.size(); ++i) {
-            if (view_.commandEntries.at(i).key == commandKey) {
-                chooseCommand(i);
-                break;
-            }
+        const auto found = std::ranges::find(view_.commandEntries, commandKey, &PointListEntry::key);
+        if (found != view_.commandEntries.end()) {
+            chooseCommand(static_cast<int>(found - view_.commandEntries.begin()));
+        } else {
+            dropCommandChoice();
         }
     }
     clearModes();

@@ -22,7 +22,6 @@ namespace quendel {
 
 namespace {
 
-const QString attenzioneTitle = QStringLiteral("             A T T E N Z I O N E           ");
 const QString noMessageText = QStringLiteral("Non hai selezionato nessun messaggio  ");
 const QString nuovo = QStringLiteral("NUOVO");
 const QString esisteGia = QStringLiteral("ESISTE_GIA");

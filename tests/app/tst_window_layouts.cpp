@@ -144,6 +144,8 @@ public:
 
     // What the window `name` was designed with that the audit would otherwise take for a fault.
     void allow(const QString& name, const test::LayoutAllowList& allowed) { allowed_.insert(name, allowed); }
+    // How a person reads the window `name`, whose Tab order follows the job rather than the page.
+    void readAreas(const QString& name, const test::ReadingAreas& areas) { readingAreas_.insert(name, areas); }
 
     // Full screen was chosen with these factors. A window larger than the start window is scaled
     // less to fit the screen (the byte graph, a fifth wider, the most): the audit allows for a fifth
@@ -167,7 +169,8 @@ private:
         } else if (row_.endsWith(QLatin1String("-design"))) {
             designTextSizes().insert(seen, test::textSizes(window));
         }
-        faults << test::tabFaults(window) << test::shownValueBoxFaults(window);
+        faults << test::tabFaults(window, readingAreas_.value(window.objectName()))
+               << test::shownValueBoxFaults(window);
         return faults;
     }
 
@@ -191,6 +194,7 @@ private:
     int fullScreenScale_ = 0;
     QMap<QString, QStringList> faults_;
     QMap<QString, test::LayoutAllowList> allowed_;
+    QMap<QString, test::ReadingAreas> readingAreas_;
 };
 
 
@@ -339,7 +343,13 @@ void TestWindowLayouts::everyWindowFits() {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(walk.faults().contains(QStringLiteral("MACRO")));
 
-    // The link editor and its group builder.
+    // The link editor and its group builder. The link editor is read as its job goes: the command
+    // side, the user side, the panel the chosen pair shows at the upper right, then COLLEGA and Esci.
+    walk.readAreas(QStringLiteral("Form9"), {{QStringLiteral("Frame3")},
+                                             {QStringLiteral("Frame2")},
+                                             {QStringLiteral("Frame4"), QStringLiteral("Frame9"),
+                                              QStringLiteral("Frame12"), QStringLiteral("Frame6")},
+                                             {QStringLiteral("Image4_1"), QStringLiteral("Image4_2")}});
     test::clickControl(projectWindow, "Image1_2");
     QWidget* linkEditor = test::shownWindow("Form9");
     walk.audit(QStringLiteral("link-editor"), linkEditor);

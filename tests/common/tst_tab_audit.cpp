@@ -3,6 +3,7 @@
 // reached before the boxes a person types into.
 #include "common/ui/help_marker.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/tab_order.h"
 
 #include "support/focus_audit.h"
 
@@ -34,26 +35,38 @@ Control* place(QWidget& parent, const char* name, const QRect& where) {
 // A bar of two buttons down the left, and beside it a panel of boxes read line by line: a name box
 // and a tick on the first line, a text box that passes Tab on, and a report that cannot be edited.
 // Created in reading order, which is the order Tab follows, but for the help marker at the upper
-// right, made with the bar: its button keeps itself last.
-void tidyWindow(QWidget& window) {
+// right, made with the bar: its button keeps itself last. Made panel first (`panelFirst`), Tab goes
+// through the panel before the bar, as a window whose bar ends the job would have it.
+void tidyWindow(QWidget& window, bool panelFirst = false) {
     window.setObjectName(QStringLiteral("Tidy"));
     window.resize(560, 320);
-    auto* bar = place<QWidget>(window, "bar", QRect(10, 10, 120, 300));
-    auto* save = place<PictureButton>(*bar, "save", QRect(0, 0, 120, 30));
-    save->setText(QStringLiteral("SALVA"));
-    QObject::connect(save, &PictureButton::clicked, &window, [] {});
-    place<QPushButton>(*bar, "leave", QRect(0, 40, 120, 30))->setText(QStringLiteral("ESCI"));
-    auto* help = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("i"), QStringLiteral("shape"), &window);
-    help->setObjectName(QStringLiteral("help"));
-    help->move(516, 10);
-    auto* panel = place<QWidget>(window, "panel", QRect(140, 10, 370, 300));
-    place<QLabel>(*panel, "caption", QRect(0, 0, 60, 26))->setText(QStringLiteral("Nome:"));
-    place<QLineEdit>(*panel, "name", QRect(70, 0, 150, 26));
-    place<QCheckBox>(*panel, "tick", QRect(230, 0, 130, 26))->setText(QStringLiteral("ripeti"));
-    auto* message = place<QTextEdit>(*panel, "message", QRect(0, 40, 360, 100));
-    message->setTabChangesFocus(true);
-    message->setPlainText(QStringLiteral("testo"));
-    place<QPlainTextEdit>(*panel, "report", QRect(0, 150, 360, 100))->setReadOnly(true);
+    const auto makeBar = [&window] {
+        auto* bar = place<QWidget>(window, "bar", QRect(10, 10, 120, 300));
+        auto* save = place<PictureButton>(*bar, "save", QRect(0, 0, 120, 30));
+        save->setText(QStringLiteral("SALVA"));
+        QObject::connect(save, &PictureButton::clicked, &window, [] {});
+        place<QPushButton>(*bar, "leave", QRect(0, 40, 120, 30))->setText(QStringLiteral("ESCI"));
+        auto* help = new HelpMarker(QStringLiteral("Image13"), QStringLiteral("i"), QStringLiteral("shape"), &window);
+        help->setObjectName(QStringLiteral("help"));
+        help->move(516, 10);
+    };
+    const auto makePanel = [&window] {
+        auto* panel = place<QWidget>(window, "panel", QRect(140, 10, 370, 300));
+        place<QLabel>(*panel, "caption", QRect(0, 0, 60, 26))->setText(QStringLiteral("Nome:"));
+        place<QLineEdit>(*panel, "name", QRect(70, 0, 150, 26));
+        place<QCheckBox>(*panel, "tick", QRect(230, 0, 130, 26))->setText(QStringLiteral("ripeti"));
+        auto* message = place<QTextEdit>(*panel, "message", QRect(0, 40, 360, 100));
+        message->setTabChangesFocus(true);
+        message->setPlainText(QStringLiteral("testo"));
+        place<QPlainTextEdit>(*panel, "report", QRect(0, 150, 360, 100))->setReadOnly(true);
+    };
+    if (panelFirst) {
+        makePanel();
+        makeBar();
+    } else {
+        makeBar();
+        makePanel();
+    }
 }
 
 // A control that keeps Tab as a page that scrolls with every key would, but lets Shift+Tab go.
@@ -74,6 +87,8 @@ private slots:
     void aTidyWindowHasNoFaults();
     void findsEachFault_data();
     void findsEachFault();
+    void readsAWindowInTheOrderOfItsJob_data();
+    void readsAWindowInTheOrderOfItsJob();
 };
 
 void TestTabAudit::aTidyWindowHasNoFaults() {
@@ -162,6 +177,42 @@ void TestTabAudit::findsEachFault() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QStringList found = test::tabFaults(window);
+    found.removeDuplicates();
+    QCOMPARE(found, faults);
+}
+
+void TestTabAudit::readsAWindowInTheOrderOfItsJob_data() {
+    QTest::addColumn<test::ReadingAreas>("areas");
+    QTest::addColumn<bool>("stepBack");
+    QTest::addColumn<QStringList>("faults");
+    const test::ReadingAreas job{{QStringLiteral("panel")}, {QStringLiteral("bar")}};
+    QTest::newRow("the panel before the bar, as its job is read") << job << false << QStringList();
+    QTest::newRow("the same order read as the page")
+        << test::ReadingAreas() << false
+        << QStringList{QStringLiteral("Tab goes from the help button help/Image13 to panel/name, not round to the "
+                                      "first stop bar/save")};
+    QTest::newRow("a step back up within an area")
+        << job << true
+        << QStringList{QStringLiteral("Tab goes from panel/message back to panel/tick, which reads before it")};
+}
+
+// The tidy window whose Tab goes through the panel first and then the bar, its help button after the
+// bar: read as its job (the panel, then the bar) it has no fault, read as the page its help button
+// leads to the wrong first stop; a step back up inside the panel is found either way.
+void TestTabAudit::readsAWindowInTheOrderOfItsJob() {
+    QFETCH(test::ReadingAreas, areas);
+    QFETCH(bool, stepBack);
+    QFETCH(QStringList, faults);
+    QWidget window;
+    tidyWindow(window, true);
+    const auto named = [&window](const char* name) { return window.findChild<QWidget*>(QLatin1String(name)); };
+    if (stepBack) {
+        orderTabStops({named("name"), named("message"), named("tick"), named("report")});
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    named("name")->setFocus();
+    QStringList found = test::tabFaults(window, areas);
     found.removeDuplicates();
     QCOMPARE(found, faults);
 }

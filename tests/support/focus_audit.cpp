@@ -102,14 +102,32 @@ const QWidget* childHolding(const QWidget* control, const QWidget* ancestor) {
     return control;
 }
 
-// Whether `first` plainly reads before `second`, compared where the panels that hold them stand in
-// the one that holds both: it is higher up in the same column (wholly above, and sharing part of its
-// width), or to its left on the same line (sharing at least half the height of the lower one) or on a
-// line above. A control higher up in a column to the right may be read after it (the columns of a
-// window are read one after the other), and controls placed across each other in either order.
-bool readsBefore(const QWidget* first, const QWidget* second) {
+// The area of `areas` that holds `control` (or is it), -1 when none does.
+qsizetype areaOf(const QWidget* control, const ReadingAreas& areas) {
+    for (const QWidget* at = control; at != nullptr; at = at->parentWidget()) {
+        for (qsizetype area = 0; area < areas.size(); ++area) {
+            if (areas.at(area).contains(at->objectName())) {
+                return area;
+            }
+        }
+    }
+    return -1;
+}
+
+// Whether `first` plainly reads before `second`: by the order of `areas` when the two lie in two of
+// them, else compared where the panels that hold them stand in the one that holds both: it is higher
+// up in the same column (wholly above, and sharing part of its width), or to its left on the same line
+// (sharing at least half the height of the lower one) or on a line above. A control higher up in a
+// column to the right may be read after it (the columns of a window are read one after the other),
+// and controls placed across each other in either order.
+bool readsBefore(const QWidget* first, const QWidget* second, const ReadingAreas& areas) {
     if (first->isAncestorOf(second) || second->isAncestorOf(first)) {
         return false;
+    }
+    const qsizetype firstArea = areaOf(first, areas);
+    const qsizetype secondArea = areaOf(second, areas);
+    if (firstArea >= 0 && secondArea >= 0 && firstArea != secondArea) {
+        return firstArea < secondArea;
     }
     const QWidget* common = first->parentWidget();
     while (common != nullptr && !common->isAncestorOf(second)) {
@@ -256,17 +274,17 @@ bool isHelpButton(const QWidget* stop) {
 // The steps of `round` that go back against reading order, counted from a stop that nothing reads
 // before. The help button, once the boxes a person types into are all read, comes last: Tab reaches
 // it from the window's last other stop and goes from it round to the first.
-void readingOrderFaults(QWidget& window, const QList<QWidget*>& round, QStringList& faults) {
+void readingOrderFaults(QWidget& window, const QList<QWidget*>& round, const ReadingAreas& areas, QStringList& faults) {
     QList<QWidget*> read;
     std::ranges::copy_if(round, std::back_inserter(read), [](const QWidget* stop) { return !isHelpButton(stop); });
-    const auto readFirst = std::ranges::find_if(read, [&read](const QWidget* stop) {
-        return std::ranges::none_of(read, [stop](const QWidget* other) { return readsBefore(other, stop); });
+    const auto readFirst = std::ranges::find_if(read, [&read, &areas](const QWidget* stop) {
+        return std::ranges::none_of(read, [stop, &areas](const QWidget* other) { return readsBefore(other, stop, areas); });
     });
     const qsizetype first = readFirst == read.end() ? 0 : readFirst - read.begin();
     for (qsizetype step = 0; step + 1 < read.size(); ++step) {
         const QWidget* from = read.at((first + step) % read.size());
         const QWidget* to = read.at((first + step + 1) % read.size());
-        if (readsBefore(to, from)) {
+        if (readsBefore(to, from, areas)) {
             faults << QStringLiteral("Tab goes from %1 back to %2, which reads before it")
                           .arg(pathOf(*from, window), pathOf(*to, window));
         }
@@ -442,7 +460,7 @@ QStringList unseenFocusStops(QWidget& window) {
     return unseen;
 }
 
-QStringList tabFaults(QWidget& window) {
+QStringList tabFaults(QWidget& window, const ReadingAreas& areas) {
     const QPointer<QWidget> before = QApplication::focusWidget();
     QStringList faults;
     if (!window.isActiveWindow()) {
@@ -455,7 +473,7 @@ QStringList tabFaults(QWidget& window) {
     start->setFocus(Qt::TabFocusReason);
     const QList<QWidget*> round = tabRound(window, *start, faults);
     backtabRound(window, round, faults);
-    readingOrderFaults(window, round, faults);
+    readingOrderFaults(window, round, areas, faults);
     coveredStopFaults(window, round, faults);
     idleStopFaults(window, round, faults);
     if (before) {

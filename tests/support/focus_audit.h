@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -12,6 +13,13 @@ namespace quendel::test {
 // The focus ends where it was.
 QStringList unseenFocusStops(QWidget& window);
 
+// How a person reads a window whose Tab order follows the job rather than the page: its areas in the
+// order they are read, each named by the object names of the panels (or lone controls) that make it,
+// panels that take turns in one place making one area. A control of an earlier area reads before a
+// control of a later one wherever the two stand; within an area, or outside every area, the page's
+// reading order holds.
+using ReadingAreas = QList<QStringList>;
+
 // Goes round an active window (an inactive one is a fault in itself) with the keys as a person does, Tab from each control it stops at and
 // Shift+Tab back, and describes every fault of that path, one line each, naming the controls by their
 // path of object names:
@@ -22,7 +30,7 @@ QStringList unseenFocusStops(QWidget& window);
 //    leaves (higher up in the same column, or further left on the same line or a line above), other
 //    than the step from the last control round to the first. Columns are read one after the other,
 //    and controls are compared as the panels that hold them: a panel's controls are read together,
-//    where the panel stands;
+//    where the panel stands (or in the place `areas` gives it);
 //  - a stop under another control: a visible control, painted after it, stands over part of it
 //    (a panel shown in its place that left it shown beneath), so that the keys go where the person
 //    sees the focus frame over another control; a control laid wholly on the stop as on its ground
@@ -30,7 +38,7 @@ QStringList unseenFocusStops(QWidget& window);
 //  - a stop that does nothing: a caption that takes the focus, or an enabled control drawn as a
 //    greyed one (its caption stands out from its background by less than 3 to 1).
 // The focus ends where it was.
-QStringList tabFaults(QWidget& window);
+QStringList tabFaults(QWidget& window, const ReadingAreas& areas = {});
 
 // Goes over the boxes of a shown, active window that show a value and take no typing (read-only and
 // greyed boxes, captions drawn as boxes, the boxes marked so) where a click reaches them, as a person

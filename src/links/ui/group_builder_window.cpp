@@ -131,12 +131,20 @@ void Form17::showFor(const QString& MODO_GRUPPO) {
 }
 
 void Form17::chooseKind(int kind) {
+    // Listing the points gives up the user point chosen in the link editor, as every drop of a point
+    // does: with a link waiting to be stored there, only once the person lets it go.
+    if (!editor_.giveUpUserChoice()) {
+        QRadioButton* option = option1_[static_cast<std::size_t>(kind)];
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+        return;
+    }
     editor_.TIPO_GRUPPO = kind;
     MOSTRA_ELENCO_GRUPPO();
 }
 
 void Form17::MOSTRA_ELENCO_GRUPPO() {
-    editor_.clearUserChoice();
     builder_.list(editor_.view().userEntries, editor_.TIPO_GRUPPO);
     qDeleteAll(check1_);
     check1_.clear();

@@ -91,21 +91,26 @@ void Form9::buildControls() {
     image1_->setGeometry(rect());
     image1_->setPixmap(screenBackground(size()));
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    buildMenu();
     buildCommandSide();
     buildUserSide();
     buildModes();
     buildTimes();
     buildBlink();
     buildManagement();
+    // The menu is made last, so that Tab goes round from it (and the help marker after it) to the
+    // command side, where the job begins.
+    buildMenu();
     upperRight_ = SharedPlace({frame4_, frame9_, frame12_, frame6_});
     setKeyboardOrder();
 }
 
 void Form9::setKeyboardOrder() {
-    // Tab goes through the controls in reading order: the menu, the panel shown at the upper right,
-    // the command side, the user side, and last the help marker. Hidden controls are passed over.
-    QList<QWidget*> order{image4_[1], image4_[2]};
+    // Tab follows the job: the command side, where a person begins and where the window opens with the
+    // keyboard on the command list, then the user side, the panel the chosen pair shows at the upper
+    // right (the modes, the times, the blink or a stored link's review), then COLLEGA and Esci; the
+    // help marker keeps itself last. Hidden controls are passed over.
+    QList<QWidget*> order{text8_, text18_, comboComandi_, check3_, label26_[0], listaComandati_};
+    order.append({text16_, text17_, comboUtilizzatori_, label26_[1], check2_, list1_, listaComandanti_});
     for (std::size_t i = 1; i <= 9; ++i) {
         order.append(option1_[i]);
     }
@@ -120,14 +125,14 @@ void Form9::setKeyboardOrder() {
     order.append({image6_.begin(), image6_.end()});
     order.append({option2_[1], text22_, text23_, option2_[2], label29_[1]});
     order.append({label24_[0], label24_[1]});
-    order.append({text8_, text18_, comboComandi_, check3_, label26_[0], listaComandati_});
-    order.append({text16_, text17_, comboUtilizzatori_, label26_[1], check2_, list1_, listaComandanti_});
+    order.append({image4_[1], image4_[2]});
     for (QWidget* control : order) {
         if (qobject_cast<PictureButton*>(control)) {
             control->setFocusPolicy(Qt::StrongFocus);
         }
     }
     orderTabStops(order);
+    comboComandi_->setFocus(Qt::OtherFocusReason);
 }
 
 void Form9::buildMenu() {

@@ -1,13 +1,17 @@
 // Where the keyboard goes in the link editor and its group builder as panels and dialogs come and go,
 // and that a person sees it there.
 #include "links/ui/link_editor_harness.h"
+#include "links/ui/link_editor_window_kit.h"
 
 #include "common/ui/focus_frame.h"
 #include "common/ui/focus_return.h"
+#include "common/ui/text_box_guard.h"
 #include "support/focus_audit.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
+#include <QAbstractItemView>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -33,14 +37,14 @@ void backInFront(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// The pair chosen with the mouse, then Tab from the menu's last entry to the first mode offered, which
-// Space chooses.
+// The pair chosen with the mouse, then Tab from the user side's last stop, its list of stored links, to
+// the first mode offered, which Space chooses.
 void chooseFirstModeBySpace(LinkEditorHarness& h, const QString& user, qint64 userKey, const QString& command) {
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window));
     h.pickUser(user, userKey);
     h.pickCommand(command);
-    QVERIFY(test::tabTo(h.control(QStringLiteral("Image4_2"))));
+    QVERIFY(test::tabTo(h.control(QStringLiteral("LISTA_COMANDANTI"))));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* mode = qobject_cast<QRadioButton*>(QApplication::focusWidget());
     QVERIFY(mode && mode->parentWidget()->objectName() == QStringLiteral("Frame4"));
@@ -53,6 +57,35 @@ QStringList names(const QList<QWidget*>& controls) {
         out.append(control->objectName());
     }
     return out;
+}
+
+// The link editor's areas in the order its job reads them: the command side, the user side, the
+// panel the chosen pair shows at the upper right, then the menu's COLLEGA and Esci.
+const test::ReadingAreas linkEditorJob{{QStringLiteral("Frame3")},
+                                       {QStringLiteral("Frame2")},
+                                       {QStringLiteral("Frame4"), QStringLiteral("Frame9"), QStringLiteral("Frame12"),
+                                        QStringLiteral("Frame6")},
+                                       {QStringLiteral("Image4_1"), QStringLiteral("Image4_2")}};
+
+// Chooses the entry `text` (the one with `key` when given) of a point list that has the keyboard, by
+// the keys alone: F4 opens it, Home and Down walk to the entry, Enter takes it.
+void chooseByKeys(QComboBox* list, const QString& text, qint64 key = -1) {
+    QCOMPARE(QApplication::focusWidget(), list);
+    const int index = test::entryIndex(list, text, key < 0 ? QVariant() : QVariant(key));
+    QVERIFY(index >= 0);
+    QTest::keyClick(list, Qt::Key_F4);
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    test::listOpenedOrClosed(list);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    test::listOpenedOrClosed(list);
+    QCOMPARE(list->currentIndex(), index);
+    QCOMPARE(QApplication::focusWidget(), list);
 }
 
 } // namespace
@@ -68,6 +101,9 @@ private slots:
     void choosingAKindHandsTheKeyboardToTheFirstPoint_data();
     void choosingAKindHandsTheKeyboardToTheFirstPoint();
     void tabReachesTheMessagesOfADisplayWhereTheyShow();
+    void opensOnTheCommandListAndTabFollowsTheJob();
+    void collegaWithNothingPendingSaysWhatIsMissing_data();
+    void collegaWithNothingPendingSaysWhatIsMissing();
 
 private:
     const FocusReturn focusReturn_;
@@ -245,6 +281,110 @@ void TestLinkEditorFocus::tabReachesTheMessagesOfADisplayWhereTheyShow() {
     QCOMPARE(h.navigator.calls, QStringList());
     QCOMPARE(h.visibleOptions(), modes);
     QCOMPARE(test::focusNotSeenOn(*messages), QString());
+}
+
+// The window opens with the keyboard on the command list, where the job begins. The job done by keys:
+// a command point, Tab on to the user list, a user point; with the modes of the pair offered, Tab goes
+// down the command side, the user side, the modes as they stand, then COLLEGA and Esci, the help "i"
+// last, and round to the command side again (Shift+Tab back the same way); Space chooses a mode and
+// Enter on COLLEGA stores the link.
+void TestLinkEditorFocus::opensOnTheCommandListAndTabFollowsTheJob() {
+    // As in the program, boxes that only show a value (the stored link's number) take no keyboard.
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    QCOMPARE(test::focusNotSeenOn(*h.commands()), QString());
+
+    chooseByKeys(h.commands(), QStringLiteral("Puls sala"));
+    QVERIFY(test::tabTo(h.users()));
+    chooseByKeys(h.users(), QStringLiteral("Luce sala "), 9);
+    const QStringList modes = [&h] {
+        QStringList shown;
+        for (int i = 1; i <= 9; ++i) {
+            if (h.option(i)->isVisible()) {
+                shown.append(h.option(i)->objectName());
+            }
+        }
+        return shown;
+    }();
+    QCOMPARE(modes.size(), 6);
+    const QStringList expected = QStringList{"Combo_UTILIZZATORI", "Label26_1", "LISTA_COMANDANTI"} + modes +
+                                 QStringList{"Image4_1", "Image4_2", "Image13", "Text8", "Text18", "Combo_COMANDI",
+                                             "Check3", "Label26_0", "LISTA_COMANDATI", "Text16", "Text17"};
+    QCOMPARE(names(test::tabStops(*h.window)), expected);
+    QCOMPARE(test::tabFaults(*h.window, linkEditorJob), QStringList());
+
+    QVERIFY(test::tabTo(h.option(1)));
+    QTest::keyClick(h.option(1), Qt::Key_Space);
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    QWidget* collega = h.control(QStringLiteral("Image4_1"));
+    QVERIFY(test::tabTo(collega));
+    QTest::keyClick(collega, Qt::Key_Return);
+    QCOMPARE(h.linkRows().size(), 2);
+    QCOMPARE(h.dialogs.shown().size(), 0);
+}
+
+void TestLinkEditorFocus::collegaWithNothingPendingSaysWhatIsMissing_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<qint64>("userKey");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<int>("hoverText");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("nothing chosen, Enter")
+        << QString() << qint64(-1) << QString() << true << 208
+        << "NUOVO COLLEGAMENTO\r\nPrimo passo :\r\nPrima di poter collegare devi selezionare un punto di comando e "
+           "un punto utilizzatore";
+    QTest::newRow("a command point, a click")
+        << QString() << qint64(-1) << "Puls sala" << false << 204
+        << "Per realizzare un collegamento seleziona anche un punto utilizzatore";
+    QTest::newRow("a user point, Enter") << "Luce sala " << qint64(9) << QString() << true << 205
+                                         << "Per realizzare un collegamento seleziona anche un punto di comando";
+    QTest::newRow("both points and their modes, a click")
+        << "Luce sala " << qint64(9) << "Puls sala" << false << 209
+        << "Prima di poter collegare devi selezionare un modo di funzionamento tra quelli elencati  qua a  destra";
+}
+
+// COLLEGA, drawn off while no link waits, still answers Enter and a click: it stores nothing and says
+// in a message what the link needs, in the words its hover help shows there.
+void TestLinkEditorFocus::collegaWithNothingPendingSaysWhatIsMissing() {
+    QFETCH(QString, user);
+    QFETCH(qint64, userKey);
+    QFETCH(QString, command);
+    QFETCH(bool, byKeys);
+    QFETCH(int, hoverText);
+    QFETCH(QString, said);
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    if (!user.isEmpty()) {
+        h.pickUser(user, userKey);
+    }
+    if (!command.isEmpty()) {
+        h.pickCommand(command);
+    }
+    QWidget* collega = h.control(QStringLiteral("Image4_1"));
+    test::hover(collega);
+    QVERIFY(h.control(QStringLiteral("Frame5"))->isVisible());
+    QCOMPARE(h.control<QLabel>(QStringLiteral("Label15"))->text(), link_window::keepArrowsWhole(h.texts.text(hoverText)));
+
+    h.dialogs.clear();
+    if (byKeys) {
+        QVERIFY(test::tabTo(collega));
+        QTest::keyClick(collega, Qt::Key_Return);
+    } else {
+        test::click(collega);
+    }
+    QCOMPARE(h.dialogs.shown().size(), 1);
+    QCOMPARE(h.dialogs.shown().first().text, said);
+    QCOMPARE(h.dialogs.shown().first().title, QStringLiteral("             A T T E N Z I O N E           "));
+    QCOMPARE(h.dialogs.shown().first().buttons, DialogService::Buttons::Ok);
+    QVERIFY(h.linkRows().isEmpty());
+    QVERIFY(!h.control<QTimer>("Timer1")->isActive());
+    if (byKeys) {
+        QCOMPARE(QApplication::focusWidget(), collega);
+    }
 }
 
 QTEST_MAIN(TestLinkEditorFocus)

@@ -3,10 +3,13 @@
 #include "common/dialog_service.h"
 #include "common/ui/widget_dialog_service.h"
 #include "support/question_typing.h"
+#include "support/visible_window.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 
 using namespace quendel;
 using test::LinkEditorHarness;
@@ -44,6 +47,7 @@ void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst_data() {
     QTest::newRow("double-click on a stored link of the user point") << "storedReview";
     QTest::newRow("typing a command name filter") << "nameFilter";
     QTest::newRow("typing a whole user module code") << "codeFilter";
+    QTest::newRow("a kind chosen in the group builder, which lists the user points") << "groupKind";
 }
 
 // With a link chosen and not stored, any change of a chosen point asks the one question. No keeps
@@ -52,6 +56,13 @@ void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst_data() {
 void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst() {
     QFETCH(QString, way);
     LinkEditorHarness h;
+    // The group builder opened first, to choose a kind of point once the link waits.
+    QWidget* builder = nullptr;
+    if (way == u"groupKind") {
+        h.pickUser(QStringLiteral("CREA GRUPPO"));
+        builder = test::visibleWindow("Form17");
+        QVERIFY(builder);
+    }
     // A stored link of the relay, so that its list of commanding points has a line.
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
@@ -85,6 +96,8 @@ void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst() {
             test::doubleClickLine(stored, 0);
         } else if (way == u"nameFilter") {
             QTest::keyClicks(nameFilter, QStringLiteral("p"));
+        } else if (way == u"groupKind") {
+            test::click(builder->findChild<QWidget*>(QStringLiteral("Option1_1")));
         } else {
             QTest::keyClicks(codeFilter, QStringLiteral("0C0C11"));
         }
@@ -108,6 +121,11 @@ void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst() {
     // Only the character that would have reloaded the list is taken back.
     QCOMPARE(codeFilter->text(), way == u"codeFilter" ? QStringLiteral("0C0C1") : QString());
     QVERIFY(!h.control("Frame6")->isVisible());
+    if (builder != nullptr) {
+        // The builder still asks for a kind, none of them chosen.
+        QVERIFY(builder->findChild<QWidget*>(QStringLiteral("Frame4"))->isVisible());
+        QVERIFY(!builder->findChild<QRadioButton*>(QStringLiteral("Option1_1"))->isChecked());
+    }
     // Kept, it is the link COLLEGA stores.
     h.dialogs.clear();
     h.store();
@@ -131,6 +149,10 @@ void TestLinkEditorPending::everyWayOfChangingAPointAsksFirst() {
         QCOMPARE(h.commands()->currentText(), QStringLiteral("Puls sala"));
     } else if (way == u"storedReview") {
         QVERIFY(h.control("Frame6")->isVisible());
+    } else if (way == u"groupKind") {
+        QVERIFY(builder->findChild<QWidget*>(QStringLiteral("Frame2"))->isVisible());
+        QCOMPARE(h.users()->currentIndex(), -1);
+        QCOMPARE(h.control<QLabel>("Label5")->text(), QString());
     } else {
         QVERIFY(h.commands()->currentText() != QStringLiteral("Interruttore"));
     }

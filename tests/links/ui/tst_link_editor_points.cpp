@@ -30,7 +30,26 @@ private slots:
     void pointListsMoveFromTheEntryTheyShow();
     void pointIdentityOpensTheModuleEditor_data();
     void pointIdentityOpensTheModuleEditor();
+    void aConfirmedGroupLeavesOnlyAChosenPointDescribed_data();
+    void aConfirmedGroupLeavesOnlyAChosenPointDescribed();
+    void aLinkDeletedFromItsReviewLeavesNothingOfTheDroppedPoint_data();
+    void aLinkDeletedFromItsReviewLeavesNothingOfTheDroppedPoint();
 };
+
+namespace {
+
+// What a side of the link editor shows of its chosen point: the entry its list shows, the point's
+// identity, the caption over its stored links, and those links.
+QStringList sideShows(const LinkEditorHarness& h, int side) {
+    QComboBox* list = side == 0 ? h.commands() : h.users();
+    return {list->currentText(), h.control<QLabel>(controlArrayName("Label26", side))->text(),
+            h.control<QLabel>(side == 0 ? "Label6" : "Label5")->text(),
+            h.lines(side == 0 ? "LISTA_COMANDATI" : "LISTA_COMANDANTI").join(u'|')};
+}
+
+const QStringList nothingShown{QString(), QString(), QString(), QString()};
+
+} // namespace
 
 // The user side's heading asks for what its place offers: the messages of a display module while
 // they are listed, a user point once a point of another kind is chosen.
@@ -244,6 +263,102 @@ void TestLinkEditorPoints::aCodeFilterTellsAKeyItDoesNotTake() {
     QCOMPARE(codeFilter->text(), QStringLiteral("0C0C"));
     QCOMPARE(test::refusalTip(codeFilter->window()), ownText(OwnText::HexadecimalDigitsOnly, Language::Italian));
     QVERIFY(h.dialogs.shown().isEmpty());
+}
+
+
+void TestLinkEditorPoints::aConfirmedGroupLeavesOnlyAChosenPointDescribed_data() {
+    QTest::addColumn<bool>("chosenMeanwhile");
+    QTest::newRow("the dimmer chosen before the group was made") << false;
+    QTest::newRow("a relay chosen while the group builder is open") << true;
+}
+
+// A dimmer chosen, then "CREA GRUPPO", a relay ticked and CONFERMA: the user side shows no point, and
+// nothing of the dimmer (its caption, its identity, its links, the modes of the pair) is left there;
+// a point chosen while the builder was open stays chosen, with what describes it. The command side
+// keeps its point.
+void TestLinkEditorPoints::aConfirmedGroupLeavesOnlyAChosenPointDescribed() {
+    QFETCH(bool, chosenMeanwhile);
+    LinkEditorHarness h;
+    h.pickCommand(QStringLiteral("Puls sala"));
+    const QStringList command = sideShows(h, 0);
+    h.pickUser(QString(), user_key::pointKey(30, user_key::Band::Dimmer));
+    QCOMPARE(sideShows(h, 1).mid(0, 3),
+             (QStringList{"Dimmer sala", "100130/1", QStringLiteral("Dimmer sala") + h.texts.text(206)}));
+    QVERIFY(!h.visibleOptions().isEmpty());
+
+    h.pickUser(QStringLiteral("CREA GRUPPO"));
+    QWidget* builder = test::visibleWindow("Form17");
+    QVERIFY(builder);
+    test::click(builder->findChild<QWidget*>(QStringLiteral("Option1_1")));
+    auto* first = builder->findChild<QCheckBox*>(QStringLiteral("Check1_1"));
+    QVERIFY(first);
+    test::click(first);
+    if (chosenMeanwhile) {
+        h.pickUser(QStringLiteral("Luce sala "), 9);
+    }
+    test::click(builder->findChild<QWidget*>(QStringLiteral("Label29")));
+    QVERIFY(!builder->isVisible());
+    QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
+
+    if (chosenMeanwhile) {
+        QCOMPARE(h.users()->currentData().toLongLong(), qint64(9));
+        QCOMPARE(sideShows(h, 1), (QStringList{"Luce sala ", "0A0111/1", QStringLiteral("Luce sala ") + h.texts.text(206), ""}));
+        QVERIFY(!h.visibleOptions().isEmpty());
+    } else {
+        QCOMPARE(h.users()->currentIndex(), -1);
+        QCOMPARE(sideShows(h, 1), nothingShown);
+        QCOMPARE(h.visibleOptions(), QStringList());
+    }
+    QCOMPARE(h.control<QLabel>("Label18")->text(), QStringLiteral("SELEZIONA UN PUNTO UTILIZZATORE"));
+    QCOMPARE(sideShows(h, 0), command);
+}
+
+void TestLinkEditorPoints::aLinkDeletedFromItsReviewLeavesNothingOfTheDroppedPoint_data() {
+    QTest::addColumn<int>("reviewedFrom"); // the side whose list of stored links the review opens from
+    QTest::addColumn<QString>("line");     // the line of that list double-clicked
+    QTest::addColumn<QString>("left");     // what that list holds once the link is deleted
+    QTest::newRow("reviewed from the user side") << 1 << "Puls sala" << "Interruttore";
+    QTest::newRow("reviewed from the command side") << 0 << "Luce sala " << "Luce cucina ";
+}
+
+// The relay driven by a switch and a button, the button driving a second relay too; the relay and
+// the button chosen. One of their links reviewed from a side's list of stored links drops the other
+// side's point, and once the link is deleted that side still shows nothing of it (neither its entry,
+// its identity, its caption nor its stored links, although it has others); the reviewed side keeps
+// its point, its list without the deleted link.
+void TestLinkEditorPoints::aLinkDeletedFromItsReviewLeavesNothingOfTheDroppedPoint() {
+    QFETCH(int, reviewedFrom);
+    QFETCH(QString, line);
+    QFETCH(QString, left);
+    LinkEditorHarness h;
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(1);
+    h.store();
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    h.store();
+    h.pickUser(QStringLiteral("Luce cucina "), 10);
+    h.clickOption(1);
+    h.store();
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    QCOMPARE(h.lines("LISTA_COMANDANTI"), (QStringList{"Interruttore", "Puls sala"}));
+    QCOMPARE(h.lines("LISTA_COMANDATI"), (QStringList{"Luce sala ", "Luce cucina "}));
+    QStringList kept = sideShows(h, reviewedFrom);
+
+    const QString listName = reviewedFrom == 1 ? QStringLiteral("LISTA_COMANDANTI") : QStringLiteral("LISTA_COMANDATI");
+    test::doubleClickLine(h.control<QListWidget>(listName), static_cast<int>(h.lines(listName).indexOf(line)));
+    QVERIFY(h.control("Frame6")->isVisible());
+    QCOMPARE(sideShows(h, 1 - reviewedFrom), nothingShown);
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
+    h.clickControl(QStringLiteral("Label24_0"));
+    QCOMPARE(h.linkRows().size(), 4);
+    QVERIFY(!h.control("Frame6")->isVisible());
+
+    QCOMPARE(sideShows(h, 1 - reviewedFrom), nothingShown);
+    kept[3] = left;
+    QCOMPARE(sideShows(h, reviewedFrom), kept);
+    QCOMPARE(h.visibleOptions(), QStringList());
 }
 
 QTEST_MAIN(TestLinkEditorPoints)

@@ -47,7 +47,6 @@ private slots:
     void escapeClosesTheGroupBuilderWithoutConfirming();
     void blinkPanelHighlightsThePatternAndRunsItsPreview();
     void typedBlinkTimesAreStoredByCollegaAndShownSettled();
-    void keyboardReachesTheControlsInReadingOrder();
     void menuButtonsShowTheirLooks();
     void helpArrowsStayWithTheirWords();
 };
@@ -557,17 +556,6 @@ void TestLinkEditorWindow::typedBlinkTimesAreStoredByCollegaAndShownSettled() {
 
 namespace {
 
-// The names of the controls that Tab reaches, one after the other, from `from`.
-QStringList tabbedFrom(QWidget* from, int steps) {
-    from->setFocus(Qt::TabFocusReason);
-    QStringList reached;
-    for (int i = 0; i < steps; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        reached.append(QApplication::focusWidget()->objectName());
-    }
-    return reached;
-}
-
 // The look a menu button shows, told from its picture: filled amber when lit, an amber outline when
 // ready, a grey one when off.
 QString lookOf(QWidget* button) {
@@ -581,39 +569,6 @@ QString lookOf(QWidget* button) {
 }
 
 } // namespace
-
-// Tab goes from the menu to the modes and on to the command side; the point lists, AUTOSELECT and
-// the point identities are reached on the way; a mode and COLLEGA are chosen from the keyboard.
-void TestLinkEditorWindow::keyboardReachesTheControlsInReadingOrder() {
-    LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
-    // The window opens with the focus on its first control, COLLEGA, at the upper left.
-    QCOMPARE(QApplication::focusWidget(), h.control("Image4_1"));
-    h.pickUser(QStringLiteral("Luce sala "), 9);
-    h.pickCommand(QStringLiteral("Puls sala"));
-    QStringList modes;
-    for (int i = 1; i <= 9; ++i) {
-        if (h.option(i)->isVisible()) {
-            modes.append(h.option(i)->objectName());
-        }
-    }
-    QVERIFY(!modes.isEmpty());
-    QCOMPARE(tabbedFrom(h.control("Image4_1"), static_cast<int>(modes.size()) + 2),
-             (QStringList{"Image4_2"} + modes + QStringList{"Text8"}));
-    QCOMPARE(tabbedFrom(h.commands(), 5),
-             (QStringList{"Check3", "Label26_0", "LISTA_COMANDATI", "Text16", "Text17"}));
-    QCOMPARE(tabbedFrom(h.users(), 2), (QStringList{"Label26_1", "LISTA_COMANDANTI"}));
-
-    h.option(1)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(h.option(1), Qt::Key_Space);
-    QVERIFY(h.control<QTimer>("Timer1")->isActive());
-    h.control("Image4_2")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image4_1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(h.linkRows().size(), 2);
-}
 
 // COLLEGA is off and Esci ready; the one under the pointer is lit until the pointer is over the
 // background again; a pending link makes COLLEGA blink between lit and off until it is stored.
