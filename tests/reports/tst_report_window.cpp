@@ -267,13 +267,15 @@ void TestReportWindow::aPdfOnAFullDiskIsToldAndLeavesNoFile() {
     const QString pdf = h.folder.filePath(QStringLiteral("Comandi.pdf"));
     const QStringList before = QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     bool askedToOverwrite = false;
+    // The watch for a question ends with the test, so that it never answers a later test's question.
+    const QObject questionWatch;
     const auto printThroughTheDialog = [&] {
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
             auto* fileName = QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("filename"));
             QVERIFY(fileName && fileName->isEnabled());
             // The dialog's question about a file that stands there is answered yes, and noted.
-            QTimer::singleShot(500, [&] {
+            QTimer::singleShot(500, &questionWatch, [&] {
                 if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     askedToOverwrite = true;
                     QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
