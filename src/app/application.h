@@ -20,6 +20,7 @@
 #include "common/ui/chosen_choice_focus.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/list_highlight.h"
+#include "common/ui/question_letters.h"
 #include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/widget_dialog_service.h"
@@ -88,6 +89,8 @@ private:
     FocusReturn focusReturn_;
     // The keyboard that comes to a group of choices comes to the one chosen.
     ChosenChoiceFocus chosenChoiceFocus_;
+    // No letter typed alone answers a question box, the program's own or one of the toolkit's dialogs.
+    QuestionLetterGuard questionLetters_;
     ProgramState state_;
     SystemClock clock_;
     // A refusal tip stays its few seconds by the program's clock.

@@ -1,3 +1,4 @@
+#include "common/ui/question_letters.h"
 #include "common/ui/widget_dialog_service.h"
 #include "support/layout_audit.h"
 #include "support/question_typing.h"
@@ -78,6 +79,10 @@ private slots:
     void theKeyboardIsBackWhereItWasOnceABoxCloses();
     void messageBoxesAreWideEnoughForTheirTitles_data();
     void messageBoxesAreWideEnoughForTheirTitles();
+
+private:
+    // Held for the whole run, as the program holds it.
+    const QuestionLetterGuard letters_;
 };
 
 void TestWidgetDialogService::enterAndEscapeGiveTheSafeAnswer_data() {

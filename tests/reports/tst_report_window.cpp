@@ -1,6 +1,7 @@
 #include "common/own_texts.h"
 #include "common/program_folder.h"
 #include "common/ui/enter_presses_buttons.h"
+#include "common/ui/question_letters.h"
 #include "common/ui/widget_dialog_service.h"
 #include "common/state/interface_state.h"
 #include "pdf_text.h"
@@ -438,6 +439,7 @@ void TestReportWindow::aPdfThatExistsIsOverwrittenOnlyOnPurpose() {
     QWidget parent;
     parent.show();
     WidgetDialogService dialogs;
+    const QuestionLetterGuard letters;
     QVERIFY(!choosePrinterInDialog(&parent, {folder.filePath(QStringLiteral("Proposto.pdf")), {}, Language::Italian},
                                    dialogs)
                   .chosen());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/dialog_service.h"
-#include "common/ui/question_letters.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,9 +12,9 @@ class QFileDialog;
 namespace quendel {
 
 // The dialog service shown to a person: QMessageBox and QFileDialog. A message box's safe answer is
-// both its default button (Enter) and its Escape button; the box is as wide as its title needs. While
-// the service is in place no letter typed alone answers a box, its own or one the toolkit raises inside
-// a dialog, whatever keys are on their way as it comes up: a button's letter counts with Alt only.
+// both its default button (Enter) and its Escape button; the box is as wide as its title needs. The
+// program's QuestionLetterGuard (common/ui/question_letters.h) keeps a letter typed alone from
+// answering it, as every other question box of the program.
 //
 // A file dialog is for choosing a file: it neither deletes nor renames what it lists, nor makes folders.
 //
@@ -40,7 +39,6 @@ private:
     QWidget* owner();
 
     QPointer<QWidget> lastOwner_;
-    QuestionLetterGuard letters_;
 };
 
 // "desc|patterns|desc|patterns" as a QFileDialog filter ("desc (patterns);;desc (patterns)").

@@ -1,6 +1,7 @@
 #include "link_editor_harness.h"
 
 #include "common/dialog_service.h"
+#include "common/ui/question_letters.h"
 #include "common/ui/widget_dialog_service.h"
 #include "support/question_typing.h"
 #include "support/visible_window.h"
@@ -321,6 +322,7 @@ void TestLinkEditorPending::pendingLinkIsKeptWhenTheUserSaysNo() {
 // letter of "Si" in Italian, and the letters of every button) answer nothing. Escape keeps the link.
 void TestLinkEditorPending::typingOnDoesNotAnswerThePendingLinkQuestion() {
     WidgetDialogService realBoxes;
+    const QuestionLetterGuard letters;
     LinkEditorHarness h(QStringLiteral("link_editor.sql"), &realBoxes);
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
