@@ -65,6 +65,15 @@ QStringList storedRow(const QStringList& rows, int column) {
     return colour;
 }
 
+// The bytes of each write to the bus since the `from`th.
+QList<QByteArray> sentSince(const test::FakeTransport& transport, qsizetype from) {
+    QList<QByteArray> sent;
+    for (qsizetype i = from; i < transport.writes().size(); ++i) {
+        sent.append(transport.writes().at(i).bytes);
+    }
+    return sent;
+}
+
 // How the person selects the MIN or the START row and brings the keyboard back to the colour code.
 enum class RowWay {
     Band,         // a click on its swatch band; the keyboard stays in the code
@@ -350,13 +359,6 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
         QTRY_VERIFY(h.option(1)->isVisible());
     }
     const qsizetype sentBefore = h.transport.writes().size();
-    const auto sentSince = [&](qsizetype from) {
-        QList<QByteArray> sent;
-        for (qsizetype i = from; i < h.transport.writes().size(); ++i) {
-            sent.append(h.transport.writes().at(i).bytes);
-        }
-        return sent;
-    };
     QList<QList<QByteArray>> sentOnCode; // what each code typed sent
     QStringList shownOnSelection;
     bool openAfterEnter = false;
@@ -417,7 +419,7 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
             const qsizetype beforeCode = h.transport.writes().size();
             QTest::keyClicks(QApplication::focusWidget(), codes.at(static_cast<qsizetype>(r)));
             lineCarries();
-            sentOnCode.append(sentSince(beforeCode));
+            sentOnCode.append(sentSince(h.transport, beforeCode));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         lineCarries();
@@ -439,7 +441,7 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
         QList<QByteArray> expected = frames({255, 255, 255}) + frames({255, 0, 0});
         expected += frames({0, 0, 0}) + frames({0, 0, 255});
         expected += frames({0, 0, 0}) + frames({255, 255, 0});
-        QCOMPARE(sentSince(sentBefore), expected);
+        QCOMPARE(sentSince(h.transport, sentBefore), expected);
     }
     QVERIFY(openAfterEnter);
 
@@ -603,11 +605,7 @@ void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone() {
     expected += frames({255, 0, 0});
     expected += frames({0, 0, 0}) + frames({0, 0, 255});
     expected += frames({0, 0, 0}) + frames({255, 255, 0});
-    QList<QByteArray> sent;
-    for (qsizetype i = sentBefore; i < h.transport.writes().size(); ++i) {
-        sent.append(h.transport.writes().at(i).bytes);
-    }
-    QCOMPARE(sent, expected);
+    QCOMPARE(sentSince(h.transport, sentBefore), expected);
 
     h.store();
     const QStringList rows = h.linkRows();
@@ -636,13 +634,6 @@ void TestAdvancedOptionsFromLinkEditor::digitsTypedOnADimmerBandGoIntoItsRow() {
             QTest::qWait(20);
             h.clock.runUntilIdle();
         };
-        const auto sentSince = [&](qsizetype from) {
-            QList<QByteArray> sent;
-            for (qsizetype i = from; i < h.transport.writes().size(); ++i) {
-                sent.append(h.transport.writes().at(i).bytes);
-            }
-            return sent;
-        };
         const auto child = [&](const char* name) { return dialog.findChild<QWidget*>(QString::fromLatin1(name)); };
         lineCarries();
         const qsizetype beforeTyping = h.transport.writes().size();
@@ -662,11 +653,11 @@ void TestAdvancedOptionsFromLinkEditor::digitsTypedOnADimmerBandGoIntoItsRow() {
             levelsShown.append(static_cast<QLineEdit*>(child(field))->text());
         }
         lineCarries();
-        sentByTyping = sentSince(beforeTyping);
+        sentByTyping = sentSince(h.transport, beforeTyping);
         const qsizetype beforeSpace = h.transport.writes().size();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         lineCarries();
-        sentBySpace = sentSince(beforeSpace);
+        sentBySpace = sentSince(h.transport, beforeSpace);
         QVERIFY(keysTo(child("Label29_1"), Qt::Key_Tab));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         done = true;
