@@ -121,6 +121,23 @@ template <typename T> void whenShown(ShownDialog& shown, std::function<void(T&)>
     });
 }
 
+// Writes bytes that make no page over the first page of `object`, a table or an index of the file at
+// `path`: the file keeps its header and its size, and that tree cannot be read.
+void overwriteRootPage(const QString& path, const QString& object) {
+    qint64 pageSize = 0;
+    qint64 rootPage = 0;
+    {
+        ProjectDatabase sample;
+        sample.openReadOnly(path);
+        pageSize = sample.query("PRAGMA page_size").first().integer("page_size");
+        rootPage = sample.query("SELECT rootpage FROM sqlite_master WHERE name = ?", {object}).first().integer("rootpage");
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek((rootPage - 1) * pageSize));
+    QCOMPARE(file.write(QByteArray(int(pageSize), '\x7f')), pageSize);
+}
+
 } // namespace
 
 void TestCloneWindow::importListsTheSampleAndAsksForTheGroup() {
@@ -327,20 +344,7 @@ void TestCloneWindow::refusedSampleListsNothing() {
 void TestCloneWindow::aDamagedSampleIsRefusedInTheUsersLanguage() {
     WindowFixture w;
     w.f.texts.setLanguage(Language::French);
-    qint64 pageSize = 0;
-    qint64 nickPage = 0;
-    {
-        ProjectDatabase sample;
-        sample.openReadOnly(w.f.samplePath);
-        pageSize = sample.query("PRAGMA page_size").first().integer("page_size");
-        nickPage = sample.query("SELECT rootpage FROM sqlite_master WHERE name = 'nick'").first().integer("rootpage");
-    }
-    {
-        QFile file(w.f.samplePath);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek((nickPage - 1) * pageSize));
-        file.write(QByteArray(int(pageSize), '\x7f'));
-    }
+    overwriteRootPage(w.f.samplePath, QStringLiteral("nick"));
     w.window.show();
     w.dialogs.queueFile(w.f.samplePath);
     w.click("Image1_1");
@@ -382,18 +386,7 @@ void TestCloneWindow::aDamagedSampleIsNamedAsItsOpeningNamesIt() {
     if (damage == u"indexes") {
         QVERIFY(test::damageIndexEntry(w.f.samplePath, index).isValid());
     } else {
-        qint64 pageSize = 0;
-        qint64 indexPage = 0;
-        {
-            ProjectDatabase sample;
-            sample.openReadOnly(w.f.samplePath);
-            pageSize = sample.query("PRAGMA page_size").first().integer("page_size");
-            indexPage = sample.query("SELECT rootpage FROM sqlite_master WHERE name = ?", {index}).first().integer("rootpage");
-        }
-        QFile file(w.f.samplePath);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek((indexPage - 1) * pageSize));
-        file.write(QByteArray(int(pageSize), '\x7f'));
+        overwriteRootPage(w.f.samplePath, index);
     }
     w.window.show();
     w.dialogs.queueFile(w.f.samplePath);
