@@ -152,6 +152,8 @@ private:
     ModuleEditor editor_;
     FullScreenOnce fullScreen_;
     bool panelOpen_ = false;
+    // The replacement panel is open: the bar is greyed.
+    bool replacing_ = false;
     bool closing_ = false;
     // The full-screen scaling has been applied.
     bool scaled_ = false;

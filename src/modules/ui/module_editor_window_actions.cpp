@@ -98,13 +98,14 @@ void MODULI::lightButton(int lit) {
     const QSize size = bottone_[1]->size().isEmpty() ? QSize(164, 36) : bottone_[1]->size();
     for (int k = 1; k <= 8; ++k) {
         EditorButtonLook look = EditorButtonLook::Normal;
-        if (editor_.buttonUnavailable(k)) {
+        if (editor_.buttonUnavailable(k) || replacing_) {
             look = EditorButtonLook::Unavailable;
         } else if (k == lit) {
             look = EditorButtonLook::Highlighted;
         }
         bottone_[k]->setPixmap(editorButtonPicture(look, size));
-        // An entry drawn unavailable (deleting or replacing a module not yet saved) is greyed out.
+        // An entry drawn unavailable (deleting or replacing a module not yet saved, every entry while
+        // the replacement panel is open) is greyed out.
         setGreyed(*image1_[k], look == EditorButtonLook::Unavailable);
         // A lit caption (options or group events in use) is light blue on the dark button; on the
         // light button under the pointer every caption is dark, so it stays readable.
@@ -211,9 +212,17 @@ void MODULI::openReplacement() {
     text3_->clear();
     text3_->setFocus();
     panelOpen_ = true;
+    // The bar stays in view but does nothing until the panel closes: it is greyed, so that Tab passes
+    // it by and a click on it is seen to do nothing.
+    replacing_ = true;
+    lightButton(0);
 }
 
 void MODULI::closeReplacement() {
+    // The bar takes clicks and keys again before the panel goes, so that the keyboard can go back to
+    // the entry that opened it.
+    replacing_ = false;
+    lightButton(0);
     frame5_->hide();
     showPointPanels();
     panelOpen_ = false;

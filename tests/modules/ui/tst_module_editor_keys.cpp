@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
 using namespace quendel;
 using test::EditorWindowHarness;
 using test::contact;
@@ -314,6 +316,15 @@ void TestModuleEditorKeys::escapeLeavesTheFlagAndReplacementPanelsAsTheyWere() {
         QVERIFY(!h.control("Frame1")->isVisible());
         // The panel takes the keyboard: the first flag's name, the box of the serial code.
         QCOMPARE(QApplication::focusWidget(), flags ? h.box("Text1", 9) : h.control("Text3"));
+        // The bar the replacement leaves in view does nothing meanwhile: it is greyed and takes no
+        // keyboard.
+        if (!flags) {
+            const QStringList stops = names(test::tabStops(*h.editor));
+            QVERIFY2(std::none_of(stops.cbegin(), stops.cend(),
+                                  [](const QString& stop) { return stop.startsWith(u"Image1_"); }),
+                     qPrintable(stops.join(u' ')));
+            QVERIFY(!opener->isEnabled());
+        }
     };
     openPanel();
     if (flags) {
