@@ -65,6 +65,16 @@ QStringList storedRow(const QStringList& rows, int column) {
     return colour;
 }
 
+// COLLEGA stores the RGB link; its MAX, MIN and START rows hold red, blue and yellow.
+void storeAndCheckRedBlueYellow(LinkEditorHarness& h) {
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(storedRow(rows, On), (QStringList{"255", "0", "0"}));
+    QCOMPARE(storedRow(rows, Off), (QStringList{"0", "0", "255"}));
+    QCOMPARE(storedRow(rows, Minuto), (QStringList{"255", "255", "0"}));
+}
+
 // The bytes of each write to the bus since the `from`th.
 QList<QByteArray> sentSince(const test::FakeTransport& transport, qsizetype from) {
     QList<QByteArray> sent;
@@ -445,12 +455,7 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
     }
     QVERIFY(openAfterEnter);
 
-    h.store();
-    const QStringList rows = h.linkRows();
-    QCOMPARE(rows.size(), 6);
-    QCOMPARE(storedRow(rows, On), (QStringList{"255", "0", "0"}));
-    QCOMPARE(storedRow(rows, Off), (QStringList{"0", "0", "255"}));
-    QCOMPARE(storedRow(rows, Minuto), (QStringList{"255", "255", "0"}));
+    storeAndCheckRedBlueYellow(h);
 }
 
 void TestAdvancedOptionsFromLinkEditor::codeShowsTheChosenRowAtOnce_data() {
@@ -607,12 +612,7 @@ void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone() {
     expected += frames({0, 0, 0}) + frames({255, 255, 0});
     QCOMPARE(sentSince(h.transport, sentBefore), expected);
 
-    h.store();
-    const QStringList rows = h.linkRows();
-    QCOMPARE(rows.size(), 6);
-    QCOMPARE(storedRow(rows, On), (QStringList{"255", "0", "0"}));
-    QCOMPARE(storedRow(rows, Off), (QStringList{"0", "0", "255"}));
-    QCOMPARE(storedRow(rows, Minuto), (QStringList{"255", "255", "0"}));
+    storeAndCheckRedBlueYellow(h);
 }
 
 // On line, a dimmer's light effects by keys alone: digits typed on the MAX, MIN and START bands go
