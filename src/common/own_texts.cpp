@@ -644,6 +644,12 @@ Translations translations(OwnText text) {
                 "Modus und Anzeigedauer erst ab 5. Deshalb behält sie nicht:"};
     case OwnText::SaveAllTheSame:
         return {"Salvare comunque?", "¿Guardar de todos modos?", "Enregistrer quand même ?", "Trotzdem speichern?"};
+    case OwnText::PressedNotTyped:
+        return {"Qui non si scrive: questo comando si usa con un clic, con la barra spaziatrice o con Invio.",
+                "Aquí no se escribe: este control se usa con un clic, con la barra espaciadora o con Intro.",
+                "On n'écrit pas ici : cette commande s'utilise d'un clic, avec la barre d'espace ou avec Entrée.",
+                "Hier wird nicht geschrieben: dieses Bedienelement wird mit einem Klick, der Leertaste oder der "
+                "Eingabetaste bedient."};
     }
     return {"", "", "", ""};
 }

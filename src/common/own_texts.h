@@ -195,11 +195,14 @@ enum class OwnText {
     // for it, before the lines of what it does not keep; then the question whether to save all the same.
     ShortMessageKeepsLess,
     SaveAllTheSame,
+    // A character typed on a control that is pressed, not typed into (a picture button, a switch):
+    // how it is used instead.
+    PressedNotTyped,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::SaveAllTheSame;
+inline constexpr OwnText lastOwnText = OwnText::PressedNotTyped;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

@@ -1,5 +1,7 @@
 #include "common/ui/greyed_control.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
+#include "common/ui/text_box_guard.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -15,6 +17,8 @@ private slots:
     void buttonsAreReachedByTabAndPressedBySpaceOrEnter();
     void aGreyedButtonIsDimmedAndPassedByUntilItComesBack();
     void aCaptionActsAsItsPicture();
+    void aClickGivesTheKeyboardToWhatWasClicked();
+    void aCaptionThatNamesABoxGivesItTheKeyboard();
 };
 
 // Only pictures that act as buttons take the focus; Space and Enter press the focused one, never a
@@ -119,6 +123,72 @@ void TestPictureButton::aCaptionActsAsItsPicture() {
     picture->setEnabled(false);
     QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
     QCOMPARE(presses, 1);
+}
+
+// A click on a picture that acts, or on its caption, gives it the keyboard as the toolkit's buttons
+// take it, so that the keys typed next never change the box the person has left: a character typed
+// there is told at the picture; a picture that only shows leaves the keyboard where it was.
+void TestPictureButton::aClickGivesTheKeyboardToWhatWasClicked() {
+    const TextBoxGuard guard;
+    QWidget window;
+    auto* box = new QLineEdit(QStringLiteral("2"), &window);
+    box->setGeometry(0, 0, 60, 24);
+    auto* picture = new PictureButton(&window);
+    picture->setGeometry(10, 30, 40, 40);
+    auto* caption = new QLabel(QStringLiteral("<--- MIN"), &window);
+    caption->setGeometry(60, 30, 80, 20);
+    picture->addCaption(*caption);
+    auto* shown = new PictureButton(&window);
+    shown->setGeometry(10, 80, 40, 40);
+    connect(picture, &PictureButton::clicked, &window, [] {});
+    window.resize(160, 130);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    struct Click {
+        QWidget* where;
+        QWidget* keyboardAfter;
+    };
+    for (const Click& click : {Click{picture, picture}, Click{caption, picture}, Click{shown, box}}) {
+        box->setFocus();
+        box->end(false);
+        QTest::mouseClick(click.where, Qt::LeftButton, {}, click.where->rect().center());
+        QCOMPARE(QApplication::focusWidget(), click.keyboardAfter);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        if (click.keyboardAfter == box) {
+            QCOMPARE(box->text(), QStringLiteral("25"));
+            box->setText(QStringLiteral("2"));
+        } else {
+            QCOMPARE(box->text(), QStringLiteral("2"));
+            QVERIFY(tipShownAt(*picture).contains(QStringLiteral("non si scrive")));
+        }
+    }
+}
+
+// A caption that names a box hands a click to it: the keyboard goes into the box named, with its
+// value selected so that what is typed replaces it, also when the caption is drawn as a box.
+void TestPictureButton::aCaptionThatNamesABoxGivesItTheKeyboard() {
+    const TextBoxGuard guard;
+    QWidget window;
+    auto* minutes = new QLineEdit(QStringLiteral("2"), &window);
+    minutes->setGeometry(0, 0, 60, 24);
+    auto* caption = new QLabel(QStringLiteral("Tempo prima dello spegnimento"), &window);
+    caption->setGeometry(0, 30, 200, 24);
+    caption->setAutoFillBackground(true);
+    auto* hours = new QLineEdit(QStringLiteral("1"), &window);
+    hours->setGeometry(0, 60, 60, 24);
+    captionNames(*caption, *hours);
+    window.resize(220, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    minutes->setFocus();
+
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+    QCOMPARE(QApplication::focusWidget(), hours);
+    QTest::keyClicks(hours, QStringLiteral("5"));
+    QCOMPARE(minutes->text(), QStringLiteral("2"));
+    QVERIFY(hours->text().endsWith(QLatin1Char('5')));
+    QVERIFY(tipShownAt(*caption).isEmpty());
 }
 
 QTEST_MAIN(TestPictureButton)

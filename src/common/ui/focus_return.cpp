@@ -70,8 +70,8 @@ void FocusReturn::shown(QWidget& panel) {
     if (panel.focusPolicy() == Qt::NoFocus && panel.children().isEmpty()) {
         return;
     }
-    // The control the person last used: one just clicked that takes no focus from the mouse (a
-    // picture button Tab reaches), else the window's focus control, whether the window is active
+    // The control the person last used: one just clicked that takes no focus from the mouse (one
+    // that only Tab reaches), else the window's focus control, whether the window is active
     // or not.
     QWidget* window = panel.window();
     QWidget* opener = clicked_ && clicked_->window() == window ? clicked_.data() : window->focusWidget();
@@ -86,7 +86,7 @@ void FocusReturn::windowShown(QWidget& window) {
     if ((type != Qt::Window && type != Qt::Dialog) || window.testAttribute(Qt::WA_ShowWithoutActivating)) {
         return;
     }
-    // A control clicked in another window that took no focus from the click (a picture button) has
+    // A control clicked in another window that took no focus from the click (one only Tab reaches) has
     // opened this one: it takes the keyboard in its own window, which its window gives back to it
     // once in front again. A window that puts the keyboard elsewhere itself still has the last word.
     QWidget* opener = clicked_.data();

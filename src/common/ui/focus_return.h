@@ -14,7 +14,7 @@ namespace quendel {
 // end of the window.
 //
 // A panel's way back is the control it was opened from: the control that had the keyboard in its
-// window when the panel was shown, or the picture button just clicked if the click opened it,
+// window when the panel was shown, or the control just clicked if the click opened it,
 // whether the panel took the keyboard at once or the person went into it later, and however often
 // Tab has left it and come back since. A panel that came with its window, or was shown while the
 // keyboard was nowhere in its window, goes back to the control the keyboard last came into it from.
@@ -22,8 +22,8 @@ namespace quendel {
 // is in front again. A window that puts the focus somewhere itself after hiding the panel still has
 // the last word.
 //
-// A window opened by a click on a control that takes no focus from the mouse (a picture button, a
-// caption that acts as one) gives that control the keyboard in its own window as it opens: when the
+// A window opened by a click on a control that takes no focus from the mouse (one that only Tab
+// reaches) gives that control the keyboard in its own window as it opens: when the
 // window opened closes, the keyboard is back on the control that opened it, as it is after a window
 // opened from the keyboard. One object serves every window of the program for as long as it lives.
 class FocusReturn final : public QObject {

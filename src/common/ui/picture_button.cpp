@@ -1,5 +1,6 @@
 #include "common/ui/picture_button.h"
 
+#include "common/ui/text_box_guard.h"
 #include "common/ui/window_style.h"
 
 #include <QCursor>
@@ -40,6 +41,9 @@ bool PictureButton::eventFilter(QObject* watched, QEvent* event) {
     auto* caption = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (isEnabled() && (focusPolicy() & Qt::ClickFocus) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            setFocus(Qt::MouseFocusReason);
+        }
         return true;
     case QEvent::MouseButtonRelease:
         released(*static_cast<QMouseEvent*>(event), *caption);
@@ -95,13 +99,21 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
+    const QString typed = event->text();
+    const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (character && focusPolicy() != Qt::NoFocus) {
+        event->accept();
+        tellPressedNotTyped(*this);
+        return;
+    }
     QLabel::keyPressEvent(event);
 }
 
 void PictureButton::connectNotify(const QMetaMethod& signal) {
     QLabel::connectNotify(signal);
     if (signal == QMetaMethod::fromSignal(&PictureButton::clicked)) {
-        setFocusPolicy(Qt::TabFocus);
+        setFocusPolicy(Qt::StrongFocus);
     }
 }
 

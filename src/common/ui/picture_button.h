@@ -9,16 +9,18 @@ namespace quendel {
 // when the pointer leaves it, wherever to (a panel, another window, off the window), so that a window
 // that lights it under the pointer can put it out again.
 //
-// One that acts as a button (something listens to its clicks) is also a button for the keyboard: Tab
-// reaches it, the program's focus frame shows that it has the focus (common/ui/focus_frame.h), and
-// Space or Enter presses it.
+// One that acts as a button (something listens to its clicks) is also a button for the keyboard, as the
+// toolkit's own buttons are: Tab or a click gives it the keyboard, the program's focus frame shows that
+// it has it (common/ui/focus_frame.h), and Space or Enter presses it. A character typed on it that
+// nothing else takes is told in a tip at it: it is pressed, not typed into.
 class PictureButton final : public QLabel {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
 
     // `caption`, the words that name this picture beside or under it, acts as the picture: a click on
-    // it is a click on the picture, and the pointer over it is over the picture.
+    // it is a click on the picture (and gives it the keyboard), and the pointer over it is over the
+    // picture.
     void addCaption(QWidget& caption);
 
 signals:

@@ -69,6 +69,29 @@ const ShownValueMark* markOf(const QWidget& box) {
         box.findChild<QObject*>(QLatin1String(shownValueMarkName), Qt::FindDirectChildrenOnly));
 }
 
+// What captionNames() leaves on a caption, found by its name: the control the caption names.
+constexpr const char* namedControlMarkName = "namedControlMark";
+
+class NamedControlMark final : public QObject {
+public:
+    NamedControlMark(QWidget& caption, QWidget& control) : QObject(&caption), control(&control) {
+        setObjectName(QLatin1String(namedControlMarkName));
+    }
+    QPointer<QWidget> control;
+};
+
+const NamedControlMark* namedMarkOf(const QWidget& caption) {
+    return static_cast<const NamedControlMark*>(
+        caption.findChild<QObject*>(QLatin1String(namedControlMarkName), Qt::FindDirectChildrenOnly));
+}
+
+// The language of the tips told outside the guard's own events; Italian while no guard is told one.
+const InterfaceState* tipsLanguage = nullptr;
+
+Language languageOfTips() {
+    return tipsLanguage != nullptr ? chosenLanguage(*tipsLanguage) : Language::Italian;
+}
+
 // Whether the pixels along the middle half of each edge of `image` are all painted.
 bool edgesPainted(const QImage& image) {
     const int width = image.width();
@@ -136,7 +159,7 @@ bool isValueDisplay(const QWidget& control) {
 
 // A box that shows a value and takes no typing.
 bool showsAValue(const QWidget& control) {
-    if (control.isWindow()) {
+    if (control.isWindow() || namedMarkOf(control) != nullptr) {
         return false;
     }
     if (markOf(control) != nullptr || isGreyedBox(control) || isValueDisplay(control)) {
@@ -176,6 +199,11 @@ TextBoxGuard::~TextBoxGuard() {
     if (QCoreApplication* application = QCoreApplication::instance()) {
         application->removeEventFilter(this);
     }
+    tipsLanguage = nullptr;
+}
+
+void TextBoxGuard::tellIn(const InterfaceState& interface) {
+    tipsLanguage = &interface;
 }
 
 bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -225,6 +253,13 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextBoxGuard::pressed(QWidget& control, QPoint at) {
+    if (const NamedControlMark* named = namedMarkOf(control)) {
+        QWidget* target = named->control.data();
+        if (target != nullptr && target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus) {
+            target->setFocus(Qt::MouseFocusReason);
+        }
+        return;
+    }
     // The editor inside a greyed spin box is pressed for the spin box, a panel for the bar on it.
     QWidget& box = ownerOf(control, at);
     if (!showsAValue(box)) {
@@ -234,7 +269,7 @@ void TextBoxGuard::pressed(QWidget& control, QPoint at) {
     QWidget* setter = mark != nullptr ? mark->setter.data() : nullptr;
     const bool setterTakesIt = setter != nullptr && setter->isVisible() && setter->isEnabled() &&
                                setter->focusPolicy() != Qt::NoFocus;
-    const Language language = interface_ != nullptr ? chosenLanguage(*interface_) : Language::Italian;
+    const Language language = languageOfTips();
     telling_ = &control;
     tipAt_ = &box;
     why_ = ownText(setterTakesIt ? OwnText::ShownValueSetBeside : OwnText::ShownValueOnly, language);
@@ -250,6 +285,17 @@ void TextBoxGuard::pressed(QWidget& control, QPoint at) {
 
 bool isShownValueBox(const QWidget& control) {
     return showsAValue(control);
+}
+
+void captionNames(QWidget& caption, QWidget& control) {
+    if (const NamedControlMark* mark = namedMarkOf(caption)) {
+        delete mark;
+    }
+    new NamedControlMark(caption, control);
+}
+
+void tellPressedNotTyped(QWidget& control) {
+    showRefusalTip(control, ownText(OwnText::PressedNotTyped, languageOfTips()));
 }
 
 void showsValueOnly(QWidget& box, QWidget* setter) {

@@ -26,7 +26,9 @@ struct InterfaceState;
 //   control that had it, so that no key typed next changes a box the person has left: it goes to the
 //   control that sets the box's value when there is one, else nowhere in the window. The box says so
 //   in a tip at the box, in the language of the interface, and again at each character typed while
-//   the keyboard is still nowhere.
+//   the keyboard is still nowhere;
+// - a click on a caption that names a control (see captionNames()) gives that control the keyboard,
+//   so that what is typed next goes into what the person pointed at.
 class TextBoxGuard final : public QObject {
 public:
     TextBoxGuard();
@@ -35,8 +37,9 @@ public:
     TextBoxGuard(const TextBoxGuard&) = delete;
     TextBoxGuard& operator=(const TextBoxGuard&) = delete;
 
-    // The tips follow the language chosen in `interface` (Italian until one is set).
-    void tellIn(const InterfaceState& interface) { interface_ = &interface; }
+    // The tips, its own and those of tellPressedNotTyped(), follow the language chosen in `interface`
+    // (Italian until one is set).
+    void tellIn(const InterfaceState& interface);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +47,6 @@ protected:
 private:
     void pressed(QWidget& control, QPoint at);
 
-    const InterfaceState* interface_ = nullptr;
     // The control just pressed, the box that says why it took no keyboard, and what it says: told as
     // the click ends, once the keyboard has moved (a tip goes away when the keyboard moves or a button
     // is let go).
@@ -60,6 +62,15 @@ private:
 // that sets the value (a slider): a click on the box gives it the keyboard. A box that lets clicks
 // through to the panel under it is found under a click on that panel.
 void showsValueOnly(QWidget& box, QWidget* setter = nullptr);
+
+// Marks `caption` as the words that name `control` beside them (a box, a row's first box, a swatch):
+// a click on the caption gives `control` the keyboard, as a click on `control` itself would (a number
+// box then shows its value selected), while the caption still does what else it does on a click.
+void captionNames(QWidget& caption, QWidget& control);
+
+// Tells, in a tip at `control`, that the character just typed there went nowhere: `control` has the
+// keyboard but is pressed, not typed into. The tip speaks the language of the live guard.
+void tellPressedNotTyped(QWidget& control);
 
 // Whether `control` is a box that shows a value and takes no typing: a read-only line edit, a greyed
 // (disabled) text box, a caption drawn as a box (its own frame, border or background closes it all

@@ -337,13 +337,13 @@ void TestAdvancedOptionsFromLinkEditor::storedLinkLeftUnchangedAsksNothing() {
 void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThatRow_data() {
     QTest::addColumn<RowWay>("way");
     QTest::addColumn<bool>("stored"); // the light effects of a stored link opened again
-    QTest::newRow("a click on the band, the keyboard left in the code") << RowWay::Band << false;
+    QTest::newRow("a click on the band, then on the code") << RowWay::Band << false;
     QTest::newRow("a click on the row's caption") << RowWay::Caption << false;
     QTest::newRow("a click on a field of the row, then on the code") << RowWay::Field << false;
     QTest::newRow("a click on a field, Tab, a click on the code") << RowWay::FieldThenTab << false;
     QTest::newRow("a number typed into the row, then the code") << RowWay::TypedInField << false;
     QTest::newRow("Shift+Tab into the row, back to the code") << RowWay::Keyboard << false;
-    QTest::newRow("stored link: a click on the band") << RowWay::Band << true;
+    QTest::newRow("stored link: a click on the band, then on the code") << RowWay::Band << true;
     QTest::newRow("stored link: a click on a field, then on the code") << RowWay::Field << true;
     QTest::newRow("stored link: Shift+Tab into the row, back to the code") << RowWay::Keyboard << true;
 }
@@ -394,7 +394,10 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
             const auto name = [&](std::size_t i) { return QString::fromLatin1(rows.at(r).at(i)); };
             switch (way) {
             case RowWay::Band:
+                // The band takes the keyboard, as a button does; the code is typed in its box.
                 clickBand(child(name(0)));
+                QCOMPARE(QApplication::focusWidget(), child(name(0)));
+                test::click(code);
                 break;
             case RowWay::Caption: {
                 QWidget* caption = child(name(1));
