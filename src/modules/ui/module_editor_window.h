@@ -52,7 +52,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -131,6 +130,8 @@ private:
     void hideOutputOptions();
     void Image50_Click();
     void Slider1_Change(int value);
+    // A key for the emergency slider, before the slider takes it; true when the window took it.
+    bool sliderKeyPressed(const QKeyEvent& key);
     void outputContactChosen(int k, int index);
     // A key for card box k, before the box takes it; true when the window took it.
     bool cardBoxKeyPressed(int k, const QKeyEvent& key);

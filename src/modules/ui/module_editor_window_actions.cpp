@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QKeyEvent>
@@ -150,6 +149,9 @@ bool MODULI::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frameBottoni_ && event->type() == QEvent::MouseMove) {
         pointerOffButtons();
         return false;
+    }
+    if (watched == slider1_ && event->type() == QEvent::KeyPress) {
+        return sliderKeyPressed(*static_cast<QKeyEvent*>(event));
     }
     for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
         if (watched == text9_[k] && event->type() == QEvent::KeyPress) {
@@ -330,15 +332,6 @@ void MODULI::closeEvent(QCloseEvent* event) {
         editor_.close();
     }
     event->accept();
-}
-
-void MODULI::mousePressEvent(QMouseEvent* event) {
-    // A press no control took (the background, a caption, a disabled box) takes the caret away, so
-    // what is typed next reaches no box rather than the one that had the caret before.
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
-    QWidget::mousePressEvent(event);
 }
 
 bool MODULI::leaveOpenPanel() {
