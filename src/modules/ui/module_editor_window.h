@@ -53,6 +53,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,7 +97,8 @@ private:
     // character was typed (after a store the project refused, say).
     void Text3_Enter();
     void openReplacement();
-    // "ANNULLA", or Escape: the panel closes and nothing is replaced.
+    // "ANNULLA", or Escape: the panel closes and nothing is replaced; the keyboard is back on
+    // "SOSTITUISCI MODULO".
     void closeReplacement();
     void openFlags();
     // "CHIUDI": the flag names typed stay in their boxes, for the save.
