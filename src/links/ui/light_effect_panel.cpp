@@ -643,8 +643,8 @@ void LightEffectPanel::mouseMoveEvent(QMouseEvent* event) {
 void LightEffectPanel::mousePressEvent(QMouseEvent* event) {
     session_.panelClicked();
     refresh();
-    // The click put away a pair's speed sliders, and with them the flag rows they hid are back: where
-    // one of their fields now stands under the pointer, the click is the person's click on it.
+    // The click takes the selection away: a pair's speed sliders go, and the flag rows they stood over
+    // are back. Where one of those fields now stands under the pointer, the click is a click on it.
     if (event->button() == Qt::LeftButton) {
         if (const auto field = std::ranges::find(text9_, childAt(event->position().toPoint())); field != text9_.end()) {
             (*field)->setFocus(Qt::MouseFocusReason);

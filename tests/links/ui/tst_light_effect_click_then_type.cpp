@@ -167,7 +167,7 @@ void TestLightEffectClickThenType::aRowClickedTakesWhatIsTypedNext() {
 }
 
 void TestLightEffectClickThenType::theClosedPresetListChoosesNothing_data() {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key"); // 0: a turn of the wheel over the list
     QTest::addColumn<QString>("text");
     QTest::newRow("a letter that begins a preset") << int(Qt::Key_D) << "D";
     QTest::newRow("a digit") << int(Qt::Key_5) << "5";
@@ -175,11 +175,12 @@ void TestLightEffectClickThenType::theClosedPresetListChoosesNothing_data() {
     QTest::newRow("Up") << int(Qt::Key_Up) << "";
     QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "";
     QTest::newRow("End") << int(Qt::Key_End) << "";
+    QTest::newRow("the wheel, which types nothing to tell") << 0 << "";
 }
 
 // A preset replaces all 27 values: the list takes one only from its open drop-down. A key that would
-// choose on the closed list (a letter, a digit, an arrow) chooses nothing and is told at the list;
-// F4 opens it, and Enter there takes the entry shown.
+// choose on the closed list (a letter, a digit, an arrow) chooses nothing and is told at the list, and
+// the wheel over it chooses nothing either; F4 opens it, and Enter there takes the entry shown.
 void TestLightEffectClickThenType::theClosedPresetListChoosesNothing() {
     QFETCH(int, key);
     QFETCH(QString, text);
@@ -194,7 +195,9 @@ void TestLightEffectClickThenType::theClosedPresetListChoosesNothing() {
         auto* list = dialog.findChild<QComboBox*>(QStringLiteral("Combo1"));
         QCOMPARE(QApplication::focusWidget(), list);
         before = dialog.effectSession().fields();
-        if (text.isEmpty()) {
+        if (key == 0) {
+            test::turnWheel(list, -1);
+        } else if (text.isEmpty()) {
             QTest::keyClick(list, Qt::Key(key));
         } else {
             QTest::keyClick(list, text.at(0).toLatin1());
@@ -213,7 +216,7 @@ void TestLightEffectClickThenType::theClosedPresetListChoosesNothing() {
     });
     QCOMPARE(after, before);
     QCOMPARE(chosen, -1);
-    QCOMPARE(tip, ownText(OwnText::ChooseFromTheList, Language::Italian));
+    QCOMPARE(tip, key == 0 ? QString() : ownText(OwnText::ChooseFromTheList, Language::Italian));
     QCOMPARE(keyboard, QString("Combo1"));
     // "Strobo veloce", the first entry, from the open list.
     QCOMPARE(preset, (QStringList{"100", "0", "1", "10", "251", "251", "0", "SI", "NO"}));
