@@ -8,9 +8,6 @@
 #include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace quendel {
 namespace {
 
@@ -195,7 +192,7 @@ SourceChoice chooseSource(qint64 key, PendingLinkState& options, bool serviceMod
     if (options.SORGENTE_ANALOGICA > 1000000) {
         choice.bridge = true;
         choice.showChannelBox = serviceMode;
-        choice.channelText = QString::number(options.CANALE_LIBERO);
+        choice.channelText = options.CANALE_LIBERO > 0 ? QString::number(options.CANALE_LIBERO) : QString();
         choice.showNote = options.TIPO_PAGINA_AVANZATE == 5;
     }
     return choice;
@@ -206,8 +203,9 @@ QString bridgeThermostatNote() {
                           "temperatura di 20°");
 }
 
-QString clampServiceChannel(const QString& text) {
-    return serviceChannelField.clamp(text);
+qint16 typedBridgeChannel(const QString& text) {
+    const QString channel = text.trimmed();
+    return !channel.isEmpty() && serviceChannelField.accepts(channel) ? static_cast<qint16>(channel.toInt()) : 0;
 }
 
 AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls, LinkState& links,
@@ -250,9 +248,7 @@ AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls
     }
     options.CONDIZIONE_USCITE_ATTIVE = controls.option1;
     options.EVENTO_A_CAMBIO_STATO = controls.check5;
-    bool numeric = false;
-    const double channel = controls.text4.trimmed().toDouble(&numeric);
-    options.CANALE_LIBERO = numeric ? static_cast<qint16>(std::clamp<qint64>(roundHalfEven(channel), 0, serviceChannelField.maximum)) : 0;
+    options.CANALE_LIBERO = typedBridgeChannel(controls.text4);
     QString mask(8, u'0');
     for (int k = 0; k < 8; ++k) {
         if (controls.check4[static_cast<std::size_t>(k)]) {

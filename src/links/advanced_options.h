@@ -6,6 +6,7 @@
 #include "common/state/pending_link_state.h"
 #include "links/light_effect.h"
 #include "links/thresholds.h"
+#include "store/web_bridge_channels.h"
 
 #include <QString>
 #include <QStringList>
@@ -105,7 +106,7 @@ Thresholds currentThresholds(ThresholdKind kind, const AdvancedOptionsState& adv
 struct SourceChoice {
     bool bridge = false;        // a web-bridge channel: the bridge rows must exist
     bool showChannelBox = false; // service mode: Text4 and Label12
-    QString channelText;        // Text4
+    QString channelText;        // Text4: the channel proposed, empty when none is left
     bool showNote = false;      // Frame9 on the thermostat page
 };
 SourceChoice chooseSource(qint64 key, PendingLinkState& options, bool serviceMode);
@@ -115,11 +116,12 @@ SourceChoice chooseSourceInProject(ProjectDatabase& database, ProgramState& stat
 // The note shown after a bridge channel is chosen on the thermostat page.
 QString bridgeThermostatNote();
 
-// What the bridge channel box in service mode takes as it is typed in and keeps: channels 1 to 250.
-inline constexpr NumberField serviceChannelField{.maximum = 250, .digits = 3, .minimum = 1};
-// The bridge channel box as it settles: a larger number becomes 250, 0 becomes 1; an empty box (no
-// channel) stays empty.
-QString clampServiceChannel(const QString& text);
+// What the bridge channel box in service mode takes: any channel of the bridge, 1 to 255. The box
+// shows the channel proposed (empty when none is left) and keeps the one typed as it is: the link
+// stores that channel, and an empty box stores none.
+inline constexpr NumberField serviceChannelField{.maximum = canaliWebBridge, .digits = 3, .minimum = 1};
+// The channel in the bridge channel box: 0 when it holds none.
+qint16 typedBridgeChannel(const QString& text);
 
 // The commit of the dialog: index 0 is the OK of the options panel, 1 that of the effect panel.
 struct AdvancedCommit {

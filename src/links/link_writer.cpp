@@ -27,7 +27,9 @@ const QString nuovo = QStringLiteral("NUOVO");
 const QString esisteGia = QStringLiteral("ESISTE_GIA");
 const QString imposta = QStringLiteral("IMPOSTA");
 
-// A bridge source key is 1000000 plus its channel; the bare 1000000 means no channel was free.
+// A bridge source key is 1000000 plus the channel proposed for it (the bare 1000000 when none was
+// free). The link takes the channel the advanced options leave in CANALE_LIBERO: the one proposed, or
+// the one typed over it in service mode.
 constexpr double bridgeSourceBase = 1000000;
 
 // One step of the plan that the questions produce and the transaction then carries out.
@@ -328,7 +330,7 @@ private:
         const double source = o.SORGENTE_ANALOGICA;
         const bool bridge = source >= bridgeSourceBase;
         std::optional<NickRow> sourceRow;
-        if (bridge && source > bridgeSourceBase) {
+        if (bridge && o.CANALE_LIBERO >= 1 && o.CANALE_LIBERO <= canaliWebBridge) {
             NickRow bridgeRow;
             bridgeRow.codice = codiceWebBridge;
             bridgeRow.numero_filo = QString::number(o.CANALE_LIBERO);
@@ -379,8 +381,9 @@ private:
             }
         }
         AGGIUNGI_SECONDA_PAGINA();
-        if (bridge) {
-            plan_.append(Step{Step::Kind::NameBridgeChannel, 0, {}, static_cast<int>(source - bridgeSourceBase)});
+        // The channel the link stores is named as used; none is when the link is not written.
+        if (bridge && !skipped_) {
+            plan_.append(Step{Step::Kind::NameBridgeChannel, 0, {}, o.CANALE_LIBERO});
         }
     }
 

@@ -4,15 +4,11 @@
 #include "common/text_number.h"
 #include "store/link_encoding.h"
 #include "store/project_database.h"
+#include "store/web_bridge_channels.h"
+
+#include <QSet>
 
 namespace quendel {
-namespace {
-
-// Channels proposed by themselves stop here; the ones above are set only by hand.
-constexpr qint64 firstChannelNotProposed = 250;
-constexpr qint64 lastBridgeChannel = 255;
-
-} // namespace
 
 qint16 CERCA_CANALE(const ProjectDatabase& database, DialogService& dialogs) {
     const QueryResult rows = database.query(
@@ -22,13 +18,25 @@ qint16 CERCA_CANALE(const ProjectDatabase& database, DialogService& dialogs) {
     if (rows.isEmpty()) {
         return 1;
     }
-    const qint64 next = roundHalfEven(numericValue(rows.last().text(QStringLiteral("numero_ingresso")))) + 1;
-    if (next == firstChannelNotProposed || next > lastBridgeChannel) {
-        dialogs.message(QStringLiteral("TUTTI I CANALI DISPONIBILI SONO USATI"), QStringLiteral("ATTENZIONE"),
-                        DialogService::Buttons::Ok);
-        return 0;
+    const auto channelOf = [](const ResultRow& row) {
+        return roundHalfEven(numericValue(row.text(QStringLiteral("numero_ingresso"))));
+    };
+    const qint64 next = channelOf(rows.last()) + 1;
+    if (next >= 1 && next <= canaliWebBridge) {
+        return static_cast<qint16>(next);
     }
-    return static_cast<qint16>(next);
+    QSet<qint64> used;
+    for (const ResultRow row : rows) {
+        used.insert(channelOf(row));
+    }
+    for (qint64 channel = 1; channel <= canaliWebBridge; ++channel) {
+        if (!used.contains(channel)) {
+            return static_cast<qint16>(channel);
+        }
+    }
+    dialogs.message(QStringLiteral("TUTTI I CANALI DISPONIBILI SONO USATI"), QStringLiteral("ATTENZIONE"),
+                    DialogService::Buttons::Ok);
+    return 0;
 }
 
 } // namespace quendel

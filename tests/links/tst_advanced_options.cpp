@@ -285,19 +285,35 @@ void TestAdvancedOptions::newLinkShowsWhatWasConfirmedUntilTheNextPair() {
 }
 
 void TestAdvancedOptions::serviceChannelBox_data() {
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint16>("proposed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("inside") << "250" << "250";
-    QTest::newRow("above") << "251" << "250";
-    QTest::newRow("huge") << "99999999" << "250";
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint16>("stored");
+    QTest::newRow("proposed, kept") << qint16(7) << "7" << "7" << qint16(7);
+    QTest::newRow("typed over the proposed one") << qint16(2) << "2" << "9" << qint16(9);
+    QTest::newRow("the last channel") << qint16(251) << "251" << "255" << qint16(255);
+    QTest::newRow("none left, none typed") << qint16(0) << "" << "" << qint16(0);
+    QTest::newRow("none left, one typed") << qint16(0) << "" << "40" << qint16(40);
+    // Text the box would refuse names no channel: none is stored, rather than another channel.
+    QTest::newRow("no channel of the bridge") << qint16(3) << "3" << "256" << qint16(0);
+    QTest::newRow("zero") << qint16(3) << "3" << "0" << qint16(0);
 }
 
+// The bridge channel box shows the channel proposed (nothing when none is left) and the link keeps
+// the channel the box holds at OK, exactly.
 void TestAdvancedOptions::serviceChannelBox() {
-    QFETCH(QString, typed);
+    QFETCH(qint16, proposed);
     QFETCH(QString, shown);
-    QCOMPARE(clampServiceChannel(typed), shown);
+    QFETCH(QString, typed);
+    QFETCH(qint16, stored);
+    Commit c;
+    c.options.TIPO_PAGINA_AVANZATE = 3;
+    c.options.CANALE_LIBERO = proposed;
+    QCOMPARE(chooseSource(1000000 + proposed, c.options, true).channelText, shown);
+    AdvancedControls controls;
+    controls.text4 = typed;
+    QVERIFY(c.run(controls).closes);
+    QCOMPARE(c.options.CANALE_LIBERO, stored);
 }
 
 QTEST_GUILESS_MAIN(TestAdvancedOptions)

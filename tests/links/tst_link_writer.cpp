@@ -4,6 +4,7 @@
 #include "links/pending_link.h"
 #include "store/link_reader.h"
 #include "store/store_project.h"
+#include "store/web_bridge_channels.h"
 #include "support/full_disk.h"
 #include "support/scripted_dialog_service.h"
 
@@ -88,37 +89,52 @@ private slots:
 
 void TestLinkWriter::referenceValueSources_data() {
     QTest::addColumn<double>("source");
+    QTest::addColumn<int>("channel"); // CANALE_LIBERO: the bridge channel the advanced options left
     QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("named"); // the bridge's channel rows named as used
     const QString main = QStringLiteral("0A0111/2|2|0A0111/1|1|Puls sala|P|010000101|2|0|");
     const QString page = QStringLiteral("|||||||||SECONDA PAGINA");
-    QTest::newRow("analog input") << 60.0
+    const auto bridgeRows = [&](int channel) {
+        const QString n = QString::number(channel);
+        return QStringList{main, page,
+                           "0A0111/2|2|FFFEFF/" + n + "|" + n + "|TAVRO_BRIDGE|a|01000000X|0|2|IMPOSTA IL VALORE DI RIFERIMENTO",
+                           page};
+    };
+    QTest::newRow("analog input") << 60.0 << 5
                                   << QStringList{main, page,
                                                  "0A0111/2|2|130133/1|1|Sensore luce|a|01000000X|0|2|IMPOSTA IL VALORE DI "
                                                  "RIFERIMENTO",
-                                                 page};
-    QTest::newRow("bridge channel 5") << 1000005.0
-                                      << QStringList{main, page,
-                                                     "0A0111/2|2|FFFEFF/5|5|TAVRO_BRIDGE|a|01000000X|0|2|IMPOSTA IL "
-                                                     "VALORE DI RIFERIMENTO",
-                                                     page};
-    QTest::newRow("bridge without a free channel") << 1000000.0 << QStringList{};
-    QTest::newRow("input that is gone") << 999.0 << QStringList{};
-    QTest::newRow("no source") << 0.0 << QStringList{};
+                                                 page}
+                                  << QStringList{};
+    QTest::newRow("bridge channel 5") << 1000005.0 << 5 << bridgeRows(5) << QStringList{"5|CANALE  5"};
+    QTest::newRow("bridge channel typed over the proposed one")
+        << 1000002.0 << 9 << bridgeRows(9) << QStringList{"9|CANALE  9"};
+    QTest::newRow("bridge, none proposed, one typed") << 1000000.0 << 40 << bridgeRows(40) << QStringList{"40|CANALE  40"};
+    QTest::newRow("bridge without a channel") << 1000005.0 << 0 << QStringList{} << QStringList{};
+    QTest::newRow("bridge without a free channel") << 1000000.0 << 0 << QStringList{} << QStringList{};
+    QTest::newRow("input that is gone") << 999.0 << 5 << QStringList{} << QStringList{};
+    QTest::newRow("no source") << 0.0 << 5 << QStringList{} << QStringList{};
 }
 
 void TestLinkWriter::referenceValueSources() {
     QFETCH(double, source);
+    QFETCH(int, channel);
     QFETCH(QStringList, rows);
+    QFETCH(QStringList, named);
     WriterHarness h;
+    CONTROLLA_PRESENZA_TWB(h.project.db, 7);
     h.pending(QStringLiteral("0A0111/2"), QStringLiteral("2"), QStringLiteral("Luce cucina "), QStringLiteral("RELE"), 10);
     PendingLinkState& o = h.project.state.pendingLink;
     o.TIPO_PAGINA_AVANZATE = 3;
     o.SORGENTE_ANALOGICA = source;
-    o.CANALE_LIBERO = 5;
+    o.CANALE_LIBERO = static_cast<qint16>(channel);
     StoreRequest request;
     request.retriggerable = true;
     h.store(request);
     QCOMPARE(h.rows(), rows);
+    QCOMPARE(h.project.rows(QStringLiteral("SELECT numero_filo, nick FROM nick WHERE codice = 'FFFEFF' AND nick <> '' "
+                                           "ORDER BY ID")),
+             named);
     if (rows.isEmpty()) {
         QCOMPARE(h.dialogs.shown().size(), 1);
         QCOMPARE(h.dialogs.shown().first().text, h.italian.texts.text(223));

@@ -132,9 +132,16 @@ void TestWebBridge::freeChannel_data() {
     QTest::newRow("no bridge link") << QList<int>{} << 1 << false;
     QTest::newRow("1, 2 and 5") << QList<int>{1, 5, 2} << 6 << false;
     QTest::newRow("compared as numbers") << QList<int>{10, 9} << 11 << false;
-    QTest::newRow("249 in use") << QList<int>{249} << 0 << true;
-    QTest::newRow("set by hand above 249") << QList<int>{252} << 253 << false;
-    QTest::newRow("last channel in use") << QList<int>{255} << 0 << true;
+    QTest::newRow("249 in use") << QList<int>{249} << 250 << false;
+    QTest::newRow("set by hand at 250") << QList<int>{250, 3} << 251 << false;
+    QTest::newRow("254 in use") << QList<int>{254} << 255 << false;
+    // Above the last channel none is left: the lowest one no link uses.
+    QTest::newRow("last channel set by hand") << QList<int>{1, 2, 255, 4} << 3 << false;
+    QList<int> all;
+    for (int channel = 255; channel >= 1; --channel) {
+        all.append(channel);
+    }
+    QTest::newRow("every channel in use") << all << 0 << true;
 }
 
 void TestWebBridge::freeChannel() {

@@ -180,8 +180,9 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     connect(combo2_, &QComboBox::activated, this, &AVANZATE::Combo2_Click);
     label12_ = newCaption(frame6_, QStringLiteral("Label12"), QStringLiteral("FORZA CANALE TWB  ---->"),
                           QRect(10, 76, 260, 24));
+    // The channel typed is the one the link stores: the box refuses what is no channel of the bridge
+    // and never changes what it holds by itself.
     text4_ = newNumberBox(frame6_, QStringLiteral("Text4"), QRect(280, 74, 80, 28), serviceChannelField);
-    settleOnLeave(text4_, clampServiceChannel);
 
     frame7_ = newPanel(frame, QStringLiteral("Frame7"), area);
     shape9_ = new QFrame(frame7_);
@@ -435,7 +436,6 @@ void AVANZATE::Label29_Click(int index) {
     // OK takes the number boxes as they settle, as if the one being typed in had been left first.
     correctBox(text1_, clampOnOffValue(text1_->text()));
     correctBox(text2_, clampOnOffValue(text2_->text()));
-    correctBox(text4_, clampServiceChannel(text4_->text()));
     settleVoltage();
     ProgramState& state = services_.state;
     const AdvancedCommit commit = commitAdvancedOptions(index, readControls(), state.link, state.pendingLink,

@@ -555,9 +555,9 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
     QCOMPARE(child<QLineEdit>(dialog, "Text4")->text(), QString("1"));
     QVERIFY(rig.database.query("SELECT ID FROM nick WHERE codice = 'FFFEFF'").count() > 0);
     auto* channel = child<QLineEdit>(dialog, "Text4");
-    test::retype(channel, "300");
-    QCOMPARE(channel->text(), QString("30")); // channel 300 is refused with the range
-    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 1 A 250"));
+    test::retype(channel, "256");
+    QCOMPARE(channel->text(), QString("25")); // channel 256 is refused with the range
+    QCOMPARE(test::refusalTip(&dialog), QString("VALORE NON AMMESSO: SCRIVERE UN NUMERO DA 1 A 255"));
 
     test::chooseEntry(sources, 1);
     QVERIFY(!shown(dialog, "Frame9"));
@@ -565,8 +565,8 @@ void TestAdvancedOptionsDialog::sourceListAndBridgeChannel() {
     test::saveScreenshot(dialog, QStringLiteral("AVANZATE_source"));
     click(dialog, "Label29_0");
     QCOMPARE(rig.state.advancedOptions.ESITO_AVANZATE, QString());
-    QCOMPARE(rig.state.pendingLink.CANALE_LIBERO, qint16(30));
-    QCOMPARE(channel->text(), QString("30"));
+    QCOMPARE(rig.state.pendingLink.CANALE_LIBERO, qint16(25));
+    QCOMPARE(channel->text(), QString("25"));
 }
 
 void TestAdvancedOptionsDialog::eventOnItsOwnChangeIsRefused() {
