@@ -6,11 +6,13 @@
 #include "common/state/program_state.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 #include "links/channel_forcing.h"
 #include "links/thresholds.h"
 #include "links/ui/light_effect_panel.h"
+#include "links/ui/link_editor_window_kit.h"
 #include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
 
@@ -130,6 +132,7 @@ void AVANZATE::buildOptionsPanel() {
     check5_->setObjectName(QStringLiteral("Check5"));
     check5_->setGeometry(10, 6, 596, 22);
     connect(check5_, &QCheckBox::clicked, this, &AVANZATE::Check5_Click);
+    captionNames(*frame5_, *check5_);
     buildValuePanels(frame1_);
     PictureButton* ok = newOk(frame1_, 0, QRect(520, frame1_->height() - 46, 100, 34));
     connect(ok, &PictureButton::clicked, this, [this] { Label29_Click(0); });
@@ -171,18 +174,22 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     for (QLineEdit* box : {text1_, text2_}) {
         settleOnLeave(box, clampOnOffValue);
     }
+    link_window::nameWithCaption(*label5_, *text2_);
+    link_window::nameWithCaption(*label4_, *text1_);
 
     frame6_ = newPanel(frame, QStringLiteral("Frame6"), area);
-    newCaption(frame6_, QStringLiteral("Labe6"), QString(), QRect(10, 8, 596, 24));
+    QLabel* sourceCaption = newCaption(frame6_, QStringLiteral("Labe6"), QString(), QRect(10, 8, 596, 24));
     combo2_ = new QComboBox(frame6_);
     combo2_->setObjectName(QStringLiteral("Combo2"));
     combo2_->setGeometry(10, 36, 596, 28);
     connect(combo2_, &QComboBox::activated, this, &AVANZATE::Combo2_Click);
+    link_window::nameWithCaption(*sourceCaption, *combo2_);
     label12_ = newCaption(frame6_, QStringLiteral("Label12"), QStringLiteral("FORZA CANALE TWB  ---->"),
                           QRect(10, 76, 260, 24));
     // The channel typed is the one the link stores: the box refuses what is no channel of the bridge
     // and never changes what it holds by itself.
     text4_ = newNumberBox(frame6_, QStringLiteral("Text4"), QRect(280, 74, 80, 28), serviceChannelField);
+    link_window::nameWithCaption(*label12_, *text4_);
 
     frame7_ = newPanel(frame, QStringLiteral("Frame7"), area);
     shape9_ = new QFrame(frame7_);
@@ -203,11 +210,17 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         command1_[static_cast<std::size_t>(i)] = button;
     }
+    // A threshold is not typed: its caption gives the keyboard to the first of the buttons that
+    // change it.
+    link_window::nameWithCaption(*label6_, *command1_[0]);
+    link_window::nameWithCaption(*label8_, *command1_[2]);
 
     frame10_ = newPanel(frame, QStringLiteral("Frame10"), QRect(12, 436, 616, 40));
-    newCaption(frame10_, QStringLiteral("Label10"), QString(), QRect(10, 8, 380, 24));
+    QLabel* voltageCaption = newCaption(frame10_, QStringLiteral("Label10"), QString(), QRect(10, 8, 380, 24));
     text3_ = newNumberBox(frame10_, QStringLiteral("Text3"), QRect(396, 6, 100, 28), voltageField);
     text3_->setText(QStringLiteral("220"));
+    link_window::nameWithCaption(*voltageCaption, *text3_);
+    captionNames(*frame10_, *text3_);
     connect(text3_, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The step follows the voltage as it will settle; the thresholds keep their watts at the new
         // step, and show them.
@@ -334,6 +347,13 @@ void AVANZATE::loadControls() {
         if (const std::optional<AndMaskBox>& caption = loaded_.andBoxes[static_cast<std::size_t>(k - 1)]) {
             box->setText(caption->caption);
             box->setEnabled(caption->enabled);
+        }
+    }
+    // The caption over the outputs names the first of them that can be ticked.
+    for (int k = 1; k <= 8; ++k) {
+        if (check4_[static_cast<std::size_t>(k)]->isEnabled()) {
+            captionNames(*label1_, *check4_[static_cast<std::size_t>(k)]);
+            break;
         }
     }
     {
@@ -475,6 +495,9 @@ void AVANZATE::reject() {
 void AVANZATE::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Label29_Click(frame1_->isVisible() ? 0 : 1);
+        return;
+    }
+    if (link_window::tellCharacterTypedOnButton(focusWidget(), *event)) {
         return;
     }
     QDialog::keyPressEvent(event);

@@ -111,8 +111,10 @@ void Form9::buildBlink() {
         });
         image6_[static_cast<std::size_t>(c)] = cell;
     }
-    newLabel(frame12_, QStringLiteral("Label_Ton"), QRect(20, 130, 60, 18), 9)->setText(QStringLiteral("T on"));
-    newLabel(frame12_, QStringLiteral("Label_Toff"), QRect(90, 130, 60, 18), 9)->setText(QStringLiteral("T off"));
+    QLabel* onCaption = newLabel(frame12_, QStringLiteral("Label_Ton"), QRect(20, 130, 60, 18), 9);
+    onCaption->setText(QStringLiteral("T on"));
+    QLabel* offCaption = newLabel(frame12_, QStringLiteral("Label_Toff"), QRect(90, 130, 60, 18), 9);
+    offCaption->setText(QStringLiteral("T off"));
     // The blink panel's own OPZIONI, beside the steady light's frame.
     label29_[1]->setParent(frame12_);
     label29_[1]->setGeometry(360, shapes[2].top() + 18, 110, 30);
@@ -120,6 +122,8 @@ void Form9::buildBlink() {
     text23_ = newBox(frame12_, QStringLiteral("Text23"), QRect(90, 150, 56, 22));
     // A time being typed may be empty or 0 for a while: it is taken as it stands, and settles at 1
     // (shown so) when the box is left or COLLEGA is clicked.
+    nameWithCaption(*onCaption, *text22_);
+    nameWithCaption(*offCaption, *text23_);
     for (QLineEdit* box : {text22_, text23_}) {
         installNumberBox(*box, blinkTimeField, services_.editor.texts.language());
         connect(box, &QLineEdit::textEdited, this, [this] { blinkEdited(); });

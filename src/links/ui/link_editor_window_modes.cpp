@@ -6,6 +6,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/window_style.h"
 #include "links/link_times.h"
 #include "links/ui/link_editor_window_kit.h"
@@ -30,6 +31,11 @@ constexpr int modeRowHeight = 24;
 
 QPoint modePlace(int position) {
     return {14, 26 + position * modeRowPitch};
+}
+
+// The left edge of box `b` of a time row: hours, minutes, seconds, tenths.
+int boxLeft(std::size_t b) {
+    return 8 + static_cast<int>(b) * 48;
 }
 
 } // namespace
@@ -71,7 +77,7 @@ void Form9::buildTimes() {
     label29_[0]->setParent(frame9_);
     label29_[0]->setGeometry(450, 248, 110, 28);
     const std::array<const char*, 3> frameNames{"Frame1", "Frame7", "Frame10"};
-    const std::array<const char*, 3> captionNames{"Label3", "Label10", "Label20"};
+    const std::array<const char*, 3> captionObjectNames{"Label3", "Label10", "Label20"};
     const std::array<int, 3> captions{301, 302, 303};
     const std::array<std::array<const char*, 4>, 3> boxNames{{{"Text1", "Text2", "Text3", "Text3bis"},
                                                               {"Text4", "Text5", "Text6", "Text6bis"},
@@ -81,13 +87,11 @@ void Form9::buildTimes() {
         QFrame* frame = newFrame(frame9_, QString::fromLatin1(frameNames[row]),
                                  QRect(10, 48 + static_cast<int>(row) * 68, 550, 62), greyPanelStyle);
         timeFrames_[row] = frame;
-        QLabel* caption = newLabel(frame, QString::fromLatin1(captionNames[row]), QRect(8, 2, 260, 18), 10, true);
+        QLabel* caption = newLabel(frame, QString::fromLatin1(captionObjectNames[row]), QRect(8, 2, 260, 18), 10, true);
         caption->setText(texts.text(captions[row]));
-        newLabel(frame, QStringLiteral("Label_hms%1").arg(row), QRect(8, 21, 200, 14), 8)
-            ->setText(QStringLiteral("h       m       s"));
         for (std::size_t b = 0; b < 4; ++b) {
             QLineEdit* box = newBox(frame, QString::fromLatin1(boxNames[row][b]),
-                                    QRect(8 + static_cast<int>(b) * 48, 36, 40, 22));
+                                    QRect(boxLeft(b), 36, 40, 22));
             installNumberBox(*box, timeBoxFields[b], texts.language());
             connect(box, &QLineEdit::textChanged, this, [this, row] {
                 if (!rendering_) {
@@ -103,8 +107,20 @@ void Form9::buildTimes() {
             });
             timeBoxes_[row][b] = box;
         }
-        tenthsLabels_[row] = newLabel(frame, QString::fromLatin1(tenthsNames[row]), QRect(152, 21, 40, 14), 8);
+        tenthsLabels_[row] = newLabel(frame, QString::fromLatin1(tenthsNames[row]), QRect(boxLeft(3), 21, 40, 14), 8);
         tenthsLabels_[row]->setText(QStringLiteral("1/10"));
+        // The row's caption and its band name the row, whose first box takes the keyboard; the unit
+        // over each box names that box.
+        nameWithCaption(*caption, *timeBoxes_[row][0]);
+        captionNames(*frame, *timeBoxes_[row][0]);
+        const std::array<const char*, 3> units{"h", "m", "s"};
+        for (std::size_t b = 0; b < units.size(); ++b) {
+            QLabel* unit = newLabel(frame, QStringLiteral("Label_%1%2").arg(QLatin1String(units[b])).arg(row),
+                                    QRect(boxLeft(b), 21, 40, 14), 8);
+            unit->setText(QString::fromLatin1(units[b]));
+            nameWithCaption(*unit, *timeBoxes_[row][b]);
+        }
+        nameWithCaption(*tenthsLabels_[row], *timeBoxes_[row][3]);
     }
     check1_ = new QCheckBox(timeFrames_[0]);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -117,6 +133,7 @@ void Form9::buildTimes() {
     });
     label1_ = newLabel(timeFrames_[0], QStringLiteral("Label1"), QRect(250, 34, 140, 20), 10, true);
     label1_->setText(texts.text(304));
+    nameWithCaption(*label1_, *check1_);
     frame11_ = newFrame(frame9_, QStringLiteral("Frame11"), QRect(10, 48, 550, 40), greyPanelStyle);
     newLabel(frame11_, QStringLiteral("Label36"), QRect(8, 8, 530, 24), 11, true)
         ->setText(QStringLiteral("I rele flag non dispongono di timer"));
