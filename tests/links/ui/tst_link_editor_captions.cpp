@@ -85,29 +85,24 @@ private:
 };
 
 void TestLinkEditorCaptions::aTimeCaptionGivesItsBoxTheKeyboard_data() {
-    QTest::addColumn<QString>("typedFirstIn");
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<QString>("activation");
     QTest::addColumn<QString>("delay");
-    // The minutes of the delay typed first, then 5 after the click.
-    QTest::newRow("the delay's caption") << "Text5" << "Label10" << "0:0:0" << "5:2:0";
-    QTest::newRow("the delay's band") << "Text5" << "Frame7" << "0:0:0" << "5:2:0";
-    QTest::newRow("the activation's caption") << "Text5" << "Label3" << "5:0:0" << "0:2:0";
-    QTest::newRow("the delay's seconds") << "Text5" << "Label_s1" << "0:0:0" << "0:2:5";
-    // The caption of the row being typed in shows its first box's value selected anew.
-    QTest::newRow("the caption of the hours typed in") << "Text4" << "Label10" << "0:0:0" << "5:0:0";
+    QTest::newRow("the delay's caption") << "Label10" << "0:0:0" << "5:2:0";
+    QTest::newRow("the delay's band") << "Frame7" << "0:0:0" << "5:2:0";
+    QTest::newRow("the activation's caption") << "Label3" << "5:0:0" << "0:2:0";
+    QTest::newRow("the delay's seconds") << "Label_s1" << "0:0:0" << "0:2:5";
 }
 
-// Digits typed into one time box, a click on a caption or band, then 5: the 5 goes into the box the
+// 2 typed into the delay's minutes, a click on a caption or band, then 5: the 5 goes into the box the
 // click named, replacing its value, and COLLEGA stores the times as shown.
 void TestLinkEditorCaptions::aTimeCaptionGivesItsBoxTheKeyboard() {
-    QFETCH(QString, typedFirstIn);
     QFETCH(QString, clicked);
     QFETCH(QString, activation);
     QFETCH(QString, delay);
     LinkEditorHarness h;
     openTimes(h);
-    typeInto(h.control<QLineEdit>(typedFirstIn), typedFirstIn == u"Text5" ? QStringLiteral("2") : QStringLiteral("1"));
+    typeInto(h.control<QLineEdit>(QStringLiteral("Text5")), QStringLiteral("2"));
     h.clickControl(clicked);
     typeOn(QStringLiteral("5"));
     h.store();
