@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -189,6 +190,13 @@ QWidget& ownerOf(QWidget& pressed, QPoint at) {
     return box != nullptr && isPartOfAnotherControl(*box) ? *pressed.parentWidget() : pressed;
 }
 
+// A key that types a character: a printable one, without Ctrl, Alt or Meta.
+bool isTypedCharacter(const QKeyEvent& key) {
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace
 
 TextBoxGuard::TextBoxGuard() {
@@ -226,6 +234,16 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        isTypedCharacter(*static_cast<QKeyEvent*>(event))) {
+        // A character typed on a button of the toolkit comes up to the window when neither the button
+        // nor a control around it takes it: it is told at the button, as on a picture button.
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (button != nullptr && button->window() == watched) {
+            tellPressedNotTyped(*button);
+            return true;
+        }
+    }
     if (type == QEvent::MouseButtonRelease && watched == telling_.data()) {
         telling_ = nullptr;
         // Shown once the toolkit has done with the release, which puts away any tip shown before it.
@@ -256,7 +274,9 @@ void TextBoxGuard::pressed(QWidget& control, QPoint at) {
     if (const NamedControlMark* named = namedMarkOf(control)) {
         QWidget* target = named->control.data();
         if (target != nullptr && target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus) {
-            target->setFocus(Qt::MouseFocusReason);
+            // Not as a click on the control itself: a number box shows its value selected at once,
+            // with no release on the box to wait for.
+            target->setFocus(Qt::OtherFocusReason);
         }
         return;
     }

@@ -28,7 +28,10 @@ struct InterfaceState;
 //   in a tip at the box, in the language of the interface, and again at each character typed while
 //   the keyboard is still nowhere;
 // - a click on a caption that names a control (see captionNames()) gives that control the keyboard,
-//   so that what is typed next goes into what the person pointed at.
+//   so that what is typed next goes into what the person pointed at;
+// - a character typed on a button of the toolkit (a push button, a tick box, a choice) that neither
+//   the button nor anything around it takes is told in a tip at the button, as on a picture button:
+//   it is pressed, not typed into (see tellPressedNotTyped()).
 class TextBoxGuard final : public QObject {
 public:
     TextBoxGuard();
