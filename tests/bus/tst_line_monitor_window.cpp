@@ -288,7 +288,7 @@ void TestLineMonitorWindow::aTickedFilterTakesTheCodeTypedAtOnce() {
 
 // A panel's loudspeaker is pressed, not typed into: a click on it switches the speech and takes the
 // keyboard from the filter box typed in before, so that the digits typed next change no filter and
-// are told at the loudspeaker.
+// are told at the loudspeaker. A click on the panel itself names its filter box.
 void TestLineMonitorWindow::aClickOnASpeechSwitchTakesTheKeyboardFromTheFilterBox() {
     const TextBoxGuard guard;
     WindowFixture w;
@@ -325,6 +325,15 @@ void TestLineMonitorWindow::aClickOnASpeechSwitchTakesTheKeyboardFromTheFilterBo
     w.f.receive("(80A1203FB]");
     QCOMPARE(w.text("Label9_0"), QString("8  0A12  03  FB"));
     QCOMPARE(w.text("Label9_1"), QString());
+
+    // A click on a filtering panel, its caption, gives its box the keyboard with the value selected.
+    test::click(senderBox);
+    QWidget* inputPanel = w.child("Frame3_1");
+    QTest::mouseClick(inputPanel, Qt::LeftButton, {}, QPoint(inputPanel->width() / 2, 6));
+    QCOMPARE(QApplication::focusWidget(), inputBox);
+    QTest::keyClicks(inputBox, "4");
+    QCOMPARE(inputBox->text(), QString("4"));
+    QCOMPARE(senderBox->text(), QString("0A12"));
 }
 
 void TestLineMonitorWindow::stopHoldsBackEventsOnly() {

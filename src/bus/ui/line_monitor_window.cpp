@@ -285,6 +285,8 @@ void Form8::buildPanels() {
             connect(entry, &QLineEdit::textChanged, this, &Form8::Text4_Change);
             text4_ = entry;
         }
+        // While the box is shown, the panel's caption names it: a click on the panel gives it the keyboard.
+        captionNames(*frame, *entry);
         // Tab goes through a panel before the next one: its speech toggle, the entry and the box.
         orderTabStops({check1_[static_cast<std::size_t>(toggleOfFilter[static_cast<std::size_t>(i)])], entry, box});
     }

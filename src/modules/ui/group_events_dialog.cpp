@@ -3,6 +3,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
+#include "common/ui/text_box_guard.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -181,6 +182,7 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
     text5_->setObjectName(QStringLiteral("Text5"));
     text5_->setGeometry(right, groupsTop + 100, 160, 30);
     text5_->setMaxLength(group_events::nameLength);
+    captionNames(*nameFrame, *text5_);
     connect(text5_, &QLineEdit::textEdited, this, [this](const QString& name) { session_.editor().setName(name); });
 
     PictureButton* confirm = newConfirm(frame6_, QStringLiteral("Label35"),

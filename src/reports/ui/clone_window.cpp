@@ -453,7 +453,6 @@ void MACRO::IMPORTA_PROGETTO() {
         showNoSample();
         return;
     }
-    setWindowTitle(QStringLiteral("  FILE SORGENTE SELEZIONATO =  ") + file.fileName());
     if (APRI_DATABASE_IMPORTA()) {
         ELENCO_MODULI_IMPORTATI();
     }
@@ -462,6 +461,8 @@ void MACRO::IMPORTA_PROGETTO() {
         showNoSample();
         return;
     }
+    // Named as the sample once its modules are listed: a file refused is never shown as chosen.
+    setWindowTitle(QStringLiteral("  FILE SORGENTE SELEZIONATO =  ") + file.fileName());
     image1_[cloneEntry]->hide();
     image1_[groupNameEntry]->show();
     ANIMA_PULSANTI();
