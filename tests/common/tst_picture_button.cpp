@@ -13,6 +13,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
 #include <QTest>
 
 using namespace quendel;
@@ -25,7 +27,7 @@ private slots:
     void aCaptionActsAsItsPicture();
     void aClickGivesTheKeyboardToWhatWasClicked();
     void aCaptionThatNamesABoxGivesItTheKeyboard();
-    void aCharacterTypedOnAToolkitButtonIsTold();
+    void aCharacterTypedOnAControlThatTakesNoTypingIsTold();
 };
 
 // Only pictures that act as buttons take the focus; Space and Enter press the focused one, never a
@@ -220,8 +222,9 @@ protected:
 
 // A button of the toolkit takes the keyboard from a click; a character typed on it that neither it
 // nor a control around it takes is told at the button, and the box left before stays as it was. One
-// the button's panel takes is not told.
-void TestPictureButton::aCharacterTypedOnAToolkitButtonIsTold() {
+// the button's panel takes is not told. A character typed into a report read only, or on a slider, is
+// told there.
+void TestPictureButton::aCharacterTypedOnAControlThatTakesNoTypingIsTold() {
     const TextBoxGuard guard;
     QWidget window;
     auto* box = new QLineEdit(QStringLiteral("2"), &window);
@@ -236,7 +239,7 @@ void TestPictureButton::aCharacterTypedOnAToolkitButtonIsTold() {
     panel->setGeometry(100, 0, 100, 40);
     auto* inPanel = new QPushButton(QStringLiteral("OK"), panel);
     inPanel->setGeometry(0, 0, 80, 24);
-    window.resize(220, 130);
+    window.resize(220, 150);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -253,6 +256,26 @@ void TestPictureButton::aCharacterTypedOnAToolkitButtonIsTold() {
     QTest::keyClicks(inPanel, QStringLiteral("7"));
     QCOMPARE(panel->digits, QStringLiteral("7"));
     QVERIFY(tipShownAt(*inPanel).isEmpty());
+
+    auto* report = new QPlainTextEdit(QStringLiteral("Modulo 010211 reset OK"), &window);
+    report->setGeometry(100, 50, 100, 70);
+    report->setReadOnly(true);
+    report->show();
+    test::click(report);
+    QCOMPARE(QApplication::focusWidget(), report);
+    QTest::keyClicks(report, QStringLiteral("x"));
+    QCOMPARE(report->toPlainText(), QStringLiteral("Modulo 010211 reset OK"));
+    QCOMPARE(tipShownAt(*report), ownText(OwnText::ShownValueOnly, Language::Italian));
+
+    auto* slider = new QSlider(Qt::Horizontal, &window);
+    slider->setGeometry(100, 125, 100, 20);
+    slider->show();
+    test::click(slider);
+    QCOMPARE(QApplication::focusWidget(), slider);
+    const int value = slider->value();
+    QTest::keyClicks(slider, QStringLiteral("9"));
+    QCOMPARE(slider->value(), value);
+    QCOMPARE(tipShownAt(*slider), ownText(OwnText::NotTypedHere, Language::Italian));
 }
 
 QTEST_MAIN(TestPictureButton)

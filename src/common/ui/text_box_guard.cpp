@@ -190,6 +190,15 @@ QWidget& ownerOf(QWidget& pressed, QPoint at) {
     return box != nullptr && isPartOfAnotherControl(*box) ? *pressed.parentWidget() : pressed;
 }
 
+// A multi-line text that can be read and scrolled but not typed into.
+bool isReadOnlyText(const QWidget& control) {
+    if (const auto* text = qobject_cast<const QTextEdit*>(&control)) {
+        return text->isReadOnly();
+    }
+    const auto* plain = qobject_cast<const QPlainTextEdit*>(&control);
+    return plain != nullptr && plain->isReadOnly();
+}
+
 // A key that types a character: a printable one, without Ctrl, Alt or Meta.
 bool isTypedCharacter(const QKeyEvent& key) {
     const QString text = key.text();
@@ -236,12 +245,26 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
         isTypedCharacter(*static_cast<QKeyEvent*>(event))) {
-        // A character typed on a button of the toolkit comes up to the window when neither the button
-        // nor a control around it takes it: it is told at the button, as on a picture button.
-        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-        if (button != nullptr && button->window() == watched) {
-            tellPressedNotTyped(*button);
-            return true;
+        // A character typed on a control that takes no typing comes up to the window when neither the
+        // control nor one around it takes it: it is told at the control. A button is pressed, as a
+        // picture button is; a multi-line text read only shows what it holds; anything else (a slider,
+        // a page) is used with the mouse and the arrow keys. A box that takes typing tells what it
+        // refuses itself.
+        QWidget* keyboard = QApplication::focusWidget();
+        if (keyboard != nullptr && keyboard != watched && keyboard->window() == watched) {
+            const Language language = languageOfTips();
+            if (qobject_cast<QAbstractButton*>(keyboard) != nullptr) {
+                tellPressedNotTyped(*keyboard);
+                return true;
+            }
+            if (isReadOnlyText(*keyboard)) {
+                showRefusalTip(*keyboard, ownText(OwnText::ShownValueOnly, language));
+                return true;
+            }
+            if (!isTextBox(*keyboard)) {
+                showRefusalTip(*keyboard, ownText(OwnText::NotTypedHere, language));
+                return true;
+            }
         }
     }
     if (type == QEvent::MouseButtonRelease && watched == telling_.data()) {
