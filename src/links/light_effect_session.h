@@ -113,6 +113,8 @@ public:
     bool converted(int index) const { return converted_.at(static_cast<std::size_t>(index)); }
     int clickedField() const { return clickedField_; }
     int selection() const { return selection_; }
+    // The colour row (1 MAX, 2 MIN, 3 START), the one every colour chosen goes into.
+    int colourRow() const { return colourRow_; }
     bool slidersIndependent() const { return cursoriIndipendenti_ == u"SI"; }
     const SelectionHighlight& highlight() const { return highlight_; }
     std::array<Rgb, 3> swatches() const;

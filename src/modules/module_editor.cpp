@@ -235,6 +235,16 @@ bool ModuleEditor::hasUnsavedChanges() const {
     return newModule_ || !incompleteCardCodes().isEmpty() || edits() != loaded_;
 }
 
+bool ModuleEditor::replacementDropsEdits() const {
+    // The replacement stores the point table as it is, with what the panels confirmed into it: the
+    // rows go over. What only the boxes and lists hold, and a card code being typed, stay behind.
+    Edits held = edits();
+    Edits atLoad = loaded_;
+    held.rows.clear();
+    atLoad.rows.clear();
+    return !incompleteCardCodes().isEmpty() || held != atLoad;
+}
+
 void ModuleEditor::loadInputs() {
     ProgramState& state = services_.state;
     const PointTable& table = state.module.TABELLA_PUNTI_MODULO;
@@ -478,6 +488,10 @@ bool ModuleEditor::exitConfirmed() {
     if (services_.database.isReadOnly() || !hasUnsavedChanges()) {
         return true;
     }
+    return leavingUnsavedConfirmed();
+}
+
+bool ModuleEditor::leavingUnsavedConfirmed() {
     const InterfaceTexts& texts = services_.texts;
     return services_.dialogs.message(texts.text(exitQuestionText), texts.text(editorTitle),
                                      DialogService::Buttons::YesNo) == DialogService::Answer::Yes;

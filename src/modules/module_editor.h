@@ -278,7 +278,11 @@ public:
     // The replacement panel's serial box now holds `text`. A code of another type or with wrong check
     // characters is Refused (the box is emptied for a new code); one the project could not be read or
     // changed for is NotStored (told, with why): the box keeps the code, to try again.
-    enum class Replacement { Incomplete, Refused, NotStored, AlreadyInProject, Done };
+    // The module goes over as the project holds it, with what the panels confirmed since: names,
+    // kinds, contacts, cards or a receiver chosen in the editor and not saved would be lost, so the
+    // person is first asked, as when leaving without saving. The answer that loses nothing (Enter's
+    // and Escape's) replaces nothing: Kept, the box keeps the code and the editor what it holds.
+    enum class Replacement { Incomplete, Refused, NotStored, AlreadyInProject, Kept, Done };
     Replacement replacementTyped(const QString& text);
 
     // Every way the window closes ends here: the outputs held by a test are released, the editor is
@@ -323,6 +327,10 @@ private:
     void storeOutputPanel(const OutputPanelEntries& entries);
 
     bool savingWithoutIncompleteCards();
+    // Whether a replacement now would leave behind anything the person changed.
+    bool replacementDropsEdits() const;
+    // Asks whether to leave without saving; true for Yes.
+    bool leavingUnsavedConfirmed();
     // Event `event` as the window shows it: the caption of its panel, and its name when it has one.
     QString eventShown(int event) const;
     bool hasRowsToStore();

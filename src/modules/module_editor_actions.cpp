@@ -363,6 +363,11 @@ ModuleEditor::Replacement ModuleEditor::replacementTyped(const QString& text) {
         warn(texts.text(moduleExistsText), {});
         return Replacement::AlreadyInProject;
     }
+    // The editor closes with the replacement: what it would leave behind is not dropped without the
+    // question asked when leaving without saving.
+    if (replacementDropsEdits() && !leavingUnsavedConfirmed()) {
+        return Replacement::Kept;
+    }
 
     try {
         // The new code goes into the point table of a draft: a replacement the project refuses leaves

@@ -458,8 +458,13 @@ void TestModuleEditor::replacementChecksTheCodeAndLeavesThePointTableAlone() {
 void TestModuleEditor::replacementMovesRowsAndLinks() {
     EditorHarness h;
     h.open("0A0A15");
-    // Names typed and not saved are not taken over.
+    // Names typed and not saved are not taken over: the person is asked first, and No keeps them.
     h.editor.outputNameEdited(4, "Non salvato");
+    h.dialogs.queueAnswer(DialogService::Answer::No);
+    QCOMPARE(h.editor.replacementTyped(EditorHarness::serialOf("0F1015")), ModuleEditor::Replacement::Kept);
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{"Vuoi veramente uscire senza salvare  ?"});
+    QCOMPARE(h.rows("SELECT count(*) AS n FROM nick WHERE codice = '0F1015'"), QStringList{"0"});
+    h.dialogs.queueAnswer(DialogService::Answer::Yes);
     QCOMPARE(h.editor.replacementTyped(EditorHarness::serialOf("0F1015")), ModuleEditor::Replacement::Done);
     QCOMPARE(h.dialogs.shownTexts().last(), QString("Sostituzione avvenuta con successo  "));
     QCOMPARE(h.rows("SELECT count(*) AS n FROM nick WHERE codice = '0F1015' AND ID <= 32"), QStringList{"32"});

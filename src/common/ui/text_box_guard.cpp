@@ -297,8 +297,8 @@ void TextBoxGuard::pressed(QWidget& control, QPoint at) {
     if (const NamedControlMark* named = namedMarkOf(control)) {
         QWidget* target = named->control.data();
         if (target != nullptr && target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus) {
-            // Not as a click on the control itself: a number box shows its value selected at once,
-            // with no release on the box to wait for.
+            // Not as a click into the control itself, whose release on it would place the caret: the
+            // release is the caption's, and a number box selects its value for the keyboard arriving.
             target->setFocus(Qt::OtherFocusReason);
         }
         return;

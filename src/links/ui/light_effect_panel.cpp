@@ -1,6 +1,7 @@
 #include "links/ui/light_effect_panel.h"
 
 #include "common/key_filters.h"
+#include "common/own_texts.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/refusal_tip.h"
@@ -67,6 +68,31 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, cons
     return label;
 }
 
+// A key that would choose an entry of a closed drop-down list: one that moves through the entries
+// (an arrow, Page Up or Down, Home, End), or a character that finds an entry by its first letters.
+// F4, Alt+Down and Space open the list, and shortcuts go to the window.
+bool choosesOnAClosedList(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Down:
+        return !(key.modifiers() & Qt::AltModifier);
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    case Qt::Key_Space:
+        return false;
+    default:
+        break;
+    }
+    const QString typed = key.text();
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !typed.isEmpty() &&
+           std::ranges::none_of(typed, isControlCharacter);
+}
+
 const std::array<const char*, 9> rowCaptions{"<---  MAX", "<--- MIN",  "<--- TEMPO ", "<--- TEMPO ",
                                               "<--- STEP", "<--- STEP", "<--- START",  "<--- CICLO CONTINUO",
                                               "<--- SPEGNIMENTO RAPIDO"};
@@ -76,7 +102,12 @@ const std::array<const char*, 9> rowCaptions{"<---  MAX", "<--- MIN",  "<--- TEM
 // The colour box: shows one colour and reports the pointer in twips.
 class LightEffectPanel::ColourBox final : public QWidget {
 public:
-    explicit ColourBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+    // It acts (a click sets the chosen row's colour), so a click gives it the keyboard as it does a
+    // button; the panel takes what is typed on it.
+    explicit ColourBox(QWidget* parent) : QWidget(parent) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
     std::function<void(int, int)> moved;
     std::function<void()> clicked;
@@ -125,6 +156,7 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, Language languag
     combo1_->setGeometry(twipsRect(120, 90, 3600, 360));
     combo1_->setPlaceholderText(QStringLiteral("              Seleziona"));
     connect(combo1_, &QComboBox::activated, this, &LightEffectPanel::choosePreset);
+    combo1_->installEventFilter(this);
     check3_ = new QCheckBox(QStringLiteral("USA  I  VALORI  DELL 'ULTIMA   ACCENSIONE"), frame2_);
     check3_->setObjectName(QStringLiteral("Check3"));
     check3_->setGeometry(twipsRect(120, 540, 6900, 360));
@@ -157,8 +189,8 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, Language languag
 LightEffectPanel::~LightEffectPanel() = default;
 
 // Tab goes through the panel in reading order: the presets at the top, then the rows of fields from
-// the top down, each from its swatch across the three channels, with the level slider and the colour
-// code where they stand beside the rows; the event ticks and the speed sliders below, OK last.
+// the top down, each from its swatch across the three channels, with the colour box, the level slider
+// and the colour code where they stand beside the rows; the event ticks and the speed sliders below, OK last.
 void LightEffectPanel::setKeyboardOrder(QWidget* ok) {
     QList<QWidget*> order{combo1_, check3_};
     std::array<int, 9> rowsDown{};
@@ -172,7 +204,7 @@ void LightEffectPanel::setKeyboardOrder(QWidget* ok) {
             order.append(text9_.at(static_cast<std::size_t>(effect::index(channel, effect::fieldOf(row)))));
         }
         if (row == effect::Start) {
-            order.append(slider1_); // beside the rows of the swatches
+            order.append({picture1_, slider1_}); // beside the rows of the swatches
         } else if (row == effect::TempoFirst) {
             order.append(text10_); // beside the first time row, under the colour box
         }
@@ -256,10 +288,12 @@ void LightEffectPanel::buildFields(Language language) {
         // as its text, keeps the panel's black behind the text.
         caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: #000000;"));
         caption->resize(caption->sizeHint().width(), caption->height());
-        if (std::ranges::find(swatchRows, j) != swatchRows.end()) {
-            // The caption of a swatch row is clicked as its band is, and shows it takes clicks.
+        if (const auto row = std::ranges::find(swatchRows, j); row != swatchRows.end()) {
+            // The caption of a swatch row chooses the row as a click on its band does, and gives the
+            // band the keyboard, so that what is typed next goes into the row.
             caption->setCursor(Qt::PointingHandCursor);
             caption->installEventFilter(this);
+            captionNames(*caption, *swatches_.at(static_cast<std::size_t>(row - swatchRows.begin())));
         }
         label7_[static_cast<std::size_t>(j)] = caption;
     }
@@ -299,9 +333,12 @@ void LightEffectPanel::buildColourPicker(Language language) {
         refresh();
     };
     picture1_->clicked = [this] {
+        // What is typed on the box next is a code for the row its colour went into, started afresh.
+        bandTyping_ = {};
         session_.colourBoxClicked();
         refresh();
     };
+    picture1_->installEventFilter(this);
 
     const std::array<QPoint, 3> markers{QPoint(3960, 1140), QPoint(5990, 1140), QPoint(4974, 3190)};
     const std::array<QColor, 3> markerColours{QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
@@ -566,7 +603,7 @@ void LightEffectPanel::choosePreset(int position) {
     refresh();
 }
 
-bool LightEffectPanel::typeOnBand(int k, const QKeyEvent& key) {
+bool LightEffectPanel::typeIntoRow(QWidget& control, int row, const QKeyEvent& key) {
     const bool backspace = key.key() == Qt::Key_Backspace;
     const QString typed = key.text();
     const bool character = !typed.isEmpty() && std::ranges::none_of(typed, isControlCharacter);
@@ -574,8 +611,6 @@ bool LightEffectPanel::typeOnBand(int k, const QKeyEvent& key) {
         key.key() == Qt::Key_Space || !(backspace || character)) {
         return false;
     }
-    const int row = k + 1;
-    PictureButton& band = *swatches_.at(static_cast<std::size_t>(k));
     const NumberField field = session_.bandField();
     // The typing carries on from what it left, while the row shows it still.
     QString text = bandTyping_.row == row && bandTyping_.text == session_.bandText(row) ? bandTyping_.text : QString();
@@ -584,12 +619,12 @@ bool LightEffectPanel::typeOnBand(int k, const QKeyEvent& key) {
     } else {
         const QString taken = filterInsertedText(field.base == 16 ? KeyFilter::Hexadecimal : KeyFilter::Digits, typed);
         if (taken.size() != typed.size()) {
-            showRefusalTip(band, field.refusal(language_));
+            showRefusalTip(control, field.refusal(language_));
             return true;
         }
         text += taken;
         if (!field.accepts(text)) {
-            showRefusalTip(band, field.refusal(language_, text));
+            showRefusalTip(control, field.refusal(language_, text));
             return true;
         }
     }
@@ -608,7 +643,20 @@ void LightEffectPanel::mouseMoveEvent(QMouseEvent* event) {
 void LightEffectPanel::mousePressEvent(QMouseEvent* event) {
     session_.panelClicked();
     refresh();
+    // The click takes the selection away: a pair's speed sliders go, and the flag rows they stood over
+    // are back. Where one of those fields now stands under the pointer, the click is a click on it.
+    if (event->button() == Qt::LeftButton) {
+        if (const auto field = std::ranges::find(text9_, childAt(event->position().toPoint())); field != text9_.end()) {
+            (*field)->setFocus(Qt::MouseFocusReason);
+            clickField(static_cast<int>(field - text9_.begin()));
+        }
+    }
     QFrame::mousePressEvent(event);
+}
+
+void LightEffectPanel::clickField(int index) {
+    session_.clickField(index);
+    refresh();
 }
 
 bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -634,11 +682,24 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
             refresh();
         }
     }
-    if (const auto band = std::ranges::find(swatches_, watched); band != swatches_.end()) {
+    if (watched == combo1_ && event->type() == QEvent::Wheel) {
+        return true; // the wheel over the closed list would choose a preset
+    }
+    if (watched == combo1_ && event->type() == QEvent::KeyPress &&
+        choosesOnAClosedList(*static_cast<QKeyEvent*>(event))) {
+        // A preset replaces every value: it is taken only as chosen from the open list (whose
+        // drop-down takes the keys itself while it is open), and the person is told how to open it.
+        showRefusalTip(*combo1_, ownText(OwnText::ChooseFromTheList, language_));
+        return true;
+    }
+    // A swatch band types into its row, the colour box into the row its colours go into.
+    const auto band = std::ranges::find(swatches_, watched);
+    if (band != swatches_.end() || watched == picture1_) {
+        auto& control = *static_cast<QWidget*>(watched);
+        const int row = band != swatches_.end() ? static_cast<int>(band - swatches_.begin()) + 1 : session_.colourRow();
         if (event->type() == QEvent::FocusIn) {
             bandTyping_ = {};
-        } else if (event->type() == QEvent::KeyPress &&
-                   typeOnBand(static_cast<int>(band - swatches_.begin()), *static_cast<QKeyEvent*>(event))) {
+        } else if (event->type() == QEvent::KeyPress && typeIntoRow(control, row, *static_cast<QKeyEvent*>(event))) {
             return true;
         }
     }
@@ -656,12 +717,8 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
             session_.colourCodeClicked();
             refresh();
         } else {
-            for (int i = 0; i < effect::valueCount; ++i) {
-                if (watched == text9_[static_cast<std::size_t>(i)]) {
-                    session_.clickField(i);
-                    refresh();
-                    break;
-                }
+            if (const auto field = std::ranges::find(text9_, watched); field != text9_.end()) {
+                clickField(static_cast<int>(field - text9_.begin()));
             }
         }
     }

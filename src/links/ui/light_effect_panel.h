@@ -63,10 +63,13 @@ private:
     void placeLine(QFrame* line, const QLine& twips);
     QRect scaled(int left, int top, int width, int height) const;
     void choosePreset(int position);
-    // A key typed while the band of swatch `k` (0 MAX, 1 MIN, 2 START) has the keyboard: a character
-    // or Backspace goes into the row, or is refused in a tip at the band. False for a key that types
-    // nothing (Space, Enter, an arrow, a shortcut), which the band handles as it does otherwise.
-    bool typeOnBand(int k, const QKeyEvent& key);
+    // A click on field `index`, from the field or from where it stands under a click on the panel.
+    void clickField(int index);
+    // A key typed on a control that takes its row's code or level as typed (a swatch band; the colour
+    // box, whose row is the one its colours go into): a character or Backspace goes into row `row`
+    // (1 MAX, 2 MIN, 3 START), or is refused in a tip at `control`. False for a key that types nothing
+    // (Space, Enter, an arrow, a shortcut), which the control handles as it does otherwise.
+    bool typeIntoRow(QWidget& control, int row, const QKeyEvent& key);
 
     LightEffectSession& session_;
     Language language_;
@@ -74,8 +77,8 @@ private:
     bool refreshing_ = false;
     // The value field the user is typing in, -1 none.
     int typingField_ = -1;
-    // What was typed on a band (its row 1 MAX, 2 MIN, 3 START) since it took the keyboard or was
-    // pressed; row 0 none.
+    // What was typed on a band or the colour box into a row (1 MAX, 2 MIN, 3 START) since the control
+    // took the keyboard or was pressed; row 0 none.
     struct BandTyping {
         int row = 0;
         QString text;

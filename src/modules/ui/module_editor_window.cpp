@@ -8,6 +8,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/tab_order.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/viewing_only.h"
 #include "common/ui/window_style.h"
@@ -259,8 +260,9 @@ void MODULI::buildInputPanels() {
         panel->setObjectName(controlArrayName("Frame_ingressi", k));
         panel->setGeometry(8, 8 + (k - 1) * panelRowHeight, 374, panelRowHeight - 4);
         frameIngressi_[k] = panel;
-        newCaption(panel, controlArrayName("Label5", k), QRect(4, 0, 200, 18));
+        QLabel* caption = newCaption(panel, controlArrayName("Label5", k), QRect(4, 0, 200, 18));
         QLineEdit* name = newNameBox(panel, controlArrayName("Text2", k), QRect(4, 20, 196, 28), services_.texts.language());
+        captionNames(*caption, *name);
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, k] { inputNameEdited(k, text2_[k]->text()); });
         text2_[k] = name;
@@ -298,8 +300,9 @@ void MODULI::buildOutputPanels() {
         panel->setObjectName(controlArrayName("Frame_out", k));
         panel->setGeometry(8, 8 + (k - 1) * panelRowHeight, 374, panelRowHeight - 4);
         frameOut_[k] = panel;
-        newCaption(panel, controlArrayName("Label6", k), QRect(4, 0, 200, 18));
+        QLabel* caption = newCaption(panel, controlArrayName("Label6", k), QRect(4, 0, 200, 18));
         QLineEdit* name = newNameBox(panel, controlArrayName("Text1", k), QRect(4, 20, 196, 28), services_.texts.language());
+        captionNames(*caption, *name);
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, k] { outputNameEdited(k, text1_[k]->text()); });
         text1_[k] = name;
@@ -330,10 +333,11 @@ void MODULI::buildFlagPanel() {
         QFrame* place = new QFrame(frame3_);
         place->setObjectName(controlArrayName("Frame10", flag));
         place->setGeometry(16 + column * 300, 8 + row * panelRowHeight, 280, panelRowHeight - 4);
-        newCaption(place, controlArrayName("Label12", flag), QRect(4, 0, 200, 18))
-            ->setText(QStringLiteral("Flag %1").arg(flag));
+        QLabel* caption = newCaption(place, controlArrayName("Label12", flag), QRect(4, 0, 200, 18));
+        caption->setText(QStringLiteral("Flag %1").arg(flag));
         const int box = flag + 8;
         QLineEdit* name = newNameBox(place, controlArrayName("Text1", box), QRect(4, 20, 260, 28), services_.texts.language());
+        captionNames(*caption, *name);
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this, box] { outputNameEdited(box, text1_[box]->text()); });
         text1_[box] = name;
@@ -361,6 +365,7 @@ void MODULI::buildReplacementPanel() {
     text3_->setMaxLength(8);
     styleEntryBox(*text3_, 18);
     installKeyFilter(*text3_, KeyFilter::Hexadecimal, services_.texts.language());
+    captionNames(*prompt, *text3_);
     connect(text3_, &QLineEdit::textChanged, this, [this] { Text3_Change(text3_->text()); });
     connect(text3_, &QLineEdit::returnPressed, this, &MODULI::Text3_Enter);
     auto* cancel = newTextButton(frame5_, QStringLiteral("Label15"), QStringLiteral("ANNULLA"), QRect(145, 146, 130, 38), 12);

@@ -52,8 +52,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -97,7 +97,8 @@ private:
     // character was typed (after a store the project refused, say).
     void Text3_Enter();
     void openReplacement();
-    // "ANNULLA", or Escape: the panel closes and nothing is replaced.
+    // "ANNULLA", or Escape: the panel closes and nothing is replaced; the keyboard is back on
+    // "SOSTITUISCI MODULO".
     void closeReplacement();
     void openFlags();
     // "CHIUDI": the flag names typed stay in their boxes, for the save.
@@ -131,6 +132,8 @@ private:
     void hideOutputOptions();
     void Image50_Click();
     void Slider1_Change(int value);
+    // A key for the emergency slider, before the slider takes it; true when the window took it.
+    bool sliderKeyPressed(const QKeyEvent& key);
     void outputContactChosen(int k, int index);
     // A key for card box k, before the box takes it; true when the window took it.
     bool cardBoxKeyPressed(int k, const QKeyEvent& key);

@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QKeyEvent>
@@ -26,6 +25,31 @@
 #include <utility>
 
 namespace quendel {
+
+namespace {
+
+// Gives the keyboard to the control after (or before) the one that has it among those of `panel`
+// that Tab stops at, going round the panel; to its first (or last) one when the keyboard is outside
+// it.
+void tabWithin(QWidget& panel, bool next) {
+    QList<QWidget*> stops;
+    QWidget* window = panel.window();
+    for (QWidget* control = window->nextInFocusChain(); control != window; control = control->nextInFocusChain()) {
+        if (panel.isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
+            stops.append(control);
+        }
+    }
+    if (stops.isEmpty()) {
+        return;
+    }
+    const qsizetype at = stops.indexOf(window->focusWidget());
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+} // namespace
 
 void MODULI::hidePointPanels(bool hideBar) {
     frame1_->hide();
@@ -151,6 +175,9 @@ bool MODULI::eventFilter(QObject* watched, QEvent* event) {
         pointerOffButtons();
         return false;
     }
+    if (watched == slider1_ && event->type() == QEvent::KeyPress) {
+        return sliderKeyPressed(*static_cast<QKeyEvent*>(event));
+    }
     for (int k = 1; k <= ModuleEditor::inputCount; ++k) {
         if (watched == text9_[k] && event->type() == QEvent::KeyPress) {
             return cardBoxKeyPressed(k, *static_cast<QKeyEvent*>(event));
@@ -220,12 +247,24 @@ void MODULI::openReplacement() {
 
 void MODULI::closeReplacement() {
     // The bar takes clicks and keys again before the panel goes, so that the keyboard can go back to
-    // the entry that opened it.
+    // the entry that opened it: there from wherever it was (a click may have taken it out of the
+    // panel, to the module's name say, where the next key would change the name).
     replacing_ = false;
     lightButton(0);
     frame5_->hide();
     showPointPanels();
     panelOpen_ = false;
+    image1_[ModuleEditor::Replace]->setFocus(Qt::OtherFocusReason);
+}
+
+bool MODULI::focusNextPrevChild(bool next) {
+    // While the replacement panel is open Tab and Shift+Tab go round its own controls: the rest of
+    // the window waits for the panel to close.
+    if (frame5_->isVisible()) {
+        tabWithin(*frame5_, next);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MODULI::Text3_Enter() {
@@ -239,7 +278,9 @@ void MODULI::Text3_Change(const QString& text) {
     case ModuleEditor::Replacement::Incomplete:
     case ModuleEditor::Replacement::AlreadyInProject:
     case ModuleEditor::Replacement::NotStored:
-        // The code stays as typed: a refused store is tried again once the project takes it.
+    case ModuleEditor::Replacement::Kept:
+        // The code stays as typed: Enter in the box tries it again (a store the project refused,
+        // once it takes it; a replacement the person held back to keep what was typed).
         break;
     case ModuleEditor::Replacement::Refused:
         text3_->clear();
@@ -330,15 +371,6 @@ void MODULI::closeEvent(QCloseEvent* event) {
         editor_.close();
     }
     event->accept();
-}
-
-void MODULI::mousePressEvent(QMouseEvent* event) {
-    // A press no control took (the background, a caption, a disabled box) takes the caret away, so
-    // what is typed next reaches no box rather than the one that had the caret before.
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
-    QWidget::mousePressEvent(event);
 }
 
 bool MODULI::leaveOpenPanel() {

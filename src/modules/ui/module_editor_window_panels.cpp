@@ -2,6 +2,7 @@
 // reader's card boxes. What they show and store is the editor's; they show it and pass the user's
 // entries on.
 #include "common/clock.h"
+#include "common/own_texts.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/greyed_control.h"
 #include "common/ui/number_box.h"
@@ -86,6 +87,7 @@ void MODULI::buildOptionsPanel() {
         const int top = 60 + i * optionsRowHeight;
         label4_.at(i) = newLabel(frame7_, controlArrayName("Label4", i), QString(), QRect(20, top, 480, 36));
         QLineEdit* box = newValueBox(frame7_, controlArrayName("Text4", i), QRect(510, top + 2, 80, 30));
+        captionNames(*label4_.at(i), *box);
         installNumberBox(*box, editor_.panelBoxField(i), services_.texts.language());
         text4_.at(i) = box;
     }
@@ -139,6 +141,8 @@ void MODULI::buildOutputOptionsPanel() {
         QLabel* lineLabel = newLabel(frame12_, QString::fromLatin1(line), QString(), QRect(540, top, 10, 28));
         QLineEdit* box = newValueBox(frame12_, QString::fromLatin1(value), QRect(560, top, 80, 30));
         installNumberBox(*box, ModuleEditor::eventValueField(onEvent), services_.texts.language());
+        captionNames(*captionLabel, *box);
+        captionNames(*lineLabel, *box);
         eventValueControls_ << captionLabel << lineLabel << box;
         return box;
     };
@@ -155,6 +159,7 @@ void MODULI::buildOutputOptionsPanel() {
     image50_->setGeometry(560, 404, 28, 28);
     image50_->setPixmap(pointPicture(true, 28));
     connect(image50_, &PictureButton::clicked, this, &MODULI::Image50_Click);
+    captionNames(*label29_, *image50_);
 
     label6_ = newLabel(frame12_, QStringLiteral("Label6"), QStringLiteral("Valore  in  EMERGENZA"), QRect(20, 442, 200, 28));
     slider1_ = new QSlider(Qt::Horizontal, frame12_);
@@ -163,6 +168,9 @@ void MODULI::buildOutputOptionsPanel() {
     slider1_->setSingleStep(1);
     slider1_->setGeometry(220, 442, 320, 28);
     connect(slider1_, &QSlider::valueChanged, this, &MODULI::Slider1_Change);
+    // The caption names the slider, the one control of its row that sets the value.
+    captionNames(*label6_, *slider1_);
+    slider1_->installEventFilter(this);
     text8_ = new QLineEdit(frame12_);
     text8_->setObjectName(QStringLiteral("Text8"));
     text8_->setGeometry(560, 442, 80, 30);
@@ -396,6 +404,18 @@ void MODULI::Image50_Click() {
     // back to that "i" when it closes.
     hideOutputOptions();
     showOptionsPanel();
+}
+
+bool MODULI::sliderKeyPressed(const QKeyEvent& key) {
+    // A character typed while the slider has the keyboard (a value meant for the box beside it, say)
+    // changes nothing: the box says so, and that the slider sets it.
+    const QString typed = key.text();
+    const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
+                           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (character) {
+        showRefusalTip(*text8_, ownText(OwnText::ShownValueSetBeside, services_.texts.language()));
+    }
+    return character;
 }
 
 void MODULI::Slider1_Change(int value) {

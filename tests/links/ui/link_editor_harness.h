@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -137,6 +138,24 @@ struct LinkEditorHarness {
         return out;
     }
 
+    // The link editor on line: the bus link open on a device of the test's folder.
+    void goOnLine() {
+        const QString device = folder.filePath(QStringLiteral("tty-bus"));
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(catalogue.addDevicePath(device));
+        link.setPortNumber(1);
+        QVERIFY(link.open());
+    }
+    // The bytes of each write to the bus since the `from`th.
+    QList<QByteArray> sentSince(qsizetype from) const {
+        QList<QByteArray> sent;
+        for (qsizetype i = from; i < transport.writes().size(); ++i) {
+            sent.append(transport.writes().at(i).bytes);
+        }
+        return sent;
+    }
+
     // Every row of `associazioni` in ID order: ID and then every column, joined by "|".
     QStringList linkRows() const {
         QStringList out;
@@ -172,5 +191,31 @@ struct LinkEditorHarness {
     std::function<void(AVANZATE&)> onAdvancedOptions;
     QPointer<Form9> window;
 };
+
+// A click on the part of a swatch band that shows beside its row of fields, where a person clicks it.
+inline void clickBand(QWidget* band) {
+    QVERIFY(band && band->isVisible());
+    const QPoint at(3, band->height() / 2);
+    QCOMPARE(band->parentWidget()->childAt(band->mapToParent(at)), band);
+    QTest::mouseClick(band, Qt::LeftButton, {}, at);
+}
+
+// Columns of a row of LinkEditorHarness::linkRows().
+enum LinkColumn { TempoOn1 = 8, TempoOn2 = 9, Modo = 10, On = 11, Off = 12, TempoOff1 = 14, TempoOff2 = 15, And = 16,
+                  Minuto = 17 };
+
+inline QString column(const QString& row, int index) {
+    return row.section(u'|', index, index);
+}
+
+// A row of the light effect of a stored RGB link (On MAX, Off MIN, Minuto START) from its three
+// parameter rows, red, green and blue; a dimmer link has the one.
+inline QStringList storedRow(const QStringList& rows, int index) {
+    QStringList colour;
+    for (qsizetype k = 0; k < 3 && 2 * k + 1 < rows.size(); ++k) {
+        colour.append(column(rows.at(2 * k + 1), index));
+    }
+    return colour;
+}
 
 } // namespace quendel::test

@@ -5,7 +5,6 @@
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,34 +16,12 @@
 
 using namespace quendel;
 using test::LinkEditorHarness;
+using test::clickBand;
+using test::column;
+using test::storedRow;
+using enum test::LinkColumn;
 
 namespace {
-
-QString column(const QString& row, int index) {
-    return row.section(u'|', index, index);
-}
-
-// Columns of a row of LinkEditorHarness::linkRows().
-enum Column { TempoOn1 = 8, TempoOn2 = 9, Modo = 10, On = 11, Off = 12, TempoOff1 = 14, TempoOff2 = 15, And = 16,
-              Minuto = 17 };
-
-// The link editor on line: the bus link open on a device of the test's folder.
-void goOnLine(LinkEditorHarness& h) {
-    const QString device = h.folder.filePath(QStringLiteral("tty-bus"));
-    QFile file(device);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(h.catalogue.addDevicePath(device));
-    h.link.setPortNumber(1);
-    QVERIFY(h.link.open());
-}
-
-// A click on the part of a swatch band that shows beside its row of fields, where a person clicks it.
-void clickBand(QWidget* band) {
-    QVERIFY(band && band->isVisible());
-    const QPoint at(3, band->height() / 2);
-    QCOMPARE(band->parentWidget()->childAt(band->mapToParent(at)), band);
-    QTest::mouseClick(band, Qt::LeftButton, {}, at);
-}
 
 // Presses Tab (or Shift+Tab, `key` Key_Backtab) from where the keyboard is until it is on `target`;
 // false when the keys do not get there going once round the dialog.
@@ -54,15 +31,6 @@ bool keysTo(QWidget* target, Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     return QApplication::focusWidget() == target;
-}
-
-// The colour of a row of the stored RGB link, from its three parameter rows.
-QStringList storedRow(const QStringList& rows, int column) {
-    QStringList colour;
-    for (int k = 0; k < 3 && 2 * k + 1 < rows.size(); ++k) {
-        colour.append(rows.at(2 * k + 1).section(u'|', column, column));
-    }
-    return colour;
 }
 
 // COLLEGA stores the RGB link; its MAX, MIN and START rows hold red, blue and yellow.
@@ -75,19 +43,10 @@ void storeAndCheckRedBlueYellow(LinkEditorHarness& h) {
     QCOMPARE(storedRow(rows, Minuto), (QStringList{"255", "255", "0"}));
 }
 
-// The bytes of each write to the bus since the `from`th.
-QList<QByteArray> sentSince(const test::FakeTransport& transport, qsizetype from) {
-    QList<QByteArray> sent;
-    for (qsizetype i = from; i < transport.writes().size(); ++i) {
-        sent.append(transport.writes().at(i).bytes);
-    }
-    return sent;
-}
-
 // How the person selects the MIN or the START row and brings the keyboard back to the colour code.
 enum class RowWay {
-    Band,         // a click on its swatch band; the keyboard stays in the code
-    Caption,      // a click on the row's caption; the keyboard stays in the code
+    Band,         // a click on its swatch band, then on the code
+    Caption,      // a click on the row's caption, then on the code
     Field,        // a click on a field of the row, then on the code
     FieldThenTab, // a click on a field of the row, Tab to the next, then a click on the code
     TypedInField, // a number typed into the row's red field, then a click on the code
@@ -338,7 +297,7 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
     QTest::addColumn<RowWay>("way");
     QTest::addColumn<bool>("stored"); // the light effects of a stored link opened again
     QTest::newRow("a click on the band, then on the code") << RowWay::Band << false;
-    QTest::newRow("a click on the row's caption") << RowWay::Caption << false;
+    QTest::newRow("a click on the row's caption, then on the code") << RowWay::Caption << false;
     QTest::newRow("a click on a field of the row, then on the code") << RowWay::Field << false;
     QTest::newRow("a click on a field, Tab, a click on the code") << RowWay::FieldThenTab << false;
     QTest::newRow("a number typed into the row, then the code") << RowWay::TypedInField << false;
@@ -355,8 +314,9 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
 void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThatRow() {
     QFETCH(RowWay, way);
     QFETCH(bool, stored);
+    const TextBoxGuard guard;
     LinkEditorHarness h;
-    goOnLine(h);
+    h.goOnLine();
     h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
     h.pickCommand(QStringLiteral("Puls sala"));
     if (stored) {
@@ -400,9 +360,12 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
                 test::click(code);
                 break;
             case RowWay::Caption: {
+                // The caption gives the row's band the keyboard, as a click on the band does.
                 QWidget* caption = child(name(1));
                 QCOMPARE(caption->parentWidget()->childAt(caption->geometry().center()), caption);
                 test::click(caption);
+                QCOMPARE(QApplication::focusWidget(), child(name(0)));
+                test::click(code);
                 break;
             }
             case RowWay::Field:
@@ -432,7 +395,7 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
             const qsizetype beforeCode = h.transport.writes().size();
             QTest::keyClicks(QApplication::focusWidget(), codes.at(static_cast<qsizetype>(r)));
             lineCarries();
-            sentOnCode.append(sentSince(h.transport, beforeCode));
+            sentOnCode.append(h.sentSince(beforeCode));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         lineCarries();
@@ -454,7 +417,7 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
         QList<QByteArray> expected = frames({255, 255, 255}) + frames({255, 0, 0});
         expected += frames({0, 0, 0}) + frames({0, 0, 255});
         expected += frames({0, 0, 0}) + frames({255, 255, 0});
-        QCOMPARE(sentSince(h.transport, sentBefore), expected);
+        QCOMPARE(h.sentSince(sentBefore), expected);
     }
     QVERIFY(openAfterEnter);
 
@@ -542,7 +505,7 @@ void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone_data() {
 void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone() {
     QFETCH(KeyWay, way);
     LinkEditorHarness h;
-    goOnLine(h);
+    h.goOnLine();
     h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
     h.pickCommand(QStringLiteral("Puls sala"));
     const qsizetype sentBefore = h.transport.writes().size();
@@ -613,7 +576,7 @@ void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone() {
     expected += frames({255, 0, 0});
     expected += frames({0, 0, 0}) + frames({0, 0, 255});
     expected += frames({0, 0, 0}) + frames({255, 255, 0});
-    QCOMPARE(sentSince(h.transport, sentBefore), expected);
+    QCOMPARE(h.sentSince(sentBefore), expected);
 
     storeAndCheckRedBlueYellow(h);
 }
@@ -624,7 +587,7 @@ void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone() {
 // when their row is chosen again, by Space on its band, and the link stores them.
 void TestAdvancedOptionsFromLinkEditor::digitsTypedOnADimmerBandGoIntoItsRow() {
     LinkEditorHarness h;
-    goOnLine(h);
+    h.goOnLine();
     h.pickUser(QStringLiteral("Dimmer sala"));
     h.pickCommand(QStringLiteral("Puls sala"));
     QStringList tips;
@@ -656,11 +619,11 @@ void TestAdvancedOptionsFromLinkEditor::digitsTypedOnADimmerBandGoIntoItsRow() {
             levelsShown.append(static_cast<QLineEdit*>(child(field))->text());
         }
         lineCarries();
-        sentByTyping = sentSince(h.transport, beforeTyping);
+        sentByTyping = h.sentSince(beforeTyping);
         const qsizetype beforeSpace = h.transport.writes().size();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         lineCarries();
-        sentBySpace = sentSince(h.transport, beforeSpace);
+        sentBySpace = h.sentSince(beforeSpace);
         QVERIFY(keysTo(child("Label29_1"), Qt::Key_Tab));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         done = true;

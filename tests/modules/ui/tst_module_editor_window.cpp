@@ -1,4 +1,9 @@
+#include "common/language.h"
+#include "common/own_texts.h"
+#include "common/ui/refusal_tip.h"
+#include "common/ui/text_box_guard.h"
 #include "modules/ui/module_editor_harness.h"
+#include "support/refusal_tips.h"
 #include "support/refused_module_writes.h"
 
 using namespace quendel;
@@ -351,8 +356,11 @@ bool looksWhite(QWidget* box) {
 
 // The badge reader: its first relay's name box is disabled by the layout and looks it; a click on it
 // takes the caret away from the box that had it, so nothing typed next lands there (no card added, no
-// name lengthened); a card box flashing after a code keeps the caret and drops the keys.
+// name lengthened) and each character is told; a card box flashing after a code keeps the caret and
+// drops the keys.
 void TestModuleEditorWindow::keysReachOnlyTheBoxWithTheCaret() {
+    // The program's guard of every text box, as the application has it.
+    const TextBoxGuard guard;
     EditorWindowHarness h(QStringLiteral("module_editor.sql"));
     h.enter("01801A");
     QLineEdit* relay = h.box("Text1", 1);
@@ -364,8 +372,11 @@ void TestModuleEditorWindow::keysReachOnlyTheBoxWithTheCaret() {
     test::click(cards);
     QTest::keyClicks(cards, "EE");
     test::click(relay);
+    QTRY_COMPARE(tipShownAt(*relay), ownText(OwnText::ShownValueOnly, Language::Italian));
     // Keys go where the caret is, as the keyboard sends them.
+    const test::RefusalTipRecorder tips;
     QTest::keyClicks(nullptr, "Serratura AEC");
+    QCOMPARE(tips.told(), QStringList(13, ownText(OwnText::ShownValueOnly, Language::Italian)));
     QCOMPARE(cards->text(), QString("EE"));
     QCOMPARE(h.editor->editor().cardList(3), QStringList{});
     QVERIFY(relay->text().isEmpty());
