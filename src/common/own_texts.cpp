@@ -650,6 +650,12 @@ Translations translations(OwnText text) {
                 "On n'écrit pas ici : cette commande s'utilise d'un clic, avec la barre d'espace ou avec Entrée.",
                 "Hier wird nicht geschrieben: dieses Bedienelement wird mit einem Klick, der Leertaste oder der "
                 "Eingabetaste bedient."};
+    case OwnText::NotTypedHere:
+        return {"Qui non si scrive: questo comando si usa con il mouse o con i tasti freccia.",
+                "Aquí no se escribe: este control se usa con el ratón o con las teclas de flecha.",
+                "On n'écrit pas ici : cette commande s'utilise avec la souris ou avec les touches fléchées.",
+                "Hier wird nicht geschrieben: dieses Bedienelement wird mit der Maus oder den Pfeiltasten "
+                "bedient."};
     }
     return {"", "", "", ""};
 }

@@ -198,11 +198,13 @@ enum class OwnText {
     // A character typed on a control that is pressed, not typed into (a picture button, a switch):
     // how it is used instead.
     PressedNotTyped,
+    // A character typed on a control used with the mouse and the arrow keys (a slider, a page shown).
+    NotTypedHere,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::PressedNotTyped;
+inline constexpr OwnText lastOwnText = OwnText::NotTypedHere;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

@@ -266,6 +266,10 @@ SampleListing CloneSample::ELENCO_MODULI_IMPORTATI() const {
                 listing.rows.append({codice, record.text(QStringLiteral("note"))});
             }
         }
+        // A sample without a live module offers nothing to name or to clone.
+        if (listing.rows.isEmpty()) {
+            return refuse(ownText(OwnText::NothingToClone, language()));
+        }
         // Everything a clone would copy is checked now, so that a sample is refused before any code
         // is typed rather than half-way through a run.
         for (const CloneRow& row : listing.rows) {

@@ -56,8 +56,9 @@ public:
     bool isOpen() const { return !path_.isEmpty(); }
 
     // ELENCO_MODULI_IMPORTATI: the live modules of the sample in code order, pseudo-modules left
-    // out; nothing when a live badge reader is neither external nor internal, when the sample holds
-    // more than 30 modules, or when one of its codes or names breaks its character set.
+    // out; nothing, with the refusal, when a live badge reader is neither external nor internal, when
+    // the sample holds more than 30 modules or no live module at all, or when one of its codes or
+    // names breaks its character set.
     SampleListing ELENCO_MODULI_IMPORTATI() const;
 
     // Every row of module `codice` in ID order (none when the sample no longer has it). Throws

@@ -17,7 +17,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 using namespace quendel;
 using test::LineMonitorFixture;
@@ -84,6 +83,7 @@ private slots:
     void aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone_data();
     void aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone();
     void aTickedFilterTakesTheCodeTypedAtOnce();
+    void aClickOnASpeechSwitchTakesTheKeyboardFromTheFilterBox();
     void stopHoldsBackEventsOnly();
     void analysisPaintsLedsBordersBarsAndKinds();
     void hoveringShowsThePointsName();
@@ -286,6 +286,56 @@ void TestLineMonitorWindow::aTickedFilterTakesTheCodeTypedAtOnce() {
     QVERIFY(w.f.bus.dialogs.shown().isEmpty());
 }
 
+// A panel's loudspeaker is pressed, not typed into: a click on it switches the speech and takes the
+// keyboard from the filter box typed in before, so that the digits typed next change no filter and
+// are told at the loudspeaker. A click on the panel itself names its filter box.
+void TestLineMonitorWindow::aClickOnASpeechSwitchTakesTheKeyboardFromTheFilterBox() {
+    const TextBoxGuard guard;
+    WindowFixture w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    auto* senderBox = w.child<QLineEdit>("Text2");
+    auto* inputBox = w.child<QLineEdit>("Text4");
+    test::click(w.child<QCheckBox>("Check3_0"));
+    QTest::keyClicks(senderBox, "0A12");
+    test::click(w.child<QCheckBox>("Check3_1"));
+    QTest::keyClicks(inputBox, "3");
+    const QString told = ownText(OwnText::PressedNotTyped, Language::Italian);
+    struct Click {
+        const char* typedIn;
+        const char* loudspeaker;
+    };
+    for (const Click click : {Click{"Text4", "Check1_1"}, Click{"Text2", "Check1_3"}, Click{"Text4", "Check1_5"}}) {
+        test::click(w.child(click.typedIn));
+        auto* loudspeaker = w.child<QPushButton>(click.loudspeaker);
+        test::click(loudspeaker);
+        QVERIFY2(loudspeaker->isChecked(), click.loudspeaker);
+        QCOMPARE(QApplication::focusWidget(), loudspeaker);
+        QTest::keyClicks(QApplication::focusWidget(), "15");
+        QCOMPARE(senderBox->text(), QString("0A12"));
+        QCOMPARE(inputBox->text(), QString("3"));
+        QCOMPARE(tipShownAt(*loudspeaker), told);
+        // Space switches it back.
+        QTest::keyClick(loudspeaker, Qt::Key_Space);
+        QVERIFY(!loudspeaker->isChecked());
+    }
+
+    // The filters still hold what was typed into them.
+    w.f.receive("(80A1202FB]");
+    w.f.receive("(80A1203FB]");
+    QCOMPARE(w.text("Label9_0"), QString("8  0A12  03  FB"));
+    QCOMPARE(w.text("Label9_1"), QString());
+
+    // A click on a filtering panel, its caption, gives its box the keyboard with the value selected.
+    test::click(senderBox);
+    QWidget* inputPanel = w.child("Frame3_1");
+    QTest::mouseClick(inputPanel, Qt::LeftButton, {}, QPoint(inputPanel->width() / 2, 6));
+    QCOMPARE(QApplication::focusWidget(), inputBox);
+    QTest::keyClicks(inputBox, "4");
+    QCOMPARE(inputBox->text(), QString("4"));
+    QCOMPARE(senderBox->text(), QString("0A12"));
+}
+
 void TestLineMonitorWindow::stopHoldsBackEventsOnly() {
     WindowFixture w;
     auto* stop = w.child<QPushButton>("Command2");
@@ -423,8 +473,8 @@ void TestLineMonitorWindow::theNamePanelStandsBesideThePointerInFullScreen() {
 
 void TestLineMonitorWindow::speechWithoutAVoiceIsRefusedOnce() {
     WindowFixture w(LineMonitorFixture::Voice::Missing);
-    test::click(w.child<QToolButton>("Check1_4"));
-    test::click(w.child<QToolButton>("Check1_5"));
+    test::click(w.child<QPushButton>("Check1_4"));
+    test::click(w.child<QPushButton>("Check1_5"));
     QCOMPARE(w.f.bus.dialogs.shownTexts(), QStringList{"SINTESI VOCALE NON DISPONIBILE: "});
     QCOMPARE(w.f.bus.dialogs.shown().first().title, QString("TTSApp"));
     w.f.receive("(80A1203FB]");
@@ -462,7 +512,7 @@ void TestLineMonitorWindow::anUnreadableProjectIsReportedOnceAndTrafficGoesOn() 
 void TestLineMonitorWindow::closingSwitchesTheMonitorAndTheHelpOff() {
     WindowFixture w;
     w.f.bus.state.interface.AIUTO_ATTIVO = 1;
-    test::click(w.child<QToolButton>("Check1_3"));
+    test::click(w.child<QPushButton>("Check1_3"));
     w.window->close();
     QCOMPARE(w.f.bus.state.bus.MONITOR_SOSPESO, QString("SI"));
     QCOMPARE(w.f.bus.state.interface.AIUTO_ATTIVO, 0);
@@ -474,7 +524,7 @@ void TestLineMonitorWindow::closingSwitchesTheMonitorAndTheHelpOff() {
 void TestLineMonitorWindow::millionRandomBytesLeaveEverythingBounded() {
     WindowFixture w;
     for (int panel = 1; panel <= 5; ++panel) {
-        test::click(w.child<QToolButton>(QStringLiteral("Check1_%1").arg(panel)));
+        test::click(w.child<QPushButton>(QStringLiteral("Check1_%1").arg(panel)));
     }
     test::click(w.child<QRadioButton>("Option1_1"));
     QRandomGenerator random(17);

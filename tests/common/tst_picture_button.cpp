@@ -2,11 +2,19 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
+#include "common/own_texts.h"
+#include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
 #include <QTest>
 
 using namespace quendel;
@@ -19,6 +27,7 @@ private slots:
     void aCaptionActsAsItsPicture();
     void aClickGivesTheKeyboardToWhatWasClicked();
     void aCaptionThatNamesABoxGivesItTheKeyboard();
+    void aCharacterTypedOnAControlThatTakesNoTypingIsTold();
 };
 
 // Only pictures that act as buttons take the focus; Space and Enter press the focused one, never a
@@ -189,6 +198,84 @@ void TestPictureButton::aCaptionThatNamesABoxGivesItTheKeyboard() {
     QCOMPARE(minutes->text(), QStringLiteral("2"));
     QVERIFY(hours->text().endsWith(QLatin1Char('5')));
     QVERIFY(tipShownAt(*caption).isEmpty());
+}
+
+namespace {
+
+// A panel that takes the digits typed on any control in it.
+class DigitsPanel final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QString digits;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->text().size() == 1 && event->text().at(0).isDigit()) {
+            digits += event->text();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+// A button of the toolkit takes the keyboard from a click; a character typed on it that neither it
+// nor a control around it takes is told at the button, and the box left before stays as it was. One
+// the button's panel takes is not told. A character typed into a report read only, or on a slider, is
+// told there.
+void TestPictureButton::aCharacterTypedOnAControlThatTakesNoTypingIsTold() {
+    const TextBoxGuard guard;
+    QWidget window;
+    auto* box = new QLineEdit(QStringLiteral("2"), &window);
+    box->setGeometry(0, 0, 60, 24);
+    auto* push = new QPushButton(QStringLiteral("STOP"), &window);
+    push->setGeometry(0, 30, 80, 24);
+    auto* tick = new QCheckBox(QStringLiteral("FILTRA"), &window);
+    tick->setGeometry(0, 60, 80, 24);
+    auto* choice = new QRadioButton(QStringLiteral("RIDUCI"), &window);
+    choice->setGeometry(0, 90, 80, 24);
+    auto* panel = new DigitsPanel(&window);
+    panel->setGeometry(100, 0, 100, 40);
+    auto* inPanel = new QPushButton(QStringLiteral("OK"), panel);
+    inPanel->setGeometry(0, 0, 80, 24);
+    window.resize(220, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{push, tick, choice}) {
+        box->setFocus();
+        box->end(false);
+        test::click(button);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClicks(button, QStringLiteral("5a"));
+        QCOMPARE(box->text(), QStringLiteral("2"));
+        QCOMPARE(tipShownAt(*button), ownText(OwnText::PressedNotTyped, Language::Italian));
+    }
+    test::click(inPanel);
+    QTest::keyClicks(inPanel, QStringLiteral("7"));
+    QCOMPARE(panel->digits, QStringLiteral("7"));
+    QVERIFY(tipShownAt(*inPanel).isEmpty());
+
+    auto* report = new QPlainTextEdit(QStringLiteral("Modulo 010211 reset OK"), &window);
+    report->setGeometry(100, 50, 100, 70);
+    report->setReadOnly(true);
+    report->show();
+    test::click(report);
+    QCOMPARE(QApplication::focusWidget(), report);
+    QTest::keyClicks(report, QStringLiteral("x"));
+    QCOMPARE(report->toPlainText(), QStringLiteral("Modulo 010211 reset OK"));
+    QCOMPARE(tipShownAt(*report), ownText(OwnText::ShownValueOnly, Language::Italian));
+
+    auto* slider = new QSlider(Qt::Horizontal, &window);
+    slider->setGeometry(100, 125, 100, 20);
+    slider->show();
+    test::click(slider);
+    QCOMPARE(QApplication::focusWidget(), slider);
+    const int value = slider->value();
+    QTest::keyClicks(slider, QStringLiteral("9"));
+    QCOMPARE(slider->value(), value);
+    QCOMPARE(tipShownAt(*slider), ownText(OwnText::NotTypedHere, Language::Italian));
 }
 
 QTEST_MAIN(TestPictureButton)

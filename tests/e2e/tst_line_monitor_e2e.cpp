@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
 
 using namespace quendel;
 
@@ -127,8 +126,8 @@ void TestLineMonitorEndToEnd::trafficIsShownKeptAndSpoken() {
     test::SimulatorProcess simulator({"--traffic", writeScript(dir_)});
     QVERIFY(simulator.isReady());
     Program program;
-    test::click(program.child<QToolButton>("Check1_3"));
-    test::click(program.child<QToolButton>("Check1_4"));
+    test::click(program.child<QPushButton>("Check1_3"));
+    test::click(program.child<QPushButton>("Check1_4"));
     test::click(program.child<QRadioButton>("Option1_0"));
     QVERIFY(program.connectTo(simulator));
 
@@ -152,7 +151,7 @@ void TestLineMonitorEndToEnd::senderFilterDropsOtherModules() {
     test::SimulatorProcess simulator({"--traffic", writeScript(dir_)});
     QVERIFY(simulator.isReady());
     Program program;
-    test::click(program.child<QToolButton>("Check1_1"));
+    test::click(program.child<QPushButton>("Check1_1"));
     test::click(program.child<QCheckBox>("Check3_0"));
     auto* sender = program.child<QLineEdit>("Text2");
     test::retype(sender, "0a12");

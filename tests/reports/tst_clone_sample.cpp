@@ -101,7 +101,8 @@ void TestCloneSample::refusedSamples_data() {
                                                   "collegamento 3: \"000111;1\".";
     QTest::newRow("name of a point in a link") << "UPDATE associazioni SET nick_ricevente = 'a''b' WHERE ID = 1" << 0
                                                << "Il progetto campione contiene un nome non valido nel collegamento 1: \"a'b\".";
-    QTest::newRow("sample without modules") << "DELETE FROM nick" << 0 << QString();
+    QTest::newRow("sample without modules") << "DELETE FROM nick" << 0 << "Nessun modulo da clonare.";
+    QTest::newRow("sample of deleted modules") << "UPDATE nick SET riserva = 'K'" << 0 << "Nessun modulo da clonare.";
     // What the program never writes: a huge name, display texts holding the display record's own bytes,
     // and more links than any 30 modules need.
     QTest::newRow("name of a million characters")

@@ -1,4 +1,5 @@
 #include "clone_fixture.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/widget_dialog_service.h"
 #include "reports/ui/clone_window.h"
 #include "common/state/project_state.h"
@@ -39,6 +40,9 @@ private slots:
     void cloneNumberIsCheckedFirst_data();
     void cloneNumberIsCheckedFirst();
     void refusedSampleListsNothing();
+    void aRefusedSampleLeavesNoSampleChosen_data();
+    void aRefusedSampleLeavesNoSampleChosen();
+    void aRowsWordsGiveTheKeyboardToItsCodeBox();
     void aDamagedSampleIsRefusedInTheUsersLanguage();
     void aDamagedSampleIsNamedAsItsOpeningNamesIt_data();
     void aDamagedSampleIsNamedAsItsOpeningNamesIt();
@@ -337,6 +341,143 @@ void TestCloneWindow::refusedSampleListsNothing() {
     QVERIFY(w.dialogs.shown().last().text.contains("modello dei nuovi progetti"));
     QCOMPARE(w.child<QListWidget>("List1")->count(), 0);
     QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
+}
+
+void TestCloneWindow::aRefusedSampleLeavesNoSampleChosen_data() {
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("badge reader not set") << "reader" << "OCCORRE DEFINIRE SE IL LETTORE é INTERNO O ESTERNO ";
+    QTest::newRow("more than 30 modules") << "too many" << "IL PROGETTO CAMPIONE CONTIENE PIU' DI 30 MODULI ";
+    QTest::newRow("no live module") << "empty" << "Nessun modulo da clonare.";
+    QTest::newRow("a table's first page damaged") << "table page" << "non può essere letto";
+    QTest::newRow("an index's first page damaged") << "index page" << "danneggiato";
+    QTest::newRow("indexes that miss rows") << "indexes" << "alcuni suoi indici non corrispondono";
+    QTest::newRow("unreadable file") << "text" << "non è un progetto valido";
+    QTest::newRow("missing file") << "missing" << " Questo progetto non esiste";
+    QTest::newRow("template of new projects") << "template" << "modello dei nuovi progetti";
+}
+
+// A sample refused as it is chosen, with its reason told, leaves the window as it was before any
+// choice, even after a sample was listed and named: the title names no file, the menu offers only the
+// choice of a sample (no group name, no clone), and Enter on that entry chooses again; a sound sample
+// chosen then is listed, and Enter in the name box (which kept the name typed) shows its rows.
+void TestCloneWindow::aRefusedSampleLeavesNoSampleChosen() {
+    QFETCH(QString, refused);
+    QFETCH(QString, told);
+    WindowFixture w;
+    QString path = w.f.target.folder.filePath("Rifiutato.MRB");
+    test::buildProjectFromFixture(path, "clone_sample.sql");
+    {
+        ProjectDatabase writer;
+        writer.open(path);
+        if (refused == u"reader") {
+            writer.execute("UPDATE nick SET connesso = '' WHERE codice = '00031A'");
+        } else if (refused == u"too many") {
+            for (int i = 0; i < 27; ++i) {
+                writer.execute("INSERT INTO nick (ID, codice, campo, nick, note, riserva) VALUES (?, ?, '1', '', 'M', '')",
+                               {200 + i, QStringLiteral("01%1").arg(i, 2, 10, QChar(u'0')) + "11"});
+            }
+        } else if (refused == u"empty") {
+            writer.execute("UPDATE nick SET riserva = 'K'");
+        }
+    }
+    if (refused == u"table page") {
+        overwriteRootPage(path, QStringLiteral("nick"));
+    } else if (refused == u"index page") {
+        overwriteRootPage(path, QStringLiteral("nick_by_kind_name_and_row"));
+    } else if (refused == u"indexes") {
+        QVERIFY(test::damageIndexEntry(path, QStringLiteral("nick_by_kind_name_and_row")).isValid());
+    } else if (refused == u"text") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a project");
+    } else if (refused == u"missing") {
+        QVERIFY(QFile::remove(path));
+    } else if (refused == u"template") {
+        path = w.f.target.folder.filePath("DATIBASE.BAW");
+        createEmptyProject(path);
+    }
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    QCOMPARE(w.child<QListWidget>("List1")->count(), 3);
+
+    w.dialogs.queueFile(path);
+    test::click(w.child<QLabel>("Image1_1"));
+    QCOMPARE(w.dialogs.shown().size(), 1);
+    QVERIFY2(w.dialogs.shownTexts().first().contains(told), qPrintable(w.dialogs.shownTexts().first()));
+    QCOMPARE(w.window.windowTitle(), QString());
+    QCOMPARE(w.f.target.state.project.PERCORSO_PROGETTO_IMPORTA, QString());
+    QCOMPARE(w.child<QListWidget>("List1")->count(), 0);
+    QVERIFY(!w.window.findChild<QLineEdit*>("Text1_1"));
+    for (const char* gone : {"Image1_2", "Image1_3", "Label2_2", "Label2_3", "Frame1", "Frame4"}) {
+        QVERIFY2(!w.child<QWidget>(gone)->isVisible(), gone);
+    }
+    for (const char* offered : {"Image1_1", "Image1_8"}) {
+        QVERIFY2(w.child<QWidget>(offered)->isVisible(), offered);
+    }
+
+    // Enter on the entry clicked chooses a sample again.
+    QCOMPARE(QApplication::focusWidget(), w.child<QWidget>("Image1_1"));
+    w.dialogs.queueFile(w.f.samplePath);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w.window.windowTitle(), QString("  FILE SORGENTE SELEZIONATO =  Campione.MRB"));
+    QVERIFY(w.child<QLabel>("Image1_3")->isVisible());
+    auto* name = w.child<QLineEdit>("Text2");
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->text(), QString("Sala"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(w.child<QFrame>("Frame1")->isVisible());
+    QVERIFY(w.code(2)->isVisible());
+    QCOMPARE(w.dialogs.shown().size(), 1);
+}
+
+// The words of a listed module's row (its number, its name, its type) name its new-code box: a click
+// on them puts the keyboard there, whatever box had it (the clone number, the row before), and the code
+// typed next goes into that row. The captions of the clone number and of the group name name theirs.
+void TestCloneWindow::aRowsWordsGiveTheKeyboardToItsCodeBox() {
+    const TextBoxGuard guard;
+    WindowFixture w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    auto* number = w.child<QLineEdit>("Text3");
+    test::click(number);
+    QTest::keyClicks(number, "3");
+    struct Click {
+        const char* words;
+        int row;
+    };
+    // The first row's code, once accepted, hands the keyboard on to the second row's box.
+    QTest::mouseClick(w.child<QLabel>("Label1_0"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.code(0));
+    QTest::keyClicks(QApplication::focusWidget(), serial("0D0111"));
+    QCOMPARE(QApplication::focusWidget(), w.code(1));
+    for (const Click click : {Click{"Label3_2", 2}, Click{"Label6_1", 1}, Click{"Label1_2", 2}}) {
+        QTest::mouseClick(w.child<QLabel>(click.words), Qt::LeftButton);
+        QVERIFY2(QApplication::focusWidget() == w.code(click.row), click.words);
+        QCOMPARE(w.code(click.row)->text(), QString());
+        QTest::keyClicks(QApplication::focusWidget(), "0E");
+        QCOMPARE(w.code(click.row)->text(), QString("0E"));
+        w.code(click.row)->clear();
+    }
+    QCOMPARE(number->text(), QString("3"));
+    QCOMPARE(w.code(0)->text(), serial("0D0111"));
+
+    // "AGGIUNGI <group> Numero" gives the keyboard to the clone number, with the number selected.
+    QTest::mouseClick(w.child<QLabel>("Label4"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), number);
+    QTest::keyClicks(number, "5");
+    QCOMPARE(number->text(), QString("5"));
+    QCOMPARE(w.code(2)->text(), QString());
+
+    // The group name's caption, once the name is asked for again.
+    w.click("Image1_3");
+    test::click(w.child<QLabel>("Image1_1"));
+    QTest::mouseClick(w.child<QLabel>("Frame4Caption"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.child<QLineEdit>("Text2"));
 }
 
 // A sample whose module table is damaged (its header and size sound, its pages not): the refusal

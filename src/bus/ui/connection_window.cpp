@@ -5,6 +5,7 @@
 #include "common/state/bus_state.h"
 #include "common/state/display_state.h"
 #include "common/ui/twips.h"
+#include "common/ui/text_box_guard.h"
 #include "texts/interface_texts.h"
 
 #include <QCloseEvent>
@@ -116,9 +117,12 @@ SERIALE::SERIALE(BusState& bus, const DisplayState& display, PortSearch& search,
     layout->addWidget(label1_);
     layout->addWidget(command1_, 0, Qt::AlignRight);
 
-    // Pressing the mouse on either heading refreshes the device list.
+    // Pressing the mouse on either heading refreshes the device list; each heading names what it
+    // stands over, which a click on it gives the keyboard.
     listHeading_->installEventFilter(this);
     searchHeading_->installEventFilter(this);
+    captionNames(*listHeading_, *comboCom_);
+    captionNames(*searchHeading_, *command4_);
 
     connect(command4_, &QPushButton::clicked, this, &SERIALE::CONNETTI);
     connect(comboCom_, &QComboBox::activated, this, &SERIALE::choosePort);

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
 
 namespace quendel {
 
@@ -149,9 +148,7 @@ void Form8::buildControls() {
     setStyleSheet(QStringLiteral(
         "QGroupBox { color: #f0f0f0; border: 1px solid #606060; margin-top: 14px; font: bold 12px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 34px; padding: 0 4px; }"
-        "QRadioButton { color: #f0f0f0; font: 12px; } QCheckBox { color: #f0f0f0; font: bold 12px; }"
-        "QToolButton { border: 1px solid #505050; border-radius: 3px; background: #202020; }"
-        "QToolButton:checked { border: 1px solid #30e030; background: #0c300c; }"));
+        "QRadioButton { color: #f0f0f0; font: 12px; } QCheckBox { color: #f0f0f0; font: bold 12px; }"));
 
     buildPanels();
 
@@ -226,14 +223,20 @@ void Form8::buildPanels() {
         frame3_[panels[p].frame] = frame;
 
         const int toggleIndex = p + 1;
-        auto* toggle = new QToolButton(frame);
+        // A switch that is pressed: a click gives it the keyboard, as it gives any button, so that the
+        // digits typed next reach no filter box the person has left (they are told at the switch).
+        auto* toggle = new QPushButton(frame);
         toggle->setObjectName(controlArrayName("Check1", toggleIndex));
         toggle->setCheckable(true);
+        toggle->setAutoDefault(false);
+        toggle->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #505050; border-radius: 3px;"
+                                             " background: #202020; }"
+                                             "QPushButton:checked { border: 1px solid #30e030; background: #0c300c; }"));
         toggle->setIcon(speaker);
         toggle->setIconSize(QSize(22, 22));
         // In the panel's top corner, inside its edge, above the value.
         toggle->setGeometry(4, 18, 28, 28);
-        connect(toggle, &QToolButton::toggled, this, [this, toggleIndex](bool down) {
+        connect(toggle, &QPushButton::toggled, this, [this, toggleIndex](bool down) {
             monitor_->setSpeechToggle(static_cast<MonitorPanel>(toggleIndex), down);
         });
         check1_[toggleIndex] = toggle;
@@ -282,6 +285,8 @@ void Form8::buildPanels() {
             connect(entry, &QLineEdit::textChanged, this, &Form8::Text4_Change);
             text4_ = entry;
         }
+        // While the box is shown, the panel's caption names it: a click on the panel gives it the keyboard.
+        captionNames(*frame, *entry);
         // Tab goes through a panel before the next one: its speech toggle, the entry and the box.
         orderTabStops({check1_[static_cast<std::size_t>(toggleOfFilter[static_cast<std::size_t>(i)])], entry, box});
     }

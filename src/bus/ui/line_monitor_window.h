@@ -17,7 +17,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class QToolButton;
 
 namespace quendel {
 
@@ -73,7 +72,7 @@ private:
     FullScreenOnce fullScreen_;
 
     std::array<QGroupBox*, 5> frame3_{};
-    std::array<QToolButton*, 6> check1_{};
+    std::array<QPushButton*, 6> check1_{};
     std::array<QCheckBox*, 2> check3_{};
     std::array<QLabel*, 5> label1_{};
     QLineEdit* text2_ = nullptr;

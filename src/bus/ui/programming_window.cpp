@@ -14,6 +14,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/window_style.h"
+#include "common/ui/text_box_guard.h"
 #include "texts/interface_texts.h"
 
 #include <QApplication>
@@ -256,6 +257,7 @@ void Form4::buildControls() {
     comboRegolatori_ = new QComboBox(frame2_);
     comboRegolatori_->setObjectName(QStringLiteral("Combo_REGOLATORI"));
     comboRegolatori_->setGeometry(24, 430, 320, 28);
+    captionNames(*regulatorLabel, *comboRegolatori_);
     connect(comboRegolatori_, &QComboBox::activated, this, &Form4::Combo_REGOLATORI_Click);
 
     // The report panel, in the same place.

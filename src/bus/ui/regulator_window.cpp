@@ -169,13 +169,14 @@ void AVANZATE2::buildControls() {
                        "#7dff9a");
     label6_->setAlignment(Qt::AlignCenter);
 
-    newLabel(this, "Label2", QStringLiteral("IMPOSTA LUMINOSITA'  DESIDERATA"), twipsRect(commandBarLeft, 4900, 9000, 500),
-             12, "#e8eef7");
+    QLabel* desiredCaption = newLabel(this, "Label2", QStringLiteral("IMPOSTA LUMINOSITA'  DESIDERATA"),
+                                      twipsRect(commandBarLeft, 4900, 9000, 500), 12, "#e8eef7");
     auto* slider = new JumpSlider(Qt::Horizontal, this);
     slider1_ = slider;
     slider1_->setObjectName(QStringLiteral("Slider1"));
     slider1_->setRange(0, regulatorSliderMaximum);
     slider1_->setGeometry(twipsRect(commandBarLeft, 5500, 12912, 600));
+    captionNames(*desiredCaption, *slider1_);
     slider1_->setStyleSheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 10px; background: #2b3a4f; border-radius: 5px; }"
         "QSlider::sub-page:horizontal { background: #ffd23a; border-radius: 5px; }"

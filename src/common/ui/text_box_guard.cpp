@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -189,6 +190,22 @@ QWidget& ownerOf(QWidget& pressed, QPoint at) {
     return box != nullptr && isPartOfAnotherControl(*box) ? *pressed.parentWidget() : pressed;
 }
 
+// A multi-line text that can be read and scrolled but not typed into.
+bool isReadOnlyText(const QWidget& control) {
+    if (const auto* text = qobject_cast<const QTextEdit*>(&control)) {
+        return text->isReadOnly();
+    }
+    const auto* plain = qobject_cast<const QPlainTextEdit*>(&control);
+    return plain != nullptr && plain->isReadOnly();
+}
+
+// A key that types a character: a printable one, without Ctrl, Alt or Meta.
+bool isTypedCharacter(const QKeyEvent& key) {
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace
 
 TextBoxGuard::TextBoxGuard() {
@@ -224,6 +241,30 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         if (!text.isEmpty() && text.at(0).isPrint()) {
             showRefusalTip(*keyboardNowhere_, why_);
             return true;
+        }
+    }
+    if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        isTypedCharacter(*static_cast<QKeyEvent*>(event))) {
+        // A character typed on a control that takes no typing comes up to the window when neither the
+        // control nor one around it takes it: it is told at the control. A button is pressed, as a
+        // picture button is; a multi-line text read only shows what it holds; anything else (a slider,
+        // a page) is used with the mouse and the arrow keys. A box that takes typing tells what it
+        // refuses itself.
+        QWidget* keyboard = QApplication::focusWidget();
+        if (keyboard != nullptr && keyboard != watched && keyboard->window() == watched) {
+            const Language language = languageOfTips();
+            if (qobject_cast<QAbstractButton*>(keyboard) != nullptr) {
+                tellPressedNotTyped(*keyboard);
+                return true;
+            }
+            if (isReadOnlyText(*keyboard)) {
+                showRefusalTip(*keyboard, ownText(OwnText::ShownValueOnly, language));
+                return true;
+            }
+            if (!isTextBox(*keyboard)) {
+                showRefusalTip(*keyboard, ownText(OwnText::NotTypedHere, language));
+                return true;
+            }
         }
     }
     if (type == QEvent::MouseButtonRelease && watched == telling_.data()) {

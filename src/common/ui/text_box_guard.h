@@ -28,7 +28,12 @@ struct InterfaceState;
 //   in a tip at the box, in the language of the interface, and again at each character typed while
 //   the keyboard is still nowhere;
 // - a click on a caption that names a control (see captionNames()) gives that control the keyboard,
-//   so that what is typed next goes into what the person pointed at.
+//   so that what is typed next goes into what the person pointed at;
+// - a character typed on a control that takes no typing, and that neither the control nor anything
+//   around it takes, is told in a tip at the control: on a button of the toolkit (a push button, a
+//   tick box, a choice) that it is pressed, not typed into, as on a picture button (see
+//   tellPressedNotTyped()); in a multi-line text that is read only, that it shows a value, as a click
+//   on such a box says; on anything else (a slider, a page shown), how it is used.
 class TextBoxGuard final : public QObject {
 public:
     TextBoxGuard();

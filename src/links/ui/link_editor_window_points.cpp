@@ -6,6 +6,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/text_box_guard.h"
 #include "links/point_list_keys.h"
 #include "links/ui/link_editor_window_kit.h"
 #include "links/ui/point_list_filler.h"
@@ -95,6 +96,10 @@ void Form9::buildCommandSide() {
     check3_->setGeometry(418, 64, 110, 24);
     check3_->setStyleSheet(buttonText);
     connect(check3_, &QCheckBox::clicked, this, [this] { Check3_Click(); });
+    // The side's captions name what they stand over: "(Filtra per )" the name filter, the heading the
+    // point list.
+    captionNames(*text14, *text8_);
+    captionNames(*label17_, *comboComandi_);
 
     label26_[0] = new PictureButton(frame3_);
     label26_[0]->setObjectName(controlArrayName("Label26", 0));
@@ -106,6 +111,7 @@ void Form9::buildCommandSide() {
         newLinksPanel(frame3_, QStringLiteral("CommandLinks"), QStringLiteral("Label6"), QStringLiteral("LISTA_COMANDATI"));
     label6_ = commandLinks.caption;
     listaComandati_ = commandLinks.list;
+    captionNames(*label6_, *listaComandati_);
     connect(listaComandati_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         act([&] { editor_.clickCommandLinkLine(listaComandati_->row(item)); });
     });
@@ -161,6 +167,8 @@ void Form9::buildUserSide() {
     check2_->setGeometry(300, 96, 220, 22);
     check2_->setStyleSheet(buttonText);
     connect(check2_, &QCheckBox::toggled, this, [this](bool on) { editor_.setEmergency(on); });
+    captionNames(*text15, *text16_);
+    captionNames(*label18_, *comboUtilizzatori_);
 
     label26_[1] = new PictureButton(frame2_);
     label26_[1]->setObjectName(controlArrayName("Label26", 1));
@@ -173,6 +181,7 @@ void Form9::buildUserSide() {
     userLinks_ = userLinks.panel;
     label5_ = userLinks.caption;
     listaComandanti_ = userLinks.list;
+    captionNames(*label5_, *listaComandanti_);
     connect(listaComandanti_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         act([&] { editor_.clickUserLinkLine(listaComandanti_->row(item)); });
     });

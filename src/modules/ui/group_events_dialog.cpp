@@ -3,7 +3,9 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
+#include "common/ui/text_box_guard.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -145,6 +147,10 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
     option3_[1] = new QRadioButton(QStringLiteral("Se tutti             (AND)"), frame6_);
     option3_[1]->setObjectName(controlArrayName("Option3", 1));
     option3_[1]->setGeometry(reactionOffColumn, conditionTop + 26, 240, 22);
+    // The condition and the group chosen are two choices: neither takes the other's mark away.
+    auto* conditions = new QButtonGroup(frame6_);
+    conditions->addButton(option3_[0]);
+    conditions->addButton(option3_[1]);
     line4_ = newPointer(frame6_, QStringLiteral("Line4"), QRect(reactionOnColumn, conditionTop + 10, 56, 3));
     line5_ = newPointer(frame6_, QStringLiteral("Line5"), QRect(reactionOnColumn, conditionTop + 36, 56, 3));
     for (int i = 0; i < 2; ++i) {
@@ -159,8 +165,10 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
     const int groupsTop = conditionTop + 68;
     const QStringList groupNames{QStringLiteral("Associazione   a"), QStringLiteral("Associazione   b"),
                                  QStringLiteral("Associazione   c")};
+    auto* groups = new QButtonGroup(frame6_);
     for (int g = 1; g <= 3; ++g) {
         auto* option = new QRadioButton(groupNames.at(g - 1), frame6_);
+        groups->addButton(option);
         option->setObjectName(controlArrayName("Option5", g));
         option->setGeometry(right + (g - 1) * 142, groupsTop, 136, 30);
         option->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: #101418; border-radius: 4px;"
@@ -181,6 +189,7 @@ void ASSOCIA::PREPARA_GRUPPI_RELE() {
     text5_->setObjectName(QStringLiteral("Text5"));
     text5_->setGeometry(right, groupsTop + 100, 160, 30);
     text5_->setMaxLength(group_events::nameLength);
+    captionNames(*nameFrame, *text5_);
     connect(text5_, &QLineEdit::textEdited, this, [this](const QString& name) { session_.editor().setName(name); });
 
     PictureButton* confirm = newConfirm(frame6_, QStringLiteral("Label35"),

@@ -194,8 +194,9 @@ void Form11::buildModulePanel() {
     frame1_->setMouseTracking(true);
     frame1_->installEventFilter(this);
 
-    newCaption(frame1_, QStringLiteral("Label13"), QStringLiteral("Nome:"), QRect(16, 14, 60, 28));
+    QLabel* nameCaption = newCaption(frame1_, QStringLiteral("Label13"), QStringLiteral("Nome:"), QRect(16, 14, 60, 28));
     text4_ = new QLineEdit(frame1_);
+    captionNames(*nameCaption, *text4_);
     text4_->setObjectName(QStringLiteral("Text4"));
     text4_->setGeometry(80, 12, 330, 32);
     text4_->setMaxLength(30);
@@ -235,6 +236,7 @@ void Form11::buildMessagePanel() {
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(250, 102, 380, 30);
     text1_->setMaxLength(49);
+    captionNames(*label6_, *text1_);
     text1_->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffff; color: #000000; font-weight: bold; }"));
     installKeyFilter(*text1_, KeyFilter::NameCharacters, services_.texts.language());
     connect(text1_, &QLineEdit::textEdited, this, [this](const QString& typed) {
@@ -247,8 +249,10 @@ void Form11::buildMessagePanel() {
                        QRect(250, 136, 380, 24));
     connect(check4_, &QCheckBox::toggled, this, [this](bool repeat) { editor_.setRepeatName(repeat); });
 
-    newCaption(frame1_, QStringLiteral("Label3"), QStringLiteral("TESTO DEL MESSAGGIO"), QRect(16, 168, 300, 18));
+    QLabel* textCaption =
+        newCaption(frame1_, QStringLiteral("Label3"), QStringLiteral("TESTO DEL MESSAGGIO"), QRect(16, 168, 300, 18));
     richTextBox1_ = new QTextEdit(frame1_);
+    captionNames(*textCaption, *richTextBox1_);
     richTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
     richTextBox1_->setGeometry(16, 188, 738, 150);
     richTextBox1_->setAcceptRichText(false);
@@ -261,11 +265,14 @@ void Form11::buildMessagePanel() {
     connect(richTextBox1_, &QTextEdit::textChanged, this, &Form11::RichTextBox1_Change);
     connect(richTextBox1_, &QTextEdit::cursorPositionChanged, this, &Form11::followCaret);
 
-    newCaption(frame1_, QStringLiteral("Label4"), QStringLiteral("MODO"), QRect(16, 350, 200, 18));
+    QLabel* modeCaption = newCaption(frame1_, QStringLiteral("Label4"), QStringLiteral("MODO"), QRect(16, 350, 200, 18));
     combo4_ = styledList(new QComboBox(frame1_), QStringLiteral("Combo4"), QRect(16, 370, 220, 30));
+    captionNames(*modeCaption, *combo4_);
     connect(combo4_, &QComboBox::currentIndexChanged, this, [this](int position) { editor_.modeChosen(position); });
-    newCaption(frame1_, QStringLiteral("Label5"), QStringLiteral("COLORE"), QRect(250, 350, 200, 18));
+    QLabel* colourCaption =
+        newCaption(frame1_, QStringLiteral("Label5"), QStringLiteral("COLORE"), QRect(250, 350, 200, 18));
     combo3_ = styledList(new QComboBox(frame1_), QStringLiteral("Combo3"), QRect(250, 370, 220, 30));
+    captionNames(*colourCaption, *combo3_);
     connect(combo3_, &QComboBox::activated, this, &Form11::Combo3_Click);
 
     text6_ = new QLineEdit(QStringLiteral("TEMPO DI PERSISTENZA"), frame1_);

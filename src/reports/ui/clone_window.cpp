@@ -13,6 +13,7 @@
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 #include "reports/clone_rules.h"
@@ -207,6 +208,8 @@ void MACRO::buildListing() {
     installNumberBox(*text3_, cloneNumberField, services_.texts.language());
     connect(text3_, &QLineEdit::textChanged, this,
             [this](const QString& text) { NUMERO_CLONE = static_cast<int>(numericValue(text)); });
+    // "AGGIUNGI <group> Numero" names the clone number typed beside it.
+    captionNames(*label4_, *text3_);
     label8_ = caption(QStringLiteral("Label8"), QString(), frame5_);
     label8_->setGeometry(496, 4, 250, 30);
 
@@ -250,6 +253,7 @@ void MACRO::buildGroupPanel() {
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setGeometry(16, 44, 388, 34);
     text2_->setMaxLength(groupNameLength);
+    captionNames(*title, *text2_);
     styleEntryBox(*text2_, 13);
     installKeyFilter(*text2_, KeyFilter::NameCharacters, services_.texts.language());
     connect(text2_, &QLineEdit::textChanged, this, &MACRO::Text2_Change);
@@ -296,6 +300,10 @@ MACRO::Row MACRO::makeRow(int k) {
     row.code->installEventFilter(this);
     row.code->hide();
     connect(row.code, &QLineEdit::textChanged, this, [this, k] { Text1_Change(k); });
+    // The row's words name its box: a click on them puts the keyboard there, for the row's new code.
+    for (QLabel* words : {row.number, row.name, row.type}) {
+        captionNames(*words, *row.code);
+    }
     return row;
 }
 
@@ -426,40 +434,56 @@ void MACRO::IMPORTA_PROGETTO() {
     }
     // A chosen file replaces the listing, whatever it turns out to be.
     removeRowsAboveFirst();
-    sample_.close();
     cloneRows_.clear();
     list1_->clear();
     setAccepted(0, false);
-    frame1_->hide();
-    frame4_->hide();
+    showNoSample();
     const QFileInfo file(path);
     project.NOME_PROGETTO_IMPORTA = file.fileName().chopped(qMin<qsizetype>(4, file.fileName().size()));
     project.PERCORSO_PROGETTO_IMPORTA = path;
     if (!file.exists()) {
         services_.dialogs.message(services_.texts.text(missingProjectText), QString());
-        AGGIORNA_PULSANTE_ACCETTA();
+        showNoSample();
         return;
     }
     if (isProjectTemplate(services_.folder, path)) {
         // The template holds no module to clone; it is not a sample.
         services_.dialogs.message(templateRefusalMessage(path, services_.texts.language()), QString(), DialogService::Buttons::Ok,
                                   DialogService::Icon::Warning);
-        AGGIORNA_PULSANTE_ACCETTA();
+        showNoSample();
         return;
     }
-    setWindowTitle(QStringLiteral("  FILE SORGENTE SELEZIONATO =  ") + file.fileName());
     if (APRI_DATABASE_IMPORTA()) {
         ELENCO_MODULI_IMPORTATI();
     }
+    if (cloneRows_.isEmpty()) {
+        // Refused, and said why: the window is left as before any choice, to choose a sample again.
+        showNoSample();
+        return;
+    }
+    // Named as the sample once its modules are listed: a file refused is never shown as chosen.
+    setWindowTitle(QStringLiteral("  FILE SORGENTE SELEZIONATO =  ") + file.fileName());
     image1_[cloneEntry]->hide();
     image1_[groupNameEntry]->show();
     ANIMA_PULSANTI();
-    if (!cloneRows_.isEmpty()) {
-        frame1_->hide();
-        frame4_->show();
-        frame4_->raise();
-        text2_->setFocus();
-    }
+    frame1_->hide();
+    frame4_->show();
+    frame4_->raise();
+    text2_->setFocus();
+}
+
+void MACRO::showNoSample() {
+    sample_.close();
+    ProjectState& project = services_.state.project;
+    project.NOME_PROGETTO_IMPORTA.clear();
+    project.PERCORSO_PROGETTO_IMPORTA.clear();
+    setWindowTitle(QString());
+    frame1_->hide();
+    frame4_->hide();
+    // Only a sample can be named and cloned.
+    image1_[cloneEntry]->hide();
+    image1_[groupNameEntry]->hide();
+    ANIMA_PULSANTI();
 }
 
 bool MACRO::APRI_DATABASE_IMPORTA() {

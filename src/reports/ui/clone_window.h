@@ -76,6 +76,9 @@ private:
 
     void Image1_Click(int index);
     void IMPORTA_PROGETTO();
+    // No sample chosen, as before the first choice: the title names none, and the menu offers only
+    // the choice of a sample (and the way out).
+    void showNoSample();
     void AGGIORNA_PULSANTE_ACCETTA();
     void ANIMA_PULSANTI();
     bool VERIFICA_NUMERO_CLONE();

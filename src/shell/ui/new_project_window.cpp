@@ -10,6 +10,7 @@
 #include "common/ui/screen_background.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
+#include "common/ui/text_box_guard.h"
 #include "shell/help_switch.h"
 #include "shell/project_creation.h"
 #include "shell/project_file_names.h"
@@ -90,6 +91,7 @@ void Form2::buildControls() {
     name_->setGeometry(440, 184, 460, 42);
     styleEntryBox(*name_, 16);
     limitToTypedName(*name_);
+    captionNames(*nameCaption_, *name_);
     // Enter in the name box creates the project, as its menu entry does; the box has the focus first.
     connect(name_, &QLineEdit::returnPressed, this, [this] { menuClicked(createEntry); });
     name_->setFocus();

@@ -8,6 +8,7 @@
 #include "shell/shell_services.h"
 #include "shell/ui/project_window.h"
 #include "common/ui/window_style.h"
+#include "common/ui/text_box_guard.h"
 #include "store/database_guard.h"
 #include "store/picker_entries.h"
 #include "texts/interface_texts.h"
@@ -60,8 +61,9 @@ void Form3::buildEntryPanels() {
     styleInputPanel(*serialPanel_);
     serialPanel_->setMouseTracking(true);
     serialPanel_->installEventFilter(this);
-    newPanelCaption(serialPanel_, QStringLiteral("Label12"), QRect(18, 12, 394, 60));
+    QLabel* serialCaption = newPanelCaption(serialPanel_, QStringLiteral("Label12"), QRect(18, 12, 394, 60));
     serialBox_ = new QLineEdit(serialPanel_);
+    captionNames(*serialCaption, *serialBox_);
     serialBox_->setObjectName(QStringLiteral("Text3"));
     serialBox_->setGeometry(95, 90, 240, 50);
     serialBox_->setAlignment(Qt::AlignCenter);
@@ -82,8 +84,10 @@ void Form3::buildEntryPanels() {
     styleInputPanel(*listsPanel_);
     listsPanel_->setMouseTracking(true);
     listsPanel_->installEventFilter(this);
-    newPanelCaption(listsPanel_, QStringLiteral("Label13"), QRect(18, 12, 524, 60));
+    QLabel* listsCaption = newPanelCaption(listsPanel_, QStringLiteral("Label13"), QRect(18, 12, 524, 60));
     moduleList_ = newPicker(listsPanel_, QStringLiteral("Combo1"), QRect(18, 82, 524, 36));
+    // The caption asks for a module by its code or its name: the module list.
+    captionNames(*listsCaption, *moduleList_);
     pointList_ = newPicker(listsPanel_, QStringLiteral("Combo2"), QRect(18, 134, 524, 36));
     // Thousands of points: their texts are made as the list shows them, all of one height.
     pointEntries_ = new PickerEntriesModel(pointList_);

@@ -3,6 +3,7 @@
 #include "common/state/program_state.h"
 #include "common/ui/shape_control.h"
 #include "common/ui/tab_order.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "shell/start_rules.h"
 #include "common/ui/help_marker.h"
@@ -261,6 +262,10 @@ void Form1::refresh() {
     const qint32 level = model_.level();
     if (level >= 1 && level <= 3) {
         Image1[0]->setPixmap(Image1[static_cast<std::size_t>(level)]->pixmap());
+        // The level's caption and number name the level chosen: a click on them gives it the keyboard.
+        for (QLabel* caption : {Label7, Label4}) {
+            captionNames(*caption, *Label6[static_cast<std::size_t>(level - 1)]);
+        }
     }
     Label4->setText(QString::number(level));
 

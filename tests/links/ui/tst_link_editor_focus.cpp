@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -102,6 +103,7 @@ private slots:
     void choosingAKindHandsTheKeyboardToTheFirstPoint();
     void tabReachesTheMessagesOfADisplayWhereTheyShow();
     void opensOnTheCommandListAndTabFollowsTheJob();
+    void aSidesCaptionsGiveTheKeyboardToWhatTheyName();
     void collegaWithNothingPendingSaysWhatIsMissing_data();
     void collegaWithNothingPendingSaysWhatIsMissing();
 
@@ -288,6 +290,37 @@ void TestLinkEditorFocus::tabReachesTheMessagesOfADisplayWhereTheyShow() {
 // down the command side, the user side, the modes as they stand, then COLLEGA and Esci, the help "i"
 // last, and round to the command side again (Shift+Tab back the same way); Space chooses a mode and
 // Enter on COLLEGA stores the link.
+// A click on a side's words gives the keyboard to what they name, whichever box had it: "(Filtra per )"
+// its name filter, the heading its point list, the caption over the stored links their list. The
+// letters typed next go into the filter clicked, not the other side's.
+void TestLinkEditorFocus::aSidesCaptionsGiveTheKeyboardToWhatTheyName() {
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    auto* userFilter = h.control<QLineEdit>(QStringLiteral("Text16"));
+    auto* commandFilter = h.control<QLineEdit>(QStringLiteral("Text8"));
+    test::click(userFilter);
+    QTest::keyClicks(userFilter, QStringLiteral("LU"));
+    QTest::mouseClick(h.control(QStringLiteral("Text14")), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), commandFilter);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("PU"));
+    QCOMPARE(commandFilter->text(), QStringLiteral("PU"));
+    QCOMPARE(userFilter->text(), QStringLiteral("LU"));
+
+    struct Click {
+        const char* words;
+        QWidget* keyboardAfter;
+    };
+    for (const Click click : {Click{"Text15", userFilter}, Click{"Label17", h.commands()}, Click{"Label18", h.users()},
+                              Click{"Label6", h.control(QStringLiteral("LISTA_COMANDATI"))},
+                              Click{"Label5", h.control(QStringLiteral("LISTA_COMANDANTI"))}}) {
+        test::click(commandFilter);
+        QTest::mouseClick(h.control(QString::fromLatin1(click.words)), Qt::LeftButton);
+        QVERIFY2(QApplication::focusWidget() == click.keyboardAfter, click.words);
+    }
+}
+
 void TestLinkEditorFocus::opensOnTheCommandListAndTabFollowsTheJob() {
     // As in the program, boxes that only show a value (the stored link's number) take no keyboard.
     const TextBoxGuard guard;

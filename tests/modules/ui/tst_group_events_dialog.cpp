@@ -2,6 +2,7 @@
 #include "modules/catalogue_dispatch.h"
 #include "modules/module_type_catalogue.h"
 #include "modules/ui/group_events_dialog.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
 #include "support/window_test_support.h"
 
@@ -40,6 +41,8 @@ class TestGroupEventsDialog : public QObject {
 private slots:
     void relayModuleWritesItsGroups();
     void listLayoutWritesItsTicks();
+    void theGroupAndTheConditionChosenStayMarked();
+    void theNameCaptionGivesTheNameBoxTheKeyboard();
 };
 
 void TestGroupEventsDialog::relayModuleWritesItsGroups() {
@@ -105,6 +108,46 @@ void TestGroupEventsDialog::listLayoutWritesItsTicks() {
     test::saveScreenshot(dialog, QStringLiteral("group_events_list"));
     test::clickControl(&dialog, "Label37");
     QCOMPARE(table.PUNTO_RISERVA3[1].left(8), QStringLiteral("10000000"));
+}
+
+// The group chosen and its condition are two choices: choosing either leaves the other marked.
+void TestGroupEventsDialog::theGroupAndTheConditionChosenStayMarked() {
+    ProgramState state = newModule(QStringLiteral("000125"));
+    ASSOCIA dialog(state.module.TABELLA_PUNTI_MODULO, QStringLiteral("25"), {});
+    dialog.show();
+    QVERIFY(control<QRadioButton>(dialog, "Option5", 1)->isChecked());
+    test::click(control<QRadioButton>(dialog, "Option5", 2));
+    test::click(control<QRadioButton>(dialog, "Option3", 0));
+    QVERIFY(control<QRadioButton>(dialog, "Option5", 2)->isChecked());
+    QVERIFY(control<QRadioButton>(dialog, "Option3", 0)->isChecked());
+    test::click(control<QRadioButton>(dialog, "Option5", 3));
+    QVERIFY(!control<QRadioButton>(dialog, "Option5", 2)->isChecked());
+    QVERIFY(control<QRadioButton>(dialog, "Option5", 3)->isChecked());
+    // A group of its own: its condition shows, AND for a new one.
+    QVERIFY(control<QRadioButton>(dialog, "Option3", 1)->isChecked());
+}
+
+// The words over the name box name it: a click on them, from a choice, gives the box the keyboard, and
+// the name typed next goes into it; a character typed on the choice is told there.
+void TestGroupEventsDialog::theNameCaptionGivesTheNameBoxTheKeyboard() {
+    ProgramState state = newModule(QStringLiteral("000125"));
+    const TextBoxGuard guard;
+    ASSOCIA dialog(state.module.TABELLA_PUNTI_MODULO, QStringLiteral("25"), {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("Text5"));
+    test::click(name);
+    QTest::keyClicks(name, QStringLiteral("NO"));
+    auto* condition = control<QRadioButton>(dialog, "Option3", 0);
+    test::click(condition);
+    QCOMPARE(QApplication::focusWidget(), condition);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("T"));
+    QCOMPARE(name->text(), QStringLiteral("NO"));
+    QVERIFY(!tipShownAt(*condition).isEmpty());
+    QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("Frame7")), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("TTE"));
+    QCOMPARE(name->text(), QStringLiteral("NOTTE"));
 }
 
 QTEST_MAIN(TestGroupEventsDialog)

@@ -145,6 +145,7 @@ private slots:
     void busTestsAskARegisterAndSendTheTextRecords();
     void busTestsRefuseAShortAddressInTheUsersLanguage();
     void aClickOnTheAnswerBoxLeavesTheAddressAlone();
+    void aClickOnALevelTakesTheKeyboardFromTheAddress();
 };
 
 void TestStartWindow::firstLoadOfTheRun() {
@@ -748,6 +749,37 @@ void TestStartWindow::aClickOnTheAnswerBoxLeavesTheAddressAlone() {
     QTest::keyClicks(window, "12");
     QCOMPARE(address->text(), QString("0A0B"));
     QCOMPARE(value->text(), QString());
+    delete window.data();
+}
+
+// A level bar is pressed, not typed into: a click on one (or on the level's caption or number, which
+// name the level chosen) chooses or names the level and takes the keyboard from the address beside
+// LEGGI, so that the digits typed next are told at the level and the address stays as typed.
+void TestStartWindow::aClickOnALevelTakesTheKeyboardFromTheAddress() {
+    TextBoxGuard guard;
+    Harness h;
+    guard.tellIn(h.state.interface);
+    QPointer<Form1> window = h.load();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* address = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    struct Click {
+        const char* where;
+        int level;
+        const char* keyboardAfter;
+    };
+    for (const Click step : {Click{"Label6_0", 1, "Label6_0"}, Click{"Label6_1", 2, "Label6_1"},
+                              Click{"Label7", 2, "Label6_1"}, Click{"Label4", 2, "Label6_1"},
+                              Click{"Label6_2", 3, "Label6_2"}}) {
+        test::click(address);
+        QTest::keyClicks(address, "01");
+        click(window, QString::fromLatin1(step.where));
+        QCOMPARE(h.state.interface.LIVELLO_PROGRAMMAZIONE, step.level);
+        QWidget* level = control(window, QString::fromLatin1(step.keyboardAfter));
+        QVERIFY2(QApplication::focusWidget() == level, step.where);
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        QCOMPARE(address->text(), QString("01"));
+        QCOMPARE(tipShownAt(*level), ownText(OwnText::PressedNotTyped, Language::Italian));
+    }
     delete window.data();
 }
 
