@@ -50,6 +50,7 @@ private slots:
     void reopenedOnLineShowsTheLineAndAPulledAdapter();
     void listShowsOnlyDevicesThatExist();
     void choosingADeviceConnectsToIt();
+    void keysOnTheClosedDeviceListConnectToNone();
     void addedDevicesJoinTheList();
     void addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi();
     void deviceListSpeaksTheUsersLanguage();
@@ -149,6 +150,32 @@ void TestConnectionWindow::choosingADeviceConnectsToIt() {
     QVERIFY(f.window.isHidden());
     QCOMPARE(f.state.bus.STATO_LINEA, QString("ON_LINE  su comm    3"));
     QCOMPARE(f.link.openDevicePath(), test::BusFixture::port(3));
+}
+
+// Choosing a device connects to it, so the closed list chooses none from a key on the way to another
+// one (an arrow, End, a letter that finds a device) or from the wheel: the key is told, and the
+// device is chosen from the open list.
+void TestConnectionWindow::keysOnTheClosedDeviceListConnectToNone() {
+    WindowFixture f(3);
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    auto* combo = f.child<QComboBox>("ComboCOM");
+    QVERIFY(test::tabTo(combo));
+
+    for (const int key : {int(Qt::Key_Down), int(Qt::Key_End), int(Qt::Key_C)}) {
+        QTest::keyClick(combo, Qt::Key(key));
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(test::refusalTip(&f.window), ownText(OwnText::ChooseFromTheList, Language::Italian));
+    }
+    test::turnWheel(combo, -1);
+    QCOMPARE(combo->currentIndex(), -1);
+    QVERIFY(f.window.isVisible());
+    QVERIFY(f.link.openDevicePath().isEmpty());
+
+    test::chooseEntryByKeys(combo, combo->itemText(1));
+    QTRY_VERIFY(f.window.isHidden());
+    QCOMPARE(f.link.openDevicePath(), test::BusFixture::port(2));
 }
 
 void TestConnectionWindow::addedDevicesJoinTheList() {

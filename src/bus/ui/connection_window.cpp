@@ -5,6 +5,7 @@
 #include "common/state/bus_state.h"
 #include "common/state/display_state.h"
 #include "common/ui/twips.h"
+#include "common/ui/open_list_choice.h"
 #include "common/ui/text_box_guard.h"
 #include "texts/interface_texts.h"
 
@@ -126,6 +127,9 @@ SERIALE::SERIALE(BusState& bus, const DisplayState& display, PortSearch& search,
 
     connect(command4_, &QPushButton::clicked, this, &SERIALE::CONNETTI);
     connect(comboCom_, &QComboBox::activated, this, &SERIALE::choosePort);
+    // Choosing a device connects to it: an arrow or a letter on the closed list, on the way to another
+    // device, connects to none.
+    choosesOnlyFromOpenList(*comboCom_, texts_.language());
     connect(command1_, &QPushButton::clicked, this, &QWidget::hide);
     connect(addDevice_, &QPushButton::clicked, this, &SERIALE::addDevice);
     connect(devicePath_, &QLineEdit::returnPressed, this, &SERIALE::addDevice);

@@ -14,6 +14,7 @@
 #include "common/ui/picture_button.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/window_style.h"
+#include "common/ui/open_list_choice.h"
 #include "common/ui/text_box_guard.h"
 #include "texts/interface_texts.h"
 
@@ -259,6 +260,8 @@ void Form4::buildControls() {
     comboRegolatori_->setGeometry(24, 430, 320, 28);
     captionNames(*regulatorLabel, *comboRegolatori_);
     connect(comboRegolatori_, &QComboBox::activated, this, &Form4::Combo_REGOLATORI_Click);
+    // Choosing a regulator opens its tuning: an arrow or a letter on the closed list opens none.
+    choosesOnlyFromOpenList(*comboRegolatori_, services_.texts.language());
 
     // The report panel, in the same place.
     frame1_ = new QFrame(this);

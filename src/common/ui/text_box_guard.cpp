@@ -299,7 +299,13 @@ void TextBoxGuard::pressed(QWidget& control, QPoint at) {
         if (target != nullptr && target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus) {
             // Not as a click into the control itself, whose release on it would place the caret: the
             // release is the caption's, and a number box selects its value for the keyboard arriving.
-            target->setFocus(Qt::OtherFocusReason);
+            // A box that has the keyboard already shows what it holds selected anew.
+            auto* box = qobject_cast<QLineEdit*>(target);
+            if (box != nullptr && box->hasFocus()) {
+                box->selectAll();
+            } else {
+                target->setFocus(Qt::OtherFocusReason);
+            }
         }
         return;
     }
@@ -335,6 +341,9 @@ void captionNames(QWidget& caption, QWidget& control) {
         delete mark;
     }
     new NamedControlMark(caption, control);
+    // The click ends at the caption: a band behind it that names a control of its own does not take
+    // the keyboard on.
+    caption.setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void tellPressedNotTyped(QWidget& control) {

@@ -174,8 +174,8 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     for (QLineEdit* box : {text1_, text2_}) {
         settleOnLeave(box, clampOnOffValue);
     }
-    link_window::nameWithCaption(*label5_, *text2_);
-    link_window::nameWithCaption(*label4_, *text1_);
+    captionNames(*label5_, *text2_);
+    captionNames(*label4_, *text1_);
 
     frame6_ = newPanel(frame, QStringLiteral("Frame6"), area);
     QLabel* sourceCaption = newCaption(frame6_, QStringLiteral("Labe6"), QString(), QRect(10, 8, 596, 24));
@@ -183,13 +183,13 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     combo2_->setObjectName(QStringLiteral("Combo2"));
     combo2_->setGeometry(10, 36, 596, 28);
     connect(combo2_, &QComboBox::activated, this, &AVANZATE::Combo2_Click);
-    link_window::nameWithCaption(*sourceCaption, *combo2_);
+    captionNames(*sourceCaption, *combo2_);
     label12_ = newCaption(frame6_, QStringLiteral("Label12"), QStringLiteral("FORZA CANALE TWB  ---->"),
                           QRect(10, 76, 260, 24));
     // The channel typed is the one the link stores: the box refuses what is no channel of the bridge
     // and never changes what it holds by itself.
     text4_ = newNumberBox(frame6_, QStringLiteral("Text4"), QRect(280, 74, 80, 28), serviceChannelField);
-    link_window::nameWithCaption(*label12_, *text4_);
+    captionNames(*label12_, *text4_);
 
     frame7_ = newPanel(frame, QStringLiteral("Frame7"), area);
     shape9_ = new QFrame(frame7_);
@@ -212,14 +212,14 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     }
     // A threshold is not typed: its caption gives the keyboard to the first of the buttons that
     // change it.
-    link_window::nameWithCaption(*label6_, *command1_[0]);
-    link_window::nameWithCaption(*label8_, *command1_[2]);
+    captionNames(*label6_, *command1_[0]);
+    captionNames(*label8_, *command1_[2]);
 
     frame10_ = newPanel(frame, QStringLiteral("Frame10"), QRect(12, 436, 616, 40));
     QLabel* voltageCaption = newCaption(frame10_, QStringLiteral("Label10"), QString(), QRect(10, 8, 380, 24));
     text3_ = newNumberBox(frame10_, QStringLiteral("Text3"), QRect(396, 6, 100, 28), voltageField);
     text3_->setText(QStringLiteral("220"));
-    link_window::nameWithCaption(*voltageCaption, *text3_);
+    captionNames(*voltageCaption, *text3_);
     captionNames(*frame10_, *text3_);
     connect(text3_, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The step follows the voltage as it will settle; the thresholds keep their watts at the new
@@ -495,9 +495,6 @@ void AVANZATE::reject() {
 void AVANZATE::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Label29_Click(frame1_->isVisible() ? 0 : 1);
-        return;
-    }
-    if (link_window::tellCharacterTypedOnButton(focusWidget(), *event)) {
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,8 +1,8 @@
 #include "links/ui/light_effect_panel.h"
 
 #include "common/key_filters.h"
-#include "common/own_texts.h"
 #include "common/ui/number_box.h"
+#include "common/ui/open_list_choice.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/refusal_tip.h"
 #include "common/ui/tab_order.h"
@@ -68,31 +68,6 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, cons
     return label;
 }
 
-// A key that would choose an entry of a closed drop-down list: one that moves through the entries
-// (an arrow, Page Up or Down, Home, End), or a character that finds an entry by its first letters.
-// F4, Alt+Down and Space open the list, and shortcuts go to the window.
-bool choosesOnAClosedList(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Down:
-        return !(key.modifiers() & Qt::AltModifier);
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    case Qt::Key_Space:
-        return false;
-    default:
-        break;
-    }
-    const QString typed = key.text();
-    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !typed.isEmpty() &&
-           std::ranges::none_of(typed, isControlCharacter);
-}
-
 const std::array<const char*, 9> rowCaptions{"<---  MAX", "<--- MIN",  "<--- TEMPO ", "<--- TEMPO ",
                                               "<--- STEP", "<--- STEP", "<--- START",  "<--- CICLO CONTINUO",
                                               "<--- SPEGNIMENTO RAPIDO"};
@@ -156,7 +131,8 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, Language languag
     combo1_->setGeometry(twipsRect(120, 90, 3600, 360));
     combo1_->setPlaceholderText(QStringLiteral("              Seleziona"));
     connect(combo1_, &QComboBox::activated, this, &LightEffectPanel::choosePreset);
-    combo1_->installEventFilter(this);
+    // A preset replaces every value: it is taken only as chosen from the open list.
+    choosesOnlyFromOpenList(*combo1_, language);
     check3_ = new QCheckBox(QStringLiteral("USA  I  VALORI  DELL 'ULTIMA   ACCENSIONE"), frame2_);
     check3_->setObjectName(QStringLiteral("Check3"));
     check3_->setGeometry(twipsRect(120, 540, 6900, 360));
@@ -681,16 +657,6 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
             session_.colourCodeReached();
             refresh();
         }
-    }
-    if (watched == combo1_ && event->type() == QEvent::Wheel) {
-        return true; // the wheel over the closed list would choose a preset
-    }
-    if (watched == combo1_ && event->type() == QEvent::KeyPress &&
-        choosesOnAClosedList(*static_cast<QKeyEvent*>(event))) {
-        // A preset replaces every value: it is taken only as chosen from the open list (whose
-        // drop-down takes the keys itself while it is open), and the person is told how to open it.
-        showRefusalTip(*combo1_, ownText(OwnText::ChooseFromTheList, language_));
-        return true;
     }
     // A swatch band types into its row, the colour box into the row its colours go into.
     const auto band = std::ranges::find(swatches_, watched);

@@ -306,17 +306,13 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
 
 void Form9::keyPressEvent(QKeyEvent* event) {
     // Escape closes a stored link's review as its "Chiudi" does; otherwise it leaves the editor as
-    // Esci does, after the same question about a pending link. A character typed on a check box or
-    // an option, which takes none, is told there.
+    // Esci does, after the same question about a pending link.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (editor_.view().managementShown) {
             closeReview();
         } else {
             close();
         }
-        return;
-    }
-    if (tellCharacterTypedOnButton(focusWidget(), *event)) {
         return;
     }
     QWidget::keyPressEvent(event);

@@ -4,6 +4,7 @@
 
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/window_style.h"
 #include "links/ui/link_editor_window_kit.h"
 #include "texts/interface_texts.h"
@@ -122,8 +123,8 @@ void Form9::buildBlink() {
     text23_ = newBox(frame12_, QStringLiteral("Text23"), QRect(90, 150, 56, 22));
     // A time being typed may be empty or 0 for a while: it is taken as it stands, and settles at 1
     // (shown so) when the box is left or COLLEGA is clicked.
-    nameWithCaption(*onCaption, *text22_);
-    nameWithCaption(*offCaption, *text23_);
+    captionNames(*onCaption, *text22_);
+    captionNames(*offCaption, *text23_);
     for (QLineEdit* box : {text22_, text23_}) {
         installNumberBox(*box, blinkTimeField, services_.editor.texts.language());
         connect(box, &QLineEdit::textEdited, this, [this] { blinkEdited(); });

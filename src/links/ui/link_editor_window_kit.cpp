@@ -1,11 +1,7 @@
 // The link editor window's shared control kit.
 #include "links/ui/link_editor_window_kit.h"
 
-#include "common/ui/text_box_guard.h"
-
-#include <QAbstractButton>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,22 +103,6 @@ void setTextQuietly(QLineEdit& box, const QString& text) {
         const QSignalBlocker quiet(box);
         box.setText(text);
     }
-}
-
-void nameWithCaption(QWidget& caption, QWidget& control) {
-    captionNames(caption, control);
-    caption.setAttribute(Qt::WA_NoMousePropagation);
-}
-
-bool tellCharacterTypedOnButton(QWidget* focused, const QKeyEvent& key) {
-    const QString typed = key.text();
-    const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
-                           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!character || qobject_cast<QAbstractButton*>(focused) == nullptr) {
-        return false;
-    }
-    tellPressedNotTyped(*focused);
-    return true;
 }
 
 } // namespace quendel::link_window

@@ -6,7 +6,6 @@
 #include <QString>
 
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -47,15 +46,5 @@ QListWidget* newListBox(QWidget* parent, const QString& name, const QRect& place
 QString keepArrowsWhole(const QString& text);
 // Sets a box's text without telling its listeners, and only when it differs.
 void setTextQuietly(QLineEdit& box, const QString& text);
-
-// Makes `caption`, the words beside a box (or over a row of boxes, whose first one is `control`), name
-// `control`: a click on them gives it the keyboard (captionNames). The click ends there, so that a
-// band behind the caption that names a control of its own does not take the keyboard on.
-void nameWithCaption(QWidget& caption, QWidget& control);
-
-// A character typed on a check box, option or push button of these windows, which none of them takes,
-// is told at the button (it is pressed, not typed into) rather than dropped: returns whether `key`
-// was such a character, reaching the window from `focused`.
-bool tellCharacterTypedOnButton(QWidget* focused, const QKeyEvent& key);
 
 } // namespace quendel::link_window

@@ -111,16 +111,16 @@ void Form9::buildTimes() {
         tenthsLabels_[row]->setText(QStringLiteral("1/10"));
         // The row's caption and its band name the row, whose first box takes the keyboard; the unit
         // over each box names that box.
-        nameWithCaption(*caption, *timeBoxes_[row][0]);
+        captionNames(*caption, *timeBoxes_[row][0]);
         captionNames(*frame, *timeBoxes_[row][0]);
         const std::array<const char*, 3> units{"h", "m", "s"};
         for (std::size_t b = 0; b < units.size(); ++b) {
             QLabel* unit = newLabel(frame, QStringLiteral("Label_%1%2").arg(QLatin1String(units[b])).arg(row),
                                     QRect(boxLeft(b), 21, 40, 14), 8);
             unit->setText(QString::fromLatin1(units[b]));
-            nameWithCaption(*unit, *timeBoxes_[row][b]);
+            captionNames(*unit, *timeBoxes_[row][b]);
         }
-        nameWithCaption(*tenthsLabels_[row], *timeBoxes_[row][3]);
+        captionNames(*tenthsLabels_[row], *timeBoxes_[row][3]);
     }
     check1_ = new QCheckBox(timeFrames_[0]);
     check1_->setObjectName(QStringLiteral("Check1"));
@@ -133,7 +133,7 @@ void Form9::buildTimes() {
     });
     label1_ = newLabel(timeFrames_[0], QStringLiteral("Label1"), QRect(250, 34, 140, 20), 10, true);
     label1_->setText(texts.text(304));
-    nameWithCaption(*label1_, *check1_);
+    captionNames(*label1_, *check1_);
     frame11_ = newFrame(frame9_, QStringLiteral("Frame11"), QRect(10, 48, 550, 40), greyPanelStyle);
     newLabel(frame11_, QStringLiteral("Label36"), QRect(8, 8, 530, 24), 11, true)
         ->setText(QStringLiteral("I rele flag non dispongono di timer"));
