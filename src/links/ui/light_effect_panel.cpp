@@ -166,7 +166,8 @@ LightEffectPanel::~LightEffectPanel() = default;
 
 // Tab goes through the panel in reading order: the presets at the top, then the rows of fields from
 // the top down, each from its swatch across the three channels, with the colour box, the level slider
-// and the colour code where they stand beside the rows; the event ticks and the speed sliders below, OK last.
+// and the colour code where they stand beside the rows; the event ticks below, OK last (the speed sliders
+// are dragged only).
 void LightEffectPanel::setKeyboardOrder(QWidget* ok) {
     QList<QWidget*> order{combo1_, check3_};
     std::array<int, 9> rowsDown{};
@@ -186,7 +187,6 @@ void LightEffectPanel::setKeyboardOrder(QWidget* ok) {
         }
     }
     order.append({check1_.begin(), check1_.end()});
-    order.append({slider2_.begin(), slider2_.end()});
     order.append(ok);
     orderTabStops(order);
 }
@@ -369,6 +369,9 @@ void LightEffectPanel::buildSliders() {
         slider->setSingleStep(1);
         slider->setPageStep(0);
         slider->setGeometry(twipsRect(s == 0 ? 480 : 7320, 6000, 6855, 400));
+        // Dragged only: by keyboard the TEMPO and STEP fields they set are typed, and the keyboard
+        // stays in the field that showed them.
+        slider->setFocusPolicy(Qt::NoFocus);
         slider->hide();
         connect(slider, &QSlider::sliderPressed, this, [this] { session_.speedSliderPressed(); });
         connect(slider, &QSlider::sliderReleased, this, [this] { session_.speedSliderReleased(); });

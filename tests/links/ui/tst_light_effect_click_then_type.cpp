@@ -76,6 +76,7 @@ private slots:
     void theClosedPresetListChoosesNothing();
     void theColourBoxClickedTakesTheCodeTypedNext();
     void aClickWhereAHiddenFlagStandsReachesIt();
+    void theSpeedSlidersAreDraggedOnly();
 };
 
 void TestLightEffectClickThenType::aRowClickedTakesWhatIsTypedNext_data() {
@@ -293,6 +294,26 @@ void TestLightEffectClickThenType::aClickWhereAHiddenFlagStandsReachesIt() {
     QCOMPARE(storedRow(rows, TempoOn2), (QStringList{"7", "1", "1"})); // the first STEP
     // CICLO CONTINUO of red switches green and blue with it.
     QCOMPARE(storedRow(rows, Modo), (QStringList{"01000000", "01000000", "01000000"}));
+}
+
+// The speed sliders answer the mouse only: a drag on one leaves the keyboard in the STEP field that
+// showed them, where digits go on typing into the ramp, as the arrow keys on a slider would set
+// nothing.
+void TestLightEffectClickThenType::theSpeedSlidersAreDraggedOnly() {
+    LinkEditorHarness h;
+    QString keyboardAfterDrag;
+    workTheLightEffects(h, rgbUser, [&](AVANZATE& dialog) {
+        const auto child = [&](const char* name) { return dialog.findChild<QWidget*>(QString::fromLatin1(name)); };
+        test::click(child("Text9_4"));
+        QWidget* slider = child("Slider2_0");
+        QVERIFY(slider->isVisible());
+        const int middle = slider->height() / 2;
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(4, middle));
+        QTest::mouseMove(slider, QPoint(slider->width() / 3, middle));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 3, middle));
+        keyboardAfterDrag = QApplication::focusWidget()->objectName();
+    });
+    QCOMPARE(keyboardAfterDrag, QString("Text9_4"));
 }
 
 QTEST_MAIN(TestLightEffectClickThenType)
