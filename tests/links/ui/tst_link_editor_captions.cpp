@@ -12,17 +12,9 @@
 #include <QTest>
 
 using namespace quendel;
-using test::LinkEditorHarness;
+using namespace quendel::test;
 
 namespace {
-
-// The columns of a link's main row: the activation pair, the delay pair, the on and off values.
-constexpr int tempoOn1 = 8;
-constexpr int tempoOn2 = 9;
-constexpr int onValue = 11;
-constexpr int offValue = 12;
-constexpr int tempoOff1 = 14;
-constexpr int tempoOff2 = 15;
 
 const QString pressedNotTyped = QStringLiteral("Qui non si scrive");
 
@@ -107,8 +99,8 @@ void TestLinkEditorCaptions::aTimeCaptionGivesItsBoxTheKeyboard() {
     typeOn(QStringLiteral("5"));
     h.store();
     const QStringList row = mainRow(h);
-    QCOMPARE(shownPair(row, tempoOn1, tempoOn2), activation);
-    QCOMPARE(shownPair(row, tempoOff1, tempoOff2), delay);
+    QCOMPARE(shownPair(row, TempoOn1, TempoOn2), activation);
+    QCOMPARE(shownPair(row, TempoOff1, TempoOff2), delay);
     QVERIFY(h.dialogs.shown().isEmpty());
 }
 
@@ -158,8 +150,8 @@ void TestLinkEditorCaptions::aBlinkTimeCaptionGivesItsBoxTheKeyboard() {
     h.store();
     const QStringList row = mainRow(h);
     QVERIFY(!row.isEmpty());
-    QCOMPARE(row.at(tempoOn2), onTime);
-    QCOMPARE(row.at(tempoOff2), offTime);
+    QCOMPARE(row.at(TempoOn2), onTime);
+    QCOMPARE(row.at(TempoOff2), offTime);
     QVERIFY(h.dialogs.shown().isEmpty());
 }
 
@@ -192,8 +184,8 @@ void TestLinkEditorCaptions::theValueCaptionsOfTheOptionsGiveTheirBoxesTheKeyboa
     h.store();
     const QStringList row = mainRow(h);
     QVERIFY(!row.isEmpty());
-    QCOMPARE(row.at(onValue), QStringLiteral("99"));
-    QCOMPARE(row.at(offValue), QStringLiteral("7"));
+    QCOMPARE(row.at(On), QStringLiteral("99"));
+    QCOMPARE(row.at(Off), QStringLiteral("7"));
 }
 
 namespace {
