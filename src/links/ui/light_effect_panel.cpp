@@ -270,6 +270,12 @@ void LightEffectPanel::buildFields(Language language) {
             caption->setCursor(Qt::PointingHandCursor);
             caption->installEventFilter(this);
             captionNames(*caption, *swatches_.at(static_cast<std::size_t>(row - swatchRows.begin())));
+        } else {
+            // The caption of a time or flag row names the row's first field (a dimmer's only one):
+            // a click on it gives that field the keyboard, whatever had it before. No connector bar
+            // passes behind it: it is words on the panel, not a box of its own.
+            caption->setStyleSheet(QStringLiteral("color: #e8eef7; background: transparent;"));
+            captionNames(*caption, *text9_.at(static_cast<std::size_t>(effect::index(0, effect::Field(j)))));
         }
         label7_[static_cast<std::size_t>(j)] = caption;
     }

@@ -77,6 +77,8 @@ private slots:
     void theColourBoxClickedTakesTheCodeTypedNext();
     void aClickWhereAHiddenFlagStandsReachesIt();
     void theSpeedSlidersAreDraggedOnly();
+    void aTimeOrFlagCaptionGivesItsFieldTheKeyboard_data();
+    void aTimeOrFlagCaptionGivesItsFieldTheKeyboard();
 };
 
 void TestLightEffectClickThenType::aRowClickedTakesWhatIsTypedNext_data() {
@@ -314,6 +316,56 @@ void TestLightEffectClickThenType::theSpeedSlidersAreDraggedOnly() {
         keyboardAfterDrag = QApplication::focusWidget()->objectName();
     });
     QCOMPARE(keyboardAfterDrag, QString("Text9_4"));
+}
+
+void TestLightEffectClickThenType::aTimeOrFlagCaptionGivesItsFieldTheKeyboard_data() {
+    QTest::addColumn<bool>("rgb");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("field"); // the row's first field, which the caption names
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("column"); // where the row is stored
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("dimmer: the first TEMPO") << false << "Label7_2" << "Text9_2" << "12" << int(TempoOff2)
+                                             << QStringList{"12"};
+    QTest::newRow("dimmer: the second STEP") << false << "Label7_5" << "Text9_5" << "34" << int(TempoOn1)
+                                             << QStringList{"34"};
+    QTest::newRow("RGB: the first STEP, red's field") << true << "Label7_4" << "Text9_4" << "7" << int(TempoOn2)
+                                                      << QStringList{"7", "1", "1"};
+    QTest::newRow("RGB: CICLO CONTINUO, switched by S") << true << "Label7_7" << "Text9_7" << "S" << int(Modo)
+                                                        << QStringList{"01000000", "01000000", "01000000"};
+}
+
+// The keyboard in MAX's field, a click on the caption of a time or flag row ("<--- TEMPO", "<--- CICLO
+// CONTINUO"), then typing at once: the caption gives the row's first field the keyboard, and what is
+// typed goes into that row, never into MAX, and is not refused as typed on a box that only shows a
+// value.
+void TestLightEffectClickThenType::aTimeOrFlagCaptionGivesItsFieldTheKeyboard() {
+    QFETCH(bool, rgb);
+    QFETCH(QString, caption);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, column);
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    QString keyboard;
+    QString tip;
+    workTheLightEffects(h, rgb ? rgbUser : dimmerUser, [&](AVANZATE& dialog) {
+        const auto child = [&](const QString& name) { return dialog.findChild<QWidget*>(name); };
+        test::click(child(QStringLiteral("Text9_0")));
+        QWidget* words = child(caption);
+        QCOMPARE(words->parentWidget()->childAt(words->geometry().center()), words);
+        test::click(words);
+        keyboard = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString();
+        typeWhereTheKeyboardIs(typed);
+        tip = test::refusalTip(&dialog);
+    });
+    QCOMPARE(keyboard, field);
+    QCOMPARE(tip, QString());
+    h.store();
+    const QStringList rows = h.linkRows();
+    QTEST(storedRow(rows, column), "stored");
+    const QStringList fullLevel = rgb ? QStringList{"255", "255", "255"} : QStringList{"255"};
+    QCOMPARE(storedRow(rows, On), fullLevel);
 }
 
 QTEST_MAIN(TestLightEffectClickThenType)
