@@ -174,8 +174,8 @@ void TestPictureButton::aClickGivesTheKeyboardToWhatWasClicked() {
     }
 }
 
-// A caption that names a box hands a click to it: the keyboard goes into the box named, with its
-// value selected so that what is typed replaces it, also when the caption is drawn as a box.
+// A caption that names a box hands a click to it: the keyboard goes into the box named, also when
+// the caption is drawn as a box, and a box that has it already keeps what is being typed.
 void TestPictureButton::aCaptionThatNamesABoxGivesItTheKeyboard() {
     const TextBoxGuard guard;
     QWidget window;
@@ -198,6 +198,12 @@ void TestPictureButton::aCaptionThatNamesABoxGivesItTheKeyboard() {
     QCOMPARE(minutes->text(), QStringLiteral("2"));
     QVERIFY(hours->text().endsWith(QLatin1Char('5')));
     QVERIFY(tipShownAt(*caption).isEmpty());
+
+    // Clicked again while its box has the keyboard, the caption leaves the box's caret where it is:
+    // a value typed in pieces goes on.
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+    QTest::keyClicks(hours, QStringLiteral("7"));
+    QVERIFY(hours->text().endsWith(QStringLiteral("57")));
 }
 
 namespace {

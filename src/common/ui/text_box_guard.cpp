@@ -299,11 +299,9 @@ void TextBoxGuard::pressed(QWidget& control, QPoint at) {
         if (target != nullptr && target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus) {
             // Not as a click into the control itself, whose release on it would place the caret: the
             // release is the caption's, and a number box selects its value for the keyboard arriving.
-            // A box that has the keyboard already shows what it holds selected anew.
-            auto* box = qobject_cast<QLineEdit*>(target);
-            if (box != nullptr && box->hasFocus()) {
-                box->selectAll();
-            } else {
+            // A box that has the keyboard already keeps its caret, as after a click into it: what is
+            // being typed there in pieces (a serial code) is not thrown away.
+            if (!target->hasFocus()) {
                 target->setFocus(Qt::OtherFocusReason);
             }
         }
