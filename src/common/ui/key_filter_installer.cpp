@@ -295,4 +295,10 @@ bool hasKeyFilter(QLineEdit& box) {
     return filterOf(box) != nullptr;
 }
 
+bool typesACharacter(const QKeyEvent& key) {
+    const QString typed = key.text();
+    return !typed.isEmpty() && std::ranges::none_of(typed, isControlCharacter) &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace quendel

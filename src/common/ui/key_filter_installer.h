@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace quendel {
@@ -35,5 +36,9 @@ void limitToTypedName(QLineEdit& box);
 
 // Whether the box has a keystroke filter.
 bool hasKeyFilter(QLineEdit& box);
+
+// Whether `key` types a character: text with no control character, typed without Ctrl, Alt or Meta
+// (Shift and the keypad count as typing). Space is one; Enter, Backspace, arrows and shortcuts are not.
+bool typesACharacter(const QKeyEvent& key);
 
 } // namespace quendel

@@ -1,13 +1,11 @@
 #include "common/ui/open_list_choice.h"
 
-#include "common/key_filters.h"
 #include "common/own_texts.h"
+#include "common/ui/key_filter_installer.h"
 #include "common/ui/refusal_tip.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
-
-#include <algorithm>
 
 namespace quendel {
 
@@ -33,9 +31,7 @@ bool choosesOnAClosedList(const QKeyEvent& key) {
     default:
         break;
     }
-    const QString typed = key.text();
-    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !typed.isEmpty() &&
-           std::ranges::none_of(typed, isControlCharacter);
+    return typesACharacter(key);
 }
 
 // Watches the closed list it belongs to.

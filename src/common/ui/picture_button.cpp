@@ -1,5 +1,6 @@
 #include "common/ui/picture_button.h"
 
+#include "common/ui/key_filter_installer.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/window_style.h"
 
@@ -99,10 +100,7 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    const QString typed = event->text();
-    const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (character && focusPolicy() != Qt::NoFocus) {
+    if (typesACharacter(*event) && focusPolicy() != Qt::NoFocus) {
         event->accept();
         tellPressedNotTyped(*this);
         return;

@@ -199,13 +199,6 @@ bool isReadOnlyText(const QWidget& control) {
     return plain != nullptr && plain->isReadOnly();
 }
 
-// A key that types a character: a printable one, without Ctrl, Alt or Meta.
-bool isTypedCharacter(const QKeyEvent& key) {
-    const QString text = key.text();
-    return !text.isEmpty() && text.at(0).isPrint() &&
-           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 } // namespace
 
 TextBoxGuard::TextBoxGuard() {
@@ -244,7 +237,7 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
-        isTypedCharacter(*static_cast<QKeyEvent*>(event))) {
+        typesACharacter(*static_cast<QKeyEvent*>(event))) {
         // A character typed on a control that takes no typing comes up to the window when neither the
         // control nor one around it takes it: it is told at the control. A button is pressed, as a
         // picture button is; a multi-line text read only shows what it holds; anything else (a slider,

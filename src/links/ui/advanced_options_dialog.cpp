@@ -12,7 +12,6 @@
 #include "links/channel_forcing.h"
 #include "links/thresholds.h"
 #include "links/ui/light_effect_panel.h"
-#include "links/ui/link_editor_window_kit.h"
 #include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
 

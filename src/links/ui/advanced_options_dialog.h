@@ -70,8 +70,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    // Enter confirms the panel shown, as its OK does. A character typed on a check box, option or
-    // button, which takes none, is told there.
+    // Enter confirms the panel shown, as its OK does.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

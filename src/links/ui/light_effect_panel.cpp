@@ -1,6 +1,7 @@
 #include "links/ui/light_effect_panel.h"
 
 #include "common/key_filters.h"
+#include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/open_list_choice.h"
 #include "common/ui/picture_button.h"
@@ -589,11 +590,9 @@ void LightEffectPanel::choosePreset(int position) {
 }
 
 bool LightEffectPanel::typeIntoRow(QWidget& control, int row, const QKeyEvent& key) {
-    const bool backspace = key.key() == Qt::Key_Backspace;
-    const QString typed = key.text();
-    const bool character = !typed.isEmpty() && std::ranges::none_of(typed, isControlCharacter);
-    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
-        key.key() == Qt::Key_Space || !(backspace || character)) {
+    const bool backspace = key.key() == Qt::Key_Backspace &&
+                           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (key.key() == Qt::Key_Space || !(backspace || typesACharacter(key))) {
         return false;
     }
     const NumberField field = session_.bandField();
@@ -602,6 +601,7 @@ bool LightEffectPanel::typeIntoRow(QWidget& control, int row, const QKeyEvent& k
     if (backspace) {
         text.chop(1);
     } else {
+        const QString typed = key.text();
         const QString taken = filterInsertedText(field.base == 16 ? KeyFilter::Hexadecimal : KeyFilter::Digits, typed);
         if (taken.size() != typed.size()) {
             showRefusalTip(control, field.refusal(language_));

@@ -5,6 +5,7 @@
 #include "common/own_texts.h"
 #include "common/ui/focus_return.h"
 #include "common/ui/greyed_control.h"
+#include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/refusal_tip.h"
@@ -409,9 +410,7 @@ void MODULI::Image50_Click() {
 bool MODULI::sliderKeyPressed(const QKeyEvent& key) {
     // A character typed while the slider has the keyboard (a value meant for the box beside it, say)
     // changes nothing: the box says so, and that the slider sets it.
-    const QString typed = key.text();
-    const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
-                           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool character = typesACharacter(key);
     if (character) {
         showRefusalTip(*text8_, ownText(OwnText::ShownValueSetBeside, services_.texts.language()));
     }
