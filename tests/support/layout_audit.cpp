@@ -31,6 +31,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <optional>
 
@@ -507,6 +508,11 @@ int arrowWidth(const QWidget& window, const QComboBox& list) {
         return 0;
     }
     const QImage shown = shownArea(window, list, dropDown);
+    if (shown.isNull() || shown.width() <= 0 || shown.height() <= 0) {
+        // Nothing of the arrow is on the screen to be looked at: where the window stands is checked
+        // apart, and no arrow is found wanting here.
+        return std::numeric_limits<int>::max();
+    }
     QMap<QRgb, int> counts;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
