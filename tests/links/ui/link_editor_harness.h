@@ -192,6 +192,16 @@ struct LinkEditorHarness {
     QPointer<Form9> window;
 };
 
+// A plain link between a push-button and a relay, its times panel open.
+inline void openTimes(LinkEditorHarness& h) {
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(2);
+    QVERIFY(h.control("Frame9")->isVisible());
+}
+
 // A click on the part of a swatch band that shows beside its row of fields, where a person clicks it.
 inline void clickBand(QWidget* band) {
     QVERIFY(band && band->isVisible());

@@ -32,16 +32,6 @@ QString shownPair(const QStringList& row, int high, int low) {
     return boxes.hours + u':' + boxes.minutes + u':' + boxes.seconds;
 }
 
-// A plain link between a push-button and a relay, its times panel open.
-void openTimes(LinkEditorHarness& h) {
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
-    h.pickUser(QStringLiteral("Luce sala "), 9);
-    h.pickCommand(QStringLiteral("Puls sala"));
-    h.clickOption(2);
-    QVERIFY(h.control("Frame9")->isVisible());
-}
-
 // Types `digits` into `box` after a click into it: they replace what it showed.
 void typeInto(QLineEdit* box, const QString& digits) {
     test::click(box);

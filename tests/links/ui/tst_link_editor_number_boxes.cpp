@@ -12,6 +12,7 @@
 
 using namespace quendel;
 using test::LinkEditorHarness;
+using test::openTimes;
 
 namespace {
 
@@ -23,16 +24,6 @@ constexpr int tempoOff2 = 15;
 constexpr int dato13 = 21;
 // The column of the value sent at switching on.
 constexpr int onValueColumn = 11;
-
-// A plain link between a push-button and a relay, its times panel open.
-void openTimes(LinkEditorHarness& h) {
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
-    h.pickUser(QStringLiteral("Luce sala "), 9);
-    h.pickCommand(QStringLiteral("Puls sala"));
-    h.clickOption(2);
-    QVERIFY(h.control("Frame9")->isVisible());
-}
 
 // The link of `user` and the push-button in its second mode, chosen as a person does; a dimmer's
 // light-effect dialog is confirmed as it shows, and the link editor is then in front again.
