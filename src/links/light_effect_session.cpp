@@ -276,6 +276,14 @@ void LightEffectSession::typedOnBand(int row, const QString& text) {
         colourCodeTyped(text);
     } else if (page_ == EffectPage::Dimmer) {
         setFieldText(effect::index(0, fieldOfRow(row)), text);
+        // The level slider beside the rows stands at the level typed, so that a click on it goes on
+        // from there and not from the level the row held before.
+        if (slider1Shown_) {
+            if (const std::optional<Rgb> level = swatchRowColour(fields_, row, true)) {
+                setBase(*level);
+                IMPOSTA_CURSORE_LIVELLO(*level);
+            }
+        }
     }
 }
 

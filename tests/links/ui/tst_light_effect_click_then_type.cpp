@@ -77,6 +77,7 @@ private slots:
     void theColourBoxClickedTakesTheCodeTypedNext();
     void aClickWhereAHiddenFlagStandsReachesIt();
     void theSpeedSlidersAreDraggedOnly();
+    void aLevelTypedOnADimmerBandMovesTheLevelSlider();
     void aTimeOrFlagCaptionGivesItsFieldTheKeyboard_data();
     void aTimeOrFlagCaptionGivesItsFieldTheKeyboard();
 };
@@ -316,6 +317,29 @@ void TestLightEffectClickThenType::theSpeedSlidersAreDraggedOnly() {
         keyboardAfterDrag = QApplication::focusWidget()->objectName();
     });
     QCOMPARE(keyboardAfterDrag, QString("Text9_4"));
+}
+
+// A dimmer's level typed on a row's band moves the level slider beside the rows to it, so that a
+// click on the slider goes on from the level typed: one step up from 40 gives 43, where a slider
+// left at the row's former level (0) stored 2.
+void TestLightEffectClickThenType::aLevelTypedOnADimmerBandMovesTheLevelSlider() {
+    LinkEditorHarness h;
+    QList<QByteArray> sent;
+    workTheLightEffects(h, dimmerUser, [&](AVANZATE& dialog) {
+        lineCarries(h);
+        test::clickBand(dialog.findChild<QWidget*>(QStringLiteral("Picture3")));
+        typeWhereTheKeyboardIs(QStringLiteral("40"));
+        auto* slider = dialog.findChild<QSlider*>(QStringLiteral("Slider1"));
+        QVERIFY(slider->isVisible());
+        lineCarries(h);
+        const qsizetype before = h.transport.writes().size();
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, 2));
+        lineCarries(h);
+        sent = h.sentSince(before);
+    });
+    QCOMPARE(sent, framesOf(h, false, {43, 43, 43}));
+    h.store();
+    QCOMPARE(storedRow(h.linkRows(), Off), QStringList{"43"});
 }
 
 void TestLightEffectClickThenType::aTimeOrFlagCaptionGivesItsFieldTheKeyboard_data() {
