@@ -656,6 +656,9 @@ Translations translations(OwnText text) {
                 "On n'écrit pas ici : cette commande s'utilise avec la souris ou avec les touches fléchées.",
                 "Hier wird nicht geschrieben: dieses Bedienelement wird mit der Maus oder den Pfeiltasten "
                 "bedient."};
+    case OwnText::NoEntryBeginsWith:
+        return {"Nessuna voce della lista comincia con \"%1\".", "Ninguna entrada de la lista empieza por \"%1\".",
+                "Aucune entrée de la liste ne commence par « %1 ».", "Kein Eintrag der Liste beginnt mit \"%1\"."};
     }
     return {"", "", "", ""};
 }

@@ -200,11 +200,13 @@ enum class OwnText {
     PressedNotTyped,
     // A character typed on a control used with the mouse and the arrow keys (a slider, a page shown).
     NotTypedHere,
+    // A character typed on a list that finds no entry beginning with what was typed ("%1").
+    NoEntryBeginsWith,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::NotTypedHere;
+inline constexpr OwnText lastOwnText = OwnText::NoEntryBeginsWith;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

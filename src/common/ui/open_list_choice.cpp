@@ -34,10 +34,13 @@ bool choosesOnAClosedList(const QKeyEvent& key) {
     return typesACharacter(key);
 }
 
+constexpr auto watcherName = "openListChoice";
+
 // Watches the closed list it belongs to.
 class OpenListChoice final : public QObject {
 public:
     OpenListChoice(QComboBox& list, Language language) : QObject(&list), list_(list), language_(language) {
+        setObjectName(QString::fromLatin1(watcherName));
         list.installEventFilter(this);
     }
 
@@ -65,6 +68,10 @@ private:
 
 void choosesOnlyFromOpenList(QComboBox& list, Language language) {
     new OpenListChoice(list, language);
+}
+
+bool takesOnlyFromOpenList(const QComboBox& list) {
+    return list.findChild<QObject*>(QString::fromLatin1(watcherName), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 } // namespace quendel

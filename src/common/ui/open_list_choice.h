@@ -14,4 +14,7 @@ namespace quendel {
 // and Space open it as before, and its drop-down, once open, takes every key itself.
 void choosesOnlyFromOpenList(QComboBox& list, Language language);
 
+// Whether `list` takes an entry only as chosen from its open drop-down.
+bool takesOnlyFromOpenList(const QComboBox& list);
+
 } // namespace quendel

@@ -236,6 +236,11 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (type == QEvent::KeyPress && watched == QApplication::focusWidget() &&
+        listSearch_.tellsAMiss(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event),
+                               ownText(OwnText::NoEntryBeginsWith, languageOfTips()))) {
+        return true;
+    }
     if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
         typesACharacter(*static_cast<QKeyEvent*>(event))) {
         // A character typed on a control that takes no typing comes up to the window when neither the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/list_search_tip.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -33,7 +35,9 @@ struct InterfaceState;
 //   around it takes, is told in a tip at the control: on a button of the toolkit (a push button, a
 //   tick box, a choice) that it is pressed, not typed into, as on a picture button (see
 //   tellPressedNotTyped()); in a multi-line text that is read only, that it shows a value, as a click
-//   on such a box says; on anything else (a slider, a page shown), how it is used.
+//   on such a box says; on anything else (a slider, a page shown), how it is used;
+// - a character typed on a list that finds no entry beginning with what was typed is told in a tip at
+//   the list (see ListSearchTip), where the toolkit's search would move nothing and say nothing.
 class TextBoxGuard final : public QObject {
 public:
     TextBoxGuard();
@@ -60,6 +64,7 @@ private:
     QString why_;
     // The box whose click left the keyboard nowhere in its window, until it goes somewhere there.
     QPointer<QWidget> keyboardNowhere_;
+    ListSearchTip listSearch_;
 };
 
 // Marks `box` (a caption drawn as a box, a bar drawn on a panel, say) as one that shows a value and
