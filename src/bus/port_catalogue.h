@@ -55,6 +55,11 @@ public:
     // ports cannot be removed.
     bool removeDevicePath(const QString& devicePath);
 
+    // A device path typed into the connection window and not added yet: the window keeps it here as
+    // it goes away, however it goes, and the window opened next holds it again in its box.
+    void keepUnaddedPath(const QString& typed) { unaddedPath_ = typed; }
+    const QString& unaddedPath() const { return unaddedPath_; }
+
     // The machine's serial ports, sorted by device path; where a stable name under
     // /dev/serial/by-id points to a port, that name stands for it.
     static QList<MachinePort> listMachinePorts();
@@ -69,6 +74,7 @@ private:
     MachinePortSource machinePorts_;
     DeviceCheck deviceExists_;
     QList<SerialPortEntry> entries_;
+    QString unaddedPath_;
 };
 
 } // namespace quendel

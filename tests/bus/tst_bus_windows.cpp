@@ -68,6 +68,7 @@ private slots:
     void regulatorSliderIsUsedByKeyboard();
     void regulatorBarsTakeNoKeyboard_data();
     void regulatorBarsTakeNoKeyboard();
+    void aClickOnTheDesiredBrightnessGivesTheSliderTheKeyboard();
     void regulatorClosesAsAskedWhileASetPointGoesOut_data();
     void regulatorClosesAsAskedWhileASetPointGoesOut();
     void regulatorMarkersKeepTheirPlaceOnTheBarsInFullScreen();
@@ -215,10 +216,12 @@ void TestBusWindows::regulatorBarsTakeNoKeyboard_data() {
     QTest::newRow("command bar") << QStringLiteral("Shape6");
     QTest::newRow("command marker") << QStringLiteral("Shape4");
     QTest::newRow("sensor bar") << QStringLiteral("Shape2");
+    QTest::newRow("sensor reading") << QStringLiteral("Label6");
 }
 
-// The bars only show what the module reports: a click on one, after the slider was used, says so and
-// takes the keyboard from the slider, so that the arrows and digits typed next send no set point.
+// The bars, and the sensor's reading under its bar, only show what the module reports: a click on
+// one, after the slider was used, says so and takes the keyboard from the slider, so that the arrows
+// and digits typed next send no set point.
 void TestBusWindows::regulatorBarsTakeNoKeyboard() {
     QFETCH(QString, bar);
     const TextBoxGuard guard;
@@ -242,6 +245,31 @@ void TestBusWindows::regulatorBarsTakeNoKeyboard() {
     QCOMPARE(slider->value(), position);
     QCOMPARE(rig.transport.writtenTo(test::BusFixture::port(1)), written);
     QTRY_COMPARE(test::refusalTip(&window), ownText(OwnText::ShownValueOnly, Language::Italian));
+}
+
+// The brightness shown under the slider is the slider's: a click on it, with the keyboard on a
+// button, says so and gives the slider the keyboard, whose arrows then set the brightness.
+void TestBusWindows::aClickOnTheDesiredBrightnessGivesTheSliderTheKeyboard() {
+    const TextBoxGuard guard;
+    RegulatorRig rig;
+    AVANZATE2 window(rig.services());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* slider = child<QSlider>(window, "Slider1");
+    auto* cancel = window.findChild<QWidget*>(QStringLiteral("Annulla"));
+    cancel->setFocus(Qt::TabFocusReason);
+    const int position = slider->value();
+
+    auto* desired = window.findChild<QLabel*>(QStringLiteral("Label7"));
+    test::clickOnScreen(desired->mapToGlobal(QPoint(desired->width() / 2, desired->height() / 2)));
+    QCOMPARE(window.focusWidget(), slider);
+    QTRY_COMPARE(test::refusalTip(&window), ownText(OwnText::ShownValueSetBeside, Language::Italian));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Right);
+    QCOMPARE(slider->value(), position + 1);
+    QCOMPARE(desired->text(), QStringLiteral("127"));
+    QVERIFY(rig.transport.writtenTo(test::BusFixture::port(1)).endsWith(
+        wrapFrame(withChecksum("(30A1B137F]"), WireWrapping::NoPrefix)));
 }
 
 namespace {

@@ -53,6 +53,8 @@ private slots:
     void keysOnTheClosedDeviceListConnectToNone();
     void addedDevicesJoinTheList();
     void addedDeviceIsKeptWhileMissingAndRemovedOnlyByRimuovi();
+    void aPathTypedAndNotAddedIsThereAtTheNextOpening_data();
+    void aPathTypedAndNotAddedIsThereAtTheNextOpening();
     void deviceListSpeaksTheUsersLanguage();
     void aClickOnAShownValueSaysSoAndKeysChangeNothing();
     void enterPressesEveryButton_data();
@@ -208,6 +210,51 @@ void TestConnectionWindow::addedDevicesJoinTheList() {
     QCOMPARE(combo->currentIndex(), 0);
     test::click(f.child<QPushButton>("removeDevice"));
     QCOMPARE(combo->count(), 2);
+}
+
+void TestConnectionWindow::aPathTypedAndNotAddedIsThereAtTheNextOpening_data() {
+    QTest::addColumn<QString>("leaving");
+    for (const char* leaving : {"Escape", "ESCI", "window closed", "device chosen"}) {
+        QTest::newRow(leaving) << QString::fromLatin1(leaving);
+    }
+}
+
+// A device path typed into the box and not yet added goes nowhere when the window goes away, however
+// it goes: the window opened next holds it in the box, to be added or changed.
+void TestConnectionWindow::aPathTypedAndNotAddedIsThereAtTheNextOpening() {
+    QFETCH(QString, leaving);
+    WindowFixture f(2);
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    auto* path = f.child<QLineEdit>("devicePath");
+    test::click(path);
+    QTest::keyClicks(path, "/tmp/quendel-b");
+    if (leaving == u"Escape") {
+        QTest::keyClick(path, Qt::Key_Escape);
+    } else if (leaving == u"ESCI") {
+        test::click(f.child<QPushButton>("Command1"));
+    } else if (leaving == u"window closed") {
+        f.window.close();
+    } else {
+        test::chooseEntry(f.child<QComboBox>("ComboCOM"), 1);
+        QCOMPARE(f.state.bus.PORTA_COM, 2);
+    }
+    QVERIFY(f.window.isHidden());
+    QCOMPARE(f.catalogue.entries().size(), 2);
+
+    SERIALE again{f.state.bus, f.state.display, f.search, f.catalogue, f.texts};
+    again.show();
+    auto* pathAgain = again.findChild<QLineEdit*>(QStringLiteral("devicePath"));
+    QCOMPARE(pathAgain->text(), QString("/tmp/quendel-b"));
+    // Added, it is gone from the box, and the window after holds an empty box.
+    QTest::keyClick(pathAgain, Qt::Key_End);
+    QTest::keyClicks(pathAgain, "us");
+    QTest::keyClick(pathAgain, Qt::Key_Return);
+    QVERIFY(pathAgain->text().isEmpty());
+    again.hide();
+    SERIALE third{f.state.bus, f.state.display, f.search, f.catalogue, f.texts};
+    QVERIFY(third.findChild<QLineEdit*>(QStringLiteral("devicePath"))->text().isEmpty());
 }
 
 void TestConnectionWindow::enterPressesEveryButton_data() {

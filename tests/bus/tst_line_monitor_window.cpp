@@ -83,6 +83,7 @@ private slots:
     void aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone_data();
     void aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone();
     void aTickedFilterTakesTheCodeTypedAtOnce();
+    void aClickOnOneFilterLeavesTheOtherFilterAlone();
     void aClickOnASpeechSwitchTakesTheKeyboardFromTheFilterBox();
     void stopHoldsBackEventsOnly();
     void analysisPaintsLedsBordersBarsAndKinds();
@@ -284,6 +285,45 @@ void TestLineMonitorWindow::aTickedFilterTakesTheCodeTypedAtOnce() {
     QCOMPARE(w.text("Label9_1"), QString());
     QTest::qWait(20);
     QVERIFY(w.f.bus.dialogs.shown().isEmpty());
+}
+
+// With both filters on, the keys typed after a click on one panel's FILTRA belong to that panel:
+// ticking it gives its own box the keyboard, whichever filter was ticked before, and unticking it
+// leaves the keyboard on the tick box, which tells the keys it does not take, never on the other
+// panel's box.
+void TestLineMonitorWindow::aClickOnOneFilterLeavesTheOtherFilterAlone() {
+    const TextBoxGuard guard;
+    WindowFixture w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    auto* senderFilter = w.child<QCheckBox>("Check3_0");
+    auto* inputFilter = w.child<QCheckBox>("Check3_1");
+    auto* senderBox = w.child<QLineEdit>("Text2");
+    auto* inputBox = w.child<QLineEdit>("Text4");
+    test::click(inputFilter);
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    QCOMPARE(inputBox->text(), QString("25"));
+
+    test::click(senderFilter);
+    QCOMPARE(QApplication::focusWidget(), senderBox);
+    QTest::keyClicks(QApplication::focusWidget(), "0A12");
+    QCOMPARE(senderBox->text(), QString("0A12"));
+    QCOMPARE(inputBox->text(), QString("25"));
+
+    test::click(senderFilter);
+    QVERIFY(!senderFilter->isChecked() && senderBox->isHidden());
+    QCOMPARE(QApplication::focusWidget(), senderFilter);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QCOMPARE(inputBox->text(), QString("25"));
+    QCOMPARE(tipShownAt(*senderFilter), ownText(OwnText::PressedNotTyped, Language::Italian));
+
+    // Space on the tick box ticks its filter again and hands its box the keyboard.
+    QTest::keyClick(senderFilter, Qt::Key_Space);
+    QVERIFY(senderFilter->isChecked());
+    QCOMPARE(QApplication::focusWidget(), senderBox);
+    QTest::keyClicks(QApplication::focusWidget(), "0B0B");
+    QCOMPARE(senderBox->text(), QString("0B0B"));
+    QCOMPARE(inputBox->text(), QString("25"));
 }
 
 // A panel's loudspeaker is pressed, not typed into: a click on it switches the speech and takes the

@@ -80,6 +80,7 @@ SERIALE::SERIALE(BusState& bus, const DisplayState& display, PortSearch& search,
     devicePath_ = new QLineEdit(this);
     devicePath_->setObjectName(QStringLiteral("devicePath"));
     devicePath_->setPlaceholderText(texts_.text(OwnText::DevicePathPlaceholder));
+    devicePath_->setText(catalogue_.unaddedPath());
     addDevice_ = new QPushButton(texts_.text(OwnText::AddDevice), this);
     addDevice_->setObjectName(QStringLiteral("addDevice"));
     removeDevice_ = new QPushButton(texts_.text(OwnText::RemoveDevice), this);
@@ -254,6 +255,12 @@ void SERIALE::setBusy(bool busy) {
     for (QWidget* control : controls) {
         control->setEnabled(!busy);
     }
+}
+
+void SERIALE::hideEvent(QHideEvent* event) {
+    // A path typed and not added is not lost with the window (Escape, ESCI, its X, or the line found).
+    catalogue_.keepUnaddedPath(devicePath_->text());
+    QDialog::hideEvent(event);
 }
 
 void SERIALE::closeEvent(QCloseEvent* event) {

@@ -263,7 +263,7 @@ void Form8::buildPanels() {
         auto* box = new QCheckBox(QStringLiteral("FILTRA"), frame);
         box->setObjectName(controlArrayName("Check3", i));
         box->setGeometry(8, frame->height() - 26, 90, 22);
-        connect(box, &QCheckBox::clicked, this, &Form8::Check3_Click);
+        connect(box, &QCheckBox::clicked, this, [this, i] { Check3_Click(i); });
         check3_[i] = box;
 
         auto* entry = new QLineEdit(frame);
@@ -432,18 +432,18 @@ void Form8::Option1_Click(int index) {
     }
 }
 
-void Form8::Check3_Click() {
+void Form8::Check3_Click(int index) {
     const bool sender = check3_[0]->isChecked();
     text2_->setVisible(sender);
     label1_[1]->setVisible(!sender);
-    if (sender) {
-        text2_->setFocus();
-    }
     const bool input = check3_[1]->isChecked();
     text4_->setVisible(input);
     label1_[2]->setVisible(!input);
-    if (input) {
-        text4_->setFocus();
+    // The filter just ticked takes the keys typed next; one just unticked leaves them on its tick box.
+    // The other panel's box is left alone either way.
+    QLineEdit* clickedBox = index == 0 ? text2_ : text4_;
+    if (check3_[static_cast<std::size_t>(index)]->isChecked()) {
+        clickedBox->setFocus();
     }
     if (sender || input) {
         timer1_->start(blinkIntervalMs);

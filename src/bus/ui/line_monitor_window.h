@@ -53,7 +53,8 @@ private:
     void buildAnalysis();
     void Form_Load();
     void Option1_Click(int index);
-    void Check3_Click();
+    // FILTRA of the sender (0) or input (1) panel clicked.
+    void Check3_Click(int index);
     void Text2_Change();
     void Text4_Change();
     void Text3_Change();

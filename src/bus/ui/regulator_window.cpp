@@ -168,6 +168,8 @@ void AVANZATE2::buildControls() {
     label6_ = newLabel(this, "Label6", QStringLiteral("---"), twipsRect(sensorBarLeft, 3900, barWidth, 600), 16,
                        "#7dff9a");
     label6_->setAlignment(Qt::AlignCenter);
+    // The sensor's reading, as its bar, is the module's: a click on it takes the keyboard from the slider.
+    showsValueOnly(*label6_);
 
     QLabel* desiredCaption = newLabel(this, "Label2", QStringLiteral("IMPOSTA LUMINOSITA'  DESIDERATA"),
                                       twipsRect(commandBarLeft, 4900, 9000, 500), 12, "#e8eef7");
@@ -189,6 +191,8 @@ void AVANZATE2::buildControls() {
         sliderSettled();
     };
     label7_ = newLabel(this, "Label7", {}, twipsRect(commandBarLeft, 6200, 2400, 800), 22, "#ffd23a");
+    // The brightness asked for is the slider's: a click on it gives the slider the keyboard.
+    showsValueOnly(*label7_, slider1_);
 
     // OK over its picture BOTTONE_C, and the way out without saving beside it.
     auto* picture = new QLabel(this);
