@@ -217,10 +217,12 @@ void TestBusWindows::regulatorBarsTakeNoKeyboard_data() {
     QTest::newRow("command marker") << QStringLiteral("Shape4");
     QTest::newRow("sensor bar") << QStringLiteral("Shape2");
     QTest::newRow("sensor reading") << QStringLiteral("Label6");
+    QTest::newRow("command bar's caption") << QStringLiteral("Label3");
+    QTest::newRow("sensor bar's caption") << QStringLiteral("Label5");
 }
 
 // The bars, and the sensor's reading under its bar, only show what the module reports: a click on
-// one, after the slider was used, says so and takes the keyboard from the slider, so that the arrows
+// one (or on a bar's caption), after the slider was used, says so and takes the keyboard from the slider, so that the arrows
 // and digits typed next send no set point.
 void TestBusWindows::regulatorBarsTakeNoKeyboard() {
     QFETCH(QString, bar);

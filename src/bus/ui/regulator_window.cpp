@@ -153,16 +153,19 @@ void AVANZATE2::buildControls() {
     label4_->setAlignment(Qt::AlignCenter);
     label4_->setWordWrap(true);
 
-    newLabel(this, "Label3", QStringLiteral("VALORE DEL COMANDO "),
-             twipsRect(commandBarLeft, 2400, barWidth, captionHeight), 12, "#e8eef7");
+    QLabel* commandCaption = newLabel(this, "Label3", QStringLiteral("VALORE DEL COMANDO "),
+                                      twipsRect(commandBarLeft, 2400, barWidth, captionHeight), 12, "#e8eef7");
     shape6_ = newShape(this, "Shape6", barGrey, twipsRect(commandBarLeft, barTop, barWidth, barHeight));
+    // A bar's caption, clicked, is taken for its bar.
+    captionNames(*commandCaption, *shape6_);
     shape6B_ = newShape(this, "Shape6B", minimumCyan, twipsRect(commandBarLeft, barTop, 0, barHeight));
     shape4_ = newShape(this, "Shape4", commandMarkerRed,
                        twipsRect(commandBarLeft, barTop - 150, markerWidth, barHeight + 300));
 
-    newLabel(this, "Label5", QStringLiteral("  PUNTO DI LAVORO DEL SENSORE"),
-             twipsRect(sensorBarLeft, 2400, barWidth, captionHeight), 12, "#e8eef7");
+    QLabel* sensorCaption = newLabel(this, "Label5", QStringLiteral("  PUNTO DI LAVORO DEL SENSORE"),
+                                     twipsRect(sensorBarLeft, 2400, barWidth, captionHeight), 12, "#e8eef7");
     shape2_ = newShape(this, "Shape2", barGrey, twipsRect(sensorBarLeft, barTop, barWidth, barHeight));
+    captionNames(*sensorCaption, *shape2_);
     shape3_ = newShape(this, "Shape3", sensorMarkerGreen,
                        twipsRect(sensorBarLeft + sensorMarkerOffsetTwips(0), barTop - 150, markerWidth, barHeight + 300));
     label6_ = newLabel(this, "Label6", QStringLiteral("---"), twipsRect(sensorBarLeft, 3900, barWidth, 600), 16,

@@ -292,21 +292,27 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextBoxGuard::pressed(QWidget& control, QPoint at) {
+    QWidget* pressedBox = nullptr;
     if (const NamedControlMark* named = namedMarkOf(control)) {
         QWidget* target = named->control.data();
-        if (target != nullptr && target->isVisible() && target->isEnabled() && target->focusPolicy() != Qt::NoFocus) {
+        if (target == nullptr || !target->isVisible()) {
+            return;
+        }
+        if (target->focusPolicy() != Qt::NoFocus) {
             // Not as a click into the control itself, whose release on it would place the caret: the
             // release is the caption's, and a number box selects its value for the keyboard arriving.
             // A box that has the keyboard already keeps its caret, as after a click into it: what is
             // being typed there in pieces (a serial code) is not thrown away.
-            if (!target->hasFocus()) {
+            if (target->isEnabled() && !target->hasFocus()) {
                 target->setFocus(Qt::OtherFocusReason);
             }
+            return;
         }
-        return;
+        // The caption of a box that only shows a value (a bar): the click counts as one on the box.
+        pressedBox = target;
     }
     // The editor inside a greyed spin box is pressed for the spin box, a panel for the bar on it.
-    QWidget& box = ownerOf(control, at);
+    QWidget& box = pressedBox != nullptr ? *pressedBox : ownerOf(control, at);
     if (!showsAValue(box)) {
         return;
     }

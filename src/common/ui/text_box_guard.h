@@ -76,7 +76,8 @@ void showsValueOnly(QWidget& box, QWidget* setter = nullptr);
 // Marks `caption` as the words that name `control` beside them (a box, a row's first box, a swatch):
 // a click on the caption gives `control` the keyboard (a box then shows what it holds selected; one
 // that had the keyboard already keeps its caret), while the caption still does what else it does on
-// a click. The click goes no further than the caption.
+// a click. The click goes no further than the caption. The caption of a box that only shows a value
+// (see showsValueOnly()) and takes no keyboard counts as that box when clicked.
 void captionNames(QWidget& caption, QWidget& control);
 
 // Tells, in a tip at `control`, that the character just typed there went nowhere: `control` has the
