@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace quendel;
@@ -61,6 +62,7 @@ private slots:
     void aBlinkTimeCaptionGivesItsBoxTheKeyboard();
     void theValueCaptionsOfTheOptionsGiveTheirBoxesTheKeyboard();
     void theThresholdAndVoltageCaptionsOfTheOptions();
+    void theModeSentenceGivesTheModesTheKeyboard();
 
 private:
     const TextBoxGuard guard_;
@@ -224,6 +226,27 @@ void TestLinkEditorCaptions::theThresholdAndVoltageCaptionsOfTheOptions() {
     h.pickCommand(QStringLiteral("Corrente forno"));
     h.clickOption(1);
     QTRY_VERIFY(acted && !QApplication::activeModalWidget());
+}
+
+// The pair chosen, the keyboard left in the command list: a click on the mode sentence over the modes
+// ("Seleziona come vuoi che ...") gives the first mode offered the keyboard. A letter typed then is
+// told there and chooses no other command point; Space chooses that mode.
+void TestLinkEditorCaptions::theModeSentenceGivesTheModesTheKeyboard() {
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QCOMPARE(QApplication::focusWidget(), h.commands());
+    QRadioButton* first = h.option(1)->isVisible() ? h.option(1) : h.option(2);
+    h.clickControl(QStringLiteral("Label9"));
+    QCOMPARE(QApplication::focusWidget(), first);
+    typeOn(QStringLiteral("T"));
+    QCOMPARE(h.commands()->currentText(), QStringLiteral("Puls sala"));
+    QVERIFY2(tipShownAt(*first).startsWith(pressedNotTyped), qPrintable(tipShownAt(*first)));
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(first->isChecked());
+    QVERIFY(h.control(QStringLiteral("Frame9"))->isVisible());
 }
 
 QTEST_MAIN(TestLinkEditorCaptions)
