@@ -10,6 +10,7 @@
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 #include "links/channel_forcing.h"
+#include "links/link_editor_rules.h"
 #include "links/thresholds.h"
 #include "links/ui/light_effect_panel.h"
 #include "store/web_bridge_channels.h"
@@ -369,6 +370,7 @@ void AVANZATE::loadControls() {
         frame8_->setUseLastSwitchOn(loaded_.check3);
         frame8_->refresh();
     }
+    typedAtOpening_ = typedValues();
 }
 
 void AVANZATE::Check5_Click(bool ticked) {
@@ -442,6 +444,10 @@ AdvancedControls AVANZATE::readControls() const {
     return controls;
 }
 
+QStringList AVANZATE::typedValues() const {
+    return QStringList{text1_->text(), text2_->text(), text3_->text(), text4_->text()} + session_->fields();
+}
+
 void AVANZATE::settleVoltage() {
     // Only a voltage typed out of range changes anything: the step is also the temperature pages'.
     const QString settled = clampVoltage(text3_->text());
@@ -482,6 +488,13 @@ AdvancedCommit AVANZATE::run(Opening opening) {
 
 void AVANZATE::reject() {
     if (committed_) {
+        return;
+    }
+    // What was typed here is not let go without a word. No, which Enter and Escape also give, keeps
+    // the dialog open with the values typed.
+    if (typedValues() != typedAtOpening_ &&
+        services_.dialogs.message(services_.texts.text(128), attenzioneTitle, DialogService::Buttons::YesNo,
+                                  DialogService::Icon::None, DialogService::Answer::No) != DialogService::Answer::Yes) {
         return;
     }
     ProgramState& state = services_.state;
