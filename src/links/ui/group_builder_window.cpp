@@ -186,8 +186,17 @@ void Form17::showPage() {
     command1_->setVisible(paged);
     command2_->setVisible(paged);
     label4_->setVisible(paged);
+    // A page button pressed keeps the keyboard; the one that greys at the first or the last page
+    // hands it to the other one, which turns back, rather than to whatever follows it.
+    QPushButton* pressed = command1_->hasFocus() ? command1_ : command2_->hasFocus() ? command2_ : nullptr;
     command1_->setEnabled(builder_.previousEnabled());
     command2_->setEnabled(builder_.nextEnabled());
+    if (pressed != nullptr && !pressed->isEnabled()) {
+        QPushButton* other = pressed == command1_ ? command2_ : command1_;
+        if (other->isEnabled()) {
+            other->setFocus(Qt::OtherFocusReason);
+        }
+    }
     label4_->setText(QStringLiteral("Pagina  ") + QString::number(builder_.page()));
 }
 

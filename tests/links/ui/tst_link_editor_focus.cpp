@@ -106,6 +106,7 @@ private slots:
     void aSidesCaptionsGiveTheKeyboardToWhatTheyName();
     void collegaWithNothingPendingSaysWhatIsMissing_data();
     void collegaWithNothingPendingSaysWhatIsMissing();
+    void aPageButtonThatGreysHandsTheKeyboardToTheOther();
 
 private:
     const FocusReturn focusReturn_;
@@ -418,6 +419,24 @@ void TestLinkEditorFocus::collegaWithNothingPendingSaysWhatIsMissing() {
     if (byKeys) {
         QCOMPARE(QApplication::focusWidget(), collega);
     }
+}
+
+// The relays on two pages: ">>" clicked turns to the last page and greys, and the keyboard goes to
+// "<<", where Space turns back to the first page; there "<<" greys in its turn and hands the keyboard
+// to ">>". It never lands in the group's list of names, where Space does nothing.
+void TestLinkEditorFocus::aPageButtonThatGreysHandsTheKeyboardToTheOther() {
+    LinkEditorHarness h(QStringLiteral("group_builder_pages.sql"));
+    QWidget* builder = h.openGroupBuilderOnRelaysByKeyboard();
+    QVERIFY(builder);
+    auto* previous = builder->findChild<QWidget*>(QStringLiteral("Command1"));
+    auto* next = builder->findChild<QWidget*>(QStringLiteral("Command2"));
+    auto* firstBox = builder->findChild<QWidget*>(QStringLiteral("Check1_1"));
+    test::click(next);
+    QVERIFY(!next->isEnabled() && !firstBox->isVisible());
+    QCOMPARE(QApplication::focusWidget(), previous);
+    QTest::keyClick(previous, Qt::Key_Space);
+    QVERIFY(firstBox->isVisible());
+    QCOMPARE(QApplication::focusWidget(), next);
 }
 
 QTEST_MAIN(TestLinkEditorFocus)
