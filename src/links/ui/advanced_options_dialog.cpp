@@ -386,6 +386,9 @@ void AVANZATE::Combo2_Click(int index) {
     }
     frame9_->hide();
     const qint64 key = combo2_->itemData(index).toLongLong();
+    // The bridge chosen again while its channel box shows: the channel there, typed or offered, stays.
+    const bool chosenAgain = text4_->isVisible() && index == chosenSource_;
+    chosenSource_ = index;
     const SourceChoice choice =
         chooseSourceInProject(services_.database, services_.state, key, context_.MODO_ASSISTENZA);
     if (!choice.bridge) {
@@ -393,7 +396,9 @@ void AVANZATE::Combo2_Click(int index) {
     }
     text4_->setVisible(choice.showChannelBox);
     label12_->setVisible(choice.showChannelBox);
-    text4_->setText(choice.channelText);
+    if (!chosenAgain) {
+        text4_->setText(choice.channelText);
+    }
     if (choice.showNote) {
         label2_->setText(bridgeThermostatNote());
         frame9_->show();

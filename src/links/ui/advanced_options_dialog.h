@@ -112,6 +112,8 @@ private:
     AdvancedPanels panels_;
     AdvancedControls loaded_;
     QStringList typedAtOpening_;
+    // The entry of the source list chosen last, -1 none.
+    int chosenSource_ = -1;
     AdvancedCommit outcome_;
     bool committed_ = false;
     std::unique_ptr<LightEffectSession> session_;
