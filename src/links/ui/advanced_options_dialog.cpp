@@ -214,6 +214,9 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     // change it.
     captionNames(*label6_, *command1_[0]);
     captionNames(*label8_, *command1_[2]);
+    // A threshold's box only shows it: a click on it gives the keyboard to its "+", as its caption does.
+    showsValueOnly(*text7_, command1_[0]);
+    showsValueOnly(*text8_, command1_[2]);
 
     frame10_ = newPanel(frame, QStringLiteral("Frame10"), QRect(12, 436, 616, 40));
     QLabel* voltageCaption = newCaption(frame10_, QStringLiteral("Label10"), QString(), QRect(10, 8, 380, 24));
