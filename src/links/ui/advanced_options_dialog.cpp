@@ -10,6 +10,7 @@
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
 #include "links/channel_forcing.h"
+#include "links/link_editor_rules.h"
 #include "links/thresholds.h"
 #include "links/ui/light_effect_panel.h"
 #include "store/web_bridge_channels.h"
@@ -213,6 +214,9 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     // change it.
     captionNames(*label6_, *command1_[0]);
     captionNames(*label8_, *command1_[2]);
+    // A threshold's box only shows it: a click on it gives the keyboard to its "+", as its caption does.
+    showsValueOnly(*text7_, command1_[0]);
+    showsValueOnly(*text8_, command1_[2]);
 
     frame10_ = newPanel(frame, QStringLiteral("Frame10"), QRect(12, 436, 616, 40));
     QLabel* voltageCaption = newCaption(frame10_, QStringLiteral("Label10"), QString(), QRect(10, 8, 380, 24));
@@ -369,6 +373,7 @@ void AVANZATE::loadControls() {
         frame8_->setUseLastSwitchOn(loaded_.check3);
         frame8_->refresh();
     }
+    typedAtOpening_ = typedValues();
 }
 
 void AVANZATE::Check5_Click(bool ticked) {
@@ -384,6 +389,9 @@ void AVANZATE::Combo2_Click(int index) {
     }
     frame9_->hide();
     const qint64 key = combo2_->itemData(index).toLongLong();
+    // The bridge chosen again while its channel box shows: the channel there, typed or offered, stays.
+    const bool chosenAgain = text4_->isVisible() && index == chosenSource_;
+    chosenSource_ = index;
     const SourceChoice choice =
         chooseSourceInProject(services_.database, services_.state, key, context_.MODO_ASSISTENZA);
     if (!choice.bridge) {
@@ -391,7 +399,9 @@ void AVANZATE::Combo2_Click(int index) {
     }
     text4_->setVisible(choice.showChannelBox);
     label12_->setVisible(choice.showChannelBox);
-    text4_->setText(choice.channelText);
+    if (!chosenAgain) {
+        text4_->setText(choice.channelText);
+    }
     if (choice.showNote) {
         label2_->setText(bridgeThermostatNote());
         frame9_->show();
@@ -442,6 +452,10 @@ AdvancedControls AVANZATE::readControls() const {
     return controls;
 }
 
+QStringList AVANZATE::typedValues() const {
+    return QStringList{text1_->text(), text2_->text(), text3_->text(), text4_->text()} + session_->fields();
+}
+
 void AVANZATE::settleVoltage() {
     // Only a voltage typed out of range changes anything: the step is also the temperature pages'.
     const QString settled = clampVoltage(text3_->text());
@@ -482,6 +496,13 @@ AdvancedCommit AVANZATE::run(Opening opening) {
 
 void AVANZATE::reject() {
     if (committed_) {
+        return;
+    }
+    // What was typed here is not let go without a word. No, which Enter and Escape also give, keeps
+    // the dialog open with the values typed.
+    if (typedValues() != typedAtOpening_ &&
+        services_.dialogs.message(services_.texts.text(128), attenzioneTitle, DialogService::Buttons::YesNo,
+                                  DialogService::Icon::None, DialogService::Answer::No) != DialogService::Answer::Yes) {
         return;
     }
     ProgramState& state = services_.state;

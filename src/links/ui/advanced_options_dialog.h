@@ -65,7 +65,8 @@ public:
     const AdvancedCommit& outcome() const { return outcome_; }
     LightEffectSession& effectSession() { return *session_; }
 
-    // Escape and the close box: the dialog closes and what it changed is taken back.
+    // Escape and the close box: the dialog closes and what it changed is taken back. Where values
+    // were typed since the opening, the person is asked first, and No keeps the dialog open with them.
     void reject() override;
 
 protected:
@@ -94,6 +95,9 @@ private:
     void Check5_Click(bool ticked);
     void forceColour(Rgb colour);
     AdvancedControls readControls() const;
+    // The values typed in the dialog: the on and off values, the voltage, the bridge channel and the
+    // light effect's fields.
+    QStringList typedValues() const;
 
     // What the dialog may change, as it stood when the dialog opened.
     struct Opened {
@@ -107,6 +111,9 @@ private:
     AdvancedOptionsContext context_;
     AdvancedPanels panels_;
     AdvancedControls loaded_;
+    QStringList typedAtOpening_;
+    // The entry of the source list chosen last, -1 none.
+    int chosenSource_ = -1;
     AdvancedCommit outcome_;
     bool committed_ = false;
     std::unique_ptr<LightEffectSession> session_;

@@ -5,6 +5,7 @@
 #include "common/ui/window_style.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/tab_order.h"
+#include "common/ui/text_box_guard.h"
 #include "links/link_editor.h"
 #include "store/database_guard.h"
 
@@ -76,7 +77,7 @@ Form17::Form17(LinkEditor& editor, DialogService& dialogs, const InterfaceTexts&
     }
 
     frame2_ = newFrame(this, QStringLiteral("Frame2"), QRect(20, 10, 520, 580));
-    newCaption(frame2_, QStringLiteral("Label3"), QStringLiteral("SELEZIONA LE USCITE  CHE  VUOI     RAGGRUPPARE"),
+    label3_ = newCaption(frame2_, QStringLiteral("Label3"), QStringLiteral("SELEZIONA LE USCITE  CHE  VUOI     RAGGRUPPARE"),
                QRect(12, 8, 500, 24));
     command1_ = new QPushButton(QStringLiteral("<< "), frame2_);
     command1_->setObjectName(QStringLiteral("Command1"));
@@ -98,12 +99,14 @@ Form17::Form17(LinkEditor& editor, DialogService& dialogs, const InterfaceTexts&
     });
 
     frame3_ = newFrame(this, QStringLiteral("Frame3"), QRect(560, 10, 320, 440));
-    newCaption(frame3_, QStringLiteral("Label2"), QStringLiteral("GRUPPO COMPOSTO DA  :"), QRect(12, 8, 300, 24));
+    QLabel* groupCaption =
+        newCaption(frame3_, QStringLiteral("Label2"), QStringLiteral("GRUPPO COMPOSTO DA  :"), QRect(12, 8, 300, 24));
     text1_ = new QPlainTextEdit(frame3_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(12, 36, 296, 392);
     text1_->setReadOnly(true);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    captionNames(*groupCaption, *text1_);
 
     label1_ = newTextButton(this, QStringLiteral("Label1"), QStringLiteral("CANCELLA TUTTI"), QRect(560, 470, 150, 40), 11);
     label29_ = newTextButton(this, QStringLiteral("Label29"), QStringLiteral("CONFERMA"), QRect(730, 470, 150, 40), 11);
@@ -176,18 +179,32 @@ void Form17::showPage() {
         box->hide();
     }
     int row = 0;
-    for (int index : builder_.pageBoxes()) {
+    const QList<int> shown = builder_.pageBoxes();
+    for (int index : shown) {
         ++row;
         QCheckBox* box = check1_.at(index);
         box->setGeometry(fullScreen_.place(QRect(20, 14 + rowHeight * row, 490, rowHeight)));
         box->show();
     }
+    // The heading over the boxes names them: a click on it gives the page's first box the keyboard.
+    if (!shown.isEmpty()) {
+        captionNames(*label3_, *check1_.at(shown.first()));
+    }
     const bool paged = builder_.paged();
     command1_->setVisible(paged);
     command2_->setVisible(paged);
     label4_->setVisible(paged);
+    // A page button pressed keeps the keyboard; the one that greys at the first or the last page
+    // hands it to the other one, which turns back, rather than to whatever follows it.
+    QPushButton* pressed = command1_->hasFocus() ? command1_ : command2_->hasFocus() ? command2_ : nullptr;
     command1_->setEnabled(builder_.previousEnabled());
     command2_->setEnabled(builder_.nextEnabled());
+    if (pressed != nullptr && !pressed->isEnabled()) {
+        QPushButton* other = pressed == command1_ ? command2_ : command1_;
+        if (other->isEnabled()) {
+            other->setFocus(Qt::OtherFocusReason);
+        }
+    }
     label4_->setText(QStringLiteral("Pagina  ") + QString::number(builder_.page()));
 }
 

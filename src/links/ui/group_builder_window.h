@@ -67,6 +67,7 @@ private:
     QFrame* frame4_ = nullptr;
     std::array<QRadioButton*, 9> option1_{};
     QFrame* frame2_ = nullptr;
+    QLabel* label3_ = nullptr;
     QList<QCheckBox*> check1_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;

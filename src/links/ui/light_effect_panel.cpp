@@ -197,12 +197,7 @@ void LightEffectPanel::buildFields(Language language) {
         auto* band = new PictureButton(this);
         band->setObjectName(QStringLiteral("Picture%1").arg(k + 2));
         band->setGeometry(twipsRect(420, swatchTop[static_cast<std::size_t>(k)], 2755, 420));
-        connect(band, &PictureButton::clicked, this, [this, k] {
-            // Pressed, the band shows its row's value: what is typed on it next starts afresh.
-            bandTyping_ = {};
-            session_.clickSwatch(k + 1);
-            refresh();
-        });
+        connect(band, &PictureButton::clicked, this, [this, k] { pressSwatch(k + 1); });
         band->installEventFilter(this);
         swatches_[static_cast<std::size_t>(k)] = band;
     }
@@ -626,6 +621,9 @@ void LightEffectPanel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LightEffectPanel::mousePressEvent(QMouseEvent* event) {
+    // A click beside the rows takes the selection away but leaves the keyboard where it was, and with
+    // it what was being typed on a band: the code box or the row's field still shows that piece, and
+    // the next keys carry on from it. Only a press of the band (or its caption) starts afresh.
     session_.panelClicked();
     refresh();
     // The click takes the selection away: a pair's speed sliders go, and the flag rows they stood over
@@ -637,6 +635,14 @@ void LightEffectPanel::mousePressEvent(QMouseEvent* event) {
         }
     }
     QFrame::mousePressEvent(event);
+}
+
+void LightEffectPanel::pressSwatch(int n) {
+    // Pressed, by its band or its caption, the row shows its value: what is typed on the band next
+    // starts afresh, even where the band kept the keyboard since the last piece typed.
+    bandTyping_ = {};
+    session_.clickSwatch(n);
+    refresh();
 }
 
 void LightEffectPanel::clickField(int index) {
@@ -682,8 +688,7 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
         for (std::size_t k = 0; k < swatchRows.size(); ++k) {
             if (watched == label7_.at(static_cast<std::size_t>(swatchRows.at(k)))) {
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                    session_.clickSwatch(static_cast<int>(k) + 1);
-                    refresh();
+                    pressSwatch(static_cast<int>(k) + 1);
                 }
                 return true;
             }

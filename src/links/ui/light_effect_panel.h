@@ -63,6 +63,8 @@ private:
     void placeLine(QFrame* line, const QLine& twips);
     QRect scaled(int left, int top, int width, int height) const;
     void choosePreset(int position);
+    // A press of swatch `n` (1 MAX, 2 MIN, 3 START), by its band or its row's caption.
+    void pressSwatch(int n);
     // A click on field `index`, from the field or from where it stands under a click on the panel.
     void clickField(int index);
     // A key typed on a control that takes its row's code or level as typed (a swatch band; the colour

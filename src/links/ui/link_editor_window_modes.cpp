@@ -145,6 +145,7 @@ void Form9::renderModes() {
     label9_->setText(v.modeSentence);
     // DISPONI_OPZIONI: the visible options stacked from the top, whatever their indexes.
     int position = 0;
+    QRadioButton* named = nullptr;
     for (std::size_t i = 1; i <= 9; ++i) {
         QRadioButton* option = option1_[i];
         option->setVisible(v.optionVisible[i]);
@@ -155,7 +156,16 @@ void Form9::renderModes() {
         if (v.optionVisible[i]) {
             ++position;
             option->move(fullScreen_.place(modePlace(position)));
+            if (named == nullptr || option->isChecked()) {
+                named = option;
+            }
         }
+    }
+    // The mode sentence asks for one of the modes under it: a click on it gives the keyboard to the
+    // mode chosen, else to the first one offered, never leaving it in a point list where a letter
+    // typed next would choose another point.
+    if (named != nullptr) {
+        captionNames(*label9_, *named);
     }
 }
 

@@ -70,6 +70,8 @@ private slots:
     void rgbPresetReachesTheParameterRows();
     void optionsButtonStoresTheAndMask();
     void optionsLeftWithoutConfirmingAreTakenBack();
+    void valuesTypedAndLeftWithoutConfirmingAskFirst_data();
+    void valuesTypedAndLeftWithoutConfirmingAskFirst();
     void typedColourCodeIsStored_data();
     void typedColourCodeIsStored();
     void storedLinkLeftUnchangedAsksNothing();
@@ -187,6 +189,53 @@ void TestAdvancedOptionsFromLinkEditor::optionsLeftWithoutConfirmingAreTakenBack
     const QStringList rows = h.linkRows();
     QVERIFY(!rows.isEmpty());
     QCOMPARE(column(rows.first(), And), QString("01000000"));
+}
+
+void TestAdvancedOptionsFromLinkEditor::valuesTypedAndLeftWithoutConfirmingAskFirst_data() {
+    QTest::addColumn<bool>("escape"); // Escape, or the close box
+    QTest::newRow("Escape") << true;
+    QTest::newRow("the close box") << false;
+}
+
+// A value typed into the light effects, then Escape or the close box: the person is asked whether to
+// leave without saving. No keeps the dialog open with the value typed; Yes leaves it, taking it back.
+void TestAdvancedOptionsFromLinkEditor::valuesTypedAndLeftWithoutConfirmingAskFirst() {
+    QFETCH(bool, escape);
+    LinkEditorHarness h;
+    bool acted = false;
+    bool openAfterNo = false;
+    QString keptAfterNo;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        if (acted) {
+            return;
+        }
+        acted = true;
+        const auto leave = [&] {
+            if (escape) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else {
+                dialog.close();
+            }
+        };
+        auto* redMin = dialog.findChild<QLineEdit*>(QStringLiteral("Text9_1"));
+        test::retype(redMin, QStringLiteral("100"));
+        h.dialogs.queueAnswer(DialogService::Answer::No);
+        leave();
+        openAfterNo = dialog.isVisible();
+        keptAfterNo = redMin->text();
+        h.dialogs.queueAnswer(DialogService::Answer::Yes);
+        leave();
+    };
+    h.pickUser(QStringLiteral("RGB --->  Rosso  Verde  Blu"));
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QTRY_VERIFY(acted && !QApplication::activeModalWidget());
+    QVERIFY(openAfterNo);
+    QCOMPARE(keptAfterNo, QString("100"));
+    const QString question = h.texts.text(128);
+    QCOMPARE(h.dialogs.shownTexts(), (QStringList{question, question}));
+    h.store();
+    QCOMPARE(storedRow(h.linkRows(), Off), (QStringList{"0", "0", "0"})); // the 100 was taken back
 }
 
 void TestAdvancedOptionsFromLinkEditor::typedColourCodeIsStored_data() {

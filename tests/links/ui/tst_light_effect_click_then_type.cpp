@@ -80,6 +80,8 @@ private slots:
     void aLevelTypedOnADimmerBandMovesTheLevelSlider();
     void aTimeOrFlagCaptionGivesItsFieldTheKeyboard_data();
     void aTimeOrFlagCaptionGivesItsFieldTheKeyboard();
+    void aBandPressedAgainStartsAfreshAClickBesideCarriesOn_data();
+    void aBandPressedAgainStartsAfreshAClickBesideCarriesOn();
 };
 
 void TestLightEffectClickThenType::aRowClickedTakesWhatIsTypedNext_data() {
@@ -390,6 +392,61 @@ void TestLightEffectClickThenType::aTimeOrFlagCaptionGivesItsFieldTheKeyboard() 
     QTEST(storedRow(rows, column), "stored");
     const QStringList fullLevel = rgb ? QStringList{"255", "255", "255"} : QStringList{"255"};
     QCOMPARE(storedRow(rows, On), fullLevel);
+}
+
+void TestLightEffectClickThenType::aBandPressedAgainStartsAfreshAClickBesideCarriesOn_data() {
+    QTest::addColumn<bool>("rgb");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("before"); // typed on the band first
+    QTest::addColumn<QString>("clicked"); // "" a spot beside the rows, where nothing stands
+    QTest::addColumn<QString>("after");  // typed at once after the click
+    QTest::addColumn<int>("column");     // where the band's row is stored
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("RGB: beside the rows, the code carries on") << true << "Picture2" << "00" << "" << "ff00"
+                                                               << int(On) << QStringList{"0", "255", "0"};
+    QTest::newRow("RGB: the band again starts afresh") << true << "Picture2" << "00" << "Picture2" << "00ff00"
+                                                       << int(On) << QStringList{"0", "255", "0"};
+    QTest::newRow("dimmer: beside the rows, the level carries on") << false << "Picture3" << "1" << "" << "20"
+                                                                   << int(Off) << QStringList{"120"};
+    QTest::newRow("dimmer: the band again starts afresh") << false << "Picture3" << "1" << "Picture3" << "20"
+                                                          << int(Off) << QStringList{"20"};
+    QTest::newRow("dimmer: the row's caption starts afresh") << false << "Picture3" << "1" << "Label7_1" << "20"
+                                                             << int(Off) << QStringList{"20"};
+}
+
+// Typing on a swatch band goes on piece by piece while the band keeps the keyboard. A click beside
+// the rows takes the selection away but not the keyboard: the next keys carry on from the piece the
+// code box or the row's field still shows. A press of the band, or of its row's caption, shows the
+// row's value again and starts the typing afresh.
+void TestLightEffectClickThenType::aBandPressedAgainStartsAfreshAClickBesideCarriesOn() {
+    QFETCH(bool, rgb);
+    QFETCH(QString, band);
+    QFETCH(QString, before);
+    QFETCH(QString, clicked);
+    QFETCH(QString, after);
+    QFETCH(int, column);
+    LinkEditorHarness h;
+    QString keyboard;
+    workTheLightEffects(h, rgb ? rgbUser : dimmerUser, [&](AVANZATE& dialog) {
+        const auto child = [&](const QString& name) { return dialog.findChild<QWidget*>(name); };
+        test::clickBand(child(band));
+        typeWhereTheKeyboardIs(before);
+        if (clicked.isEmpty()) {
+            QWidget* panel = child(QStringLiteral("Frame8"));
+            const QPoint beside(6800 / 15, 4500 / 15);
+            QCOMPARE(panel->childAt(beside), nullptr);
+            QTest::mouseClick(panel, Qt::LeftButton, {}, beside);
+        } else if (clicked.startsWith(u"Picture")) {
+            test::clickBand(child(clicked));
+        } else {
+            test::click(child(clicked));
+        }
+        keyboard = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString();
+        typeWhereTheKeyboardIs(after);
+    });
+    QCOMPARE(keyboard, band);
+    h.store();
+    QTEST(storedRow(h.linkRows(), column), "stored");
 }
 
 QTEST_MAIN(TestLightEffectClickThenType)

@@ -17,7 +17,8 @@ namespace {
 
 // How the person sets the channel in "FORZA CANALE TWB": not at all, or by typing after a click on the
 // caption or into the box (the keyboard is in the source list before).
-enum class Typing { None, AfterCaption, AfterBox };
+// AfterBoxThenAgain: typed after a click into the box, then the bridge chosen again from the list.
+enum class Typing { None, AfterCaption, AfterBox, AfterBoxThenAgain };
 
 // A project whose bridge has its channel rows, with the reference values of "Luce sala " of the
 // kitchen already taken from `used` channels (each named as used).
@@ -50,12 +51,16 @@ void chooseBridge(AVANZATE& dialog, Typing typing, const QString& typed, Channel
     choice = {sources->itemText(0), channel->text()};
     if (typing == Typing::AfterCaption) {
         test::click(dialog.findChild<QLabel*>(QStringLiteral("Label12")));
-    } else if (typing == Typing::AfterBox) {
+    } else if (typing != Typing::None) {
         test::click(channel);
     }
     if (typing != Typing::None) {
         QCOMPARE(QApplication::focusWidget(), channel);
         QTest::keyClicks(channel, typed);
+        QCOMPARE(channel->text(), typed);
+    }
+    if (typing == Typing::AfterBoxThenAgain) {
+        test::chooseEntry(sources, 0);
         QCOMPARE(channel->text(), typed);
     }
 }
@@ -105,6 +110,8 @@ void TestLinkEditorBridgeChannel::theChannelShownIsTheChannelStored_data() {
                                     << QStringList{"1", "9"} << QStringList{"01", "09"};
     QTest::newRow("249 typed over 12") << QList<int>{11} << Typing::AfterBox << "249" << "12" << "249"
                                        << QStringList{"11", "249"} << QStringList{"0B", "F9"};
+    QTest::newRow("9 typed, the bridge chosen again") << QList<int>{1} << Typing::AfterBoxThenAgain << "9" << "2"
+                                                      << "9" << QStringList{"1", "9"} << QStringList{"01", "09"};
     QTest::newRow("the last channel used") << QList<int>{255, 1} << Typing::None << "" << "2" << "2"
                                            << QStringList{"1", "2", "255"} << QStringList{"01", "02", "FF"};
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace quendel;
@@ -61,6 +62,8 @@ private slots:
     void aBlinkTimeCaptionGivesItsBoxTheKeyboard();
     void theValueCaptionsOfTheOptionsGiveTheirBoxesTheKeyboard();
     void theThresholdAndVoltageCaptionsOfTheOptions();
+    void theModeSentenceGivesTheModesTheKeyboard();
+    void aThresholdBoxGivesItsPlusTheKeyboard();
 
 private:
     const TextBoxGuard guard_;
@@ -217,6 +220,60 @@ void TestLinkEditorCaptions::theThresholdAndVoltageCaptionsOfTheOptions() {
         if (!acted) {
             acted = true;
             clickThresholdAndVoltageCaptions(dialog);
+        }
+        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
+    };
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Corrente forno"));
+    h.clickOption(1);
+    QTRY_VERIFY(acted && !QApplication::activeModalWidget());
+}
+
+// The pair chosen, the keyboard left in the command list: a click on the mode sentence over the modes
+// ("Seleziona come vuoi che ...") gives the first mode offered the keyboard. A letter typed then is
+// told there and chooses no other command point; Space chooses that mode.
+void TestLinkEditorCaptions::theModeSentenceGivesTheModesTheKeyboard() {
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    QCOMPARE(QApplication::focusWidget(), h.commands());
+    QRadioButton* first = h.option(1)->isVisible() ? h.option(1) : h.option(2);
+    h.clickControl(QStringLiteral("Label9"));
+    QCOMPARE(QApplication::focusWidget(), first);
+    typeOn(QStringLiteral("T"));
+    QCOMPARE(h.commands()->currentText(), QStringLiteral("Puls sala"));
+    QVERIFY2(tipShownAt(*first).startsWith(pressedNotTyped), qPrintable(tipShownAt(*first)));
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(first->isChecked());
+    QVERIFY(h.control(QStringLiteral("Frame9"))->isVisible());
+}
+
+// The voltage typed, then a click on the upper threshold's box, which only shows the threshold: its
+// "+" takes the keyboard, where a digit is told and Space raises the threshold; the voltage keeps what
+// was typed.
+void TestLinkEditorCaptions::aThresholdBoxGivesItsPlusTheKeyboard() {
+    LinkEditorHarness h(QStringLiteral("link_editor.sql"), nullptr, {QStringLiteral("window_walk_sensors.sql")});
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    bool acted = false;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        if (!acted) {
+            acted = true;
+            auto* voltage = dialog.findChild<QLineEdit*>(QStringLiteral("Text3"));
+            auto* upper = dialog.findChild<QLineEdit*>(QStringLiteral("Text7"));
+            auto* plus = dialog.findChild<QPushButton*>(QStringLiteral("Command1_0"));
+            QVERIFY(voltage && upper && upper->isVisible() && plus);
+            typeInto(voltage, QStringLiteral("230"));
+            test::click(upper);
+            QCOMPARE(QApplication::focusWidget(), plus);
+            const QString threshold = upper->text();
+            typeOn(QStringLiteral("5"));
+            QCOMPARE(voltage->text(), QStringLiteral("230"));
+            QVERIFY2(tipShownAt(*plus).startsWith(pressedNotTyped), qPrintable(tipShownAt(*plus)));
+            QTest::keyClick(plus, Qt::Key_Space);
+            QVERIFY(upper->text() != threshold);
         }
         test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
     };

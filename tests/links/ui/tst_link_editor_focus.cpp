@@ -11,6 +11,7 @@
 #include "support/window_test_support.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,6 +107,8 @@ private slots:
     void aSidesCaptionsGiveTheKeyboardToWhatTheyName();
     void collegaWithNothingPendingSaysWhatIsMissing_data();
     void collegaWithNothingPendingSaysWhatIsMissing();
+    void aPageButtonThatGreysHandsTheKeyboardToTheOther();
+    void theGroupBuildersCaptionsGiveTheKeyboardToWhatTheyName();
 
 private:
     const FocusReturn focusReturn_;
@@ -418,6 +421,46 @@ void TestLinkEditorFocus::collegaWithNothingPendingSaysWhatIsMissing() {
     if (byKeys) {
         QCOMPARE(QApplication::focusWidget(), collega);
     }
+}
+
+// The relays on two pages: ">>" clicked turns to the last page and greys, and the keyboard goes to
+// "<<", where Space turns back to the first page; there "<<" greys in its turn and hands the keyboard
+// to ">>". It never lands in the group's list of names, where Space does nothing.
+void TestLinkEditorFocus::aPageButtonThatGreysHandsTheKeyboardToTheOther() {
+    LinkEditorHarness h(QStringLiteral("group_builder_pages.sql"));
+    QWidget* builder = h.openGroupBuilderOnRelaysByKeyboard();
+    QVERIFY(builder);
+    auto* previous = builder->findChild<QWidget*>(QStringLiteral("Command1"));
+    auto* next = builder->findChild<QWidget*>(QStringLiteral("Command2"));
+    auto* firstBox = builder->findChild<QWidget*>(QStringLiteral("Check1_1"));
+    test::click(next);
+    QVERIFY(!next->isEnabled() && !firstBox->isVisible());
+    QCOMPARE(QApplication::focusWidget(), previous);
+    QTest::keyClick(previous, Qt::Key_Space);
+    QVERIFY(firstBox->isVisible());
+    QCOMPARE(QApplication::focusWidget(), next);
+}
+
+// The relays listed, the keyboard on the second box: a click on "GRUPPO COMPOSTO DA :" gives the
+// group's names the keyboard, and a click on the heading over the boxes gives it to the page's first
+// box, where Space ticks that box, not the one the keyboard was on before.
+void TestLinkEditorFocus::theGroupBuildersCaptionsGiveTheKeyboardToWhatTheyName() {
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    QWidget* builder = h.openGroupBuilderOnRelaysByKeyboard();
+    QVERIFY(builder);
+    const auto child = [&](const char* name) { return builder->findChild<QWidget*>(QString::fromLatin1(name)); };
+    auto* second = qobject_cast<QCheckBox*>(child("Check1_2"));
+    auto* first = qobject_cast<QCheckBox*>(child("Check1_1"));
+    QVERIFY(first && second);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    test::click(child("Label2"));
+    QCOMPARE(QApplication::focusWidget(), child("Text1"));
+    test::click(child("Label3"));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(first->isChecked() && !second->isChecked());
 }
 
 QTEST_MAIN(TestLinkEditorFocus)
