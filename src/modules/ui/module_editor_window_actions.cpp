@@ -334,6 +334,10 @@ void MODULI::APRI_ASSOCIAZIONI() {
     placeOver(dialog, *this);
     dialog.exec();
     showPointPanels();
+    // The bar was hidden with the keyboard on "ASSOCIAZIONI", which the toolkit handed on to the
+    // module's name: the keyboard goes back to the entry that opened the dialog, so that nothing
+    // typed next changes a box the person never went to.
+    image1_[ModuleEditor::GroupEvents]->setFocus(Qt::OtherFocusReason);
 }
 
 QRect MODULI::placed(const QRect& design) const {
