@@ -24,6 +24,7 @@ private slots:
     void aCaptionGivesTheKeyboardToWhatItNames();
     void aClickOnWhatNeitherActsNorNamesLeavesTheKeyboard_data();
     void aClickOnWhatNeitherActsNorNamesLeavesTheKeyboard();
+    void anUnnamedOutputsListSendsTheKeysToItsName();
 
 private:
     // As the application has them.
@@ -246,6 +247,28 @@ void TestModuleEditorClicks::aClickOnWhatNeitherActsNorNamesLeavesTheKeyboard() 
         QCOMPARE(clicked + QStringLiteral(": ") + went.value(clicked, QStringLiteral("not clicked")),
                  clicked + QStringLiteral(": kept"));
     }
+}
+
+// The keyboard in output 1's name, a click on the contact list of output 3, which has no name yet:
+// the list refuses to open, asking for the name first, and what is typed next is output 3's name;
+// output 1's name is left as it was. The same when the list is reached by Tab and a key would
+// choose in it.
+void TestModuleEditorClicks::anUnnamedOutputsListSendsTheKeysToItsName() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 1), "FARO");
+    h.dialogs.clear();
+    h.clickControl("Combo2_3");
+    QCOMPARE(h.dialogs.shownTexts().size(), 1);
+    QTest::keyClicks(QApplication::focusWidget(), "LAMPADA");
+    QCOMPARE(h.box("Text1", 3)->text(), QString("LAMPADA"));
+    QCOMPARE(h.box("Text1", 1)->text(), QString("FARO"));
+
+    QVERIFY(test::tabTo(h.control("Combo2_4")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "SCALA");
+    QCOMPARE(h.box("Text1", 4)->text(), QString("SCALA"));
+    QCOMPARE(h.dialogs.shownTexts().size(), 2);
 }
 
 QTEST_MAIN(TestModuleEditorClicks)
