@@ -224,6 +224,9 @@ void MODULI::outputNameEdited(int k, const QString& text) {
         text1_[k]->setText(shown);
     }
     styleNameBox(*text1_[k], editor_.output(k));
+    if (k <= 8) {
+        showOutputPicture(k);
+    }
 }
 
 // The person carries on typing the code where it stopped.

@@ -25,6 +25,7 @@ private slots:
     void aClickOnWhatNeitherActsNorNamesLeavesTheKeyboard_data();
     void aClickOnWhatNeitherActsNorNamesLeavesTheKeyboard();
     void anUnnamedOutputsListSendsTheKeysToItsName();
+    void anOutputPictureThatOpensNothingLeavesTheKeyboard();
 
 private:
     // As the application has them.
@@ -269,6 +270,33 @@ void TestModuleEditorClicks::anUnnamedOutputsListSendsTheKeysToItsName() {
     QTest::keyClicks(QApplication::focusWidget(), "SCALA");
     QCOMPARE(h.box("Text1", 4)->text(), QString("SCALA"));
     QCOMPARE(h.dialogs.shownTexts().size(), 2);
+}
+
+// The picture of an output opens its panel only once the output has a name and while it is not
+// normally closed. Until then a click on it leaves the keyboard in the name box it was in, where the
+// next letter goes; named, it opens the panel; made normally closed, it opens nothing again.
+void TestModuleEditorClicks::anOutputPictureThatOpensNothingLeavesTheKeyboard() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    QLineEdit* name = h.box("Text1", 3);
+    QLineEdit* other = h.box("Text1", 2);
+    const auto clickPictureThenType = [&](QLineEdit* box, const QString& typed) {
+        test::retype(box, typed);
+        h.clickControl("Image8_3");
+        QTest::keyClicks(QApplication::focusWidget(), "X");
+        QCOMPARE(box->text(), typed + QStringLiteral("X"));
+        QVERIFY(!h.control("Frame12")->isVisible());
+    };
+    clickPictureThenType(other, QStringLiteral("STUDIO"));
+
+    test::retype(name, QStringLiteral("FARO"));
+    h.clickControl("Image8_3");
+    QVERIFY(h.control("Frame12")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!h.control("Frame12")->isVisible());
+
+    h.choose("Combo2", 3, contact(point_mode::Contact::NormallyClosed));
+    clickPictureThenType(name, QStringLiteral("FARO"));
 }
 
 QTEST_MAIN(TestModuleEditorClicks)
