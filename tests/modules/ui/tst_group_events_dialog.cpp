@@ -98,13 +98,18 @@ void TestGroupEventsDialog::listLayoutWritesItsTicks() {
     names[0] = QStringLiteral("Pompa");
     ASSOCIA dialog(table, QStringLiteral("48"), names);
     dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("Frame11")) != nullptr);
     QCOMPARE(control<QCheckBox>(dialog, "Check1", 1)->text(), QStringLiteral("RELE  Pompa"));
     auto* unnamed = control<QCheckBox>(dialog, "Check1", 2);
     QCOMPARE(unnamed->text(), QStringLiteral("......."));
+    // An output without a name cannot take part: a click on it ticks nothing and leaves the keyboard
+    // on the output ticked before.
+    auto* named = control<QCheckBox>(dialog, "Check1", 1);
+    test::click(named);
     test::click(unnamed);
     QVERIFY(!unnamed->isChecked());
-    test::click(control<QCheckBox>(dialog, "Check1", 1));
+    QCOMPARE(QApplication::focusWidget(), named);
     test::saveScreenshot(dialog, QStringLiteral("group_events_list"));
     test::clickControl(&dialog, "Label37");
     QCOMPARE(table.PUNTO_RISERVA3[1].left(8), QStringLiteral("10000000"));
