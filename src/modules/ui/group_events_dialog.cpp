@@ -219,7 +219,9 @@ void ASSOCIA::showGroup() {
     for (int k = 1; k <= group_events::reactionTicks; ++k) {
         QCheckBox* box = check3_.at(k);
         box->setChecked(group.reactions.at(static_cast<std::size_t>(k - 1)));
-        box->setEnabled(editor.reactionEnabled(k));
+        // A relay reacts only to a group that has outputs, and only when it takes no part itself:
+        // until then its boxes are greyed, and a click on them leaves the keyboard where it was.
+        setGreyed(*box, !editor.reactionTickable(k));
     }
     option3_[0]->setChecked(group.atLeastOne);
     option3_[1]->setChecked(!group.atLeastOne);
