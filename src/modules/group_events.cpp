@@ -141,8 +141,12 @@ void GroupEventsEditor::setOutput(int k, bool ticked) {
     applyReactionRules();
 }
 
+bool GroupEventsEditor::reactionTickable(int k) const {
+    return anyOutput() && reactionEnabled(k);
+}
+
 void GroupEventsEditor::setReaction(int k, bool ticked) {
-    if (ticked && (!anyOutput() || !reactionEnabled(k))) {
+    if (ticked && !reactionTickable(k)) {
         return;
     }
     group_.reactions.at(at(k)) = ticked;

@@ -79,6 +79,8 @@ public:
 
     bool outputEnabled(int k) const;
     bool reactionEnabled(int k) const;
+    // Whether reaction box k may be ticked now: it is enabled and some output is ticked.
+    bool reactionTickable(int k) const;
 
     // Shows a stored group: the boxes are set one by one under the rules above (so reaction ticks
     // of a group without output ticks are not shown), then the condition and the name.

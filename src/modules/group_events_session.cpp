@@ -77,9 +77,13 @@ bool GroupEventsSession::listTicked(int output) const {
     return listTicks_.at(static_cast<std::size_t>(output - 1));
 }
 
-bool GroupEventsSession::setListTicked(int output, bool ticked) {
+bool GroupEventsSession::listTickable(int output) const {
     const QString caption = listCaption(output);
-    if (ticked && (caption.isEmpty() || caption == group_events::unnamedOutput)) {
+    return !caption.isEmpty() && caption != group_events::unnamedOutput;
+}
+
+bool GroupEventsSession::setListTicked(int output, bool ticked) {
+    if (ticked && !listTickable(output)) {
         return false;
     }
     listTicks_.at(static_cast<std::size_t>(output - 1)) = ticked;

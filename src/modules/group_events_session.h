@@ -37,9 +37,11 @@ public:
     // The caption of reaction box k (1 to 16): the "switch on" boxes have none.
     QString reactionCaption(int k) const;
 
-    // The list layout: the caption of output n (1 to 8), whether it is ticked, and ticking it (refused
-    // for a relay output without a name and for an output that is no relay).
+    // The list layout: the caption of output n (1 to 8), whether it may be ticked (not a relay output
+    // without a name, nor an output that is no relay), whether it is ticked, and ticking it (refused
+    // where it may not be ticked).
     QString listCaption(int output) const;
+    bool listTickable(int output) const;
     bool listTicked(int output) const;
     bool setListTicked(int output, bool ticked);
 

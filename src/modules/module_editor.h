@@ -218,8 +218,11 @@ public:
     // Escape: the flag names are back as they were when the panel opened.
     void leaveFlagPanel();
 
-    // The picture of output k: false when no panel opens (a picture the type hides, an unnamed or a
-    // normally closed output). USCITA_CORRENTE takes k in every case.
+    // Whether the picture of output k opens a panel: not for a picture the type hides, an unnamed or a
+    // normally closed output.
+    bool outputPanelOpens(int k) const;
+    // The picture of output k: false when no panel opens (see outputPanelOpens()). USCITA_CORRENTE
+    // takes k in every case.
     bool openOutputPanel(int k);
     const OutputPanel& outputPanel() const { return outputPanel_; }
     // The AND and interlock boxes of the open panel (box j AND with output j, box 8 + j interlock).

@@ -236,12 +236,16 @@ void ModuleEditor::leaveFlagPanel() {
 
 // ----- the output panel -----
 
+bool ModuleEditor::outputPanelOpens(int k) const {
+    const OutputPanelLayout* place = outputPanel(k);
+    return place != nullptr && place->pictureShown && outputLook(k) != OutputLook::Closed &&
+           !outputs_.at(k).text.isEmpty();
+}
+
 bool ModuleEditor::openOutputPanel(int k) {
     ProgramState& state = services_.state;
     state.moduleEditor.USCITA_CORRENTE = k;
-    const OutputPanelLayout* place = outputPanel(k);
-    if (place == nullptr || !place->pictureShown || outputLook(k) == OutputLook::Closed ||
-        outputs_.at(k).text.isEmpty()) {
+    if (!outputPanelOpens(k)) {
         return false;
     }
     const PointTable& table = state.module.TABELLA_PUNTI_MODULO;

@@ -1,5 +1,6 @@
 #include "modules/ui/group_events_dialog.h"
 
+#include "common/ui/greyed_control.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_style.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace quendel {
 
@@ -219,7 +219,9 @@ void ASSOCIA::showGroup() {
     for (int k = 1; k <= group_events::reactionTicks; ++k) {
         QCheckBox* box = check3_.at(k);
         box->setChecked(group.reactions.at(static_cast<std::size_t>(k - 1)));
-        box->setEnabled(editor.reactionEnabled(k));
+        // A relay reacts only to a group that has outputs, and only when it takes no part itself:
+        // until then its boxes are greyed, and a click on them leaves the keyboard where it was.
+        setGreyed(*box, !editor.reactionTickable(k));
     }
     option3_[0]->setChecked(group.atLeastOne);
     option3_[1]->setChecked(!group.atLeastOne);
@@ -251,12 +253,13 @@ void ASSOCIA::PREPARA_ELENCO_USCITE() {
         font.setBold(true);
         font.setPointSize(11);
         box->setFont(font);
+        // An output that cannot take part (a relay output without a name, an output that is no relay)
+        // is greyed: a click on it leaves the keyboard where it was. A tick stored for one can still be
+        // taken away, and then it greys.
+        setGreyed(*box, !box->isChecked() && !session_.listTickable(n));
         connect(box, &QCheckBox::toggled, this, [this, n, box](bool ticked) {
-            if (!session_.setListTicked(n, ticked)) {
-                // A relay output without a name cannot take part: the tick is undone.
-                const QSignalBlocker blocker(box);
-                box->setChecked(false);
-            }
+            session_.setListTicked(n, ticked);
+            setGreyed(*box, !ticked && !session_.listTickable(n));
         });
         check1_.at(n) = box;
     }

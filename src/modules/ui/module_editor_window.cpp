@@ -310,6 +310,9 @@ void MODULI::buildOutputPanels() {
             const bool mayOpen = editor_.outputContactListMayOpen(k);
             if (!mayOpen) {
                 refreshPointPanels();
+                // The refusal asks for the output's name first: what is typed next goes into its box,
+                // not into the list again (which would refuse each key with the same question).
+                text1_[k]->setFocus(Qt::OtherFocusReason);
             }
             return mayOpen;
         });

@@ -143,6 +143,7 @@ private:
     // selected.
     void completeCardCode();
     void refreshPointPanels();
+    // The picture of output k, in the look of its output; greyed while it opens nothing.
     void showOutputPicture(int k);
     // Every close of the window, once: the editor is told, the window goes.
     void closeWindow();

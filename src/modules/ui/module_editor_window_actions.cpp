@@ -224,6 +224,9 @@ void MODULI::outputNameEdited(int k, const QString& text) {
         text1_[k]->setText(shown);
     }
     styleNameBox(*text1_[k], editor_.output(k));
+    if (k <= 8) {
+        showOutputPicture(k);
+    }
 }
 
 // The person carries on typing the code where it stopped.
@@ -334,6 +337,10 @@ void MODULI::APRI_ASSOCIAZIONI() {
     placeOver(dialog, *this);
     dialog.exec();
     showPointPanels();
+    // The bar was hidden with the keyboard on "ASSOCIAZIONI", which the toolkit handed on to the
+    // module's name: the keyboard goes back to the entry that opened the dialog, so that nothing
+    // typed next changes a box the person never went to.
+    image1_[ModuleEditor::GroupEvents]->setFocus(Qt::OtherFocusReason);
 }
 
 QRect MODULI::placed(const QRect& design) const {

@@ -435,6 +435,9 @@ void MODULI::outputContactChosen(int k, int index) {
 }
 
 void MODULI::showOutputPicture(int k) {
+    // A picture that opens nothing (that of an unnamed or a normally closed output) is greyed: a click
+    // on it leaves the keyboard where it was, and Tab passes it by.
+    setGreyed(*image8_[k], !editor_.outputPanelOpens(k));
     switch (editor_.outputLook(k)) {
     case ModuleEditor::OutputLook::Closed:
         image8_[k]->setPixmap(darkPointPicture(pointPictureSize));

@@ -461,9 +461,18 @@ void Form11::Image1_Click(int index) {
     case 0:
         if (editor_.save()) {
             closeWindow();
+        } else if (check2_->isChecked() && !editor_.idleMessageShown()) {
+            // The save stored the idle message and went back to message 1: the window shows it, with
+            // its list, name and mode, as unticking the idle message does, so that what is typed next
+            // goes into the message shown. The keyboard stays where the person left it.
+            const QPointer<QWidget> keyboard = focusWidget();
+            check2_->setChecked(false);
+            Check2_Click(false);
+            if (keyboard && keyboard->isVisibleTo(this) && keyboard->isEnabled()) {
+                keyboard->setFocus(Qt::OtherFocusReason);
+            }
         } else {
-            // The save stored the message being edited; the idle message may have been unticked.
-            check2_->setChecked(editor_.idleMessageShown());
+            // The save stored the message being edited.
             fillList();
         }
         break;

@@ -14,6 +14,7 @@
 #include "texts/interface_texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QHash>
 #include <QComboBox>
@@ -152,6 +153,7 @@ private slots:
     void leavingAsksOnlyWhenSomethingWouldBeLost();
     void aShortMessageSaysWhatItDoesNotKeep();
     void noToTheQuestionKeepsWhatWasTyped();
+    void aRefusedSaveOfTheIdleMessageShowsTheMessageEdited();
 };
 
 // Persistence 09 set by the user survives saving and reopening, and a save without touching anything
@@ -542,6 +544,36 @@ void TestDisplayEditorWindow::noToTheQuestionKeepsWhatWasTyped() {
     QTRY_VERIFY(e.window.isNull());
     QCOMPARE(e.name(1), QStringLiteral("PORTA"));
     QCOMPARE(e.record(1), QStringLiteral("05B\\bAPERTA"));
+}
+
+// The idle message ticked and typed, then a save refused for want of the module's name: the idle
+// message is unticked and the window shows message 1, which the editor went back to, with its list,
+// name and text. What is typed next into the text goes on from message 1's text, which is never
+// overwritten with the idle message's.
+void TestDisplayEditorWindow::aRefusedSaveOfTheIdleMessageShowsTheMessageEdited() {
+    DisplayEditor e;
+    e.open();
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("CIAO"));
+    const QString message1 = e.text()->toPlainText();
+    test::click(e.control("Check2"));
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral("VUOTO"));
+    e.dialogs.clear();
+    e.clickButton(0);
+    QCOMPARE(e.dialogs.shownTexts(), QStringList{"E necessario assegnare un nome ak modulo"});
+    QVERIFY(!e.control<QCheckBox>("Check2")->isChecked());
+    for (const char* shown : {"Combo1", "Text1", "Combo4", "Text5"}) {
+        QVERIFY2(e.control(shown)->isVisible(), shown);
+    }
+    QCOMPARE(e.text()->toPlainText(), message1);
+
+    e.clickIntoText(static_cast<int>(e.text()->toPlainText().size()));
+    QTest::keyClicks(e.text(), QStringLiteral(" A TUTTI"));
+    e.retype("Text4", QStringLiteral("Ingresso"));
+    e.clickButton(0);
+    QTRY_VERIFY(e.window.isNull());
+    QCOMPARE(e.record(1).mid(3), QStringLiteral("\\bCIAO A TUTTI"));
 }
 
 QTEST_MAIN(TestDisplayEditorWindow)

@@ -43,6 +43,7 @@ private slots:
     void listLayoutWritesItsTicks();
     void theGroupAndTheConditionChosenStayMarked();
     void theNameCaptionGivesTheNameBoxTheKeyboard();
+    void aRelayReactsOnlyOnceTheGroupHasOutputs();
 };
 
 void TestGroupEventsDialog::relayModuleWritesItsGroups() {
@@ -98,13 +99,18 @@ void TestGroupEventsDialog::listLayoutWritesItsTicks() {
     names[0] = QStringLiteral("Pompa");
     ASSOCIA dialog(table, QStringLiteral("48"), names);
     dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("Frame11")) != nullptr);
     QCOMPARE(control<QCheckBox>(dialog, "Check1", 1)->text(), QStringLiteral("RELE  Pompa"));
     auto* unnamed = control<QCheckBox>(dialog, "Check1", 2);
     QCOMPARE(unnamed->text(), QStringLiteral("......."));
+    // An output without a name cannot take part: a click on it ticks nothing and leaves the keyboard
+    // on the output ticked before.
+    auto* named = control<QCheckBox>(dialog, "Check1", 1);
+    test::click(named);
     test::click(unnamed);
     QVERIFY(!unnamed->isChecked());
-    test::click(control<QCheckBox>(dialog, "Check1", 1));
+    QCOMPARE(QApplication::focusWidget(), named);
     test::saveScreenshot(dialog, QStringLiteral("group_events_list"));
     test::clickControl(&dialog, "Label37");
     QCOMPARE(table.PUNTO_RISERVA3[1].left(8), QStringLiteral("10000000"));
@@ -148,6 +154,32 @@ void TestGroupEventsDialog::theNameCaptionGivesTheNameBoxTheKeyboard() {
     QCOMPARE(QApplication::focusWidget(), name);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("TTE"));
     QCOMPARE(name->text(), QStringLiteral("NOTTE"));
+}
+
+// A relay's reaction boxes take a tick only once an output of the group is ticked: before that a
+// click on them ticks nothing and leaves the keyboard in the name box, where the next letter goes.
+void TestGroupEventsDialog::aRelayReactsOnlyOnceTheGroupHasOutputs() {
+    ProgramState state = newModule(QStringLiteral("000125"));
+    const TextBoxGuard guard;
+    GroupEventsSession::OutputNames names;
+    names[0] = QStringLiteral("Scala");
+    names[1] = QStringLiteral("Ingresso");
+    ASSOCIA dialog(state.module.TABELLA_PUNTI_MODULO, QStringLiteral("25"), names);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("Text5"));
+    test::click(name);
+    QTest::keyClicks(name, QStringLiteral("NOTT"));
+    auto* switchOff = control<QCheckBox>(dialog, "Check3", 9);
+    test::click(switchOff);
+    QVERIFY(!switchOff->isChecked());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("E"));
+    QCOMPARE(name->text(), QStringLiteral("NOTTE"));
+
+    test::click(control<QCheckBox>(dialog, "Check2", 2));
+    test::click(switchOff);
+    QVERIFY(switchOff->isChecked());
+    QCOMPARE(QApplication::focusWidget(), switchOff);
 }
 
 QTEST_MAIN(TestGroupEventsDialog)

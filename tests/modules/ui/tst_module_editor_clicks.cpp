@@ -24,6 +24,8 @@ private slots:
     void aCaptionGivesTheKeyboardToWhatItNames();
     void aClickOnWhatNeitherActsNorNamesLeavesTheKeyboard_data();
     void aClickOnWhatNeitherActsNorNamesLeavesTheKeyboard();
+    void anUnnamedOutputsListSendsTheKeysToItsName();
+    void anOutputPictureThatOpensNothingLeavesTheKeyboard();
 
 private:
     // As the application has them.
@@ -246,6 +248,55 @@ void TestModuleEditorClicks::aClickOnWhatNeitherActsNorNamesLeavesTheKeyboard() 
         QCOMPARE(clicked + QStringLiteral(": ") + went.value(clicked, QStringLiteral("not clicked")),
                  clicked + QStringLiteral(": kept"));
     }
+}
+
+// The keyboard in output 1's name, a click on the contact list of output 3, which has no name yet:
+// the list refuses to open, asking for the name first, and what is typed next is output 3's name;
+// output 1's name is left as it was. The same when the list is reached by Tab and a key would
+// choose in it.
+void TestModuleEditorClicks::anUnnamedOutputsListSendsTheKeysToItsName() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    h.typeName(h.box("Text1", 1), "FARO");
+    h.dialogs.clear();
+    h.clickControl("Combo2_3");
+    QCOMPARE(h.dialogs.shownTexts().size(), 1);
+    QTest::keyClicks(QApplication::focusWidget(), "LAMPADA");
+    QCOMPARE(h.box("Text1", 3)->text(), QString("LAMPADA"));
+    QCOMPARE(h.box("Text1", 1)->text(), QString("FARO"));
+
+    QVERIFY(test::tabTo(h.control("Combo2_4")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "SCALA");
+    QCOMPARE(h.box("Text1", 4)->text(), QString("SCALA"));
+    QCOMPARE(h.dialogs.shownTexts().size(), 2);
+}
+
+// The picture of an output opens its panel only once the output has a name and while it is not
+// normally closed. Until then a click on it leaves the keyboard in the name box it was in, where the
+// next letter goes; named, it opens the panel; made normally closed, it opens nothing again.
+void TestModuleEditorClicks::anOutputPictureThatOpensNothingLeavesTheKeyboard() {
+    EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+    h.enter("0A0A15");
+    QLineEdit* name = h.box("Text1", 3);
+    QLineEdit* other = h.box("Text1", 2);
+    const auto clickPictureThenType = [&](QLineEdit* box, const QString& typed) {
+        test::retype(box, typed);
+        h.clickControl("Image8_3");
+        QTest::keyClicks(QApplication::focusWidget(), "X");
+        QCOMPARE(box->text(), typed + QStringLiteral("X"));
+        QVERIFY(!h.control("Frame12")->isVisible());
+    };
+    clickPictureThenType(other, QStringLiteral("STUDIO"));
+
+    test::retype(name, QStringLiteral("FARO"));
+    h.clickControl("Image8_3");
+    QVERIFY(h.control("Frame12")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!h.control("Frame12")->isVisible());
+
+    h.choose("Combo2", 3, contact(point_mode::Contact::NormallyClosed));
+    clickPictureThenType(name, QStringLiteral("FARO"));
 }
 
 QTEST_MAIN(TestModuleEditorClicks)

@@ -22,6 +22,7 @@ private slots:
     void doubleClicksTestThePoints();
     void groupEventsOpenFromTheBar();
     void groupEventsLeftByEscapeChangeNothing();
+    void groupEventsGiveTheKeyboardBackToTheirEntry();
     void aDatabaseFailureLeavesTheEditorUsable();
     void aSaveAfterTheProjectFileWentAwaySaysSo();
     void keysReachOnlyTheBoxWithTheCaret();
@@ -289,6 +290,32 @@ void TestModuleEditorWindow::groupEventsLeftByEscapeChangeNothing() {
     h.save();
     QCOMPARE(h.rows("SELECT substr(riserva3, 1, 3) AS v FROM nick WHERE codice = '0A0A15' AND campo IN ('2', '4')"),
              (QStringList{"010", "000"}));
+}
+
+// The keyboard in an input's name, a click on "ASSOCIAZIONI", the dialog left either way: the
+// keyboard is back on "ASSOCIAZIONI", and a letter typed at once is told there, never typed into the
+// module's name or into the input's name.
+void TestModuleEditorWindow::groupEventsGiveTheKeyboardBackToTheirEntry() {
+    const TextBoxGuard guard;
+    for (const Leaving leaving : {Leaving::Confirm, Leaving::Escape}) {
+        EditorWindowHarness h(QStringLiteral("module_editor.sql"));
+        h.enter("0A0A15");
+        QLineEdit* input = h.box("Text2", 1);
+        h.typeName(input, "Luce");
+        QLineEdit* moduleName = h.control<QLineEdit>("Text24");
+        const QString moduleNameBefore = moduleName->text();
+        QVERIFY(useGroupEvents(h, {}, leaving));
+        // The window system brings the editor back in front as the dialog goes.
+        h.editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.editor));
+        QWidget* entry = h.control(controlArrayName("Image1", ModuleEditor::GroupEvents));
+        QTRY_COMPARE(QApplication::focusWidget(), entry);
+        const test::RefusalTipRecorder tips;
+        QTest::keyClicks(QApplication::focusWidget(), "Z");
+        QCOMPARE(tips.told(), QStringList{ownText(OwnText::PressedNotTyped, Language::Italian)});
+        QCOMPARE(moduleName->text(), moduleNameBefore);
+        QCOMPARE(input->text(), QString("Luce"));
+    }
 }
 
 // The project file goes away while the editor is open (its folder deleted): the save says so instead
