@@ -7,6 +7,7 @@
 #include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +23,7 @@ private slots:
     void badgeReaderExportAlone();
     void exitDuringTheCopyKeepsThePreviousFile();
     void exportingKeepsTheProjectsLocks();
+    void theKeyboardStaysOnStartThroughTheRun();
     void screenshot();
 };
 
@@ -65,6 +67,23 @@ void TestExportWindow::exportingKeepsTheProjectsLocks() {
     QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
     QTRY_VERIFY(QFileInfo::exists(w.folder.filePath("Prova.DB")));
     QVERIFY(test::anotherProcessIsKeptOut(w.project.db.path()));
+}
+
+// "Start" greys itself and "ESPORTA LETTORE 1A" while the copy runs: once it has ended the keyboard
+// is on "Start" again, where the click put it, not on "Exit", which a Space or Enter typed next would
+// press.
+void TestExportWindow::theKeyboardStaysOnStartThroughTheRun() {
+    WindowFixture w({"badge_readers.sql"});
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto* start = w.child<QPushButton>("Command1");
+    test::click(start);
+    QCOMPARE(w.dialogs.shown().size(), 1);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Space);
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.dialogs.shown().size(), 2);
 }
 
 void TestExportWindow::startWritesBothExports() {

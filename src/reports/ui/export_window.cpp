@@ -69,10 +69,16 @@ FrmMain::FrmMain(ExportWindowServices services, QWidget* parent) : QDialog(paren
 }
 
 void FrmMain::Command1_Click() {
+    // Greyed while the copy runs, "Start" loses the keyboard to "Exit", the next button still usable;
+    // it takes it back as the copy ends, so that a Space or Enter typed next does not close the window.
+    const bool keyboardOnStart = command1_->hasFocus();
     command1_->setEnabled(false);
     list2_->clear();
     CONVERTI_NICK_SQLITE();
     command1_->setEnabled(true);
+    if (keyboardOnStart) {
+        command1_->setFocus(Qt::OtherFocusReason);
+    }
     if (exitRequested_) {
         close();
         return;
