@@ -7,6 +7,7 @@
 #include "store/project_template.h"
 #include "support/damaged_index.h"
 #include "support/fixtures.h"
+#include "support/refusal_tips.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
 #include "support/window_test_support.h"
@@ -50,6 +51,8 @@ private slots:
     void aProjectThatFailsKeepsTheWindowAndTheProject_data();
     void aProjectThatFailsKeepsTheWindowAndTheProject();
     void longListingScrolls();
+    void scrollingTakesTheKeyboardOutOfTheRowsItHides_data();
+    void scrollingTakesTheKeyboardOutOfTheRowsItHides();
     void screenshot();
     void groupNameTakenByEnterAndNumberByPaste();
     void dialogsOfTheWindowPaintAtOnce();
@@ -69,6 +72,16 @@ struct WindowFixture {
     }
     void click(const QString& name) { QTest::mouseClick(child<QLabel>(name), Qt::LeftButton); }
     QLineEdit* code(int k) { return child<QLineEdit>(QStringLiteral("Text1_%1").arg(k)); }
+
+    // Nine more modules in the sample: its listing runs past the rows in sight and scrolls.
+    void lengthenSample() {
+        ProjectDatabase writer;
+        writer.open(f.samplePath);
+        for (int i = 0; i < 9; ++i) {
+            writer.execute("INSERT INTO nick (ID, codice, campo, nick, note, riserva) VALUES (?, ?, '1', '', 'M', '')",
+                           {200 + i, QStringLiteral("01%1").arg(i, 2, 10, QChar(u'0')) + "11"});
+        }
+    }
 
     // Imports the fixture's sample and names the group, so that the rows show.
     void importAndName(const QString& group = "Sala") {
@@ -630,14 +643,7 @@ void TestCloneWindow::aProjectThatFailsKeepsTheWindowAndTheProject() {
 
 void TestCloneWindow::longListingScrolls() {
     WindowFixture w;
-    {
-        ProjectDatabase writer;
-        writer.open(w.f.samplePath);
-        for (int i = 0; i < 9; ++i) {
-            writer.execute("INSERT INTO nick (ID, codice, campo, nick, note, riserva) VALUES (?, ?, '1', '', 'M', '')",
-                           {200 + i, QStringLiteral("01%1").arg(i, 2, 10, QChar(u'0')) + "11"});
-        }
-    }
+    w.lengthenSample();
     w.window.show();
     w.importAndName();
     auto* scroll = w.child<QScrollBar>("VScroll1");
@@ -664,6 +670,46 @@ void TestCloneWindow::longListingScrolls() {
     const QRect down = test::sliderPart(scroll, QStyle::SC_ScrollBarAddLine);
     QTest::mouseClick(scroll, Qt::LeftButton, {}, down.center());
     QCOMPARE(w.code(1)->y(), firstTop);
+}
+
+void TestCloneWindow::scrollingTakesTheKeyboardOutOfTheRowsItHides_data() {
+    QTest::addColumn<bool>("byWheel");
+    QTest::newRow("the bar's arrow clicked") << false;
+    QTest::newRow("the wheel turned over the listing") << true;
+}
+
+// A code half typed in the first row, then the listing scrolled by a row: the box leaves the sight,
+// and what is typed next goes into no other row's box. The keyboard is on the bar, whose arrow keys
+// scroll the rows; a character is told there, and the half-typed code waits in its row.
+void TestCloneWindow::scrollingTakesTheKeyboardOutOfTheRowsItHides() {
+    QFETCH(bool, byWheel);
+    const TextBoxGuard guard;
+    test::RefusalTipRecorder tips;
+    WindowFixture w;
+    w.lengthenSample();
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    test::click(w.code(0));
+    QTest::keyClicks(w.code(0), "0102");
+    auto* scroll = w.child<QScrollBar>("VScroll1");
+    if (byWheel) {
+        test::turnWheel(w.child<QFrame>("Frame1"), -1);
+    } else {
+        QTest::mouseClick(scroll, Qt::LeftButton, {}, test::sliderPart(scroll, QStyle::SC_ScrollBarAddLine).center());
+    }
+    QVERIFY(!w.code(0)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), scroll);
+    tips.clear();
+    QTest::keyClicks(QApplication::focusWidget(), "11");
+    QCOMPARE(tips.told().size(), 2);
+    for (int k = 1; k < 11; ++k) {
+        QVERIFY2(!w.code(k)->text().contains(u'1'), qPrintable(w.code(k)->text()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(w.code(0)->isVisible());
+    QCOMPARE(w.code(0)->text(), QString("0102"));
 }
 
 void TestCloneWindow::screenshot() {

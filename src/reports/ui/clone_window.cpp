@@ -237,6 +237,9 @@ void MACRO::buildListing() {
     vScroll1_->setPageStep(CloneScrolling::step);
     // The rows move by whole rows: an arrow, a key or a notch of the wheel moves at least one.
     vScroll1_->setSingleStep(CloneScrolling::step);
+    // A click on the bar gives it the keyboard, as on any control that acts: the arrow keys then go
+    // on scrolling, and a character typed is told there rather than going into a row's box.
+    vScroll1_->setFocusPolicy(Qt::StrongFocus);
     connect(vScroll1_, &QScrollBar::valueChanged, this, &MACRO::VScroll1_Change);
     // The wheel turned anywhere over the listing scrolls it.
     frame1_->installEventFilter(this);
@@ -323,6 +326,11 @@ void MACRO::placeRow(int k) {
     row.type->setGeometry(left(120), y, scaleCoordinate(90, scaleX), height);
     row.code->setGeometry(left(120), y, scaleCoordinate(170, scaleX), height);
     const bool shown = CloneScrolling::rowShown(top);
+    if (!shown && row.code->hasFocus()) {
+        // The box being typed into scrolls out of sight: the keyboard goes to the bar that moved it,
+        // not on to the next row's box, which would take what is typed next as its own code.
+        vScroll1_->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* control : {static_cast<QWidget*>(row.number), static_cast<QWidget*>(row.name),
                              static_cast<QWidget*>(row.type), static_cast<QWidget*>(row.code)}) {
         control->setVisible(shown);
