@@ -53,6 +53,7 @@ private slots:
     void longListingScrolls();
     void scrollingTakesTheKeyboardOutOfTheRowsItHides_data();
     void scrollingTakesTheKeyboardOutOfTheRowsItHides();
+    void theNextRowsBoxComesIntoSightForItsCode();
     void screenshot();
     void groupNameTakenByEnterAndNumberByPaste();
     void dialogsOfTheWindowPaintAtOnce();
@@ -73,11 +74,12 @@ struct WindowFixture {
     void click(const QString& name) { QTest::mouseClick(child<QLabel>(name), Qt::LeftButton); }
     QLineEdit* code(int k) { return child<QLineEdit>(QStringLiteral("Text1_%1").arg(k)); }
 
-    // Nine more modules in the sample: its listing runs past the rows in sight and scrolls.
-    void lengthenSample() {
+    // `modules` more modules in the sample: nine make its listing scroll, more run past the rows in
+    // sight.
+    void lengthenSample(int modules = 9) {
         ProjectDatabase writer;
         writer.open(f.samplePath);
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < modules; ++i) {
             writer.execute("INSERT INTO nick (ID, codice, campo, nick, note, riserva) VALUES (?, ?, '1', '', 'M', '')",
                            {200 + i, QStringLiteral("01%1").arg(i, 2, 10, QChar(u'0')) + "11"});
         }
@@ -710,6 +712,32 @@ void TestCloneWindow::scrollingTakesTheKeyboardOutOfTheRowsItHides() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QVERIFY(w.code(0)->isVisible());
     QCOMPARE(w.code(0)->text(), QString("0102"));
+}
+
+// Codes typed row after row: each accepted code hands the keyboard to the next row's box, which the
+// listing brings into sight when it lies below the rows shown, so that the next code goes where the
+// person sees it being typed.
+void TestCloneWindow::theNextRowsBoxComesIntoSightForItsCode() {
+    WindowFixture w;
+    w.lengthenSample(12);
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    const int rows = w.child<QListWidget>("List1")->count();
+    QVERIFY(rows > 12);
+    auto* column = w.child<QFrame>("Frame2_2");
+    test::click(w.code(0));
+    for (int k = 0; k + 1 < rows; ++k) {
+        const QString type = w.child<QLabel>(QStringLiteral("Label3_%1").arg(k))->text().right(2);
+        const QString code = serial(QStringLiteral("0D%1").arg(k + 1, 2, 16, QChar(u'0')).toUpper() + type);
+        QTest::keyClicks(QApplication::focusWidget(), code);
+        QCOMPARE(w.code(k)->text(), code);
+        QCOMPARE(QApplication::focusWidget(), w.code(k + 1));
+        QVERIFY(w.code(k + 1)->isVisible());
+        QVERIFY2(column->rect().contains(w.code(k + 1)->geometry()), qPrintable(QString::number(k + 1)));
+    }
+    QVERIFY(w.dialogs.shown().isEmpty());
 }
 
 void TestCloneWindow::screenshot() {

@@ -654,6 +654,14 @@ void MACRO::VScroll1_Change(int value) {
     }
 }
 
+void MACRO::bringRowIntoSight(int k) {
+    const QLineEdit* box = rows_.at(k).code;
+    const QRect sight = frame2_[2]->rect();
+    while (box->geometry().bottom() > sight.bottom() && vScroll1_->value() < vScroll1_->maximum()) {
+        vScroll1_->setValue(vScroll1_->value() + CloneScrolling::step);
+    }
+}
+
 void MACRO::Label15_Click() {
     if (label15_->text() == acceptCaption && !cloneRows_.isEmpty()) {
         frame4_->hide();
@@ -701,6 +709,7 @@ void MACRO::Text1_Change(int k) {
     }
     setAccepted(k, true);
     if (k + 1 < cloneRows_.size()) {
+        bringRowIntoSight(k + 1);
         rows_.at(k + 1).code->setFocus();
     }
     AGGIORNA_PULSANTE_ACCETTA();
