@@ -656,6 +656,11 @@ Translations translations(OwnText text) {
                 "On n'écrit pas ici : cette commande s'utilise avec la souris ou avec les touches fléchées.",
                 "Hier wird nicht geschrieben: dieses Bedienelement wird mit der Maus oder den Pfeiltasten "
                 "bedient."};
+    case OwnText::CloneCodeComplete:
+        return {"Il codice è completo: per cambiarlo, selezionalo e premi Canc.",
+                "El código está completo: para cambiarlo, selecciónelo y pulse Supr.",
+                "Le code est complet : pour le changer, sélectionnez-le et appuyez sur Suppr.",
+                "Der Code ist vollständig: um ihn zu ändern, markieren Sie ihn und drücken Sie Entf."};
     }
     return {"", "", "", ""};
 }

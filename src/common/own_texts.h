@@ -200,11 +200,14 @@ enum class OwnText {
     PressedNotTyped,
     // A character typed on a control used with the mouse and the arrow keys (a slider, a page shown).
     NotTypedHere,
+    // A character or Backspace typed into a clone row's code box that holds a whole code already: how
+    // the code is changed.
+    CloneCodeComplete,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::NotTypedHere;
+inline constexpr OwnText lastOwnText = OwnText::CloneCodeComplete;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

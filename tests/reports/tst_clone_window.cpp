@@ -1,5 +1,7 @@
 #include "clone_fixture.h"
 #include "common/ui/text_box_guard.h"
+#include "common/ui/refusal_tip.h"
+#include "common/own_texts.h"
 #include "common/ui/widget_dialog_service.h"
 #include "reports/ui/clone_window.h"
 #include "common/state/project_state.h"
@@ -37,6 +39,7 @@ private slots:
     void importListsTheSampleAndAsksForTheGroup();
     void theOpenProjectChosenAsSampleKeepsItsLocks();
     void codesAreCheckedAsTyped();
+    void aWholeCodeTellsHowItIsChanged();
     void cloneWritesTheProjectAndClearsTheCodes();
     void cloneNumberIsCheckedFirst_data();
     void cloneNumberIsCheckedFirst();
@@ -244,6 +247,38 @@ void TestCloneWindow::codesAreCheckedAsTyped() {
     QTest::keyClicks(w.code(1), serial("0A0111"));
     QCOMPARE(w.dialogs.shownTexts().last(), QString("Questo modulo esiste già "));
     QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
+}
+
+// A row's box that holds a whole code takes no more characters, nor Backspace: each key is told in
+// the tip, which says how the code is changed; selected and deleted, the box takes a new code.
+void TestCloneWindow::aWholeCodeTellsHowItIsChanged() {
+    test::RefusalTipRecorder tips;
+    WindowFixture w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    const QString code = serial("0D0111");
+    test::click(w.code(0));
+    QTest::keyClicks(w.code(0), code);
+    QCOMPARE(QApplication::focusWidget(), w.code(1));
+    test::click(w.code(0));
+    tips.clear();
+    QTest::keyClicks(w.code(0), "5");
+    QTest::keyClick(w.code(0), Qt::Key_Backspace);
+    QCOMPARE(w.code(0)->text(), code);
+    const QString told = ownText(OwnText::CloneCodeComplete, Language::Italian);
+    QCOMPARE(tips.told(), QStringList({told, told}));
+    QCOMPARE(tipShownAt(*w.code(0)), told);
+
+    QTest::keyClick(w.code(0), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.code(0), Qt::Key_Delete);
+    QCOMPARE(w.code(0)->text(), QString());
+    const QString other = serial("0E0111");
+    QTest::keyClicks(w.code(0), other);
+    QCOMPARE(w.code(0)->text(), other);
+    QVERIFY(w.code(0)->styleSheet().contains("#00ff00"));
+    QVERIFY(w.dialogs.shown().isEmpty());
 }
 
 void TestCloneWindow::cloneWritesTheProjectAndClearsTheCodes() {

@@ -12,6 +12,7 @@
 #include "common/ui/menu_artwork.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
@@ -393,8 +394,12 @@ bool MACRO::eventFilter(QObject* watched, QEvent* event) {
             if (box->text() == promptText) {
                 box->clear();
             }
-            const bool character = key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint());
+            // A shortcut (Ctrl+A to select the code, say) is no character, whatever text it carries.
+            const bool shortcut = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+            const bool character =
+                !shortcut && (key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint()));
             if (character && box->text().size() >= codeLength) {
+                showRefusalTip(*box, ownText(OwnText::CloneCodeComplete, services_.texts.language()));
                 return true;
             }
             break;
