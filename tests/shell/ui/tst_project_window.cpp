@@ -12,6 +12,7 @@
 #include "shell/service_mode.h"
 #include "common/ui/help_marker.h"
 #include "shell/ui/project_window.h"
+#include "common/ui/text_box_guard.h"
 #include "store/project_database.h"
 #include "store/project_opener.h"
 #include "common/language.h"
@@ -164,6 +165,7 @@ private slots:
     void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
     void scanStoppedByTheUserAndRefusedProgramming();
     void scanPanelKeepsTheHelpAway();
+    void theScanListsCaptionsGiveThemTheKeyboard();
     void optoCodeToggleFollowsWhatWasSent();
     void aProjectThatCannotBeWrittenOpensWithANotice();
     void aProjectOpenInAnotherCopyOpensReadOnlyWithANotice();
@@ -741,6 +743,42 @@ void TestProjectWindow::scanFindsModulesAndInsertsTheMissingOnesOneByOne() {
     QCOMPARE(w.text("Label9"), QStringLiteral("SCANSIONE  TERMINATA"));
     QVERIFY(!w.control("Frame5")->isVisible());
     QVERIFY(w.transport.writes().last().bytes.startsWith(SystemFrame::end));
+}
+
+// While the sweep runs, a click on a list's caption gives that list the keyboard, from the scan entry
+// clicked before: the arrow keys typed next move through the modules found, not on the entry.
+void TestProjectWindow::theScanListsCaptionsGiveThemTheKeyboard() {
+    const TextBoxGuard guard;
+    ProjectWindow w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
+    w.state.bus.PORTA_COM = 1;
+    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+    w.link.setPortNumber(1);
+    const QMap<QByteArray, QByteArray> bus{{"0001", "05"}, {"0002", "15"}};
+    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
+        const QByteArray address = bytes.mid(4, 4);
+        if (bytes.startsWith('[') && bus.contains(address)) {
+            w.transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
+        }
+    };
+    w.scan.setLastAddress(0x22);
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_12"));
+    w.clock.advance(BusScan::firstTickMs + 0x08 * 350);
+    auto* found = w.control<QListWidget>("List1");
+    QCOMPARE(listTexts(*found), (QStringList{"000105", "000215"}));
+    QCOMPARE(QApplication::focusWidget(), w.control("Image1_12"));
+
+    QTest::mouseClick(w.control("foundCaption"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), found);
+    QTest::keyClick(found, Qt::Key_Up);
+    QCOMPARE(found->currentRow(), 0);
+    QTest::mouseClick(w.control("missingCaption"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.control("List2"));
+    w.dialogs.queueAnswer(DialogService::Answer::No);
+    w.clock.runUntilIdle();
 }
 
 void TestProjectWindow::scanStoppedByTheUserAndRefusedProgramming() {
