@@ -2,6 +2,7 @@
 #include "reports/badge_reader_export.h"
 #include "reports/nick_export.h"
 #include "reports/ui/export_window.h"
+#include "common/ui/text_box_guard.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
 #include "support/window_test_support.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +27,7 @@ private slots:
     void exitDuringTheCopyKeepsThePreviousFile();
     void exportingKeepsTheProjectsLocks();
     void theKeyboardStaysOnStartThroughTheRun();
+    void theDebugWindowsTitleGivesItsListTheKeyboard();
     void screenshot();
 };
 
@@ -84,6 +88,29 @@ void TestExportWindow::theKeyboardStaysOnStartThroughTheRun() {
     QTest::keyClick(start, Qt::Key_Space);
     QVERIFY(w.window.isVisible());
     QCOMPARE(w.dialogs.shown().size(), 2);
+}
+
+// " Debug window " names the list under it: a click on the title gives the list the keyboard, from
+// the button that had it.
+void TestExportWindow::theDebugWindowsTitleGivesItsListTheKeyboard() {
+    const TextBoxGuard guard;
+    WindowFixture w({"badge_readers.sql"});
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto* start = w.child<QPushButton>("Command1");
+    test::click(start);
+    QCOMPARE(QApplication::focusWidget(), start);
+    auto* frame = w.child<QGroupBox>("Frame1");
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, title.center());
+    QCOMPARE(QApplication::focusWidget(), w.child<QListWidget>("List2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(w.dialogs.shown().size(), 1);
 }
 
 void TestExportWindow::startWritesBothExports() {
