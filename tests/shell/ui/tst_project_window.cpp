@@ -153,6 +153,7 @@ private slots:
     void listsChooseAModule();
     void listsOpenFromTheirTextAndChooseByKeys();
     void escapeClosesTheEntryPanels();
+    void escapeOnTheModuleListsKeepsTheSerialCodeHalfTyped();
     void pointListShowsAModuleAddedAfterLoad();
     void menuRefusedDuringProgrammingAndBackToTheStart();
     void helpAndHover();
@@ -461,6 +462,25 @@ void TestProjectWindow::escapeClosesTheEntryPanels() {
     test::click(w.control("Image1_3"));
     QVERIFY(w.control("Frame4")->isVisible());
     QCOMPARE(QApplication::focusWidget(), w.control("Image1_6"));
+}
+
+// A serial code half typed, then the module lists opened and left by Escape: the code waits in its
+// panel, which shows it again with the keyboard, and the next characters carry on from it.
+void TestProjectWindow::escapeOnTheModuleListsKeepsTheSerialCodeHalfTyped() {
+    ProjectWindow w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    w.typeSerial(QStringLiteral("0A0B"));
+    test::click(w.control("Image1_1"));
+    QVERIFY(w.control("Frame3")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.control("Frame3")->isVisible());
+    test::click(w.control("Image1_0"));
+    auto* serialBox = w.control<QLineEdit>("Text3");
+    QCOMPARE(serialBox->text(), QStringLiteral("0A0B"));
+    QCOMPARE(QApplication::focusWidget(), serialBox);
+    QTest::keyClicks(serialBox, QStringLiteral("05"));
+    QCOMPARE(serialBox->text(), QStringLiteral("0A0B05"));
 }
 
 void TestProjectWindow::menuRefusedDuringProgrammingAndBackToTheStart() {
