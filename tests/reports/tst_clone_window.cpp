@@ -43,6 +43,8 @@ private slots:
     void cloneWritesTheProjectAndClearsTheCodes();
     void cloneNumberIsCheckedFirst_data();
     void cloneNumberIsCheckedFirst();
+    void cloneGoneUnderTheKeyboardHandsItToTheNumber_data();
+    void cloneGoneUnderTheKeyboardHandsItToTheNumber();
     void refusedSampleListsNothing();
     void aRefusedSampleLeavesNoSampleChosen_data();
     void aRefusedSampleLeavesNoSampleChosen();
@@ -355,6 +357,39 @@ void TestCloneWindow::cloneNumberIsCheckedFirst() {
     QCOMPARE(w.code(1)->text(), serial("0E0011"));
     // "CLONA" is offered only while every row holds an accepted code.
     QCOMPARE(w.child<QLabel>("Image1_2")->isVisible(), !firstCodeEmptied);
+}
+
+void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("cloned");
+    QTest::newRow("the run done") << "3" << true;
+    QTest::newRow("the number in use") << "7" << false;
+}
+
+// "CLONA" clicked goes away under the keyboard, its codes cleared by the run or the first one by a
+// clone number in use: the keyboard goes to the clone number, to be typed next, not on to
+// "IMPOSTA NOME", which the Space typed next would press.
+void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber() {
+    QFETCH(QString, number);
+    QFETCH(bool, cloned);
+    WindowFixture w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClicks(w.code(k), serial(QStringList{"0D0111", "0E0011", "00051A"}.at(k)));
+    }
+    auto* numberBox = w.child<QLineEdit>("Text3");
+    test::click(numberBox);
+    QTest::keyClicks(numberBox, number);
+    test::click(w.child<QLabel>("Image1_2"));
+    QCOMPARE(w.window.projectChanged(), cloned);
+    QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), numberBox);
+    QTest::keyClick(numberBox, Qt::Key_Space);
+    QVERIFY(w.child<QFrame>("Frame1")->isVisible());
+    QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
 }
 
 void TestCloneWindow::refusedSampleListsNothing() {

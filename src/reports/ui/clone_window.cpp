@@ -555,6 +555,12 @@ void MACRO::AGGIORNA_PULSANTE_ACCETTA() {
     for (int k = 0; k < cloneRows_.size(); ++k) {
         everyRowAccepted = everyRowAccepted && rows_.at(k).accepted;
     }
+    if (!everyRowAccepted && image1_[cloneEntry]->hasFocus()) {
+        // "CLONA" goes away with the keyboard on it (the codes cleared by its run, or the first one by
+        // a clone number in use): the keyboard goes to the clone number, typed next, not on to the
+        // entry below, which a Space or Enter typed next would press.
+        text3_->setFocus(Qt::OtherFocusReason);
+    }
     image1_[cloneEntry]->setVisible(everyRowAccepted);
     ANIMA_PULSANTI();
 }
