@@ -4,6 +4,7 @@
 #include "common/dialog_service.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
+#include "common/ui/picture_button.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/window_style.h"
 #include "shell/shell_services.h"
@@ -11,6 +12,7 @@
 #include "store/database_guard.h"
 #include "texts/interface_texts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -190,8 +192,16 @@ void Form3::insertMissingModules() {
 
 void Form3::finishComparison() {
     comparing_ = false;
+    // The scan panel closes with the utility panel that started the scan: the keyboard in one of its
+    // lists goes to the entry that opens the utility panel, where it goes from the scan entry, rather
+    // than on to the next control (the line monitor's button, which a Space typed next would press).
+    const QWidget* keyboard = QApplication::focusWidget();
+    const bool keyboardInScan = keyboard != nullptr && scanPanel_->isAncestorOf(keyboard);
     load();
     showScanPanel(false);
+    if (keyboardInScan) {
+        menu_[static_cast<std::size_t>(menu::utility)]->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form3::showScanPanel(bool shown) {

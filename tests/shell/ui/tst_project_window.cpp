@@ -167,6 +167,8 @@ private slots:
     void scanStoppedByTheUserAndRefusedProgramming();
     void scanPanelKeepsTheHelpAway();
     void theScanListsCaptionsGiveThemTheKeyboard();
+    void theScansEndHandsTheKeyboardToTheUtilityEntry_data();
+    void theScansEndHandsTheKeyboardToTheUtilityEntry();
     void optoCodeToggleFollowsWhatWasSent();
     void aProjectThatCannotBeWrittenOpensWithANotice();
     void aProjectOpenInAnotherCopyOpensReadOnlyWithANotice();
@@ -799,6 +801,43 @@ void TestProjectWindow::theScanListsCaptionsGiveThemTheKeyboard() {
     QCOMPARE(QApplication::focusWidget(), w.control("List2"));
     w.dialogs.queueAnswer(DialogService::Answer::No);
     w.clock.runUntilIdle();
+}
+
+void TestProjectWindow::theScansEndHandsTheKeyboardToTheUtilityEntry_data() {
+    QTest::addColumn<QString>("keyboardIn");
+    QTest::newRow("the scan entry") << "Image1_12";
+    QTest::newRow("a list of the scan") << "List1";
+}
+
+// The scan ends and its panel closes, the utility panel with it: the keyboard, on the scan entry or in
+// a list of the scan, goes to the entry that opens the utility panel, not on to "Monitor" at the
+// foot of the window, which the Space typed next would press.
+void TestProjectWindow::theScansEndHandsTheKeyboardToTheUtilityEntry() {
+    QFETCH(QString, keyboardIn);
+    const FocusReturn focusReturn;
+    ProjectWindow w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
+    w.state.bus.PORTA_COM = 1;
+    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+    w.link.setPortNumber(1);
+    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
+        if (bytes.startsWith('[') && bytes.mid(4, 4) == "0001") {
+            w.transport.receive(withChecksum("(80001FF05]"));
+        }
+    };
+    w.scan.setLastAddress(0x08);
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_12"));
+    w.clock.advance(BusScan::firstTickMs + 0x02 * 350);
+    test::click(w.control(qPrintable(keyboardIn)));
+    w.clock.runUntilIdle();
+    QVERIFY(!w.control("Frame5")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.control("Image1_3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!w.navigator.calls.contains(QStringLiteral("showLineMonitor")));
+    QVERIFY(w.control("Frame4")->isVisible());
 }
 
 void TestProjectWindow::scanStoppedByTheUserAndRefusedProgramming() {
