@@ -659,6 +659,11 @@ Translations translations(OwnText text) {
     case OwnText::NoEntryBeginsWith:
         return {"Nessuna voce della lista comincia con \"%1\".", "Ninguna entrada de la lista empieza por \"%1\".",
                 "Aucune entrée de la liste ne commence par « %1 ».", "Kein Eintrag der Liste beginnt mit \"%1\"."};
+    case OwnText::CloneCodeComplete:
+        return {"Il codice è completo: per cambiarlo, selezionalo e premi Canc.",
+                "El código está completo: para cambiarlo, selecciónelo y pulse Supr.",
+                "Le code est complet : pour le changer, sélectionnez-le et appuyez sur Suppr.",
+                "Der Code ist vollständig: um ihn zu ändern, markieren Sie ihn und drücken Sie Entf."};
     }
     return {"", "", "", ""};
 }

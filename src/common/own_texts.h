@@ -202,11 +202,14 @@ enum class OwnText {
     NotTypedHere,
     // A character typed on a list that finds no entry beginning with what was typed ("%1").
     NoEntryBeginsWith,
+    // A character or Backspace typed into a clone row's code box that holds a whole code already: how
+    // the code is changed.
+    CloneCodeComplete,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::NoEntryBeginsWith;
+inline constexpr OwnText lastOwnText = OwnText::CloneCodeComplete;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

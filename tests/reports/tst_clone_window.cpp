@@ -1,5 +1,7 @@
 #include "clone_fixture.h"
 #include "common/ui/text_box_guard.h"
+#include "common/ui/refusal_tip.h"
+#include "common/own_texts.h"
 #include "common/ui/widget_dialog_service.h"
 #include "reports/ui/clone_window.h"
 #include "common/state/project_state.h"
@@ -7,6 +9,7 @@
 #include "store/project_template.h"
 #include "support/damaged_index.h"
 #include "support/fixtures.h"
+#include "support/refusal_tips.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
 #include "support/window_test_support.h"
@@ -36,9 +39,12 @@ private slots:
     void importListsTheSampleAndAsksForTheGroup();
     void theOpenProjectChosenAsSampleKeepsItsLocks();
     void codesAreCheckedAsTyped();
+    void aWholeCodeTellsHowItIsChanged();
     void cloneWritesTheProjectAndClearsTheCodes();
     void cloneNumberIsCheckedFirst_data();
     void cloneNumberIsCheckedFirst();
+    void cloneGoneUnderTheKeyboardHandsItToTheNumber_data();
+    void cloneGoneUnderTheKeyboardHandsItToTheNumber();
     void refusedSampleListsNothing();
     void aRefusedSampleLeavesNoSampleChosen_data();
     void aRefusedSampleLeavesNoSampleChosen();
@@ -50,6 +56,9 @@ private slots:
     void aProjectThatFailsKeepsTheWindowAndTheProject_data();
     void aProjectThatFailsKeepsTheWindowAndTheProject();
     void longListingScrolls();
+    void scrollingTakesTheKeyboardOutOfTheRowsItHides_data();
+    void scrollingTakesTheKeyboardOutOfTheRowsItHides();
+    void theNextRowsBoxComesIntoSightForItsCode();
     void screenshot();
     void groupNameTakenByEnterAndNumberByPaste();
     void dialogsOfTheWindowPaintAtOnce();
@@ -69,6 +78,17 @@ struct WindowFixture {
     }
     void click(const QString& name) { QTest::mouseClick(child<QLabel>(name), Qt::LeftButton); }
     QLineEdit* code(int k) { return child<QLineEdit>(QStringLiteral("Text1_%1").arg(k)); }
+
+    // `modules` more modules in the sample: nine make its listing scroll, more run past the rows in
+    // sight.
+    void lengthenSample(int modules = 9) {
+        ProjectDatabase writer;
+        writer.open(f.samplePath);
+        for (int i = 0; i < modules; ++i) {
+            writer.execute("INSERT INTO nick (ID, codice, campo, nick, note, riserva) VALUES (?, ?, '1', '', 'M', '')",
+                           {200 + i, QStringLiteral("01%1").arg(i, 2, 10, QChar(u'0')) + "11"});
+        }
+    }
 
     // Imports the fixture's sample and names the group, so that the rows show.
     void importAndName(const QString& group = "Sala") {
@@ -231,6 +251,38 @@ void TestCloneWindow::codesAreCheckedAsTyped() {
     QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
 }
 
+// A row's box that holds a whole code takes no more characters, nor Backspace: each key is told in
+// the tip, which says how the code is changed; selected and deleted, the box takes a new code.
+void TestCloneWindow::aWholeCodeTellsHowItIsChanged() {
+    test::RefusalTipRecorder tips;
+    WindowFixture w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    const QString code = serial("0D0111");
+    test::click(w.code(0));
+    QTest::keyClicks(w.code(0), code);
+    QCOMPARE(QApplication::focusWidget(), w.code(1));
+    test::click(w.code(0));
+    tips.clear();
+    QTest::keyClicks(w.code(0), "5");
+    QTest::keyClick(w.code(0), Qt::Key_Backspace);
+    QCOMPARE(w.code(0)->text(), code);
+    const QString told = ownText(OwnText::CloneCodeComplete, Language::Italian);
+    QCOMPARE(tips.told(), QStringList({told, told}));
+    QCOMPARE(tipShownAt(*w.code(0)), told);
+
+    QTest::keyClick(w.code(0), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.code(0), Qt::Key_Delete);
+    QCOMPARE(w.code(0)->text(), QString());
+    const QString other = serial("0E0111");
+    QTest::keyClicks(w.code(0), other);
+    QCOMPARE(w.code(0)->text(), other);
+    QVERIFY(w.code(0)->styleSheet().contains("#00ff00"));
+    QVERIFY(w.dialogs.shown().isEmpty());
+}
+
 void TestCloneWindow::cloneWritesTheProjectAndClearsTheCodes() {
     WindowFixture w;
     w.window.show();
@@ -305,6 +357,39 @@ void TestCloneWindow::cloneNumberIsCheckedFirst() {
     QCOMPARE(w.code(1)->text(), serial("0E0011"));
     // "CLONA" is offered only while every row holds an accepted code.
     QCOMPARE(w.child<QLabel>("Image1_2")->isVisible(), !firstCodeEmptied);
+}
+
+void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("cloned");
+    QTest::newRow("the run done") << "3" << true;
+    QTest::newRow("the number in use") << "7" << false;
+}
+
+// "CLONA" clicked goes away under the keyboard, its codes cleared by the run or the first one by a
+// clone number in use: the keyboard goes to the clone number, to be typed next, not on to
+// "IMPOSTA NOME", which the Space typed next would press.
+void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber() {
+    QFETCH(QString, number);
+    QFETCH(bool, cloned);
+    WindowFixture w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClicks(w.code(k), serial(QStringList{"0D0111", "0E0011", "00051A"}.at(k)));
+    }
+    auto* numberBox = w.child<QLineEdit>("Text3");
+    test::click(numberBox);
+    QTest::keyClicks(numberBox, number);
+    test::click(w.child<QLabel>("Image1_2"));
+    QCOMPARE(w.window.projectChanged(), cloned);
+    QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), numberBox);
+    QTest::keyClick(numberBox, Qt::Key_Space);
+    QVERIFY(w.child<QFrame>("Frame1")->isVisible());
+    QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
 }
 
 void TestCloneWindow::refusedSampleListsNothing() {
@@ -630,14 +715,7 @@ void TestCloneWindow::aProjectThatFailsKeepsTheWindowAndTheProject() {
 
 void TestCloneWindow::longListingScrolls() {
     WindowFixture w;
-    {
-        ProjectDatabase writer;
-        writer.open(w.f.samplePath);
-        for (int i = 0; i < 9; ++i) {
-            writer.execute("INSERT INTO nick (ID, codice, campo, nick, note, riserva) VALUES (?, ?, '1', '', 'M', '')",
-                           {200 + i, QStringLiteral("01%1").arg(i, 2, 10, QChar(u'0')) + "11"});
-        }
-    }
+    w.lengthenSample();
     w.window.show();
     w.importAndName();
     auto* scroll = w.child<QScrollBar>("VScroll1");
@@ -664,6 +742,72 @@ void TestCloneWindow::longListingScrolls() {
     const QRect down = test::sliderPart(scroll, QStyle::SC_ScrollBarAddLine);
     QTest::mouseClick(scroll, Qt::LeftButton, {}, down.center());
     QCOMPARE(w.code(1)->y(), firstTop);
+}
+
+void TestCloneWindow::scrollingTakesTheKeyboardOutOfTheRowsItHides_data() {
+    QTest::addColumn<bool>("byWheel");
+    QTest::newRow("the bar's arrow clicked") << false;
+    QTest::newRow("the wheel turned over the listing") << true;
+}
+
+// A code half typed in the first row, then the listing scrolled by a row: the box leaves the sight,
+// and what is typed next goes into no other row's box. The keyboard is on the bar, whose arrow keys
+// scroll the rows; a character is told there, and the half-typed code waits in its row.
+void TestCloneWindow::scrollingTakesTheKeyboardOutOfTheRowsItHides() {
+    QFETCH(bool, byWheel);
+    const TextBoxGuard guard;
+    test::RefusalTipRecorder tips;
+    WindowFixture w;
+    w.lengthenSample();
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    test::click(w.code(0));
+    QTest::keyClicks(w.code(0), "0102");
+    auto* scroll = w.child<QScrollBar>("VScroll1");
+    if (byWheel) {
+        test::turnWheel(w.child<QFrame>("Frame1"), -1);
+    } else {
+        QTest::mouseClick(scroll, Qt::LeftButton, {}, test::sliderPart(scroll, QStyle::SC_ScrollBarAddLine).center());
+    }
+    QVERIFY(!w.code(0)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), scroll);
+    tips.clear();
+    QTest::keyClicks(QApplication::focusWidget(), "11");
+    QCOMPARE(tips.told().size(), 2);
+    for (int k = 1; k < 11; ++k) {
+        QVERIFY2(!w.code(k)->text().contains(u'1'), qPrintable(w.code(k)->text()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(w.code(0)->isVisible());
+    QCOMPARE(w.code(0)->text(), QString("0102"));
+}
+
+// Codes typed row after row: each accepted code hands the keyboard to the next row's box, which the
+// listing brings into sight when it lies below the rows shown, so that the next code goes where the
+// person sees it being typed.
+void TestCloneWindow::theNextRowsBoxComesIntoSightForItsCode() {
+    WindowFixture w;
+    w.lengthenSample(12);
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.importAndName();
+    const int rows = w.child<QListWidget>("List1")->count();
+    QVERIFY(rows > 12);
+    auto* column = w.child<QFrame>("Frame2_2");
+    test::click(w.code(0));
+    for (int k = 0; k + 1 < rows; ++k) {
+        const QString type = w.child<QLabel>(QStringLiteral("Label3_%1").arg(k))->text().right(2);
+        const QString code = serial(QStringLiteral("0D%1").arg(k + 1, 2, 16, QChar(u'0')).toUpper() + type);
+        QTest::keyClicks(QApplication::focusWidget(), code);
+        QCOMPARE(w.code(k)->text(), code);
+        QCOMPARE(QApplication::focusWidget(), w.code(k + 1));
+        QVERIFY(w.code(k + 1)->isVisible());
+        QVERIFY2(column->rect().contains(w.code(k + 1)->geometry()), qPrintable(QString::number(k + 1)));
+    }
+    QVERIFY(w.dialogs.shown().isEmpty());
 }
 
 void TestCloneWindow::screenshot() {

@@ -2,12 +2,16 @@
 #include "reports/badge_reader_export.h"
 #include "reports/nick_export.h"
 #include "reports/ui/export_window.h"
+#include "common/ui/text_box_guard.h"
 #include "support/scripted_dialog_service.h"
 #include "support/second_process.h"
 #include "support/window_test_support.h"
 #include "texts/interface_texts.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +26,8 @@ private slots:
     void badgeReaderExportAlone();
     void exitDuringTheCopyKeepsThePreviousFile();
     void exportingKeepsTheProjectsLocks();
+    void theKeyboardStaysOnStartThroughTheRun();
+    void theDebugWindowsTitleGivesItsListTheKeyboard();
     void screenshot();
 };
 
@@ -65,6 +71,46 @@ void TestExportWindow::exportingKeepsTheProjectsLocks() {
     QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
     QTRY_VERIFY(QFileInfo::exists(w.folder.filePath("Prova.DB")));
     QVERIFY(test::anotherProcessIsKeptOut(w.project.db.path()));
+}
+
+// "Start" greys itself and "ESPORTA LETTORE 1A" while the copy runs: once it has ended the keyboard
+// is on "Start" again, where the click put it, not on "Exit", which a Space or Enter typed next would
+// press.
+void TestExportWindow::theKeyboardStaysOnStartThroughTheRun() {
+    WindowFixture w({"badge_readers.sql"});
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto* start = w.child<QPushButton>("Command1");
+    test::click(start);
+    QCOMPARE(w.dialogs.shown().size(), 1);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Space);
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.dialogs.shown().size(), 2);
+}
+
+// " Debug window " names the list under it: a click on the title gives the list the keyboard, from
+// the button that had it.
+void TestExportWindow::theDebugWindowsTitleGivesItsListTheKeyboard() {
+    const TextBoxGuard guard;
+    WindowFixture w({"badge_readers.sql"});
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto* start = w.child<QPushButton>("Command1");
+    test::click(start);
+    QCOMPARE(QApplication::focusWidget(), start);
+    auto* frame = w.child<QGroupBox>("Frame1");
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, title.center());
+    QCOMPARE(QApplication::focusWidget(), w.child<QListWidget>("List2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(w.dialogs.shown().size(), 1);
 }
 
 void TestExportWindow::startWritesBothExports() {

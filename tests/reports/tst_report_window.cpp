@@ -127,6 +127,8 @@ private slots:
     void exitClosesTheReport();
     void keysPressEveryButtonAndEscapeLeaves_data();
     void keysPressEveryButtonAndEscapeLeaves();
+    void aPageButtonGreyedUnderTheKeyboardHandsItToThePage_data();
+    void aPageButtonGreyedUnderTheKeyboardHandsItToThePage();
     void anUnreadableProjectShowsWhyAndAnEmptyReport_data();
     void anUnreadableProjectShowsWhyAndAnEmptyReport();
     void printDialogProposesThePdfFile();
@@ -361,6 +363,36 @@ void TestReportWindow::keysPressEveryButtonAndEscapeLeaves() {
     } else {
         QCOMPARE(h.navigator.calls, QStringList({"closeReportWindow"}));
     }
+}
+
+void TestReportWindow::aPageButtonGreyedUnderTheKeyboardHandsItToThePage_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("page");
+    QTest::newRow(">> to the last page") << QStringList{"Command2", "Command2"} << 3;
+    QTest::newRow("<< back to the first page") << QStringList{"Command2", "Command1"} << 1;
+}
+
+// The page button clicked last goes grey at the end of the report: the keyboard goes to the page, not
+// on to the next button (STAMPA after ">>"), so that the Space or Enter typed next neither prints nor
+// turns a page the person did not ask for.
+void TestReportWindow::aPageButtonGreyedUnderTheKeyboardHandsItToThePage() {
+    QFETCH(QStringList, clicks);
+    QFETCH(int, page);
+    const EnterPressesButtons enterPresses;
+    Harness h(50);
+    h.window->STAMPA_1();
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    for (const QString& name : clicks) {
+        h.click(qPrintable(name));
+    }
+    QVERIFY(!h.button(qPrintable(clicks.last()))->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), h.window->findChild<QWidget*>("pageArea"));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    QVERIFY(h.proposedPdfs.isEmpty());
+    QCOMPARE(h.window->paging().NUMERO_PAGINA, page);
 }
 
 void TestReportWindow::anUnreadableProjectShowsWhyAndAnEmptyReport_data() {

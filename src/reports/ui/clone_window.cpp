@@ -12,6 +12,7 @@
 #include "common/ui/menu_artwork.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
+#include "common/ui/refusal_tip.h"
 #include "common/ui/screen_background.h"
 #include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
@@ -237,6 +238,9 @@ void MACRO::buildListing() {
     vScroll1_->setPageStep(CloneScrolling::step);
     // The rows move by whole rows: an arrow, a key or a notch of the wheel moves at least one.
     vScroll1_->setSingleStep(CloneScrolling::step);
+    // A click on the bar gives it the keyboard, as on any control that acts: the arrow keys then go
+    // on scrolling, and a character typed is told there rather than going into a row's box.
+    vScroll1_->setFocusPolicy(Qt::StrongFocus);
     connect(vScroll1_, &QScrollBar::valueChanged, this, &MACRO::VScroll1_Change);
     // The wheel turned anywhere over the listing scrolls it.
     frame1_->installEventFilter(this);
@@ -323,6 +327,11 @@ void MACRO::placeRow(int k) {
     row.type->setGeometry(left(120), y, scaleCoordinate(90, scaleX), height);
     row.code->setGeometry(left(120), y, scaleCoordinate(170, scaleX), height);
     const bool shown = CloneScrolling::rowShown(top);
+    if (!shown && row.code->hasFocus()) {
+        // The box being typed into scrolls out of sight: the keyboard goes to the bar that moved it,
+        // not on to the next row's box, which would take what is typed next as its own code.
+        vScroll1_->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* control : {static_cast<QWidget*>(row.number), static_cast<QWidget*>(row.name),
                              static_cast<QWidget*>(row.type), static_cast<QWidget*>(row.code)}) {
         control->setVisible(shown);
@@ -385,8 +394,12 @@ bool MACRO::eventFilter(QObject* watched, QEvent* event) {
             if (box->text() == promptText) {
                 box->clear();
             }
-            const bool character = key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint());
+            // A shortcut (Ctrl+A to select the code, say) is no character, whatever text it carries.
+            const bool shortcut = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+            const bool character =
+                !shortcut && (key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint()));
             if (character && box->text().size() >= codeLength) {
+                showRefusalTip(*box, ownText(OwnText::CloneCodeComplete, services_.texts.language()));
                 return true;
             }
             break;
@@ -542,6 +555,12 @@ void MACRO::AGGIORNA_PULSANTE_ACCETTA() {
     for (int k = 0; k < cloneRows_.size(); ++k) {
         everyRowAccepted = everyRowAccepted && rows_.at(k).accepted;
     }
+    if (!everyRowAccepted && image1_[cloneEntry]->hasFocus()) {
+        // "CLONA" goes away with the keyboard on it (the codes cleared by its run, or the first one by
+        // a clone number in use): the keyboard goes to the clone number, typed next, not on to the
+        // entry below, which a Space or Enter typed next would press.
+        text3_->setFocus(Qt::OtherFocusReason);
+    }
     image1_[cloneEntry]->setVisible(everyRowAccepted);
     ANIMA_PULSANTI();
 }
@@ -646,6 +665,14 @@ void MACRO::VScroll1_Change(int value) {
     }
 }
 
+void MACRO::bringRowIntoSight(int k) {
+    const QLineEdit* box = rows_.at(k).code;
+    const QRect sight = frame2_[2]->rect();
+    while (box->geometry().bottom() > sight.bottom() && vScroll1_->value() < vScroll1_->maximum()) {
+        vScroll1_->setValue(vScroll1_->value() + CloneScrolling::step);
+    }
+}
+
 void MACRO::Label15_Click() {
     if (label15_->text() == acceptCaption && !cloneRows_.isEmpty()) {
         frame4_->hide();
@@ -693,6 +720,7 @@ void MACRO::Text1_Change(int k) {
     }
     setAccepted(k, true);
     if (k + 1 < cloneRows_.size()) {
+        bringRowIntoSight(k + 1);
         rows_.at(k + 1).code->setFocus();
     }
     AGGIORNA_PULSANTE_ACCETTA();

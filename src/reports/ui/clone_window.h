@@ -84,6 +84,8 @@ private:
     bool VERIFICA_NUMERO_CLONE();
     void CLONA_MODULI();
     void VScroll1_Change(int value);
+    // Scrolls the rows up, a row at a time, until row k's code box stands within the listing's sight.
+    void bringRowIntoSight(int k);
     void Label15_Click();
     void Text1_Change(int k);
     void Text2_Change();

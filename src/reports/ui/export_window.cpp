@@ -3,6 +3,7 @@
 #include "common/dialog_service.h"
 #include "common/program_folder.h"
 #include "common/state/program_state.h"
+#include "common/ui/text_box_guard.h"
 #include "reports/badge_reader_export.h"
 #include "reports/nick_export.h"
 #include "store/database_messages.h"
@@ -50,6 +51,8 @@ FrmMain::FrmMain(ExportWindowServices services, QWidget* parent) : QDialog(paren
     list2_->setObjectName(QStringLiteral("List2"));
     auto* frameLayout = new QVBoxLayout(frame1);
     frameLayout->addWidget(list2_);
+    // The frame's title names the list in it.
+    captionNames(*frame1, *list2_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(command1_);
@@ -69,10 +72,16 @@ FrmMain::FrmMain(ExportWindowServices services, QWidget* parent) : QDialog(paren
 }
 
 void FrmMain::Command1_Click() {
+    // Greyed while the copy runs, "Start" loses the keyboard to "Exit", the next button still usable;
+    // it takes it back as the copy ends, so that a Space or Enter typed next does not close the window.
+    const bool keyboardOnStart = command1_->hasFocus();
     command1_->setEnabled(false);
     list2_->clear();
     CONVERTI_NICK_SQLITE();
     command1_->setEnabled(true);
+    if (keyboardOnStart) {
+        command1_->setFocus(Qt::OtherFocusReason);
+    }
     if (exitRequested_) {
         close();
         return;

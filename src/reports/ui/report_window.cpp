@@ -186,8 +186,16 @@ void Form18::printAllPages() {
 
 void Form18::showPage() {
     const bool shown = paging_.hasReport();
-    command1_->setEnabled(shown && paging_.previousEnabled());
-    command2_->setEnabled(shown && paging_.nextEnabled());
+    const bool previous = shown && paging_.previousEnabled();
+    const bool next = shown && paging_.nextEnabled();
+    // A page button greyed with the keyboard on it (">>" at the last page, "<<" at the first) hands
+    // it to the page: the toolkit would pass it on to the next button, where the Space or Enter
+    // typed next would print, or turn back the page just reached.
+    if ((command1_->hasFocus() && !previous) || (command2_->hasFocus() && !next)) {
+        pageArea_->setFocus(Qt::OtherFocusReason);
+    }
+    command1_->setEnabled(previous);
+    command2_->setEnabled(next);
     command3_->setEnabled(shown);
     label2_->setText(shown ? QString::number(paging_.page().PRIMA_RIGA_PAGINA) : QString());
     label3_->setText(shown ? QString::number(paging_.page().lastRow) : QString());

@@ -571,8 +571,12 @@ void Form3::unloading() {
 void Form3::keyPressEvent(QKeyEvent* event) {
     const bool entryPanelOpen = serialPanel_->isVisible() || listsPanel_->isVisible();
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && entryPanelOpen) {
+        // Leaving the serial-code panel drops the code half typed there; leaving the module lists
+        // keeps a code waiting in the serial-code panel behind them.
+        if (serialPanel_->isVisible()) {
+            serialBox_->clear();
+        }
         serialPanel_->hide();
-        serialBox_->clear();
         listsPanel_->hide();
         event->accept();
         return;

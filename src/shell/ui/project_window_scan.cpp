@@ -4,12 +4,15 @@
 #include "common/dialog_service.h"
 #include "common/navigator.h"
 #include "common/state/program_state.h"
+#include "common/ui/picture_button.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/window_style.h"
 #include "shell/shell_services.h"
 #include "shell/ui/project_window.h"
 #include "store/database_guard.h"
 #include "texts/interface_texts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -46,8 +49,9 @@ QListWidget* newCodeList(QFrame* panel, const QString& name, const QString& tip,
     return list;
 }
 
-QLabel* newListCaption(QFrame* panel, const QString& text, const QRect& place) {
+QLabel* newListCaption(QFrame* panel, const QString& name, const QString& text, const QRect& place) {
     auto* caption = new QLabel(text, panel);
+    caption->setObjectName(name);
     caption->setGeometry(place);
     caption->setStyleSheet(QStringLiteral("color: #9fd8ff; background: transparent; font-weight: bold;"));
     return caption;
@@ -78,13 +82,19 @@ void Form3::buildScanPanel() {
     scanStatus_->setGeometry(margin, 8, width - 2 * margin, 28);
     styleMenuCaption(*scanStatus_);
     const int rightColumn = 2 * margin + listWidth;
-    newListCaption(scanPanel_, QStringLiteral("MODULI RILEVATI"), QRect(margin, 40, listWidth, 22));
-    newListCaption(scanPanel_, QStringLiteral("NON PRESENTI NEL PROGETTO"), QRect(rightColumn, 40, listWidth, 22));
+    QLabel* foundCaption = newListCaption(scanPanel_, QStringLiteral("foundCaption"), QStringLiteral("MODULI RILEVATI"),
+                                          QRect(margin, 40, listWidth, 22));
+    QLabel* missingCaption = newListCaption(scanPanel_, QStringLiteral("missingCaption"),
+                                            QStringLiteral("NON PRESENTI NEL PROGETTO"),
+                                            QRect(rightColumn, 40, listWidth, 22));
     foundList_ = newCodeList(scanPanel_, QStringLiteral("List1"), QStringLiteral("MODULI RILEVATI"),
                              QRect(margin, 64, listWidth, 284));
     missingList_ = newCodeList(scanPanel_, QStringLiteral("List2"),
                                QStringLiteral("MODULI RILEVATI MA NON PRESENTI NEL PROGETTO"),
                                QRect(rightColumn, 64, listWidth, 284));
+    // Each caption names the list under it.
+    captionNames(*foundCaption, *foundList_);
+    captionNames(*missingCaption, *missingList_);
     scanProgress_ = new QProgressBar(scanPanel_);
     scanProgress_->setObjectName(QStringLiteral("ProgressBar7"));
     scanProgress_->setGeometry(margin, 362, width - 2 * margin, 22);
@@ -182,8 +192,16 @@ void Form3::insertMissingModules() {
 
 void Form3::finishComparison() {
     comparing_ = false;
+    // The scan panel closes with the utility panel that started the scan: the keyboard in one of its
+    // lists goes to the entry that opens the utility panel, where it goes from the scan entry, rather
+    // than on to the next control (the line monitor's button, which a Space typed next would press).
+    const QWidget* keyboard = QApplication::focusWidget();
+    const bool keyboardInScan = keyboard != nullptr && scanPanel_->isAncestorOf(keyboard);
     load();
     showScanPanel(false);
+    if (keyboardInScan) {
+        menu_[static_cast<std::size_t>(menu::utility)]->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form3::showScanPanel(bool shown) {

@@ -12,6 +12,7 @@
 #include "shell/service_mode.h"
 #include "common/ui/help_marker.h"
 #include "shell/ui/project_window.h"
+#include "common/ui/text_box_guard.h"
 #include "store/project_database.h"
 #include "store/project_opener.h"
 #include "common/language.h"
@@ -152,6 +153,7 @@ private slots:
     void listsChooseAModule();
     void listsOpenFromTheirTextAndChooseByKeys();
     void escapeClosesTheEntryPanels();
+    void escapeOnTheModuleListsKeepsTheSerialCodeHalfTyped();
     void pointListShowsAModuleAddedAfterLoad();
     void menuRefusedDuringProgrammingAndBackToTheStart();
     void helpAndHover();
@@ -164,6 +166,9 @@ private slots:
     void scanFindsModulesAndInsertsTheMissingOnesOneByOne();
     void scanStoppedByTheUserAndRefusedProgramming();
     void scanPanelKeepsTheHelpAway();
+    void theScanListsCaptionsGiveThemTheKeyboard();
+    void theScansEndHandsTheKeyboardToTheUtilityEntry_data();
+    void theScansEndHandsTheKeyboardToTheUtilityEntry();
     void optoCodeToggleFollowsWhatWasSent();
     void aProjectThatCannotBeWrittenOpensWithANotice();
     void aProjectOpenInAnotherCopyOpensReadOnlyWithANotice();
@@ -461,6 +466,25 @@ void TestProjectWindow::escapeClosesTheEntryPanels() {
     QCOMPARE(QApplication::focusWidget(), w.control("Image1_6"));
 }
 
+// A serial code half typed, then the module lists opened and left by Escape: the code waits in its
+// panel, which shows it again with the keyboard, and the next characters carry on from it.
+void TestProjectWindow::escapeOnTheModuleListsKeepsTheSerialCodeHalfTyped() {
+    ProjectWindow w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    w.typeSerial(QStringLiteral("0A0B"));
+    test::click(w.control("Image1_1"));
+    QVERIFY(w.control("Frame3")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.control("Frame3")->isVisible());
+    test::click(w.control("Image1_0"));
+    auto* serialBox = w.control<QLineEdit>("Text3");
+    QCOMPARE(serialBox->text(), QStringLiteral("0A0B"));
+    QCOMPARE(QApplication::focusWidget(), serialBox);
+    QTest::keyClicks(serialBox, QStringLiteral("05"));
+    QCOMPARE(serialBox->text(), QStringLiteral("0A0B05"));
+}
+
 void TestProjectWindow::menuRefusedDuringProgrammingAndBackToTheStart() {
     ProjectWindow w;
     test::click(w.control("Image1_0"));
@@ -741,6 +765,79 @@ void TestProjectWindow::scanFindsModulesAndInsertsTheMissingOnesOneByOne() {
     QCOMPARE(w.text("Label9"), QStringLiteral("SCANSIONE  TERMINATA"));
     QVERIFY(!w.control("Frame5")->isVisible());
     QVERIFY(w.transport.writes().last().bytes.startsWith(SystemFrame::end));
+}
+
+// While the sweep runs, a click on a list's caption gives that list the keyboard, from the scan entry
+// clicked before: the arrow keys typed next move through the modules found, not on the entry.
+void TestProjectWindow::theScanListsCaptionsGiveThemTheKeyboard() {
+    const TextBoxGuard guard;
+    ProjectWindow w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
+    w.state.bus.PORTA_COM = 1;
+    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+    w.link.setPortNumber(1);
+    const QMap<QByteArray, QByteArray> bus{{"0001", "05"}, {"0002", "15"}};
+    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
+        const QByteArray address = bytes.mid(4, 4);
+        if (bytes.startsWith('[') && bus.contains(address)) {
+            w.transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
+        }
+    };
+    w.scan.setLastAddress(0x22);
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_12"));
+    w.clock.advance(BusScan::firstTickMs + 0x08 * 350);
+    auto* found = w.control<QListWidget>("List1");
+    QCOMPARE(listTexts(*found), (QStringList{"000105", "000215"}));
+    QCOMPARE(QApplication::focusWidget(), w.control("Image1_12"));
+
+    QTest::mouseClick(w.control("foundCaption"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), found);
+    QTest::keyClick(found, Qt::Key_Up);
+    QCOMPARE(found->currentRow(), 0);
+    QTest::mouseClick(w.control("missingCaption"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.control("List2"));
+    w.dialogs.queueAnswer(DialogService::Answer::No);
+    w.clock.runUntilIdle();
+}
+
+void TestProjectWindow::theScansEndHandsTheKeyboardToTheUtilityEntry_data() {
+    QTest::addColumn<QString>("keyboardIn");
+    QTest::newRow("the scan entry") << "Image1_12";
+    QTest::newRow("a list of the scan") << "List1";
+}
+
+// The scan ends and its panel closes, the utility panel with it: the keyboard, on the scan entry or in
+// a list of the scan, goes to the entry that opens the utility panel, not on to "Monitor" at the
+// foot of the window, which the Space typed next would press.
+void TestProjectWindow::theScansEndHandsTheKeyboardToTheUtilityEntry() {
+    QFETCH(QString, keyboardIn);
+    const FocusReturn focusReturn;
+    ProjectWindow w;
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
+    w.state.bus.PORTA_COM = 1;
+    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
+    w.link.setPortNumber(1);
+    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
+        if (bytes.startsWith('[') && bytes.mid(4, 4) == "0001") {
+            w.transport.receive(withChecksum("(80001FF05]"));
+        }
+    };
+    w.scan.setLastAddress(0x08);
+    test::click(w.control("Image1_3"));
+    test::click(w.control("Image1_12"));
+    w.clock.advance(BusScan::firstTickMs + 0x02 * 350);
+    test::click(w.control(qPrintable(keyboardIn)));
+    w.clock.runUntilIdle();
+    QVERIFY(!w.control("Frame5")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.control("Image1_3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!w.navigator.calls.contains(QStringLiteral("showLineMonitor")));
+    QVERIFY(w.control("Frame4")->isVisible());
 }
 
 void TestProjectWindow::scanStoppedByTheUserAndRefusedProgramming() {
