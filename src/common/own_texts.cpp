@@ -664,6 +664,9 @@ Translations translations(OwnText text) {
                 "El código está completo: para cambiarlo, selecciónelo y pulse Supr.",
                 "Le code est complet : pour le changer, sélectionnez-le et appuyez sur Suppr.",
                 "Der Code ist vollständig: um ihn zu ändern, markieren Sie ihn und drücken Sie Entf."};
+    case OwnText::BoxFull:
+        return {"Il campo è pieno: contiene al massimo %1 caratteri.", "El campo está lleno: admite como máximo %1 caracteres.",
+                "Le champ est plein : il contient %1 caractères au plus.", "Das Feld ist voll: es fasst höchstens %1 Zeichen."};
     }
     return {"", "", "", ""};
 }

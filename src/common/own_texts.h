@@ -205,11 +205,13 @@ enum class OwnText {
     // A character or Backspace typed into a clone row's code box that holds a whole code already: how
     // the code is changed.
     CloneCodeComplete,
+    // A character typed into a box that holds as many as it takes ("%1").
+    BoxFull,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::CloneCodeComplete;
+inline constexpr OwnText lastOwnText = OwnText::BoxFull;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

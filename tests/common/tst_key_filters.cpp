@@ -34,6 +34,8 @@ private slots:
     void aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes_data();
     void aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes();
     void theTipStaysSecondsAfterTheLastRefusedKey();
+    void aCharacterTypedIntoAFullBoxIsTold_data();
+    void aCharacterTypedIntoAFullBoxIsTold();
     void editingKeysWorkInEveryFilteredBox_data();
     void editingKeysWorkInEveryFilteredBox();
     void typingAfterSelectingReplacesTheValue_data();
@@ -208,6 +210,48 @@ void TestKeyFilters::aKeyTheBoxDoesNotTakeIsToldWithWhatItTakes() {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), filterInsertedText(kind, before + after + after + after));
     QCOMPARE(tips.told(), (QStringList{told, told}));
+}
+
+void TestKeyFilters::aCharacterTypedIntoAFullBoxIsTold_data() {
+    QTest::addColumn<bool>("name"); // a name box, else a box of free text of 8
+    QTest::addColumn<bool>("selectFirst");
+    QTest::addColumn<QString>("told");
+    const QString fullName = ownText(OwnText::BoxFull, Language::Italian).arg(longestTypedName);
+    const QString fullText = ownText(OwnText::BoxFull, Language::Italian).arg(8);
+    QTest::newRow("name box, one more") << true << false << fullName;
+    QTest::newRow("text box, one more") << false << false << fullText;
+    QTest::newRow("text box, over a selection") << false << true << "";
+}
+
+// A character typed into a box that holds as many characters as it takes is told, where the box's
+// maximum length dropped it without a sign; the box keeps its text. Typed over a selection, it
+// replaces it and nothing is told.
+void TestKeyFilters::aCharacterTypedIntoAFullBoxIsTold() {
+    QFETCH(bool, name);
+    QFETCH(bool, selectFirst);
+    const TextBoxGuard guard;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    column->addWidget(box);
+    if (name) {
+        installKeyFilter(*box, KeyFilter::NameCharacters, Language::Italian);
+    } else {
+        box->setMaxLength(8);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::click(box);
+    const QString full = QString(box->maxLength(), u'1');
+    QTest::keyClicks(box, full);
+    QCOMPARE(test::refusalTip(&window), QString());
+    if (selectFirst) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    }
+    QTest::keyClicks(box, QStringLiteral("Z"));
+    QCOMPARE(box->text(), selectFirst ? QStringLiteral("Z") : full);
+    QTEST(test::refusalTip(&window), "told");
+    QVERIFY(box->hasFocus());
 }
 
 // A name typed at speed loses its umlaut, and later its apostrophe: the tip stays up as long as the

@@ -2,6 +2,7 @@
 
 #include "common/own_texts.h"
 #include "common/ui/refusal_tip.h"
+#include "common/ui/text_box_guard.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -154,6 +155,11 @@ private:
             return true;
         }
         const QString& kept = *admittedText;
+        if (!box_.hasSelectedText() && box_.inputMask().isEmpty() && box_.text().size() + kept.size() > box_.maxLength()) {
+            // The box's maximum length would drop the character without a sign.
+            tellBoxFull(box_);
+            return true;
+        }
         if (kept != typed) {
             // The changed character (a hexadecimal letter made upper case) is typed in place of the key.
             QKeyEvent changed(QEvent::KeyPress, key.key(), key.modifiers(), kept, key.isAutoRepeat());

@@ -352,6 +352,10 @@ void tellPressedNotTyped(QWidget& control) {
     showRefusalTip(control, ownText(OwnText::PressedNotTyped, languageOfTips()));
 }
 
+void tellBoxFull(QLineEdit& box) {
+    showRefusalTip(box, ownText(OwnText::BoxFull, languageOfTips()).arg(box.maxLength()));
+}
+
 void showsValueOnly(QWidget& box, QWidget* setter) {
     if (const ShownValueMark* mark = markOf(box)) {
         delete mark;

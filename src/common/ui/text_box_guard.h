@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace quendel {
@@ -83,6 +84,10 @@ void captionNames(QWidget& caption, QWidget& control);
 // Tells, in a tip at `control`, that the character just typed there went nowhere: `control` has the
 // keyboard but is pressed, not typed into. The tip speaks the language of the live guard.
 void tellPressedNotTyped(QWidget& control);
+
+// Tells, in a tip at `box`, that the character just typed there went nowhere: the box holds as many
+// characters as it takes. The tip speaks the language of the live guard.
+void tellBoxFull(QLineEdit& box);
 
 // Whether `control` is a box that shows a value and takes no typing: a read-only line edit, a greyed
 // (disabled) text box, a caption drawn as a box (its own frame, border or background closes it all

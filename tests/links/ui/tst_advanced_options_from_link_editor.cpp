@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
 
 using namespace quendel;
 using test::LinkEditorHarness;
@@ -530,7 +531,8 @@ void TestAdvancedOptionsFromLinkEditor::aClickOnAChannelBarLeavesTheCodeAlone() 
         seen.append(dialog.focusWidget() != nullptr ? dialog.focusWidget()->objectName() : QString());
         QTest::keyClicks(&dialog, QStringLiteral("00ff00"));
         seen.append(code->text());
-        QTest::qWaitFor([&] { return !test::refusalTip(&dialog).isEmpty(); }, 1000);
+        // The tip is read below whether or not it came in time.
+        std::ignore = QTest::qWaitFor([&] { return !test::refusalTip(&dialog).isEmpty(); }, 1000);
         seen.append(test::refusalTip(&dialog));
         test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")));
     };
