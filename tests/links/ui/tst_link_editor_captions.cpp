@@ -61,9 +61,9 @@ private slots:
     void aBlinkTimeCaptionGivesItsBoxTheKeyboard_data();
     void aBlinkTimeCaptionGivesItsBoxTheKeyboard();
     void theValueCaptionsOfTheOptionsGiveTheirBoxesTheKeyboard();
+    void theThresholdAndVoltageCaptionsOfTheOptions_data();
     void theThresholdAndVoltageCaptionsOfTheOptions();
     void theModeSentenceGivesTheModesTheKeyboard();
-    void aThresholdBoxGivesItsPlusTheKeyboard();
 
 private:
     const TextBoxGuard guard_;
@@ -183,15 +183,15 @@ void TestLinkEditorCaptions::theValueCaptionsOfTheOptionsGiveTheirBoxesTheKeyboa
 
 namespace {
 
-// The voltage typed, a click on the upper threshold's caption and a digit, Space, then a click on the
-// voltage's caption and a new voltage.
-void clickThresholdAndVoltageCaptions(AVANZATE& dialog) {
+// The voltage typed, a click on `clicked` (the upper threshold's caption or its box) and a digit,
+// Space, then a click on the voltage's caption and a new voltage.
+void clickThresholdAndVoltageCaptions(AVANZATE& dialog, const QString& clicked) {
     auto* voltage = dialog.findChild<QLineEdit*>(QStringLiteral("Text3"));
     auto* upper = dialog.findChild<QLineEdit*>(QStringLiteral("Text7"));
     auto* plus = dialog.findChild<QPushButton*>(QStringLiteral("Command1_0"));
-    QVERIFY(voltage && voltage->isVisible() && upper && plus);
+    QVERIFY(voltage && voltage->isVisible() && upper && upper->isVisible() && plus);
     typeInto(voltage, QStringLiteral("230"));
-    test::click(dialog.findChild<QLabel*>(QStringLiteral("Label6")));
+    test::click(dialog.findChild<QWidget*>(clicked));
     QCOMPARE(QApplication::focusWidget(), plus);
     const QString threshold = upper->text();
     typeOn(QStringLiteral("5"));
@@ -208,10 +208,18 @@ void clickThresholdAndVoltageCaptions(AVANZATE& dialog) {
 
 } // namespace
 
-// The power thresholds: a threshold is changed by its buttons, so its caption gives the keyboard to
-// the first of them, where a digit is told and Space presses it; the voltage's caption gives its box
-// the keyboard with the voltage selected.
+void TestLinkEditorCaptions::theThresholdAndVoltageCaptionsOfTheOptions_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("the upper threshold's caption") << "Label6";
+    // The box only shows the threshold.
+    QTest::newRow("the upper threshold's box") << "Text7";
+}
+
+// The power thresholds: a threshold is changed by its buttons, so its caption, or its box, gives the
+// keyboard to the first of them, where a digit is told and Space presses it; the voltage keeps what
+// was typed, and its caption gives its box the keyboard with the voltage selected.
 void TestLinkEditorCaptions::theThresholdAndVoltageCaptionsOfTheOptions() {
+    QFETCH(QString, clicked);
     LinkEditorHarness h(QStringLiteral("link_editor.sql"), nullptr, {QStringLiteral("window_walk_sensors.sql")});
     h.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.window));
@@ -219,7 +227,7 @@ void TestLinkEditorCaptions::theThresholdAndVoltageCaptionsOfTheOptions() {
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         if (!acted) {
             acted = true;
-            clickThresholdAndVoltageCaptions(dialog);
+            clickThresholdAndVoltageCaptions(dialog, clicked);
         }
         test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
     };
@@ -248,39 +256,6 @@ void TestLinkEditorCaptions::theModeSentenceGivesTheModesTheKeyboard() {
     QTest::keyClick(first, Qt::Key_Space);
     QVERIFY(first->isChecked());
     QVERIFY(h.control(QStringLiteral("Frame9"))->isVisible());
-}
-
-// The voltage typed, then a click on the upper threshold's box, which only shows the threshold: its
-// "+" takes the keyboard, where a digit is told and Space raises the threshold; the voltage keeps what
-// was typed.
-void TestLinkEditorCaptions::aThresholdBoxGivesItsPlusTheKeyboard() {
-    LinkEditorHarness h(QStringLiteral("link_editor.sql"), nullptr, {QStringLiteral("window_walk_sensors.sql")});
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
-    bool acted = false;
-    h.onAdvancedOptions = [&](AVANZATE& dialog) {
-        if (!acted) {
-            acted = true;
-            auto* voltage = dialog.findChild<QLineEdit*>(QStringLiteral("Text3"));
-            auto* upper = dialog.findChild<QLineEdit*>(QStringLiteral("Text7"));
-            auto* plus = dialog.findChild<QPushButton*>(QStringLiteral("Command1_0"));
-            QVERIFY(voltage && upper && upper->isVisible() && plus);
-            typeInto(voltage, QStringLiteral("230"));
-            test::click(upper);
-            QCOMPARE(QApplication::focusWidget(), plus);
-            const QString threshold = upper->text();
-            typeOn(QStringLiteral("5"));
-            QCOMPARE(voltage->text(), QStringLiteral("230"));
-            QVERIFY2(tipShownAt(*plus).startsWith(pressedNotTyped), qPrintable(tipShownAt(*plus)));
-            QTest::keyClick(plus, Qt::Key_Space);
-            QVERIFY(upper->text() != threshold);
-        }
-        test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
-    };
-    h.pickUser(QStringLiteral("Luce sala "), 9);
-    h.pickCommand(QStringLiteral("Corrente forno"));
-    h.clickOption(1);
-    QTRY_VERIFY(acted && !QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestLinkEditorCaptions)

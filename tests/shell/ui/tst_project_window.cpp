@@ -106,20 +106,24 @@ struct ProjectWindow : test::ShellHarness {
     BusScan& scan = bus.scan;
     QPointer<Form3> window;
 
-    // Runs a whole scan on line in which modules 0001 (in the project), 0020 and 0022 (not in it)
-    // answer.
-    void scanFindingTwoNewModules() {
+    // On line, with the modules of `bus` (address, type) answering the scan's frames.
+    void onLineWith(const QMap<QByteArray, QByteArray>& bus) {
         state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
         state.bus.PORTA_COM = 1;
         catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
         link.setPortNumber(1);
-        const QMap<QByteArray, QByteArray> bus{{"0001", "05"}, {"0020", "15"}, {"0022", "12"}};
         transport.onWrite = [this, bus](const QString&, const QByteArray& bytes) {
             const QByteArray address = bytes.mid(4, 4);
             if (bytes.startsWith('[') && bus.contains(address)) {
                 transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
             }
         };
+    }
+
+    // Runs a whole scan on line in which modules 0001 (in the project), 0020 and 0022 (not in it)
+    // answer.
+    void scanFindingTwoNewModules() {
+        onLineWith({{"0001", "05"}, {"0020", "15"}, {"0022", "12"}});
         scan.setLastAddress(0x22);
         test::click(control("Image1_3"));
         test::click(control("Image1_12"));
@@ -721,17 +725,7 @@ void TestProjectWindow::scanFindsModulesAndInsertsTheMissingOnesOneByOne() {
 
     // Connected: modules answer from 0001 (in the project), 0020 and 0022 (not in it).
     w.navigator.onConnectionDialog = {};
-    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
-    w.state.bus.PORTA_COM = 1;
-    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
-    w.link.setPortNumber(1);
-    const QMap<QByteArray, QByteArray> bus{{"0001", "05"}, {"0020", "15"}, {"0022", "12"}};
-    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
-        const QByteArray address = bytes.mid(4, 4);
-        if (bytes.startsWith('[') && bus.contains(address)) {
-            w.transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
-        }
-    };
+    w.onLineWith({{"0001", "05"}, {"0020", "15"}, {"0022", "12"}});
     QStringList editorCodes;
     w.navigator.onModuleEditor = [&] {
         if (editorCodes.isEmpty()) {
@@ -774,17 +768,7 @@ void TestProjectWindow::theScanListsCaptionsGiveThemTheKeyboard() {
     ProjectWindow w;
     w.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.window));
-    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
-    w.state.bus.PORTA_COM = 1;
-    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
-    w.link.setPortNumber(1);
-    const QMap<QByteArray, QByteArray> bus{{"0001", "05"}, {"0002", "15"}};
-    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
-        const QByteArray address = bytes.mid(4, 4);
-        if (bytes.startsWith('[') && bus.contains(address)) {
-            w.transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
-        }
-    };
+    w.onLineWith({{"0001", "05"}, {"0002", "15"}});
     w.scan.setLastAddress(0x22);
     test::click(w.control("Image1_3"));
     test::click(w.control("Image1_12"));
@@ -818,15 +802,7 @@ void TestProjectWindow::theScansEndHandsTheKeyboardToTheUtilityEntry() {
     ProjectWindow w;
     w.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.window));
-    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
-    w.state.bus.PORTA_COM = 1;
-    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
-    w.link.setPortNumber(1);
-    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
-        if (bytes.startsWith('[') && bytes.mid(4, 4) == "0001") {
-            w.transport.receive(withChecksum("(80001FF05]"));
-        }
-    };
+    w.onLineWith({{"0001", "05"}});
     w.scan.setLastAddress(0x08);
     test::click(w.control("Image1_3"));
     test::click(w.control("Image1_12"));
@@ -842,10 +818,7 @@ void TestProjectWindow::theScansEndHandsTheKeyboardToTheUtilityEntry() {
 
 void TestProjectWindow::scanStoppedByTheUserAndRefusedProgramming() {
     ProjectWindow w;
-    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
-    w.state.bus.PORTA_COM = 1;
-    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
-    w.link.setPortNumber(1);
+    w.onLineWith({});
     test::click(w.control("Image1_3"));
     test::click(w.control("Image1_12"));
     w.clock.advance(BusScan::firstTickMs + 39 * 350 + 150);
@@ -890,17 +863,7 @@ void TestProjectWindow::scanPanelKeepsTheHelpAway() {
     };
     w.dialogs.queueAnswer(DialogService::Answer::Yes); // insert them
     w.dialogs.queueAnswer(DialogService::Answer::Yes); // and stop after the first
-    w.state.bus.STATO_LINEA = QStringLiteral("ON_LINE  su comm    1");
-    w.state.bus.PORTA_COM = 1;
-    w.catalogue.addDevicePath(QStringLiteral("/dev/ttyFAKE"));
-    w.link.setPortNumber(1);
-    const QMap<QByteArray, QByteArray> bus{{"0020", "15"}};
-    w.transport.onWrite = [&](const QString&, const QByteArray& bytes) {
-        const QByteArray address = bytes.mid(4, 4);
-        if (bytes.startsWith('[') && bus.contains(address)) {
-            w.transport.receive(withChecksum("(8" + address + "FF" + bus.value(address) + "]"));
-        }
-    };
+    w.onLineWith({{"0020", "15"}});
     w.scan.setLastAddress(0x22);
     test::click(w.control("Image1_3"));
     test::click(w.control("Image1_12"));
