@@ -39,6 +39,11 @@ public:
     bool setOptoCode(bool on);
     bool optoCodeOn() const { return optoCodeOn_; }
 
+    // The address typed beside the tests and not sent yet: the start window's box keeps it here as it
+    // changes, and the start window loaded next (on a return from a project, say) holds it again.
+    void keepTypedAddress(const QString& typed) { typedAddress_ = typed; }
+    const QString& typedAddress() const { return typedAddress_; }
+
     // Whether `address` names a module as the tests need it: four hexadecimal digits, either case,
     // blanks around them aside.
     static bool isBusAddress(const QString& address) { return !busAddress(address).isEmpty(); }
@@ -55,6 +60,7 @@ private:
     BusState& bus_;
     BusLink& link_;
     Clock& clock_;
+    QString typedAddress_;
     bool optoCodeOn_ = false;
     int optoFollowCall_ = 0;
 };

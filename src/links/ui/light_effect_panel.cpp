@@ -147,6 +147,9 @@ LightEffectPanel::LightEffectPanel(LightEffectSession& session, Language languag
     }
     label7_[9] = newLabel(this, controlArrayName("Label7", 9), QStringLiteral("<--- CREA EVENTO"),
                           twipsRect(captionLeft, 6000, 2600, 300));
+    // The words name the row of tick boxes: a click on them gives the first one the keyboard, so that
+    // a Space typed next ticks it rather than switching the flag field the keyboard was in.
+    captionNames(*label7_[9], *check1_[0]);
 
     forcingNote_ = newLabel(this, QStringLiteral("forcingNote"), QString(), twipsRect(7200, 1400, 7200, 700));
     forcingNote_->setWordWrap(true);

@@ -62,6 +62,9 @@ BusTestPanel::BusTestPanel(BusTestRequests& requests, const InterfaceTexts& text
 
     connect(registerTest_, &QPushButton::clicked, this, &BusTestPanel::requestValue);
     connect(Text1, &QLineEdit::returnPressed, this, &BusTestPanel::requestValue);
+    // The start window is loaded anew on every return to it: the address typed stays for the next one.
+    Text1->setText(requests_.typedAddress());
+    connect(Text1, &QLineEdit::textChanged, &requests_, &BusTestRequests::keepTypedAddress);
     connect(textRecordTest1_, &QPushButton::clicked, this, [this] { sendTestRecord(1); });
     connect(textRecordTest2_, &QPushButton::clicked, this, [this] { sendTestRecord(2); });
     connect(&requests_, &BusTestRequests::valueRead, Label16, &QLabel::setText);

@@ -4,6 +4,7 @@
 #include "common/ui/text_box_guard.h"
 #include "links/channel_forcing.h"
 #include "links/ui/link_editor_harness.h"
+#include "store/link_encoding.h"
 #include "support/window_test_support.h"
 
 #include <QComboBox>
@@ -80,6 +81,7 @@ private slots:
     void aLevelTypedOnADimmerBandMovesTheLevelSlider();
     void aTimeOrFlagCaptionGivesItsFieldTheKeyboard_data();
     void aTimeOrFlagCaptionGivesItsFieldTheKeyboard();
+    void theCreateEventCaptionGivesItsTickBoxTheKeyboard();
     void aBandPressedAgainStartsAfreshAClickBesideCarriesOn_data();
     void aBandPressedAgainStartsAfreshAClickBesideCarriesOn();
 };
@@ -392,6 +394,31 @@ void TestLightEffectClickThenType::aTimeOrFlagCaptionGivesItsFieldTheKeyboard() 
     QTEST(storedRow(rows, column), "stored");
     const QStringList fullLevel = rgb ? QStringList{"255", "255", "255"} : QStringList{"255"};
     QCOMPARE(storedRow(rows, On), fullLevel);
+}
+
+// The keyboard in CICLO CONTINUO's field (switched to SI by the click that gave it the keyboard), a
+// click on "<--- CREA EVENTO", then Space at once: the words give the tick box beside them the keyboard
+// and the Space ticks it, so the stored link makes an event, and CICLO CONTINUO, which the Space would
+// have switched back, stays SI.
+void TestLightEffectClickThenType::theCreateEventCaptionGivesItsTickBoxTheKeyboard() {
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    QString keyboard;
+    workTheLightEffects(h, dimmerUser, [&](AVANZATE& dialog) {
+        const auto child = [&](const QString& name) { return dialog.findChild<QWidget*>(name); };
+        test::click(child(QStringLiteral("Text9_7")));
+        QWidget* words = child(QStringLiteral("Label7_9"));
+        QCOMPARE(words->parentWidget()->childAt(words->geometry().center()), words);
+        test::click(words);
+        keyboard = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    QCOMPARE(keyboard, QStringLiteral("Check1_0"));
+    h.store();
+    const QStringList rows = h.linkRows();
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(generatesEvents(column(rows.at(0), Modo)));
+    QCOMPARE(storedRow(rows, Modo), QStringList{"01000001"});
 }
 
 void TestLightEffectClickThenType::aBandPressedAgainStartsAfreshAClickBesideCarriesOn_data() {

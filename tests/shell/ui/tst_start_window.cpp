@@ -144,6 +144,7 @@ private slots:
     void keyboardAloneReachesAndPressesEveryEntry();
     void busTestsAskARegisterAndSendTheTextRecords();
     void busTestsRefuseAShortAddressInTheUsersLanguage();
+    void theAddressTypedStaysForTheStartWindowLoadedNext();
     void aClickOnTheAnswerBoxLeavesTheAddressAlone();
     void aClickOnALevelTakesTheKeyboardFromTheAddress();
 };
@@ -665,6 +666,31 @@ void TestStartWindow::busTestsAskARegisterAndSendTheTextRecords() {
     QCOMPARE(h.transport.writes()[2].bytes,
              wrapFrame(withChecksum("\x16" "10A0B02" "0TEST 2" "\x17"), WireWrapping::Full));
     test::saveScreenshot(*window, QStringLiteral("form1-bus-tests"));
+    delete window.data();
+}
+
+// An address typed beside LEGGI, then the window left by an entry of its menu: the start window loaded
+// on the return holds the address again, and LEGGI asks that module at once.
+void TestStartWindow::theAddressTypedStaysForTheStartWindowLoadedNext() {
+    Harness h;
+    QPointer<Form1> window = h.load();
+    auto* address = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(address);
+    test::click(address);
+    QTest::keyClicks(address, "0102");
+    click(window, "Image4_1");
+    settle();
+    QVERIFY(!window);
+
+    window = h.load();
+    address = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(address);
+    QCOMPARE(address->text(), QString("0102"));
+    h.link.setPortNumber(1);
+    QVERIFY(h.link.open());
+    click(window, "registerTest");
+    QCOMPARE(h.transport.writes().size(), 1);
+    QCOMPARE(h.transport.writes().first().bytes, wrapFrame(withChecksum("(40102693D]"), WireWrapping::Full));
     delete window.data();
 }
 
