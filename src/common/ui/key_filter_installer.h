@@ -17,7 +17,8 @@ namespace quendel {
 //
 // Nothing is dropped in silence: a typed key outside the set, and text pasted, dropped or composed that
 // held a character outside it, are told beside the box in a refusal tip, in `language`, naming the
-// characters the box takes. The box keeps what it held (and the rest of such text); the keyboard stays
+// characters the box takes; a character typed into a box that holds as many as its maximum length
+// takes is told too (see tellBoxFull()). The box keeps what it held (and the rest of such text); the keyboard stays
 // in it, and the person goes on typing.
 void installKeyFilter(QLineEdit& box, KeyFilter kind, Language language);
 
