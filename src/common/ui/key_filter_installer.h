@@ -28,7 +28,7 @@ void installKeyFilter(QLineEdit& box, KeyFilter kind, Language language);
 void installValueKeyFilter(QLineEdit& box, KeyFilter kind, std::function<void()> refused);
 
 // The filter of a box of free text, which takes any character but a control character: it refuses no
-// character a person types, and tells nothing.
+// character a person types, and tells only of a character typed into a full box.
 void installTextFilter(QLineEdit& box);
 
 // Makes `box` one where a name is typed: it holds at most `longestTypedName` characters (or the fewer
