@@ -230,8 +230,7 @@ void TestBusWindows::regulatorBarsTakeNoKeyboard() {
     RegulatorRig rig;
     AVANZATE2 window(rig.services());
     window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::backInFront(&window);
     auto* slider = child<QSlider>(window, "Slider1");
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(window.focusWidget(), slider);
@@ -256,8 +255,7 @@ void TestBusWindows::aClickOnTheDesiredBrightnessGivesTheSliderTheKeyboard() {
     RegulatorRig rig;
     AVANZATE2 window(rig.services());
     window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::backInFront(&window);
     auto* slider = child<QSlider>(window, "Slider1");
     auto* cancel = window.findChild<QWidget*>(QStringLiteral("Annulla"));
     cancel->setFocus(Qt::TabFocusReason);

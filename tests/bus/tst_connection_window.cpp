@@ -160,8 +160,7 @@ void TestConnectionWindow::choosingADeviceConnectsToIt() {
 void TestConnectionWindow::keysOnTheClosedDeviceListConnectToNone() {
     WindowFixture f(3);
     f.window.show();
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    test::backInFront(&f.window);
     auto* combo = f.child<QComboBox>("ComboCOM");
     QVERIFY(test::tabTo(combo));
 
@@ -225,8 +224,7 @@ void TestConnectionWindow::aPathTypedAndNotAddedIsThereAtTheNextOpening() {
     QFETCH(QString, leaving);
     WindowFixture f(2);
     f.window.show();
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    test::backInFront(&f.window);
     auto* path = f.child<QLineEdit>("devicePath");
     test::click(path);
     QTest::keyClicks(path, "/tmp/quendel-b");
@@ -271,8 +269,7 @@ void TestConnectionWindow::enterPressesEveryButton() {
     const EnterPressesButtons enterPresses;
     WindowFixture f(2);
     f.window.show();
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    test::backInFront(&f.window);
     auto* path = f.child<QLineEdit>("devicePath");
     auto* combo = f.child<QComboBox>("ComboCOM");
     if (button == u"addDevice" || button == u"removeDevice") {
@@ -357,8 +354,7 @@ void TestConnectionWindow::aClickOnAShownValueSaysSoAndKeysChangeNothing() {
     const TextBoxGuard guard;
     WindowFixture f(2);
     f.window.show();
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    test::backInFront(&f.window);
     QCOMPARE(test::shownValueBoxFaults(f.window), QStringList{});
 
     auto* path = f.child<QLineEdit>("devicePath");

@@ -208,8 +208,7 @@ void TestLineMonitorWindow::filterBoxesTakeTheValuesPlace() {
 void TestLineMonitorWindow::aClickOnAShownValueSaysSoAndKeysChangeNothing() {
     const TextBoxGuard guard;
     WindowFixture w;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     test::click(w.child<QCheckBox>("Check3_0"));
     for (const char* lowerPart : {"Option1_0", "Option1_1"}) {
         test::click(w.child<QRadioButton>(lowerPart));
@@ -243,8 +242,7 @@ void TestLineMonitorWindow::aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone()
     QFETCH(QString, shown);
     const TextBoxGuard guard;
     WindowFixture w;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     test::click(w.child<QRadioButton>("Option1_1"));
     auto* address = w.child<QLineEdit>("Text3");
     test::retype(address, QStringLiteral("0A"));
@@ -263,8 +261,7 @@ void TestLineMonitorWindow::aClickOnAnAnalysisBarOrLedLeavesTheAddressBoxAlone()
 // replaces it, and the filter runs on what was typed.
 void TestLineMonitorWindow::aTickedFilterTakesTheCodeTypedAtOnce() {
     WindowFixture w;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     auto* senderBox = w.child<QLineEdit>("Text2");
     auto* inputBox = w.child<QLineEdit>("Text4");
     test::click(w.child<QCheckBox>("Check3_0"));
@@ -294,8 +291,7 @@ void TestLineMonitorWindow::aTickedFilterTakesTheCodeTypedAtOnce() {
 void TestLineMonitorWindow::aClickOnOneFilterLeavesTheOtherFilterAlone() {
     const TextBoxGuard guard;
     WindowFixture w;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     auto* senderFilter = w.child<QCheckBox>("Check3_0");
     auto* inputFilter = w.child<QCheckBox>("Check3_1");
     auto* senderBox = w.child<QLineEdit>("Text2");
@@ -332,8 +328,7 @@ void TestLineMonitorWindow::aClickOnOneFilterLeavesTheOtherFilterAlone() {
 void TestLineMonitorWindow::aClickOnASpeechSwitchTakesTheKeyboardFromTheFilterBox() {
     const TextBoxGuard guard;
     WindowFixture w;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     auto* senderBox = w.child<QLineEdit>("Text2");
     auto* inputBox = w.child<QLineEdit>("Text4");
     test::click(w.child<QCheckBox>("Check3_0"));

@@ -527,8 +527,7 @@ void TestKeyFilters::aBoxThatCannotBeTypedIntoTakesNoKeyboard() {
         column->addWidget(control);
     }
     window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::backInFront(&window);
     clickOnly->setReadOnly(true);
 
     test::click(first);

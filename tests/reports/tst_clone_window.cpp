@@ -257,8 +257,7 @@ void TestCloneWindow::aWholeCodeTellsHowItIsChanged() {
     test::RefusalTipRecorder tips;
     WindowFixture w;
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     w.importAndName();
     const QString code = serial("0D0111");
     test::click(w.code(0));
@@ -374,8 +373,7 @@ void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber() {
     QFETCH(bool, cloned);
     WindowFixture w;
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     w.importAndName();
     for (int k = 0; k < 3; ++k) {
         QTest::keyClicks(w.code(k), serial(QStringList{"0D0111", "0E0011", "00051A"}.at(k)));
@@ -483,8 +481,7 @@ void TestCloneWindow::aRefusedSampleLeavesNoSampleChosen() {
         createEmptyProject(path);
     }
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     w.importAndName();
     QCOMPARE(w.child<QListWidget>("List1")->count(), 3);
 
@@ -525,8 +522,7 @@ void TestCloneWindow::aRowsWordsGiveTheKeyboardToItsCodeBox() {
     const TextBoxGuard guard;
     WindowFixture w;
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     w.importAndName();
     auto* number = w.child<QLineEdit>("Text3");
     test::click(number);
@@ -760,8 +756,7 @@ void TestCloneWindow::scrollingTakesTheKeyboardOutOfTheRowsItHides() {
     WindowFixture w;
     w.lengthenSample();
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     w.importAndName();
     test::click(w.code(0));
     QTest::keyClicks(w.code(0), "0102");
@@ -791,8 +786,7 @@ void TestCloneWindow::theNextRowsBoxComesIntoSightForItsCode() {
     WindowFixture w;
     w.lengthenSample(12);
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     w.importAndName();
     const int rows = w.child<QListWidget>("List1")->count();
     QVERIFY(rows > 12);
@@ -833,8 +827,7 @@ void TestCloneWindow::screenshot() {
 void TestCloneWindow::groupNameTakenByEnterAndNumberByPaste() {
     WindowFixture w;
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     w.dialogs.queueFile(w.f.samplePath);
     w.click("Image1_1");
     auto* name = w.child<QLineEdit>("Text2");
@@ -865,8 +858,7 @@ void TestCloneWindow::dialogsOfTheWindowPaintAtOnce() {
     WidgetDialogService dialogs;
     MACRO window(CloneWindowServices{f.target.state, f.target.db, folder, dialogs, f.texts});
     window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::backInFront(&window);
     // The file chooser, answered by typing the sample's path and Enter.
     const auto chooseSample = [&f](QFileDialog& dialog) {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -79,8 +79,7 @@ void TestExportWindow::exportingKeepsTheProjectsLocks() {
 void TestExportWindow::theKeyboardStaysOnStartThroughTheRun() {
     WindowFixture w({"badge_readers.sql"});
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     auto* start = w.child<QPushButton>("Command1");
     test::click(start);
     QCOMPARE(w.dialogs.shown().size(), 1);
@@ -96,8 +95,7 @@ void TestExportWindow::theDebugWindowsTitleGivesItsListTheKeyboard() {
     const TextBoxGuard guard;
     WindowFixture w({"badge_readers.sql"});
     w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    test::backInFront(&w.window);
     auto* start = w.child<QPushButton>("Command1");
     test::click(start);
     QCOMPARE(QApplication::focusWidget(), start);

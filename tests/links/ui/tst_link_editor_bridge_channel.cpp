@@ -129,8 +129,7 @@ void TestLinkEditorBridgeChannel::theChannelShownIsTheChannelStored() {
     LinkEditorHarness h(QStringLiteral("link_editor.sql"), nullptr, {QStringLiteral("window_walk_sensors.sql")});
     h.state.serviceMode.MODO_ASSISTENZA = QStringLiteral("SI");
     useChannels(h, used);
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     std::optional<ChannelChoice> choice;
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         if (!choice) {

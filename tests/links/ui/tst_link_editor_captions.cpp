@@ -132,8 +132,7 @@ void TestLinkEditorCaptions::aBlinkTimeCaptionGivesItsBoxTheKeyboard() {
     QFETCH(QString, onTime);
     QFETCH(QString, offTime);
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     h.openAlarmLightBlink();
     typeInto(h.control<QLineEdit>(typedFirstIn), QStringLiteral("30"));
     h.clickControl(clicked);
@@ -153,8 +152,7 @@ void TestLinkEditorCaptions::aBlinkTimeCaptionGivesItsBoxTheKeyboard() {
 // names, and the link stores both.
 void TestLinkEditorCaptions::theValueCaptionsOfTheOptionsGiveTheirBoxesTheKeyboard() {
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     QStringList shown;
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         if (shown.isEmpty()) {
@@ -221,8 +219,7 @@ void TestLinkEditorCaptions::theThresholdAndVoltageCaptionsOfTheOptions_data() {
 void TestLinkEditorCaptions::theThresholdAndVoltageCaptionsOfTheOptions() {
     QFETCH(QString, clicked);
     LinkEditorHarness h(QStringLiteral("link_editor.sql"), nullptr, {QStringLiteral("window_walk_sensors.sql")});
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     bool acted = false;
     h.onAdvancedOptions = [&](AVANZATE& dialog) {
         if (!acted) {
@@ -242,8 +239,7 @@ void TestLinkEditorCaptions::theThresholdAndVoltageCaptionsOfTheOptions() {
 // told there and chooses no other command point; Space chooses that mode.
 void TestLinkEditorCaptions::theModeSentenceGivesTheModesTheKeyboard() {
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
     QCOMPARE(QApplication::focusWidget(), h.commands());

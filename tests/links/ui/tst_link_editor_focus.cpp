@@ -35,15 +35,13 @@ void confirmByKeys(AVANZATE& dialog) {
 // The window in front again once a dialog over it has closed, as the window manager brings it back.
 void backInFront(QWidget* window) {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    test::backInFront(window);
 }
 
 // The pair chosen with the mouse, then Tab from the user side's last stop, its list of stored links, to
 // the first mode offered, which Space chooses.
 void chooseFirstModeBySpace(LinkEditorHarness& h, const QString& user, qint64 userKey, const QString& command) {
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     h.pickUser(user, userKey);
     h.pickCommand(command);
     QVERIFY(test::tabTo(h.control(QStringLiteral("LISTA_COMANDANTI"))));
@@ -187,8 +185,7 @@ void TestLinkEditorFocus::closingAReviewGivesTheKeyboardBackToItsList() {
     QFETCH(bool, byKeys);
     QFETCH(Qt::Key, close);
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     h.pickUser(QStringLiteral("Luce sala "), 9);
     h.pickCommand(QStringLiteral("Puls sala"));
     h.clickOption(1);
@@ -253,8 +250,7 @@ void TestLinkEditorFocus::choosingAKindHandsTheKeyboardToTheFirstPoint() {
 // in the message list Down moves to the next message and Space ticks it, the modes staying offered.
 void TestLinkEditorFocus::tabReachesTheMessagesOfADisplayWhereTheyShow() {
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     h.pickCommand(QStringLiteral("Puls sala"));
     h.pickUser(QStringLiteral("MESSAGGIO del modulo Display"));
     auto* messages = h.control<QListWidget>(QStringLiteral("List1"));
@@ -299,8 +295,7 @@ void TestLinkEditorFocus::tabReachesTheMessagesOfADisplayWhereTheyShow() {
 void TestLinkEditorFocus::aSidesCaptionsGiveTheKeyboardToWhatTheyName() {
     const TextBoxGuard guard;
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     auto* userFilter = h.control<QLineEdit>(QStringLiteral("Text16"));
     auto* commandFilter = h.control<QLineEdit>(QStringLiteral("Text8"));
     test::click(userFilter);
@@ -328,8 +323,7 @@ void TestLinkEditorFocus::opensOnTheCommandListAndTabFollowsTheJob() {
     // As in the program, boxes that only show a value (the stored link's number) take no keyboard.
     const TextBoxGuard guard;
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     QCOMPARE(test::focusNotSeenOn(*h.commands()), QString());
 
     chooseByKeys(h.commands(), QStringLiteral("Puls sala"));
@@ -392,8 +386,7 @@ void TestLinkEditorFocus::collegaWithNothingPendingSaysWhatIsMissing() {
     QFETCH(int, hoverText);
     QFETCH(QString, said);
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     if (!user.isEmpty()) {
         h.pickUser(user, userKey);
     }

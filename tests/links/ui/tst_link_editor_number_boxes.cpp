@@ -49,8 +49,7 @@ enum class Stored { Column, Hours, Minutes, Seconds, SwitchOffHours, SwitchOffSe
 // Opens the panel of the box, lets `act` work on the box as a person does, and leaves the panel with
 // what it holds kept for the link.
 void withBox(LinkEditorHarness& h, Panel panel, const QString& name, const std::function<void(QLineEdit*)>& act) {
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     if (panel == Panel::Times || panel == Panel::Blink) {
         if (panel == Panel::Times) {
             openTimes(h);
@@ -209,8 +208,7 @@ void TestLinkEditorNumberBoxes::aTimeTheBoxCannotTakeIsRefusedAndTheShownOneStor
 // the one it held.
 void TestLinkEditorNumberBoxes::aClickedBlinkTimeIsReplacedByTheOneTyped() {
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     h.openAlarmLightBlink();
     auto* on = h.control<QLineEdit>("Text22");
     test::retype(on, "12");
@@ -247,8 +245,7 @@ void TestLinkEditorNumberBoxes::theHoursBoxTheWindowGivesTheKeyboardTakesTheDigi
     QFETCH(QString, high);
     QFETCH(QString, low);
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     const QString typed = storedBefore ? QStringLiteral("2") : QStringLiteral("1");
     if (storedBefore) {
         chooseSecondMode(h, user);
@@ -275,8 +272,7 @@ void TestLinkEditorNumberBoxes::theHoursBoxTheWindowGivesTheKeyboardTakesTheDigi
 // on, selected: the number typed at once replaces it and is what the link stores.
 void TestLinkEditorNumberBoxes::theAdvancedOptionsOpenOnTheOnValueSelected() {
     LinkEditorHarness h;
-    h.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    test::backInFront(h.window);
     QString shownSelected;
     QString typedIn;
     h.onAdvancedOptions = [&](AVANZATE& dialog) {

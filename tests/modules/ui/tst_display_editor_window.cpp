@@ -53,8 +53,7 @@ struct DisplayEditor {
         window = new Form11(
             SerialOutputEditorServices{state, database, shownBy != nullptr ? *shownBy : dialogs, texts, navigator});
         window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        test::backInFront(window);
     }
 
     template <typename T = QWidget> T* control(const char* name) const {

@@ -444,8 +444,7 @@ void TestProjectWindow::listsOpenFromTheirTextAndChooseByKeys() {
 void TestProjectWindow::escapeClosesTheEntryPanels() {
     ProjectWindow w;
     const FocusReturn focusReturn;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     w.typeSerial(QStringLiteral("0A0B"));
     QTest::keyClick(w.control("Text3"), Qt::Key_Escape);
     QVERIFY(!w.control("Frame2")->isVisible());
@@ -474,8 +473,7 @@ void TestProjectWindow::escapeClosesTheEntryPanels() {
 // panel, which shows it again with the keyboard, and the next characters carry on from it.
 void TestProjectWindow::escapeOnTheModuleListsKeepsTheSerialCodeHalfTyped() {
     ProjectWindow w;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     w.typeSerial(QStringLiteral("0A0B"));
     test::click(w.control("Image1_1"));
     QVERIFY(w.control("Frame3")->isVisible());
@@ -766,8 +764,7 @@ void TestProjectWindow::scanFindsModulesAndInsertsTheMissingOnesOneByOne() {
 void TestProjectWindow::theScanListsCaptionsGiveThemTheKeyboard() {
     const TextBoxGuard guard;
     ProjectWindow w;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     w.onLineWith({{"0001", "05"}, {"0002", "15"}});
     w.scan.setLastAddress(0x22);
     test::click(w.control("Image1_3"));
@@ -800,8 +797,7 @@ void TestProjectWindow::theScansEndHandsTheKeyboardToTheUtilityEntry() {
     QFETCH(QString, keyboardIn);
     const FocusReturn focusReturn;
     ProjectWindow w;
-    w.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    test::backInFront(w.window);
     w.onLineWith({{"0001", "05"}});
     w.scan.setLastAddress(0x08);
     test::click(w.control("Image1_3"));
