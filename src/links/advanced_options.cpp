@@ -153,10 +153,10 @@ bool eventOnOwnChangeRefused(const LinkCorrente& link) {
 }
 
 Thresholds currentThresholds(ThresholdKind kind, const AdvancedOptionsState& advanced) {
-    if (kind == ThresholdKind::Temperature) {
-        return {advanced.SOGLIA_ON_TEMPERATURA, advanced.SOGLIA_OFF_TEMPERATURA};
-    }
-    return {advanced.SOGLIA_ON_POTENZA, advanced.SOGLIA_OFF_POTENZA};
+    const Thresholds kept = kind == ThresholdKind::Temperature
+                                ? Thresholds{advanced.SOGLIA_ON_TEMPERATURA, advanced.SOGLIA_OFF_TEMPERATURA}
+                                : Thresholds{advanced.SOGLIA_ON_POTENZA, advanced.SOGLIA_OFF_POTENZA};
+    return storedThresholds(kind, kept, advanced.PASSO_SOGLIA);
 }
 
 void PREPARA_SOGLIE(ThresholdKind kind, PendingLinkState& options, const LinkCorrente& link,

@@ -98,8 +98,11 @@ void PREPARA_SOGLIE(ThresholdKind kind, PendingLinkState& options, const LinkCor
                     AdvancedOptionsState& advanced, const InterfaceTexts& texts);
 void pressThresholdButton(ThresholdKind kind, int button, const PendingLinkState& options,
                           AdvancedOptionsState& advanced);
-// The mains voltage typed: the box's text after clamping; the step follows it.
+// The mains voltage typed: the box's text after clamping; the step follows it. The thresholds keep
+// the watts they were set to, so that a voltage typed digit by digit does not wear them down.
 QString changeVoltage(const QString& text, AdvancedOptionsState& advanced);
+// The thresholds as the rows show them, the buttons move them and the commit stores them: those kept,
+// on whole steps of the current step.
 Thresholds currentThresholds(ThresholdKind kind, const AdvancedOptionsState& advanced);
 
 // The source chosen in the list (its key). Returns what the page shows next.

@@ -108,6 +108,14 @@ QString rawThreshold(ThresholdKind kind, double value, double step) {
     return QString::number(std::clamp<qint64>(raw, 9, 251));
 }
 
+Thresholds storedThresholds(ThresholdKind kind, Thresholds values, double step) {
+    const int offset = scaleOf(kind).offset;
+    const auto stored = [&](double value) {
+        return (rawThreshold(kind, value, step).toInt() - offset) * step;
+    };
+    return {stored(values.on), stored(values.off)};
+}
+
 QString thresholdText(double value, const QLocale& locale) {
     QLocale format = locale;
     format.setNumberOptions(QLocale::OmitGroupSeparator);

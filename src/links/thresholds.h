@@ -37,6 +37,10 @@ Thresholds openThresholds(ThresholdKind kind, double step, bool stored, const QS
 Thresholds pressThreshold(ThresholdKind kind, Thresholds values, int button, double step, bool inverted);
 // The raw byte of a threshold, a whole number clamped to 9 to 251, as decimal text.
 QString rawThreshold(ThresholdKind kind, double value, double step);
+// The thresholds as their raw bytes stand for them: each on the whole step its byte rounds to, within
+// the bytes' range. A threshold set at another step (the mains voltage changed after it was set) is
+// so shown as it will be stored.
+Thresholds storedThresholds(ThresholdKind kind, Thresholds values, double step);
 // A threshold as the rows show it: the shortest decimal form, in the locale's format.
 QString thresholdText(double value, const QLocale& locale = QLocale());
 

@@ -225,8 +225,8 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     captionNames(*voltageCaption, *text3_);
     captionNames(*frame10_, *text3_);
     connect(text3_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        // The step follows the voltage as it will settle; the thresholds keep their watts at the new
-        // step, and show them.
+        // The step follows the voltage as it will settle; the rows show the thresholds as OK stores
+        // them at the new step.
         changeVoltage(text, services_.state.advancedOptions);
         showThresholds();
     });

@@ -99,6 +99,8 @@ private slots:
     void valueRowsFollowTheMode();
     void temperatureStepsAndClamps();
     void powerThresholdsFromTheStoredLink();
+    void powerRowsShowWhatOkStores_data();
+    void powerRowsShowWhatOkStores();
     void swatchBarLeavesTheRowCaptionsReadable();
     void lightEffectTabFollowsReadingOrder_data();
     void lightEffectTabFollowsReadingOrder();
@@ -251,14 +253,66 @@ void TestAdvancedOptionsDialog::powerThresholdsFromTheStoredLink() {
     QCOMPARE(voltage->text(), QString("90"));
     test::retype(voltage, "750");
     QCOMPARE(rig.state.advancedOptions.PASSO_SOGLIA, 85.0); // the step follows the value typed
-    // The thresholds stay, and stay shown.
-    QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString("2000"));
-    QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("1000"));
+    // 2000 W at 85 W a step is not a whole step: the rows show the watts of the rounded byte OK stores.
+    QCOMPARE(child<QLineEdit>(dialog, "Text7")->text(), QString("2040"));
+    QCOMPARE(child<QLineEdit>(dialog, "Text8")->text(), QString("1020"));
     click(dialog, "Label29_0");
     QCOMPARE(voltage->text(), QString("750"));
-    // 2000 W at 85 W a step is not a whole step: the byte is rounded.
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, QString("33"));
     QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, QString("21"));
+}
+
+void TestAdvancedOptionsDialog::powerRowsShowWhatOkStores_data() {
+    QTest::addColumn<QStringList>("voltages"); // typed in turn into the voltage box
+    QTest::addColumn<QStringList>("presses");  // threshold buttons clicked after that
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("storedOn");
+    QTest::addColumn<QString>("storedOff");
+    const QStringList none;
+    // 2100 and 1950 W stored at 220 V (25 W a step).
+    QTest::newRow("8 V: 1 W a step, the top byte") << QStringList{"8"} << none << "242" << "242" << "251" << "251";
+    QTest::newRow("110 V: 12 W a step") << QStringList{"110"} << none << "2100" << "1956" << "184" << "172";
+    QTest::newRow("230 V: 26 W a step") << QStringList{"230"} << none << "2106" << "1950" << "90" << "84";
+    QTest::newRow("8 V, then 220 V again: the watts are kept")
+        << QStringList{"8", "220"} << none << "2100" << "1950" << "93" << "87";
+    QTest::newRow("8 V, then the upper minus: a step from what is shown")
+        << QStringList{"8"} << QStringList{"Command1_1"} << "241" << "241" << "250" << "250";
+    QTest::newRow("230 V, then the lower plus")
+        << QStringList{"230"} << QStringList{"Command1_2"} << "2106" << "1976" << "90" << "85";
+}
+
+// After the mains voltage changes, the threshold rows show what OK will store, at the new step.
+void TestAdvancedOptionsDialog::powerRowsShowWhatOkStores() {
+    QFETCH(QStringList, voltages);
+    QFETCH(QStringList, presses);
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    QFETCH(QString, storedOn);
+    QFETCH(QString, storedOff);
+    Rig rig;
+    rig.prepare(8, "RELE");
+    rig.state.pendingLink.OPZIONE_GIA_SCELTA = "SI";
+    rig.state.link.LINK_CORRENTE.LINK_ON = "93";
+    rig.state.link.LINK_CORRENTE.LINK_OFF = "87";
+    AVANZATE dialog(rig.services(), rig.context);
+    dialog.show();
+    auto* upperRow = child<QLineEdit>(dialog, "Text7");
+    auto* lowerRow = child<QLineEdit>(dialog, "Text8");
+    QCOMPARE(upperRow->text(), QString("2100"));
+    QCOMPARE(lowerRow->text(), QString("1950"));
+    for (const QString& voltage : voltages) {
+        test::retype(child<QLineEdit>(dialog, "Text3"), voltage);
+    }
+    for (const QString& button : presses) {
+        click(dialog, button);
+    }
+    QCOMPARE(upperRow->text(), upper);
+    QCOMPARE(lowerRow->text(), lower);
+    click(dialog, "Label29_0");
+    QVERIFY(dialog.confirmed());
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_ON, storedOn);
+    QCOMPARE(rig.state.link.LINK_CORRENTE.LINK_OFF, storedOff);
 }
 
 // A clicked swatch's connector bar runs past its row's caption: the caption's text stays in front.
