@@ -63,11 +63,11 @@ std::optional<BlinkPattern> decodeBlink(const LinkCorrente& link) {
     const int off2 = fieldValue(link.LINK_TEMPO_OFF2);
     BlinkPattern pattern;
     pattern.cells = alternatingCells();
-    if (on1 == 0 && on2 == 0 && off2 == 255) {
+    if (on1 == 0 && on2 == 0 && (off2 == 0 || off2 == 255)) {
+        // No lit cell and no on time is the steady light, whether stored as such or as a composite
+        // blink with every cell dark.
         pattern.kind = BlinkPattern::Kind::Steady;
     } else if (off2 == 0) {
-        // An off time of 0 is the composite blink, a lamp that never lights included: reading it as
-        // steady would store it as always on next time.
         pattern.kind = BlinkPattern::Kind::Composite;
         byteCells(on1, pattern.cells, 0);
         byteCells(on2, pattern.cells, 8);
@@ -99,10 +99,12 @@ BlinkPanelLook blinkPanelLook(BlinkPattern::Kind kind) {
     case BlinkPattern::Kind::Composite:
         look.highlighted = 0;
         look.compositePreview = true;
+        look.cellsUsed = true;
         break;
     case BlinkPattern::Kind::Simple:
         look.highlighted = 1;
         look.simplePreview = true;
+        look.timesUsed = true;
         break;
     case BlinkPattern::Kind::Steady:
         look.highlighted = 2;

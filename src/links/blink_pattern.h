@@ -32,10 +32,10 @@ std::array<bool, 16> alternatingCells();
 // CODIFICA_LAMPEGGIO_COMPOSITO, CODIFICA_LAMPEGGIO_SEMPLICE, CODIFICA_LUCE_FISSA: the four fields.
 void encodeBlink(const BlinkPattern& pattern, LinkCorrente& link);
 
-// MOSTRA_LAMPEGGIO: the pattern stored in the four fields. The steady pattern reads as steady, any
-// pattern whose off time is 0 as composite (all cells dark included), an on time with an off time as
-// simple; anything else as nothing (the fields are then left as stored). The cells of a pattern that
-// is not composite are the alternating ones.
+// MOSTRA_LAMPEGGIO: the pattern stored in the four fields. The steady pattern, and a composite blink
+// with every cell dark, read as steady; any other pattern whose off time is 0 as composite, an on time
+// with an off time as simple; anything else as nothing (the fields are then left as stored). The cells
+// of a pattern that is not composite are the alternating ones.
 std::optional<BlinkPattern> decodeBlink(const LinkCorrente& link);
 
 // The on and off time boxes: 1 to 255 (in units of 10 ms), what they take as they are typed in and
@@ -49,11 +49,14 @@ QString clampBlinkTime(const QString& text);
 int blinkPhaseMs(const QString& timeBox);
 
 // The look of the blink panel for the chosen pattern: which of the three mode frames is highlighted
-// and which lamp is shown (0 composite, 1 simple, 2 steady), and which preview runs.
+// and which lamp is shown (0 composite, 1 simple, 2 steady), which preview runs, and which fields the
+// pattern uses (the others are greyed: what they hold is not stored).
 struct BlinkPanelLook {
     int highlighted = 0;
     bool simplePreview = false;    // Timer7/Timer8
     bool compositePreview = false; // Timer9
+    bool cellsUsed = false;        // the 16 cells of the composite blink
+    bool timesUsed = false;        // T on and T off of the simple blink
 };
 BlinkPanelLook blinkPanelLook(BlinkPattern::Kind kind);
 

@@ -246,7 +246,6 @@ void TestLinkCodecs::blinkRoundTrips_data() {
     QTest::newRow("alternating composite") << QStringList{"170", "170", "0", "0"};
     QTest::newRow("first cell only") << QStringList{"128", "0", "0", "0"};
     QTest::newRow("last cell only") << QStringList{"0", "1", "0", "0"};
-    QTest::newRow("all dark") << QStringList{"0", "0", "0", "0"};
     QTest::newRow("simple") << QStringList{"0", "1", "0", "255"};
     QTest::newRow("steady") << QStringList{"0", "0", "0", "255"};
 }
@@ -272,8 +271,9 @@ void TestLinkCodecs::storedBlinkPatterns() {
     link.LINK_TEMPO_ON2 = "0";
     link.LINK_TEMPO_OFF1 = "0";
     link.LINK_TEMPO_OFF2 = "0";
-    QCOMPARE(decodeBlink(link)->kind, BlinkPattern::Kind::Composite);
-    QCOMPARE(decodeBlink(link)->cells, (std::array<bool, 16>{}));
+    // A composite blink with every cell dark reads as the steady light.
+    QCOMPARE(decodeBlink(link)->kind, BlinkPattern::Kind::Steady);
+    QCOMPARE(decodeBlink(link)->cells, alternatingCells());
     link.LINK_TEMPO_OFF2 = "255";
     QCOMPARE(decodeBlink(link)->kind, BlinkPattern::Kind::Steady);
     QCOMPARE(decodeBlink(link)->cells, alternatingCells());
