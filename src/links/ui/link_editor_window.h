@@ -203,6 +203,7 @@ private:
     std::array<PictureButton*, 16> image6_{};
     QLineEdit* text22_ = nullptr;
     QLineEdit* text23_ = nullptr;
+    std::array<QWidget*, 4> blinkTimeControls_{}; // the simple blink's captions and boxes
     std::array<QFrame*, 3> blinkShapes_{}; // Shape5, Shape7, Shape13
     std::array<QLabel*, 3> blinkLamps_{};  // Image8, Image2, Image5
     QTimer* timer7_ = nullptr;

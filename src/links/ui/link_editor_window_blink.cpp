@@ -2,6 +2,7 @@
 // off times, the steady light, and each pattern's preview lamp.
 #include "links/ui/link_editor_window.h"
 
+#include "common/ui/greyed_control.h"
 #include "common/ui/number_box.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/text_box_guard.h"
@@ -121,6 +122,11 @@ void Form9::buildBlink() {
     label29_[1]->setGeometry(360, shapes[2].top() + 18, 110, 30);
     text22_ = newBox(frame12_, QStringLiteral("Text22"), QRect(20, 150, 56, 22));
     text23_ = newBox(frame12_, QStringLiteral("Text23"), QRect(90, 150, 56, 22));
+    for (QLabel* caption : {onCaption, offCaption}) {
+        caption->setStyleSheet(
+            QStringLiteral("QLabel { %1 } QLabel:disabled { color: #6a7480; }").arg(plainText));
+    }
+    blinkTimeControls_ = {onCaption, offCaption, text22_, text23_};
     // A time being typed may be empty or 0 for a while: it is taken as it stands, and settles at 1
     // (shown so) when the box is left or COLLEGA is clicked.
     captionNames(*onCaption, *text22_);
@@ -181,6 +187,13 @@ void Form9::applyBlinkLook(bool shown, BlinkPattern::Kind kind) {
                 .arg(blinkShapes_[i]->objectName(),
                      chosen ? QStringLiteral("4px solid #ffff00") : QStringLiteral("1px solid #5a6470")));
         blinkLamps_[i]->setVisible(chosen);
+    }
+    // What the chosen pattern does not store is greyed: a click there leaves the keyboard where it was.
+    for (PictureButton* cell : image6_) {
+        setGreyed(*cell, !look.cellsUsed);
+    }
+    for (QWidget* timeControl : blinkTimeControls_) {
+        setGreyed(*timeControl, !look.timesUsed);
     }
     if (look.compositePreview) {
         timer9_->start();

@@ -63,8 +63,10 @@ QLineEdit* newBox(QWidget* parent, const QString& name, const QRect& place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
-    box->setStyleSheet(QStringLiteral("QLineEdit { color: #101418; background: #e0e0e0; border: 1px solid #4f9fe0;"
-                                      " border-radius: 3px; padding: 0 3px; }"));
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { color: #101418; background: #e0e0e0; border: 1px solid #4f9fe0;"
+                       " border-radius: 3px; padding: 0 3px; }"
+                       " QLineEdit:disabled { color: #6a7480; background: #3a424a; border-color: #5a6470; }"));
     return box;
 }
 
