@@ -85,7 +85,8 @@ protected:
             }
             break;
         case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // A greyed box is not pressed: its value is not selected as if it were to be typed over.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && box_.isEnabled()) {
                 pointerHeld_ = true;
             }
             break;

@@ -105,6 +105,7 @@ void TestLinkEditorBlink::onlyTheChosenPatternsFieldsAreUsable() {
         QCOMPARE(off->text(), QStringLiteral("7"));
     } else {
         QCOMPARE(QApplication::focusWidget(), nullptr);
+        QVERIFY(!off->hasSelectedText()); // nothing in it looks chosen to be typed over
         QTRY_COMPARE(refusalTip(h.window), QStringLiteral("Questo campo mostra un valore: non si scrive."));
         QTest::keyClicks(h.window, QStringLiteral("7"));
         QCOMPARE(off->text(), QStringLiteral("55"));
