@@ -140,7 +140,7 @@ QStringList bridgeLink(const QString& sensor, int channel) {
 }
 
 QString sogliaLine(int channel) {
-    return QStringLiteral("Soglia impostata da TAVRO_BRIDGE  ") + QString::number(channel);
+    return QStringLiteral("Soglia  impostata  da TAVRO_BRIDGE  ") + QString::number(channel);
 }
 
 } // namespace
