@@ -20,7 +20,7 @@ public:
     // A modal message box. An empty title shows the program's own name. `safeAnswer` is the answer that
     // loses nothing and changes nothing: Enter (the default button) and Escape give it. Without one it
     // is No for a yes/no question, Cancel where there is a Cancel button, Ok otherwise; a question whose
-    // Yes is the safe answer ("suspend?", "cancel the operation?") names it.
+    // Yes is the safe answer ("suspend?") names it.
     virtual Answer message(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
                            Icon icon = Icon::None, std::optional<Answer> safeAnswer = std::nullopt) = 0;
 

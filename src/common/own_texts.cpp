@@ -667,6 +667,11 @@ Translations translations(OwnText text) {
     case OwnText::BoxFull:
         return {"Il campo è pieno: contiene al massimo %1 caratteri.", "El campo está lleno: admite como máximo %1 caracteres.",
                 "Le champ est plein : il contient %1 caractères au plus.", "Das Feld ist voll: es fasst höchstens %1 Zeichen."};
+    case OwnText::BridgeChannelMissing:
+        return {"Scrivi in FORZA CANALE TWB il canale del Web Bridge che imposta il valore (da 1 a 255).",
+                "Escriba en FORZA CANALE TWB el canal del Web Bridge que fija el valor (de 1 a 255).",
+                "Écrivez dans FORZA CANALE TWB le canal du Web Bridge qui fixe la valeur (de 1 à 255).",
+                "Schreiben Sie in FORZA CANALE TWB den Kanal des Web Bridge, der den Wert setzt (1 bis 255)."};
     }
     return {"", "", "", ""};
 }

@@ -207,11 +207,13 @@ enum class OwnText {
     CloneCodeComplete,
     // A character typed into a box that holds as many as it takes ("%1").
     BoxFull,
+    // The web bridge chosen as the source of a reference value with no channel in "FORZA CANALE TWB".
+    BridgeChannelMissing,
     // A new text goes above this line, and lastOwnText names it when it is the last.
 };
 
 // The last of the texts, so that all of them can be walked.
-inline constexpr OwnText lastOwnText = OwnText::BoxFull;
+inline constexpr OwnText lastOwnText = OwnText::BridgeChannelMissing;
 
 // The text in `language`.
 QString ownText(OwnText text, Language language);

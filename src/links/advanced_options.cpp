@@ -1,6 +1,7 @@
 #include "links/advanced_options.h"
 
 #include "common/dialog_service.h"
+#include "common/own_texts.h"
 #include "common/state/program_state.h"
 #include "common/state/point_table.h"
 #include "common/text_number.h"
@@ -10,6 +11,9 @@
 
 namespace quendel {
 namespace {
+
+// The key of the bridge entry of the source list: this plus the channel.
+constexpr double bridgeSourceKey = 1000000;
 
 bool isThresholdPage(int page) {
     return page == 4 || page == 8;
@@ -189,7 +193,7 @@ SourceChoice chooseSource(qint64 key, PendingLinkState& options, bool serviceMod
     if (key > -1) {
         options.SORGENTE_ANALOGICA = static_cast<double>(key);
     }
-    if (options.SORGENTE_ANALOGICA > 1000000) {
+    if (options.SORGENTE_ANALOGICA > bridgeSourceKey) {
         choice.bridge = true;
         choice.showChannelBox = serviceMode;
         choice.channelText = options.CANALE_LIBERO > 0 ? QString::number(options.CANALE_LIBERO) : QString();
@@ -220,12 +224,20 @@ AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls
         link.LINK_ON = controls.text2;
     } else if (isSourcePage(page)) {
         if (options.SORGENTE_ANALOGICA == 0) {
+            // Yes gives up the pending link and both points chosen: No is the answer that loses nothing.
             const DialogService::Answer answer = dialogs.message(texts.text(221), texts.text(216),
                                                                  DialogService::Buttons::YesNo,
                                                                  DialogService::Icon::Question,
-                                                                 DialogService::Answer::Yes);
+                                                                 DialogService::Answer::No);
             advanced.ESITO_AVANZATE = answer == DialogService::Answer::Yes ? QStringLiteral("SI")
                                                                             : QStringLiteral("NO");
+        } else if (options.SORGENTE_ANALOGICA >= bridgeSourceKey && typedBridgeChannel(controls.text4) == 0) {
+            // The bridge without a channel would store no link at all: typed in service mode, none
+            // left to offer otherwise.
+            dialogs.message(controls.channelBoxShown ? ownText(OwnText::BridgeChannelMissing, texts.language())
+                                                     : QStringLiteral("TUTTI I CANALI DISPONIBILI SONO USATI"),
+                            texts.text(216));
+            advanced.ESITO_AVANZATE = QStringLiteral("NO");
         }
     } else if (isThresholdPage(page)) {
         const ThresholdKind kind = page == 4 ? ThresholdKind::Temperature : ThresholdKind::Power;

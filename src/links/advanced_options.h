@@ -70,6 +70,7 @@ struct AdvancedControls {
     bool check5 = false; // event on change of state
     bool check3 = false; // "USA I VALORI DELL 'ULTIMA ACCENSIONE"
     QString text4;       // bridge channel (service mode)
+    bool channelBoxShown = false; // Text4 is shown: the channel is typed there
     QStringList effectFields = QStringList(effect::valueCount);
     std::array<bool, effect::valueCount> converted{}; // fields shown in red (a stored percentage)
     std::array<bool, 3> check1{}; // per-channel events
@@ -126,7 +127,10 @@ inline constexpr NumberField serviceChannelField{.maximum = canaliWebBridge, .di
 // The channel in the bridge channel box: 0 when it holds none.
 qint16 typedBridgeChannel(const QString& text);
 
-// The commit of the dialog: index 0 is the OK of the options panel, 1 that of the effect panel.
+// The commit of the dialog: index 0 is the OK of the options panel, 1 that of the effect panel. On a
+// source page the OK asks, when no source is chosen, whether to give the link up (No, which Enter and
+// Escape give, keeps the dialog open); with the bridge chosen but no channel for it, it says so and
+// the dialog stays open.
 struct AdvancedCommit {
     bool closes = true;
     QString optionsNote;       // the link editor's Label19

@@ -5,7 +5,7 @@
 #include "common/state/state_draft.h"
 #include "store/database_guard.h"
 #include "store/link_reader.h"
-#include "store/link_store.h"
+#include "store/reference_value_link.h"
 #include "texts/interface_texts.h"
 
 namespace quendel {
@@ -75,10 +75,13 @@ void LinkEditor::deleteShownLink() {
     }
     if (s_.dialogs.message(text(305), QString(), DialogService::Buttons::YesNo) == DialogService::Answer::Yes) {
         // A delete the project refuses is told, and leaves the link shown and the state as they were.
+        // The link goes whole: a reference-value link with the row of its source, whose bridge
+        // channel is free again.
+        QList<int> freedChannels;
         const bool deleted = showingSaveErrors(s_.dialogs, s_.texts, s_.database, [&] {
             changingStateOnSuccess(s_.state, [&](ProgramState& state) {
                 state.link.ID_LINK = view_.shownLinkId;
-                LinkStore(s_.database, state).CANCELLA_LINK();
+                freedChannels = deleteWholeLink(s_.database, view_.shownLinkId);
             });
         });
         if (!deleted) {
@@ -87,6 +90,9 @@ void LinkEditor::deleteShownLink() {
         view_.commandLinks.clear();
         view_.userLinks.clear();
         TIPO_COMANDO_.clear();
+        view_.managementShown = false;
+        reload(freedChannels.isEmpty() ? Reload::LinkDependent : Reload::Everything);
+        return;
     }
     view_.managementShown = false;
     reload(Reload::LinkDependent);

@@ -10,6 +10,7 @@
 #include "store/link_reader.h"
 #include "store/link_store.h"
 #include "store/project_database.h"
+#include "store/reference_value_link.h"
 #include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
 
@@ -34,7 +35,9 @@ constexpr double bridgeSourceBase = 1000000;
 
 // One step of the plan that the questions produce and the transaction then carries out.
 struct Step {
-    enum class Kind { Delete, Append, NameBridgeChannel };
+    // DeleteLink takes a stored link whole (a reference-value link with its source's rows), DeleteRow
+    // one row and its follow-on row.
+    enum class Kind { DeleteLink, DeleteRow, Append, NameBridgeChannel };
     Kind kind = Kind::Append;
     qint64 id = 0;
     LinkCorrente row;
@@ -93,7 +96,10 @@ private:
         database_.transaction([&] {
             for (const Step& step : std::as_const(plan_)) {
                 switch (step.kind) {
-                case Step::Kind::Delete:
+                case Step::Kind::DeleteLink:
+                    deleteWholeLink(database_, step.id);
+                    break;
+                case Step::Kind::DeleteRow:
                     state_.link.ID_LINK = step.id;
                     store.CANCELLA_LINK();
                     break;
@@ -112,7 +118,14 @@ private:
     }
 
     void append() { plan_.append(Step{Step::Kind::Append, 0, link(), 0}); }
-    void remove(qint64 id) { plan_.append(Step{Step::Kind::Delete, id, {}, 0}); }
+    // The stored link whose main row is `id` is replaced: all its rows go.
+    void replace(qint64 id) {
+        plan_.append(Step{Step::Kind::DeleteLink, id, {}, 0});
+        for (qint64 row : wholeLinkRows(database_, id)) {
+            going_.insert(row);
+        }
+    }
+    void removeRow(qint64 id) { plan_.append(Step{Step::Kind::DeleteRow, id, {}, 0}); }
 
     // CERCA_LINK_E for the pair the pending link names: "NUOVO", "ESISTE_GIA" or "IMPOSTA".
     QString findPair() {
@@ -171,7 +184,7 @@ private:
             append();
         } else if (found == esisteGia) {
             if (overwriteAgreed()) {
-                remove(state_.link.ID_LINK);
+                replace(state_.link.ID_LINK);
                 link().LINK_NOTE.clear();
                 append();
             } else {
@@ -299,7 +312,7 @@ private:
             return;
         }
         for (qint64 id : std::as_const(existing)) {
-            remove(id);
+            replace(id);
         }
         skipped_ = false;
         const int chosenInput = link().LINK_NUMERO_INGRESSO.toInt();
@@ -344,6 +357,10 @@ private:
             showIncongruence(223);
             return;
         }
+        if (bridge && bridgeChannelOfAnotherLink(o.CANALE_LIBERO)) {
+            showIncongruence(224);
+            return;
+        }
         LinkCorrente& l = link();
         const QString output = QString::number(l.LINK_NUMERO_USCITA.toInt());
         setChar(l.LINK_MODO, modo_char::comparedValue, u'1');
@@ -366,14 +383,15 @@ private:
 
         if (!skipped_) {
             const QString found = findPair();
-            if (found == nuovo) {
+            if (found == nuovo || (found == imposta && going_.contains(state_.link.ID_LINK))) {
+                // New, or the link's own reference row, which goes with the link it replaces.
                 append();
             } else if (found == imposta) {
-                remove(state_.link.ID_LINK);
+                removeRow(state_.link.ID_LINK);
                 append();
             } else if (found == esisteGia) {
                 if (overwriteAgreed()) {
-                    remove(state_.link.ID_LINK);
+                    replace(state_.link.ID_LINK);
                     append();
                 } else {
                     skipped_ = true;
@@ -385,6 +403,23 @@ private:
         if (bridge && !skipped_) {
             plan_.append(Step{Step::Kind::NameBridgeChannel, 0, {}, o.CANALE_LIBERO});
         }
+    }
+
+    // Whether the user point already takes its value from bridge channel `channel` through another
+    // link than the one stored: that link's row is not taken over.
+    bool bridgeChannelOfAnotherLink(int channel) {
+        const LinkCorrente& l = link();
+        const QueryResult rows = database_.query(
+            QStringLiteral("SELECT ID FROM associazioni WHERE identificativoRX = ? AND identificativoTX = ? AND note = ?"),
+            {l.LINK_ID_RX, codiceWebBridge + u'/' + QString::number(channel), notaValoreRiferimento});
+        const std::optional<qint64> main = mainRowOfPair(database_, l.LINK_ID_RX, l.LINK_ID_TX);
+        const std::optional<OwnReferenceRow> own = main ? ownReferenceRow(database_, *main) : std::nullopt;
+        for (const ResultRow row : rows) {
+            if (!own || row.integer(QStringLiteral("ID")) != own->id) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void SCRIVI_COLLEGAMENTO_MESSAGGI() {
@@ -463,6 +498,8 @@ private:
     const InterfaceTexts& texts_;
     const StoreRequest& request_;
     QList<Step> plan_;
+    // The stored rows the plan deletes with the links it replaces.
+    QSet<qint64> going_;
     // SCRITTURA_SALTATA: the main row just offered is not written, nor its follow-on rows.
     bool skipped_ = false;
 };

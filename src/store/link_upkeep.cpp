@@ -4,7 +4,9 @@
 #include "common/text_number.h"
 #include "store/link_encoding.h"
 #include "store/project_database.h"
+#include "store/reference_value_link.h"
 #include "store/sql_match.h"
+#include "store/web_bridge_channels.h"
 
 #include <QHash>
 #include <QSet>
@@ -157,18 +159,32 @@ void LinkUpkeep::ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO) {
         }
 
         // The walk in ID order: a matching row goes, and the follow-on row right after it goes with it
-        // without being examined itself.
+        // without being examined itself. A reference-value link goes whole: the half on the module
+        // takes the other half with it, and a bridge channel no link uses any more is free again.
         QSet<qint64> takenAsFollowOn;
+        QList<qint64> going;
         for (const ResultRow row : matching) {
             const qint64 id = row.integer(QStringLiteral("ID"));
             if (takenAsFollowOn.contains(id)) {
                 continue;
             }
-            database_.execute(QStringLiteral("DELETE FROM associazioni WHERE ID = ?"), {id});
+            going.append(id);
             if (followOn.contains(id + 1)) {
-                database_.execute(QStringLiteral("DELETE FROM associazioni WHERE ID = ?"), {id + 1});
+                going.append(id + 1);
                 takenAsFollowOn.insert(id + 1);
             }
+            for (qint64 other : wholeLinkRows(database_, id)) {
+                if (!going.contains(other)) {
+                    going.append(other);
+                }
+            }
+        }
+        const QList<int> channels = bridgeChannelsOfRows(database_, going);
+        for (qint64 id : std::as_const(going)) {
+            database_.execute(QStringLiteral("DELETE FROM associazioni WHERE ID = ?"), {id});
+        }
+        for (int channel : channels) {
+            freeBridgeChannel(database_, channel);
         }
     });
 }

@@ -27,8 +27,10 @@ public:
     // characters: bus address and type), on both ends.
     void AGGIORNA_NUMEROMODULO_NEI_LINK();
 
-    // Deletes every link with an end on module `NUMERO`, each with the follow-on row right after it.
-    // NUMERO_RIGHE becomes the number of link rows before the deletion.
+    // Deletes every link with an end on module `NUMERO`, each with the follow-on row right after it; a
+    // reference-value link goes whole (its main row and its source's rows), and the bridge channels
+    // no link uses any more are free again. NUMERO_RIGHE becomes the number of link rows before the
+    // deletion.
     void ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO);
 
 private:

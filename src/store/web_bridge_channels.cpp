@@ -4,7 +4,7 @@
 #include "store/free_bridge_channel.h"
 #include "store/project_database.h"
 #include "store/punto_modulo.h"
-#include "store/user_point_links.h"
+#include "store/reference_value_link.h"
 
 namespace quendel {
 namespace {
@@ -57,20 +57,35 @@ void MODIFICA_TWB(ProjectDatabase& database, int canale) {
                      {QStringLiteral("CANALE  ") + number, codiceWebBridge, number});
 }
 
+void freeBridgeChannel(ProjectDatabase& database, int canale) {
+    if (bridgeChannelTaken(database, canale, 0)) {
+        return;
+    }
+    database.execute(QStringLiteral("UPDATE nick SET nick = '' WHERE codice = ? AND numero_filo = ?"),
+                     {codiceWebBridge, QString::number(canale)});
+}
+
+QString bridgeEntryText(const QString& canale) {
+    return QStringLiteral("Tavro Web Bridge  canale ") + canale;
+}
+
 ElencoSorgenti ELENCO_ANALOGICI(const ProjectDatabase& database, DialogService& dialogs,
                                 const RichiestaSorgenti& richiesta, const InterfaceTexts& testo) {
     ElencoSorgenti result;
-    result.CANALE_LIBERO = CERCA_CANALE(database, dialogs);
+    // A stored link keeps the channel of its own bridge row, never that of another link of the same
+    // user point; a link without one is offered the free channel.
+    std::optional<OwnReferenceRow> own;
     if (richiesta.OPZIONE_GIA_SCELTA == u"SI") {
-        // The stored link keeps its channel; without a stored reference value the free one stays.
-        const QString stored =
-            LEGGI_ASSOCIATI_A_UTILIZZATORE(database, richiesta.LINK_ID_RX, testo).INGRESSO_RIFERIMENTO;
-        if (!stored.isEmpty()) {
-            result.CANALE_LIBERO = static_cast<qint16>(roundHalfEven(numericValue(stored)));
+        if (const std::optional<qint64> main = mainRowOfPair(database, richiesta.LINK_ID_RX, richiesta.LINK_ID_TX)) {
+            own = ownReferenceRow(database, *main);
         }
     }
-    const QString channel = QString::number(result.CANALE_LIBERO);
-    result.voci.append({QStringLiteral("Tavro Web Bridge  canale ") + channel, chiaveWebBridge + result.CANALE_LIBERO});
+    if (own && own->bridge && own->channel >= 1 && own->channel <= canaliWebBridge) {
+        result.CANALE_LIBERO = static_cast<qint16>(own->channel);
+    } else {
+        result.CANALE_LIBERO = CERCA_CANALE(database, dialogs);
+    }
+    result.voci.append({bridgeEntryText(QString::number(result.CANALE_LIBERO)), chiaveWebBridge + result.CANALE_LIBERO});
 
     const QueryResult rows = database.query(
         QStringLiteral("SELECT ID, nick, note, modo, riserva FROM nick WHERE tipologia = 'INPUT' ORDER BY nick, ID"));

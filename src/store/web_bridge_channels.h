@@ -27,6 +27,9 @@ void AGGIUNGI_TWB(ProjectDatabase& database, qint64 ultimoProgressivo);
 // A channel without a row changes nothing.
 void MODIFICA_TWB(ProjectDatabase& database, int canale);
 
+// Takes the name back from channel `canale` once no link uses it any more: its row reads "" again.
+void freeBridgeChannel(ProjectDatabase& database, int canale);
+
 // One entry of the source list of a reference-value link (AVANZATE.Combo2).
 struct VoceSorgente {
     QString testo;
@@ -39,8 +42,12 @@ struct VoceSorgente {
 struct RichiestaSorgenti {
     QString OPZIONE_GIA_SCELTA; // "SI" when the mode shown is the one already stored in the link
     QString ID_COMANDO;         // ID of the command point's row, left out of the list
-    QString LINK_ID_RX;         // the user point, whose stored reference value names the channel
+    QString LINK_ID_RX;         // the link being shown again: its user point
+    QString LINK_ID_TX;         // and its command, whose own reference row names the channel
 };
+
+// The text of the bridge entry of the source list for the channel written `canale`.
+QString bridgeEntryText(const QString& canale);
 
 struct ElencoSorgenti {
     QList<VoceSorgente> voci; // the bridge entry first, then the inputs in name order
@@ -49,8 +56,9 @@ struct ElencoSorgenti {
 };
 
 // The sources of a reference value: the bridge channel to use, then every named analog input,
-// temperature reference and chronothermostat input of the project. May show the message of
-// CERCA_CANALE.
+// temperature reference and chronothermostat input of the project. A stored link shown again keeps
+// the channel of its own bridge row; otherwise the channel is the free one of CERCA_CANALE, whose
+// message may be shown.
 ElencoSorgenti ELENCO_ANALOGICI(const ProjectDatabase& database, DialogService& dialogs,
                                 const RichiestaSorgenti& richiesta, const InterfaceTexts& testo);
 

@@ -153,6 +153,34 @@ void storedThresholdsDiffer(DialogService& boxes, Asked& asked, Qt::Key key) {
     QCOMPARE(h.linkRows(), stored);
 }
 
+// OK on the source page of the advanced options with no source chosen: the answer keeps the dialog
+// open, and once it is left the pending link with both points.
+void noSourceChosen(DialogService& boxes, Asked& asked, Qt::Key key) {
+    test::LinkEditorHarness h(QStringLiteral("link_editor.sql"), &boxes, {QStringLiteral("window_walk_sensors.sql")});
+    const QStringList stored = h.linkRows();
+    std::optional<bool> keptOpen;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        if (!keptOpen) {
+            answerNextWith(key, asked);
+            test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
+            keptOpen = dialog.isVisible();
+        }
+        QWidget* keyboard = QApplication::focusWidget();
+        QTest::keyClick(keyboard != nullptr ? keyboard : &dialog, Qt::Key_Escape);
+    };
+    h.pickUser(QStringLiteral("Luce sala "), 9);
+    h.pickCommand(QStringLiteral("Sonda luce"));
+    h.clickOption(2);
+    h.clickControl(QStringLiteral("Label29_0"));
+    QTRY_VERIFY(keptOpen && !QApplication::activeModalWidget());
+    QVERIFY(asked.asked);
+    QVERIFY(*keptOpen);
+    QCOMPARE(h.users()->currentText(), QStringLiteral("Luce sala "));
+    QCOMPARE(h.commands()->currentText(), QStringLiteral("Sonda luce"));
+    QVERIFY(h.control<QTimer>("Timer1")->isActive());
+    QCOMPARE(h.linkRows(), stored);
+}
+
 // The display editor on a module of its own, stored as "Ingresso" with one message.
 struct DisplayEditorRig {
     explicit DisplayEditorRig(DialogService& boxes) : boxes(boxes) {
@@ -240,6 +268,7 @@ const std::map<QString, Scenario>& scenarios() {
         {"link editor: delete the stored link", {storedLinkDeleted}},
         {"link editor: leave with the link not stored", {pendingLinkLeft}},
         {"link editor: keep the stored thresholds", {storedThresholdsDiffer}},
+        {"advanced options: no source chosen for the value", {noSourceChosen}},
         {"display editor: delete the module", {displayModuleDeleted}},
         {"display editor: leave without saving", {displayEditorLeftWithAChange}},
     };
@@ -274,6 +303,9 @@ void TestQuestionsKeepWhatIsStored::enterAndEscapeKeepWhatIsStored_data() {
         {"link editor: leave with the link not stored", QMessageBox::No},
         // "Vuoi mantenere i precedenti valori?": Yes keeps them.
         {"link editor: keep the stored thresholds", QMessageBox::Yes},
+        // "Non è stato selezionato chi imposta il valore / Vuoi annullare l'operazione ?": No keeps the
+        // options open, the pending link and both points.
+        {"advanced options: no source chosen for the value", QMessageBox::No},
         // "Lo vuoi eliminare ?": No keeps the module.
         {"display editor: delete the module", QMessageBox::No},
         // "Vuoi veramente uscire senza salvare ?": No stays.

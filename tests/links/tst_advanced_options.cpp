@@ -1,3 +1,4 @@
+#include "common/own_texts.h"
 #include "links/advanced_options.h"
 #include "links/pending_link.h"
 
@@ -163,7 +164,13 @@ void TestAdvancedOptions::sourcePageWithoutSource() {
     const SourceChoice bridge = chooseSource(1000007, c.options, true);
     QVERIFY(bridge.bridge && bridge.showChannelBox);
     QVERIFY(!bridge.showNote);
-    QVERIFY(c.run({}).closes);
+    // The bridge with no channel for it (none was left to offer): told, and the dialog stays open.
+    c.dialogs.clear();
+    QVERIFY(!c.run({}).closes);
+    QCOMPARE(c.dialogs.shownTexts(), QStringList{"TUTTI I CANALI DISPONIBILI SONO USATI"});
+    AdvancedControls withChannel;
+    withChannel.text4 = "7";
+    QVERIFY(c.run(withChannel).closes);
     QCOMPARE(c.advanced.ESITO_AVANZATE, QString());
 }
 
@@ -300,7 +307,8 @@ void TestAdvancedOptions::serviceChannelBox_data() {
 }
 
 // The bridge channel box shows the channel proposed (nothing when none is left) and the link keeps
-// the channel the box holds at OK, exactly.
+// the channel the box holds at OK, exactly; a box that holds no channel is told at OK, and the dialog
+// stays open.
 void TestAdvancedOptions::serviceChannelBox() {
     QFETCH(qint16, proposed);
     QFETCH(QString, shown);
@@ -312,6 +320,13 @@ void TestAdvancedOptions::serviceChannelBox() {
     QCOMPARE(chooseSource(1000000 + proposed, c.options, true).channelText, shown);
     AdvancedControls controls;
     controls.text4 = typed;
+    controls.channelBoxShown = true;
+    if (stored == 0) {
+        QVERIFY(!c.run(controls).closes);
+        QCOMPARE(c.dialogs.shownTexts(), QStringList{ownText(OwnText::BridgeChannelMissing, Language::Italian)});
+        QCOMPARE(c.options.CANALE_LIBERO, proposed);
+        return;
+    }
     QVERIFY(c.run(controls).closes);
     QCOMPARE(c.options.CANALE_LIBERO, stored);
 }

@@ -1,5 +1,7 @@
 #include "common/state/interface_state.h"
+#include "common/state/program_state.h"
 #include "store/free_bridge_channel.h"
+#include "store/link_upkeep.h"
 #include "store/project_database.h"
 #include "store/punto_modulo.h"
 #include "store/web_bridge_channels.h"
@@ -39,6 +41,7 @@ private slots:
     void freeChannel();
     void sourceList();
     void sourceListKeepsTheStoredChannel();
+    void moduleDeletionTakesTheBridgeRows();
 
 private:
     ProjectDatabase& project(const QString& fixture);
@@ -182,16 +185,65 @@ void TestWebBridge::sourceList() {
     QCOMPARE(sources.TIPO_INGRESSO, QString("z"));
 }
 
+// Two reference values of the user point 0A1B12/7 from the bridge, channels 9 and 4, each link of four
+// rows: main row, second page, bridge row, second page.
+void addTwoBridgeLinks(ProjectDatabase& db) {
+    CONTROLLA_PRESENZA_TWB(db, 7);
+    const auto link = [&](qint64 id, const QString& source, const QString& sourceName, int channel) {
+        const QString number = QString::number(channel);
+        db.execute("INSERT INTO associazioni (ID, identificativoRX, numero_uscita, nick_ricevente, identificativoTX, "
+                   "numero_ingresso, nick_trasmittente, opzione, modo_, on_, off_, note) VALUES "
+                   "(?, '0A1B12/7', '7', 'LUCE 7', ?, '1', ?, 'A', '010000002', '7', '0', ''), "
+                   "(?, '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA'), "
+                   "(?, '0A1B12/7', '7', 'LUCE 7', ?, ?, 'TAVRO_BRIDGE', 'a', '01000000X', '0', '7', "
+                   "'IMPOSTA IL VALORE DI RIFERIMENTO'), "
+                   "(?, '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA')",
+                   {id, source, sourceName, id + 1, id + 2, "FFFEFF/" + number, number, id + 3});
+        MODIFICA_TWB(db, channel);
+    };
+    link(10, "0C0E0B/1", "SONDA", 9);
+    link(14, "0C0E0B/5", "ANALOGICO SCELTO", 4);
+}
+
+QStringList namedChannels(const ProjectDatabase& db) {
+    QStringList named;
+    for (const ResultRow row : db.query("SELECT numero_filo FROM nick WHERE codice = 'FFFEFF' AND nick <> '' ORDER BY ID")) {
+        named.append(row.text("numero_filo"));
+    }
+    return named;
+}
+
 void TestWebBridge::sourceListKeepsTheStoredChannel() {
     ProjectDatabase& db = project("web_bridge.sql");
+    addTwoBridgeLinks(db);
     test::ScriptedDialogService dialogs;
-    const ElencoSorgenti stored = ELENCO_ANALOGICI(db, dialogs, {"SI", "", "0A1B12/3"}, texts_);
-    QCOMPARE(stored.CANALE_LIBERO, qint16(2));
-    QCOMPARE(stored.voci.first(), (VoceSorgente{"Tavro Web Bridge  canale 2", 1000002}));
-    // Without a stored reference value the free channel is shown.
-    const ElencoSorgenti none = ELENCO_ANALOGICI(db, dialogs, {"SI", "", "0A1B12/9"}, texts_);
-    QCOMPARE(none.CANALE_LIBERO, qint16(6));
+    // Each link shown again offers its own channel, not that of the other link of its user point.
+    const ElencoSorgenti first = ELENCO_ANALOGICI(db, dialogs, {"SI", "", "0A1B12/7", "0C0E0B/1"}, texts_);
+    QCOMPARE(first.CANALE_LIBERO, qint16(9));
+    QCOMPARE(first.voci.first(), (VoceSorgente{"Tavro Web Bridge  canale 9", 1000009}));
+    const ElencoSorgenti second = ELENCO_ANALOGICI(db, dialogs, {"SI", "", "0A1B12/7", "0C0E0B/5"}, texts_);
+    QCOMPARE(second.CANALE_LIBERO, qint16(4));
+    // A bridge row no main row owns, and a new pair: the free channel.
+    QCOMPARE(ELENCO_ANALOGICI(db, dialogs, {"SI", "", "0A1B12/3", ""}, texts_).CANALE_LIBERO, qint16(10));
+    const ElencoSorgenti none = ELENCO_ANALOGICI(db, dialogs, {"SI", "", "0A1B12/9", "0C0E0B/1"}, texts_);
+    QCOMPARE(none.CANALE_LIBERO, qint16(10));
     QCOMPARE(none.voci.size(), 6); // the command point is not left out this time
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+// A deleted command module takes the whole of its reference-value links: the bridge rows go with
+// their main rows, and their channels are free again; the other bridge links stay.
+void TestWebBridge::moduleDeletionTakesTheBridgeRows() {
+    ProjectDatabase& db = project("web_bridge.sql");
+    addTwoBridgeLinks(db);
+    ProgramState state;
+    LinkUpkeep(db, state).ELIMINA_COLLEGAMENTI_DEL_MODULO("0C0E0B");
+    QStringList left;
+    for (const ResultRow row : db.query("SELECT ID FROM associazioni ORDER BY ID")) {
+        left.append(QString::number(row.integer("ID")));
+    }
+    QCOMPARE(left, (QStringList{"1", "2", "3"}));
+    QCOMPARE(namedChannels(db), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestWebBridge)

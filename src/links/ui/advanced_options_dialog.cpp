@@ -13,6 +13,7 @@
 #include "links/link_editor_rules.h"
 #include "links/thresholds.h"
 #include "links/ui/light_effect_panel.h"
+#include "store/database_guard.h"
 #include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
 
@@ -190,6 +191,12 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     // and never changes what it holds by itself.
     text4_ = newNumberBox(frame6_, QStringLiteral("Text4"), QRect(280, 74, 80, 28), serviceChannelField);
     captionNames(*label12_, *text4_);
+    // The bridge entry of the source list names the channel the box holds.
+    connect(text4_, &QLineEdit::textChanged, this, [this](const QString& channel) {
+        if (combo2_->count() > 0) {
+            combo2_->setItemText(0, bridgeEntryText(channel.trimmed()));
+        }
+    });
 
     frame7_ = newPanel(frame, QStringLiteral("Frame7"), area);
     shape9_ = new QFrame(frame7_);
@@ -272,7 +279,9 @@ void AVANZATE::PREPARA_PAGINA_AVANZATE() {
     if (panels_.source) {
         const ElencoSorgenti sources = ELENCO_ANALOGICI(
             services_.database, services_.dialogs,
-            {state.pendingLink.OPZIONE_GIA_SCELTA, context_.ID_COMANDO, state.link.LINK_CORRENTE.LINK_ID_RX}, texts);
+            {state.pendingLink.OPZIONE_GIA_SCELTA, context_.ID_COMANDO, state.link.LINK_CORRENTE.LINK_ID_RX,
+             state.link.LINK_CORRENTE.LINK_ID_TX},
+            texts);
         state.pendingLink.CANALE_LIBERO = sources.CANALE_LIBERO;
         combo2_->clear();
         for (const VoceSorgente& entry : sources.voci) {
@@ -387,20 +396,29 @@ void AVANZATE::Combo2_Click(int index) {
     if (index < 0) {
         return;
     }
-    frame9_->hide();
     const qint64 key = combo2_->itemData(index).toLongLong();
-    // The bridge chosen again while its channel box shows: the channel there, typed or offered, stays.
-    const bool chosenAgain = text4_->isVisible() && index == chosenSource_;
+    // The first choice of the bridge writes its channel rows into the project. A project that cannot
+    // take them says why, and the choice is undone: the list shows the source chosen before.
+    const PendingLinkState before = services_.state.pendingLink;
+    SourceChoice choice;
+    if (!showingSaveErrors(services_.dialogs, services_.texts, services_.database, [&] {
+            choice = chooseSourceInProject(services_.database, services_.state, key, context_.MODO_ASSISTENZA);
+        })) {
+        services_.state.pendingLink = before;
+        combo2_->setCurrentIndex(chosenSource_);
+        return;
+    }
+    frame9_->hide();
     chosenSource_ = index;
-    const SourceChoice choice =
-        chooseSourceInProject(services_.database, services_.state, key, context_.MODO_ASSISTENZA);
     if (!choice.bridge) {
         return;
     }
     text4_->setVisible(choice.showChannelBox);
     label12_->setVisible(choice.showChannelBox);
-    if (!chosenAgain) {
+    // The channel offered, once: a channel typed over it stays through any other choice.
+    if (!channelGiven_) {
         text4_->setText(choice.channelText);
+        channelGiven_ = true;
     }
     if (choice.showNote) {
         label2_->setText(bridgeThermostatNote());
@@ -447,6 +465,7 @@ AdvancedControls AVANZATE::readControls() const {
     controls.check5 = check5_->isChecked();
     controls.check3 = panels_.effect != EffectPage::None && frame8_->useLastSwitchOn();
     controls.text4 = text4_->text();
+    controls.channelBoxShown = !text4_->isHidden();
     controls.effectFields = session_->fields();
     controls.check1 = frame8_->channelEvents();
     return controls;

@@ -114,6 +114,9 @@ private:
     QStringList typedAtOpening_;
     // The entry of the source list chosen last, -1 none.
     int chosenSource_ = -1;
+    // The bridge's channel box has been given its channel: from then on it keeps what it holds,
+    // whatever source is chosen in between.
+    bool channelGiven_ = false;
     AdvancedCommit outcome_;
     bool committed_ = false;
     std::unique_ptr<LightEffectSession> session_;
