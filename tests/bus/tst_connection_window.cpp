@@ -57,6 +57,7 @@ private slots:
     void aPathTypedAndNotAddedIsThereAtTheNextOpening();
     void deviceListSpeaksTheUsersLanguage();
     void aClickOnAShownValueSaysSoAndKeysChangeNothing();
+    void aClickOnAHeadingOnLineKeepsTheLineShown();
     void enterPressesEveryButton_data();
     void enterPressesEveryButton();
     void screenshot();
@@ -369,6 +370,33 @@ void TestConnectionWindow::aClickOnAShownValueSaysSoAndKeysChangeNothing() {
         QCOMPARE(path->text(), QString("/dev/"));
         path->clear();
     }
+}
+
+// On line, a click on either heading reads the device list again and gives the keyboard to what the
+// heading names: the port in use stays chosen, the status still says ON_LINE, and the line stays
+// open on it.
+void TestConnectionWindow::aClickOnAHeadingOnLineKeepsTheLineShown() {
+    const TextBoxGuard guard;
+    WindowFixture f(3, 2);
+    QVERIFY(f.search.CONNETTI());
+    f.window.show();
+    test::backInFront(&f.window);
+
+    auto* ports = f.child<QComboBox>("ComboCOM");
+    auto* status = f.child<QLabel>("Label1");
+    const std::pair<const char*, QWidget*> headings[]{{"Label3_0", ports},
+                                                       {"Label3_1", f.child<QPushButton>("Command4")}};
+    for (const auto& [heading, named] : headings) {
+        test::click(f.child<QLabel>(heading));
+        QCOMPARE(QApplication::focusWidget(), named);
+        QCOMPARE(ports->currentData().toInt(), 2);
+        QVERIFY(ports->currentText().startsWith("COM2"));
+        QCOMPARE(status->text(), QString("ON_LINE  su comm    2"));
+        QCOMPARE(f.child<QLabel>("Label3_0")->text(), QString("ELENCO PORTE SERIALI"));
+        QCOMPARE(f.state.bus.PORTA_COM, 2);
+        QCOMPARE(f.link.openDevicePath(), test::BusFixture::port(2));
+    }
+    QVERIFY(f.window.isVisible());
 }
 
 void TestConnectionWindow::screenshot() {

@@ -1,8 +1,10 @@
 #include "common/ui/enter_presses_buttons.h"
 #include "common/ui/picture_button.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,8 +15,8 @@ using namespace quendel;
 
 namespace {
 
-// A window of `kind` with a push button, a picture button and a third button that, in a dialog, is
-// the dialog's default one.
+// A window of `kind` with a push button, a picture button, a tick box, two choices (the first chosen)
+// and a last button that, in a dialog, is the dialog's default one.
 struct Window {
     explicit Window(const QString& kind) {
         if (kind == u"window") {
@@ -25,10 +27,14 @@ struct Window {
         auto* layout = new QVBoxLayout(window.get());
         push = new QPushButton(QStringLiteral("STAMPA"), window.get());
         picture = newTextButton(window.get(), QStringLiteral("picture"), QStringLiteral("CHIUDE"), QRect(), 10);
+        tick = new QCheckBox(QStringLiteral("Ricaricabile"), window.get());
+        chosen = new QRadioButton(QStringLiteral("RELE"), window.get());
+        choice = new QRadioButton(QStringLiteral("SPIA"), window.get());
+        chosen->setChecked(true);
         fallback = new QPushButton(QStringLiteral("ESCI"), window.get());
-        layout->addWidget(push);
-        layout->addWidget(picture);
-        layout->addWidget(fallback);
+        for (QWidget* control : std::initializer_list<QWidget*>{push, picture, tick, chosen, choice, fallback}) {
+            layout->addWidget(control);
+        }
         if (kind == u"dialog, no default") {
             push->setAutoDefault(false);
             fallback->setAutoDefault(false);
@@ -43,6 +49,9 @@ struct Window {
     std::unique_ptr<QWidget> window;
     QPushButton* push;
     PictureButton* picture;
+    QCheckBox* tick;
+    QRadioButton* chosen;
+    QRadioButton* choice;
     QPushButton* fallback;
     int pictureClicks = 0;
 };
@@ -66,7 +75,8 @@ void TestEnterPressesButtons::enterPressesTheFocusedButton_data() {
 }
 
 // In any window, Enter presses the button the keyboard is on, once, and no other (not the dialog's
-// default one); on a disabled button it presses nothing.
+// default one): a push button is pressed, a tick box ticked and cleared, a choice chosen. On a disabled
+// button it presses nothing.
 void TestEnterPressesButtons::enterPressesTheFocusedButton() {
     QFETCH(QString, kind);
     QFETCH(Qt::Key, key);
@@ -83,6 +93,19 @@ void TestEnterPressesButtons::enterPressesTheFocusedButton() {
     w.picture->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.picture, key, keypad);
     QCOMPARE(w.pictureClicks, 1);
+
+    w.tick->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.tick, key, keypad);
+    QVERIFY(w.tick->isChecked());
+    QTest::keyClick(w.tick, key, keypad);
+    QVERIFY(!w.tick->isChecked());
+
+    w.choice->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.choice, key, keypad);
+    QVERIFY(w.choice->isChecked());
+    QVERIFY(!w.chosen->isChecked());
+    QTest::keyClick(w.choice, key, keypad);
+    QVERIFY(w.choice->isChecked());
 
     w.push->setEnabled(false);
     QTest::keyClick(w.push, key, keypad);

@@ -17,7 +17,7 @@ using namespace quendel;
 
 namespace {
 
-const QStringList entries{"Camera", "Cucina", "Sala", "Bagno"};
+const QStringList entries{"Camera", "Cucina", "Sala", "Bagno", "Puls studio", "Puls cucina"};
 
 QString missTip(const QString& search) {
     return ownText(OwnText::NoEntryBeginsWith, Language::Italian).arg(search);
@@ -30,6 +30,7 @@ class TestListSearchTip : public QObject {
 private slots:
     void aSearchThatFindsNothingIsTold_data();
     void aSearchThatFindsNothingIsTold();
+    void aBlankOnItsOwnOpensAClosedList();
     void aListThatChoosesOnlyWhenOpenKeepsItsOwnTip();
 };
 
@@ -48,6 +49,11 @@ void TestListSearchTip::aSearchThatFindsNothingIsTold_data() {
         // The "x" finds nothing after "c" and is spent, told: the "u" after it goes on from "c".
         QTest::addRow("%s: a miss in the middle, then on", kind) << dropDown << "cxu" << "Cucina" << missTip("cx");
         QTest::addRow("%s: a miss after a find", kind) << dropDown << "sx" << "Sala" << missTip("sx");
+        // A name is found with its blanks, not by its first word alone.
+        QTest::addRow("%s: a name with a blank", kind) << dropDown << "puls c" << "Puls cucina" << "";
+        QTest::addRow("%s: a name with a blank that begins none", kind)
+            << dropDown << "puls x" << "Puls studio" << missTip("puls x");
+        QTest::addRow("%s: a blank that begins none", kind) << dropDown << "sala " << "Sala" << missTip("sala ");
     }
 }
 
@@ -89,6 +95,29 @@ void TestListSearchTip::aSearchThatFindsNothingIsTold() {
     QTEST(found, "found");
     QTEST(test::refusalTip(&window), "told");
     QCOMPARE(box->text(), QString());
+}
+
+// A blank that no search goes on with opens a closed drop-down list, as it does without a search, and
+// chooses nothing.
+void TestListSearchTip::aBlankOnItsOwnOpensAClosedList() {
+    const TextBoxGuard guard;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* closedList = new QComboBox(&window);
+    closedList->addItems(entries);
+    layout->addWidget(closedList);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    closedList->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(closedList, QStringLiteral("p"));
+    QCOMPARE(closedList->currentText(), QString("Puls studio"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+
+    QTest::keyClick(closedList, Qt::Key_Space);
+    QTRY_VERIFY(closedList->view()->isVisible());
+    QCOMPARE(closedList->currentText(), QString("Puls studio"));
+    QCOMPARE(test::refusalTip(&window), QString());
+    closedList->hidePopup();
 }
 
 // A drop-down whose choice acts at once tells how it opens, its own tip, for every character.

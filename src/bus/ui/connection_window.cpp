@@ -160,7 +160,10 @@ void SERIALE::changeEvent(QEvent* event) {
 
 void SERIALE::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // On line the status says on which port, and the list shows it chosen; off line both start empty.
+    showLineAndDevices();
+}
+
+void SERIALE::showLineAndDevices() {
     if (bus_.onLine()) {
         showStatus();
         listDevices(catalogue_.devicePath(bus_.PORTA_COM));
@@ -282,9 +285,10 @@ void SERIALE::keyPressEvent(QKeyEvent* event) {
 bool SERIALE::eventFilter(QObject* watched, QEvent* event) {
     if (watched == listHeading_ || watched == searchHeading_) {
         if (event->type() == QEvent::MouseButtonPress && !search_.isSearching()) {
+            // The list is read again as the line stands: on line the port in use stays chosen and
+            // the status keeps saying so, for the line stays open.
             listHeading_->setText(QString::fromLatin1(refreshingText));
-            label1_->clear();
-            ELENCO_COM();
+            showLineAndDevices();
         } else if (event->type() == QEvent::MouseButtonRelease) {
             listHeading_->setText(QString::fromLatin1(listHeadingText));
         }

@@ -44,6 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The status and the device list as the line stands: on line the status says on which port and
+    // the list shows that port chosen; off line the status is empty and no device chosen.
+    void showLineAndDevices();
     // Fills the device list with the entry of `devicePath` chosen (none when it is not listed).
     void listDevices(const QString& devicePath);
     void choosePort(int index);

@@ -1,8 +1,8 @@
 #include "common/ui/enter_presses_buttons.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 
 namespace quendel {
 
@@ -20,7 +20,7 @@ bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return QObject::eventFilter(watched, event);
     }
-    auto* button = qobject_cast<QPushButton*>(watched);
+    auto* button = qobject_cast<QAbstractButton*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -28,7 +28,8 @@ bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event) {
     if (button == nullptr || !enter || !plain) {
         return QObject::eventFilter(watched, event);
     }
-    // A held Enter presses the button once, as a held Space does.
+    // A held Enter presses the button once, as a held Space does. A tick box is ticked or cleared, a
+    // choice chosen (one chosen already stays chosen).
     if (button->isEnabled() && !key->isAutoRepeat()) {
         button->click();
     }

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QListView>
 #include <QTableView>
@@ -68,27 +69,39 @@ bool anEntryBegins(const Searched& searched, const QString& search) {
 
 } // namespace
 
-bool ListSearchTip::tellsAMiss(QWidget& keyboard, const QKeyEvent& key, const QString& tipText) {
-    if (!typesACharacter(key) || key.key() == Qt::Key_Space) {
+bool ListSearchTip::spendsKey(QWidget& keyboard, const QKeyEvent& key, const QString& tipText) {
+    if (!typesACharacter(key)) {
         return false;
     }
     const Searched searched = searchedBy(keyboard);
     if (searched.view == nullptr) {
         return false;
     }
-    const bool goesOn = list_ == &keyboard && sinceLastKey_.isValid() &&
+    const bool goesOn = list_ == searched.view && sinceLastKey_.isValid() &&
                         sinceLastKey_.elapsed() <= QApplication::keyboardInputInterval();
-    const QString search = goesOn ? search_ + key.text() : key.text();
-    // Told only when the character finds nothing either way the toolkit may search with it: as the
-    // next of the characters typed before it or on its own.
-    if (anEntryBegins(searched, search) || (goesOn && anEntryBegins(searched, key.text()))) {
-        list_ = &keyboard;
-        search_ = search;
-        sinceLastKey_.start();
+    const bool blank = key.key() == Qt::Key_Space;
+    if (blank && !goesOn) {
         return false;
     }
-    showRefusalTip(keyboard, tipText.arg(search));
-    return true;
+    // The toolkit searches with all the characters typed one quickly after another, a run of one
+    // same character too ("aa" finds the next entry beginning with "aa", not with "a").
+    const QString search = goesOn ? search_ + key.text() : key.text();
+    if (!anEntryBegins(searched, search)) {
+        showRefusalTip(keyboard, tipText.arg(search));
+        return true;
+    }
+    list_ = searched.view;
+    search_ = search;
+    sinceLastKey_.start();
+    if (blank && qobject_cast<QComboBox*>(&keyboard) != nullptr) {
+        // The closed list box would open on the blank: its search takes it instead, as it takes the
+        // characters an input method commits, and chooses the entry found as a letter does.
+        QInputMethodEvent typed;
+        typed.setCommitString(key.text());
+        QCoreApplication::sendEvent(&keyboard, &typed);
+        return true;
+    }
+    return false;
 }
 
 } // namespace quendel

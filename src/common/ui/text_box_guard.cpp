@@ -237,8 +237,8 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (type == QEvent::KeyPress && watched == QApplication::focusWidget() &&
-        listSearch_.tellsAMiss(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event),
-                               ownText(OwnText::NoEntryBeginsWith, languageOfTips()))) {
+        listSearch_.spendsKey(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event),
+                              ownText(OwnText::NoEntryBeginsWith, languageOfTips()))) {
         return true;
     }
     if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&

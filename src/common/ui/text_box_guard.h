@@ -38,7 +38,9 @@ struct InterfaceState;
 //   tellPressedNotTyped()); in a multi-line text that is read only, that it shows a value, as a click
 //   on such a box says; on anything else (a slider, a page shown), how it is used;
 // - a character typed on a list that finds no entry beginning with what was typed is told in a tip at
-//   the list (see ListSearchTip), where the toolkit's search would move nothing and say nothing.
+//   the list (see ListSearchTip), where the toolkit's search would move nothing and say nothing; a
+//   blank typed in the course of a search is part of it, on a closed list box too, where it would
+//   open the list.
 class TextBoxGuard final : public QObject {
 public:
     TextBoxGuard();

@@ -3,6 +3,7 @@
 #include "links/point_list_keys.h"
 
 #include "common/own_texts.h"
+#include "common/ui/text_box_guard.h"
 #include "common/ui/indicator_style.h"
 #include "common/ui/list_highlight.h"
 #include "common/ui/picture_button.h"
@@ -28,6 +29,8 @@ private slots:
     void messagesLinkNeedsAMessage();
     void pointsAreChosenAgainByTheirKey();
     void pointListsMoveFromTheEntryTheyShow();
+    void aNameTypedWithItsBlanksChoosesItsPoint_data();
+    void aNameTypedWithItsBlanksChoosesItsPoint();
     void pointIdentityOpensTheModuleEditor_data();
     void pointIdentityOpensTheModuleEditor();
     void aConfirmedGroupLeavesOnlyAChosenPointDescribed_data();
@@ -203,6 +206,48 @@ void TestLinkEditorPoints::pointListsMoveFromTheEntryTheyShow() {
     walk(commands, 0, {{Qt::Key_Down, 1}});
     QCOMPARE(commands->currentText(), QStringLiteral("Interruttore"));
     QCOMPARE(h.control<QLabel>("Label26_0")->text(), QStringLiteral("0A0111/2"));
+}
+
+void TestLinkEditorPoints::aNameTypedWithItsBlanksChoosesItsPoint_data() {
+    QTest::addColumn<int>("side"); // 0 the command list, 1 the user list
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("identity");
+    QTest::addColumn<QString>("told");
+    const auto miss = [](const char* search) {
+        return ownText(OwnText::NoEntryBeginsWith, Language::Italian).arg(QLatin1String(search));
+    };
+    // "puls" alone finds "Puls cucina", the first point beginning so.
+    QTest::newRow("a command after its first word") << 0 << "puls s" << "Puls sala" << "0A0111/1" << "";
+    QTest::newRow("a held entry, blanks and all")
+        << 0 << "tasto   p" << "Tasto   Pulsante tenuto " << "0A0111/11" << "";
+    QTest::newRow("a command no point is named")
+        << 0 << "puls x" << "Puls cucina" << "0C0C11/1" << miss("puls x");
+    QTest::newRow("a user point after its first word") << 1 << "luce s" << "Luce sala " << "0A0111/1" << "";
+    QTest::newRow("a user point no point is named")
+        << 1 << "luce  " << "Luce cucina " << "0A0111/2" << miss("luce  ");
+}
+
+// A name typed on a closed point list finds the entry that begins with all of it, blanks and all: the
+// blank goes on with the search and does not open the list; where no entry begins so the person is
+// told, and the point found before stays chosen, no other.
+void TestLinkEditorPoints::aNameTypedWithItsBlanksChoosesItsPoint() {
+    QFETCH(int, side);
+    QFETCH(QString, typed);
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window));
+    QComboBox* list = side == 0 ? h.commands() : h.users();
+    QVERIFY(test::tabTo(list));
+
+    QTest::keyClicks(list, typed);
+    QVERIFY(!list->view()->isVisible());
+    QTEST(list->currentText(), "chosen");
+    QTEST(h.control<QLabel>(controlArrayName("Label26", side))->text(), "identity");
+    QTEST(test::refusalTip(h.window), "told");
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(h.dialogs.shownTexts(), QStringList());
 }
 
 void TestLinkEditorPoints::pointIdentityOpensTheModuleEditor_data() {
