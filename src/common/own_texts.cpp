@@ -530,6 +530,15 @@ Translations translations(OwnText text) {
     case OwnText::CloneGroupNameInvalid:
         return {"Nome del gruppo clonato non valido: \"%1\".", "Nombre del grupo clonado no válido: \"%1\".",
                 "Nom du groupe cloné non valide : \"%1\".", "Ungültiger Name der geklonten Gruppe: \"%1\"."};
+    case OwnText::CloneNoFreeBridgeChannel:
+        return {"Il web bridge non ha un canale libero per ogni collegamento clonato che ne usa uno: tutti i "
+                "canali disponibili sono usati.",
+                "El web bridge no tiene un canal libre para cada enlace clonado que usa uno: todos los canales "
+                "disponibles están en uso.",
+                "Le web bridge n'a pas de canal libre pour chaque lien cloné qui en utilise un : tous les canaux "
+                "disponibles sont utilisés.",
+                "Die Web-Bridge hat keinen freien Kanal für jeden geklonten Link, der einen benutzt: alle "
+                "verfügbaren Kanäle sind belegt."};
     case OwnText::SampleModulesGone:
         return {"Questi moduli non sono più nel progetto campione e non sono stati clonati: %1",
                 "Estos módulos ya no están en el proyecto de muestra y no se han clonado: %1",

@@ -157,6 +157,8 @@ enum class OwnText {
     CloneFailed,
     NothingToClone,
     CloneGroupNameInvalid,
+    // A clone whose bridge links find no free channel of the web bridge in the project.
+    CloneNoFreeBridgeChannel,
     // "%1": the codes of the modules left out.
     SampleModulesGone,
     // A print to the file "%1", refused: it is a project or one's log.

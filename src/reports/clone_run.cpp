@@ -5,7 +5,9 @@
 #include "common/state/program_state.h"
 #include "common/state/state_draft.h"
 #include "common/text_number.h"
+#include "reports/clone_bridge_channels.h"
 #include "store/database_messages.h"
+#include "store/link_encoding.h"
 #include "store/link_store.h"
 #include "store/module_lookups.h"
 #include "store/module_store.h"
@@ -25,10 +27,18 @@ QString remapped(const QString& end, const QHash<QString, QString>& newCodeOf) {
     return moved == newCodeOf.cend() ? end : *moved + end.mid(6);
 }
 
-// A name with the run's suffix. A name cloned again keeps gaining tags: its own text is cut so that
-// it never grows beyond what a sample may hold.
+// A name with the run's suffix right after its text, before the blank an output's or a flag's name
+// is stored with: inputs and outputs are tagged alike, and each keeps the form its editor stores, so
+// that a save with no change rewrites nothing. A name cloned again keeps gaining tags: its own text
+// is cut so that it never grows beyond what a sample may hold.
 QString suffixed(const QString& name, const CloneTags& tags) {
-    return name.left(longestClonedName - tags.SUFFISSO_CLONE.size()) + tags.SUFFISSO_CLONE;
+    qsizetype end = name.size();
+    while (end > 0 && name.at(end - 1) == u' ') {
+        --end;
+    }
+    const QString trailing = name.mid(end);
+    return name.left(qMin(end, longestClonedName - tags.SUFFISSO_CLONE.size() - trailing.size())) +
+           tags.SUFFISSO_CLONE + trailing;
 }
 
 // A name of a cloned link with the run's suffix; words that mark special link rows stay as they are,
@@ -79,9 +89,16 @@ CloneOutcome CloneRun::CLONA_MODULI(const CloneSample& sample, const CloneReques
                     newCodeOf.insert(codice, codiceNuovo);
                     ++outcome.modulesAdded;
                 }
-                outcome.linksAdded = run.COPIA_COLLEGAMENTI_IMPORTATI(sample, newCodeOf, tags);
+                lookups.LEGGI_N_PROGRESSIVO();
+                CloneBridgeChannels channels(project_, draft.modules.ULTIMO_PROGRESSIVO);
+                outcome.linksAdded = run.COPIA_COLLEGAMENTI_IMPORTATI(sample, newCodeOf, tags, channels);
             });
         });
+    } catch (const NoFreeBridgeChannel&) {
+        CloneOutcome failed;
+        failed.error = ownText(OwnText::CloneFailed, texts_.language()) + u'\n' +
+                       ownText(OwnText::CloneNoFreeBridgeChannel, texts_.language());
+        return failed;
     } catch (const DatabaseError& error) {
         CloneOutcome failed;
         failed.error = ownText(OwnText::CloneFailed, texts_.language()) + u'\n' +
@@ -159,7 +176,7 @@ bool CloneRun::COPIA_MODULO_IMPORTATO(const CloneSample& sample, const QString& 
 }
 
 int CloneRun::COPIA_COLLEGAMENTI_IMPORTATI(const CloneSample& sample, const QHash<QString, QString>& newCodeOf,
-                                           const CloneTags& tags) {
+                                           const CloneTags& tags, CloneBridgeChannels& channels) {
     LinkStore links(project_, state_);
     LinkState& state = state_.link;
     LinkCorrente& link = state.LINK_CORRENTE;
@@ -191,6 +208,11 @@ int CloneRun::COPIA_COLLEGAMENTI_IMPORTATI(const CloneSample& sample, const QHas
         link.LINK_GIORNO = row.giorno;
         link.LINK_SETTIMANA = row.settimana;
         link.LINK_DATO13 = row.dato13;
+        if (row.nick_trasmittente == nickWebBridge) {
+            // A bridge link takes a channel no link of the project uses.
+            link.LINK_NUMERO_INGRESSO = channels.channelFor(row.numero_ingresso);
+            link.LINK_ID_TX = codiceWebBridge + u'/' + link.LINK_NUMERO_INGRESSO;
+        }
         links.AGGIUNGI_LINK();
     }
     return static_cast<int>(rows.size());

@@ -12,6 +12,7 @@
 
 namespace quendel {
 
+class CloneBridgeChannels;
 class InterfaceTexts;
 class ProjectDatabase;
 struct ProgramState;
@@ -37,10 +38,11 @@ struct CloneOutcome {
 };
 
 // CLONA_MODULI: copies every sample module of the request into the project under its new code and
-// then every link row of the sample, with the ends on cloned modules moved to their new codes. The
-// whole run is one transaction: it is written completely or not at all. Names are marked with the
-// clone tags; each module takes the next free module number; a cloned badge reader takes the clone
-// number as its room. The module store and the link store write every row.
+// then every link row of the sample, with the ends on cloned modules moved to their new codes and
+// each web-bridge link on a channel free in the project. The whole run is one transaction: it is
+// written completely or not at all (a bridge without a free channel for a cloned link refuses it).
+// Names are marked with the clone tags; each module takes the next free module number; a cloned badge
+// reader takes the clone number as its room. The module store and the link store write every row.
 class CloneRun {
 public:
     CloneRun(ProjectDatabase& project, ProgramState& state, const InterfaceTexts& texts)
@@ -56,9 +58,10 @@ private:
     // COPIA_MODULO_IMPORTATO: the sample module's rows into the point table; false when it has none.
     bool COPIA_MODULO_IMPORTATO(const CloneSample& sample, const QString& codice, const QString& codiceNuovo,
                                 const CloneTags& tags, const QString& numeroClone);
-    // COPIA_COLLEGAMENTI_IMPORTATI: every sample link row appended with its ends remapped once.
+    // COPIA_COLLEGAMENTI_IMPORTATI: every sample link row appended with its ends remapped once, each
+    // bridge link on a channel `channels` gives it.
     int COPIA_COLLEGAMENTI_IMPORTATI(const CloneSample& sample, const QHash<QString, QString>& newCodeOf,
-                                     const CloneTags& tags);
+                                     const CloneTags& tags, CloneBridgeChannels& channels);
 
     ProjectDatabase& project_;
     ProgramState& state_;

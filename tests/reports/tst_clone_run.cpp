@@ -2,6 +2,7 @@
 
 #include "common/key_filters.h"
 #include "modules/display_message.h"
+#include "store/web_bridge_channels.h"
 
 #include <QTest>
 
@@ -23,7 +24,27 @@ private slots:
     void moduleGoneFromTheSampleIsSkipped();
     void sameListingClonedTwiceUnderNewNumbers();
     void whatTheEditorsWriteClonesAgainAndAgain();
+    void linksSharingAChannelInTheSampleShareTheirNewOne();
+    void noFreeBridgeChannelClonesNothing();
 };
+
+namespace {
+
+// Bridge links of the project on `channels`, with the bridge's channel rows.
+void useBridgeChannels(ProjectDatabase& project, const QList<int>& channels) {
+    CONTROLLA_PRESENZA_TWB(project, 12);
+    project.transaction([&] {
+        for (const int channel : channels) {
+            project.execute("INSERT INTO associazioni (ID, identificativoRX, numero_uscita, nick_ricevente, "
+                            "identificativoTX, numero_ingresso, nick_trasmittente, opzione, note) VALUES "
+                            "(?, '0A0111/9', '9', 'Faretto ', ?, ?, 'TAVRO_BRIDGE', 'a', '')",
+                            {1000 + channel, "FFFEFF/" + QString::number(channel), QString::number(channel)});
+            MODIFICA_TWB(project, channel);
+        }
+    });
+}
+
+} // namespace
 
 void TestCloneRun::clonesEveryModuleAndLinkRow() {
     CloneFixture f;
@@ -44,32 +65,39 @@ void TestCloneRun::clonesEveryModuleAndLinkRow() {
     QCOMPARE(outcome.modulesAdded, 3);
     QCOMPARE(outcome.linksAdded, 7);
 
-    QCOMPARE(f.target.rows("SELECT " + PuntoModulo::columnList() + " FROM nick WHERE ID > 4 ORDER BY ID"),
+    QCOMPARE(f.target.rows("SELECT " + PuntoModulo::columnList() + " FROM nick WHERE ID > 4 AND codice <> 'FFFEFF' "
+                           "ORDER BY ID"),
              QStringList({
                  "5|000211|1|1|Pulsante>Sala 03|Clone_Sala <3> Ingresso|13|P00000|INPUT|........||r2a|r3a|r4a|d1",
                  "6|000211|2|2||Clone_Sala <3> Ingresso|13|P00000|INPUT|........||r2b|r3b|r4b|",
-                 "7|000211|9|1|Luce >Sala 03|Clone_Sala <3> Ingresso|13|000000|RELE|.E......|x|r2c|r3c|r4c|",
+                 "7|000211|9|1|Luce>Sala 03 |Clone_Sala <3> Ingresso|13|000000|RELE|.E......|x|r2c|r3c|r4c|",
                  "8|0E0011|1|1|Tasto>Sala 03|Clone_Sala <3> Sala|14|P00000|INPUT|........|||||",
-                 "9|0E0011|9|1|Lampada >Sala 03|Clone_Sala <3> Sala|14|000000|RELE|........|||||",
+                 "9|0E0011|9|1|Lampada>Sala 03 |Clone_Sala <3> Sala|14|000000|RELE|........|||||",
                  "10|00051A|1|1|Porta>Sala 03|Clone_Sala <3> Lettore|15|P00000|INPUT|.E......|3||||AB12CD",
                  "11|00051A|2|2|Porta 2>Sala 03|Clone_Sala <3> Lettore|15|P00000|INPUT|.E......|3||||",
              }));
     QCOMPARE(
         f.target.rows("SELECT " + RecordAssociazione::columnList() + " FROM associazioni WHERE ID > 2 ORDER BY ID"),
         QStringList({
-            "3|0E0011/9|9|Lampada >Sala 03|000211/1|1|Pulsante>Sala 03|P|0|5|000000001|251|9||0|0|00000000|00|00|00|"
+            "3|0E0011/9|9|Lampada>Sala 03 |000211/1|1|Pulsante>Sala 03|P|0|5|000000001|251|9||0|0|00000000|00|00|00|"
             "00000000|000000|",
             "4|||||||||||||SECONDA PAGINA||||||||000000|",
-            "5|000211/9|9|Luce >Sala 03|0E0011/1|1|Tasto>Sala 03|I|1|2|000000002|251|8|nota|3|4|10000000|01|02|03|"
+            "5|000211/9|9|Luce>Sala 03 |0E0011/1|1|Tasto>Sala 03|I|1|2|000000002|251|8|nota|3|4|10000000|01|02|03|"
             "01000000|000010|",
-            "6|0E0011/9|9|Lampada >Sala 03|FFFEFF/7|7|TAVRO_BRIDGE|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
+            "6|0E0011/9|9|Lampada>Sala 03 |FFFEFF/7|7|TAVRO_BRIDGE|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
             "00000000||",
-            "7|000211/9|9|Luce >Sala 03|000211/0|0|ALLE_ORE|P|0|0|000000001|251|9||0|0|00000000|30|07|12|00000000||",
-            "8|000211/9|9|Luce >Sala 03|0004FF/1|1|Vecchio>Sala 03|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
+            "7|000211/9|9|Luce>Sala 03 |000211/0|0|ALLE_ORE|P|0|0|000000001|251|9||0|0|00000000|30|07|12|00000000||",
+            "8|000211/9|9|Luce>Sala 03 |0004FF/1|1|Vecchio>Sala 03|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
             "00000000||",
-            "9|000211/9|9|Luce >Sala 03|0E0011/129|129|SECONDA RIGA|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
+            "9|000211/9|9|Luce>Sala 03 |0E0011/129|129|SECONDA RIGA|P|0|0|000000001|251|9||0|0|00000000|00|00|00|"
             "00000000||",
         }));
+    // The bridge link's channel is free in the project: it keeps it, and the bridge's channel rows,
+    // which the project did not have, are made with it named, the bridge numbered after the clones.
+    QCOMPARE(f.target.rows("SELECT n FROM (SELECT count(*) AS n FROM nick WHERE codice = 'FFFEFF')"),
+             QStringList({"255"}));
+    QCOMPARE(f.target.rows("SELECT numero_filo, nick, nick_numerico FROM nick WHERE codice = 'FFFEFF' AND nick <> ''"),
+             QStringList({"7|CANALE  7|16"}));
     // The rows that were there are untouched.
     QCOMPARE(f.target.rows("SELECT ID, codice, note FROM nick WHERE ID <= 4 ORDER BY ID"),
              QStringList({"1|0A0111|Cucina", "2|0A0111|Cucina", "3|0B0111|Clone_Sala <7> Camera", "4|0C0CFF|"}));
@@ -169,7 +197,8 @@ void TestCloneRun::moduleGoneFromTheSampleIsSkipped() {
     QCOMPARE(outcome.modulesAdded, 2);
     // No module under the skipped row's code, and the next module has its own rows only.
     QCOMPARE(f.target.rows("SELECT codice, nick_numerico, n FROM (SELECT codice, nick_numerico, count(*) AS n, "
-                           "min(ID) AS first FROM nick WHERE ID > 4 GROUP BY codice) ORDER BY first"),
+                           "min(ID) AS first FROM nick WHERE ID > 4 AND codice <> 'FFFEFF' GROUP BY codice) "
+                           "ORDER BY first"),
              QStringList({"0D0111|13|3", "00051A|14|2"}));
     // Links of the skipped module keep its sample code.
     QCOMPARE(f.target.rows("SELECT identificativoRX, identificativoTX FROM associazioni WHERE ID = 3"),
@@ -183,8 +212,13 @@ void TestCloneRun::sameListingClonedTwiceUnderNewNumbers() {
     const QList<CloneRow> rows = sample.ELENCO_MODULI_IMPORTATI().rows;
     QVERIFY(f.clone(sample, rows, {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "1").done);
     QVERIFY(f.clone(sample, rows, {serial("0D0211"), serial("0E0211"), serial("00061A")}, "Sala", "2").done);
-    QCOMPARE(f.target.rows("SELECT n FROM (SELECT count(*) AS n FROM nick)"), QStringList({"18"}));
+    QCOMPARE(f.target.rows("SELECT n FROM (SELECT count(*) AS n FROM nick WHERE codice <> 'FFFEFF')"),
+             QStringList({"18"}));
     QCOMPARE(f.target.rows("SELECT n FROM (SELECT count(*) AS n FROM associazioni)"), QStringList({"16"}));
+    // The second copy of the bridge link cannot keep the sample's channel, which the first took.
+    QCOMPARE(f.target.rows("SELECT numero_ingresso FROM associazioni WHERE nick_trasmittente = 'TAVRO_BRIDGE' "
+                           "ORDER BY ID"),
+             QStringList({"7", "8"}));
     QCOMPARE(f.target.rows("SELECT codice, riserva FROM nick WHERE codice LIKE '____1A' ORDER BY ID"),
              QStringList({"00051A|1", "00051A|1", "00061A|2", "00061A|2"}));
     const CloneOutcome third =
@@ -233,6 +267,50 @@ void TestCloneRun::whatTheEditorsWriteClonesAgainAndAgain() {
         samplePath = f.target.db.path();
         rounds.push_back(std::make_unique<CloneFixture>());
     }
+}
+
+// One channel driving two outputs in the sample (a group's members each stored with it) drives both
+// clones too, on a channel of its own in the project.
+void TestCloneRun::linksSharingAChannelInTheSampleShareTheirNewOne() {
+    CloneFixture f;
+    {
+        ProjectDatabase sample;
+        sample.open(f.samplePath);
+        sample.execute("INSERT INTO associazioni (ID, identificativoRX, numero_uscita, nick_ricevente, "
+                       "identificativoTX, numero_ingresso, nick_trasmittente, opzione, note) VALUES "
+                       "(8, '000111/9', '9', 'Luce ', 'FFFEFF/7', '7', 'TAVRO_BRIDGE', 'a', '')");
+    }
+    useBridgeChannels(f.target.db, {7});
+    CloneSample sample;
+    QCOMPARE(sample.open(f.samplePath), QString());
+    const CloneOutcome outcome = f.clone(sample, sample.ELENCO_MODULI_IMPORTATI().rows,
+                                         {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "3");
+    QVERIFY2(outcome.done, qPrintable(outcome.error));
+    QCOMPARE(f.target.rows("SELECT identificativoRX, identificativoTX, numero_ingresso FROM associazioni "
+                           "WHERE nick_trasmittente = 'TAVRO_BRIDGE' ORDER BY ID"),
+             QStringList({"0A0111/9|FFFEFF/7|7", "0E0011/9|FFFEFF/8|8", "0D0111/9|FFFEFF/8|8"}));
+    QCOMPARE(f.target.rows("SELECT nick FROM nick WHERE codice = 'FFFEFF' AND nick <> '' ORDER BY ID"),
+             QStringList({"CANALE  7", "CANALE  8"}));
+}
+
+// Every channel of the bridge in use: the clone is refused in words of its own, nothing written.
+void TestCloneRun::noFreeBridgeChannelClonesNothing() {
+    CloneFixture f;
+    QList<int> every;
+    for (int channel = 1; channel <= canaliWebBridge; ++channel) {
+        every.append(channel);
+    }
+    useBridgeChannels(f.target.db, every);
+    const QStringList before = test::everyRow(f.target);
+    CloneSample sample;
+    QCOMPARE(sample.open(f.samplePath), QString());
+    const CloneOutcome outcome = f.clone(sample, sample.ELENCO_MODULI_IMPORTATI().rows,
+                                         {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "3");
+    QVERIFY(!outcome.done);
+    QCOMPARE(outcome.error, QString("La clonazione non è riuscita e il progetto non è stato modificato.\n"
+                                    "Il web bridge non ha un canale libero per ogni collegamento clonato che ne usa "
+                                    "uno: tutti i canali disponibili sono usati."));
+    QCOMPARE(test::everyRow(f.target), before);
 }
 
 QTEST_GUILESS_MAIN(TestCloneRun)

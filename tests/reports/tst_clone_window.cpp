@@ -5,7 +5,10 @@
 #include "common/ui/widget_dialog_service.h"
 #include "reports/ui/clone_window.h"
 #include "common/state/project_state.h"
+#include "bus/project_programming_source.h"
+#include "store/link_encoding.h"
 #include "store/project_opener.h"
+#include "store/web_bridge_channels.h"
 #include "store/project_template.h"
 #include "support/damaged_index.h"
 #include "support/fixtures.h"
@@ -45,6 +48,8 @@ private slots:
     void cloneNumberIsCheckedFirst();
     void cloneGoneUnderTheKeyboardHandsItToTheNumber_data();
     void cloneGoneUnderTheKeyboardHandsItToTheNumber();
+    void aNumberInUseToldByItsMessageLeavesTheKeyboardOnIt();
+    void bridgeLinksClonedTakeChannelsFreeInTheProject();
     void refusedSampleListsNothing();
     void aRefusedSampleLeavesNoSampleChosen_data();
     void aRefusedSampleLeavesNoSampleChosen();
@@ -388,6 +393,126 @@ void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber() {
     QTest::keyClick(numberBox, Qt::Key_Space);
     QVERIFY(w.child<QFrame>("Frame1")->isVisible());
     QVERIFY(!w.child<QFrame>("Frame4")->isVisible());
+}
+
+namespace {
+
+// The file chooser answered at once with the sample; every message a real box, answered by a person.
+class RealMessageBoxes final : public DialogService {
+public:
+    explicit RealMessageBoxes(QString sample) : sample_(std::move(sample)) {}
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                   std::optional<Answer> safeAnswer) override {
+        return boxes_.message(text, title, buttons, icon, safeAnswer);
+    }
+    QString openFileName(const QString&, const QString&, const QString&, const QStringList&) override {
+        return sample_;
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    QString sample_;
+    WidgetDialogService boxes_;
+};
+
+} // namespace
+
+// The message of a clone number in use takes the window's keyboard while it is up; once it is
+// answered, the keyboard is back on the number, which is what the person changes next.
+void TestCloneWindow::aNumberInUseToldByItsMessageLeavesTheKeyboardOnIt() {
+    test::CloneFixture f;
+    ProgramFolder folder{f.target.folder.path()};
+    RealMessageBoxes dialogs(f.samplePath);
+    MACRO window(CloneWindowServices{f.target.state, f.target.db, folder, dialogs, f.texts});
+    window.show();
+    test::backInFront(&window);
+    test::click(window.findChild<QLabel*>("Image1_1"));
+    QTest::keyClicks(window.findChild<QLineEdit*>("Text2"), "Sala");
+    QTest::keyClick(window.findChild<QLineEdit*>("Text2"), Qt::Key_Return);
+    for (int k = 0; k < 3; ++k) {
+        auto* code = window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(k));
+        test::click(code);
+        QTest::keyClicks(code, serial(QStringList{"0D0111", "0E0011", "00051A"}.at(k)));
+    }
+    auto* number = window.findChild<QLineEdit*>("Text3");
+    test::click(number);
+    QTest::keyClicks(number, "7");
+
+    ShownDialog told;
+    QString text;
+    whenShown<QMessageBox>(told, [&text](QMessageBox& box) {
+        text = box.text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    test::click(window.findChild<QLabel*>("Image1_2"));
+    QCOMPARE(text, QString("Questo numero clone esiste già "));
+    test::backInFront(&window);
+    QCOMPARE(QApplication::focusWidget(), number);
+    // The number stands selected, as the keyboard arriving leaves it: the number typed replaces it.
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    QCOMPARE(number->text(), QString("12"));
+}
+
+// A sample's bridge links cloned into a project whose bridge links use their channels: each takes a
+// channel no link of the project uses (the sample's own while it is free), named as used, and the
+// programming sends one preset for each link, no two on one channel.
+void TestCloneWindow::bridgeLinksClonedTakeChannelsFreeInTheProject() {
+    WindowFixture w;
+    {
+        // The sample's bridge links: 000211/9 on channel 7 (its link 4), 000111/9 on channel 2 (a
+        // reference value as the link editor stores it) and on channel 5.
+        ProjectDatabase sample;
+        sample.open(w.f.samplePath);
+        sample.execute(
+            "INSERT INTO associazioni (ID, identificativoRX, numero_uscita, nick_ricevente, identificativoTX, "
+            "numero_ingresso, nick_trasmittente, opzione, modo_, on_, off_, note, dato13) VALUES "
+            "(8, '000111/9', '9', 'Luce ', '000111/1', '1', 'Pulsante', 'P', '010000000', '9', '0', '', '000000'),"
+            "(9, '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA', '000000'),"
+            "(10, '000111/9', '9', 'Luce ', 'FFFEFF/2', '2', 'TAVRO_BRIDGE', 'a', '01000000X', '0', '9', "
+            " 'IMPOSTA IL VALORE DI RIFERIMENTO', '000000'),"
+            "(11, '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA', '000000'),"
+            "(12, '000111/9', '9', 'Luce ', 'FFFEFF/5', '5', 'TAVRO_BRIDGE', 'a', '01000000X', '0', '9', "
+            " 'IMPOSTA IL VALORE DI RIFERIMENTO', '000000')");
+    }
+    // The project's own bridge links use channels 2 and 7.
+    ProjectDatabase& project = w.f.target.db;
+    CONTROLLA_PRESENZA_TWB(project, 12);
+    for (const int channel : {2, 7}) {
+        project.execute("INSERT INTO associazioni (ID, identificativoRX, numero_uscita, nick_ricevente, "
+                        "identificativoTX, numero_ingresso, nick_trasmittente, opzione, note) VALUES "
+                        "(?, '0A0111/9', '9', 'Faretto ', ?, ?, 'TAVRO_BRIDGE', 'a', '')",
+                        {10 + channel, "FFFEFF/" + QString::number(channel), QString::number(channel)});
+        MODIFICA_TWB(project, channel);
+    }
+
+    w.window.show();
+    w.importAndName();
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClicks(w.code(k), serial(QStringList{"0D0111", "0E0011", "00051A"}.at(k)));
+    }
+    QTest::keyClicks(w.child<QLineEdit>("Text3"), "3");
+    w.click("Image1_2");
+    QVERIFY2(w.dialogs.shown().isEmpty(), qPrintable(w.dialogs.shownTexts().join('\n')));
+
+    // Channel 7 and 2 are the project's: the clones take 8 and 9, the proposals a new link would get;
+    // channel 5 is free and stays.
+    QCOMPARE(w.f.target.rows("SELECT identificativoRX, identificativoTX, numero_ingresso FROM associazioni "
+                             "WHERE nick_trasmittente = 'TAVRO_BRIDGE' ORDER BY ID"),
+             QStringList({"0A0111/9|FFFEFF/2|2", "0A0111/9|FFFEFF/7|7", "0E0011/9|FFFEFF/8|8",
+                          "0D0111/9|FFFEFF/9|9", "0D0111/9|FFFEFF/5|5"}));
+    QCOMPARE(w.f.target.rows("SELECT numero_filo, nick FROM nick WHERE codice = 'FFFEFF' AND nick <> '' ORDER BY ID"),
+             QStringList({"2|CANALE  2", "5|CANALE  5", "7|CANALE  7", "8|CANALE  8", "9|CANALE  9"}));
+
+    // The presets the programming sends: one for each bridge link, each on a channel of its own.
+    ProjectProgrammingSource programming(project, w.f.target.state.modules);
+    ElencoRegolatori regulators;
+    QStringList presets;
+    for (int row = 1, rows = programming.loadLinks(); row <= rows; ++row) {
+        if (programming.linkTransmitter(row) == nickWebBridge) {
+            presets.append(programming.linkRow(row, regulators).NUMERO_INGRESSO_HEX);
+        }
+    }
+    QCOMPARE(presets, QStringList({"02", "07", "08", "09", "05"}));
 }
 
 void TestCloneWindow::refusedSampleListsNothing() {

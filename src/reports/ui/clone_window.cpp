@@ -555,7 +555,8 @@ void MACRO::AGGIORNA_PULSANTE_ACCETTA() {
     for (int k = 0; k < cloneRows_.size(); ++k) {
         everyRowAccepted = everyRowAccepted && rows_.at(k).accepted;
     }
-    if (!everyRowAccepted && image1_[cloneEntry]->hasFocus()) {
+    // The window's own keyboard place, which it keeps while a message of its own is up.
+    if (!everyRowAccepted && focusWidget() == image1_[cloneEntry]) {
         // "CLONA" goes away with the keyboard on it (the codes cleared by its run, or the first one by
         // a clone number in use): the keyboard goes to the clone number, typed next, not on to the
         // entry below, which a Space or Enter typed next would press.
@@ -613,6 +614,8 @@ bool MACRO::VERIFICA_NUMERO_CLONE() {
         if (check == CloneNumberCheck::InUse && !rows_.isEmpty()) {
             rows_.at(0).code->clear();
         }
+        // The number is what is typed next: the keyboard is on it once the message is answered.
+        text3_->setFocus(Qt::OtherFocusReason);
     }
     return !ERRORE_NUMERO_CLONE;
 }

@@ -3,6 +3,10 @@
 #include "common/ui/refusal_tip.h"
 #include "common/ui/text_box_guard.h"
 #include "modules/ui/module_editor_harness.h"
+#include "reports/clone_run.h"
+#include "reports/clone_sample.h"
+#include "store/punto_modulo.h"
+#include "store/record_associazione.h"
 #include "support/refusal_tips.h"
 #include "support/refused_module_writes.h"
 
@@ -28,6 +32,7 @@ private slots:
     void keysReachOnlyTheBoxWithTheCaret();
     void panelsLeaveTheHeaderAndListsTheirText_data();
     void panelsLeaveTheHeaderAndListsTheirText();
+    void aClonedModuleSavedAsItIsWritesNothingNew();
 };
 
 void TestModuleEditorWindow::everyTypeOpensFromTheProjectWindow() {
@@ -505,3 +510,55 @@ void TestModuleEditorWindow::panelsLeaveTheHeaderAndListsTheirText() {
 
 QTEST_MAIN(TestModuleEditorWindow)
 #include "tst_module_editor_window.moc"
+
+// A module cloned from a sample, opened and saved without a change: its rows and its links' rows
+// stay byte for byte as the clone wrote them, the names of its inputs and outputs included.
+void TestModuleEditorWindow::aClonedModuleSavedAsItIsWritesNothingNew() {
+    EditorWindowHarness h(QStringLiteral("empty.sql"));
+    // The sample: a module named in the editor, its input linked to its output.
+    h.enter("010211");
+    h.typeName(h.box("Text2", 1), "Puls sala");
+    h.typeName(h.box("Text1", 1), "Luce sala");
+    h.typeName(h.control<QLineEdit>("Text24"), "Sala");
+    h.save();
+    h.database.execute(
+        "INSERT INTO associazioni (ID, identificativoRX, numero_uscita, nick_ricevente, identificativoTX, "
+        "numero_ingresso, nick_trasmittente, opzione, tempo_on1, tempo_on2, modo_, on_, off_, note, tempo_off1, "
+        "tempo_off2, \"and\", minuto, ora, giorno, settimana, dato13, dato14) VALUES "
+        "(1, '010211/1', '1', 'Luce sala ', '010211/1', '1', 'Puls sala', 'P', '0', '0', '000000001', '251', '9', '', "
+        " '0', '0', '00000000', '00', '00', '00', '00000000', '000000', ''),"
+        "(2, '', '', '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA', '', '', '', '', '', '', '', "
+        " '000000', '')");
+    const QString samplePath = h.folder.filePath("Campione.MRB");
+    h.database.execute("VACUUM INTO ?", {samplePath});
+    CloneSample sample;
+    QCOMPARE(sample.open(samplePath), QString());
+    const CloneOutcome outcome =
+        CloneRun(h.database, h.state, h.texts)
+            .CLONA_MODULI(sample, {sample.ELENCO_MODULI_IMPORTATI().rows, {serial("020211")}, "GRP", "1"});
+    QVERIFY2(outcome.done, qPrintable(outcome.error));
+    // Every value of both tables, each row's values joined by "|".
+    const auto everyRow = [&h] {
+        QStringList lines;
+        const std::pair<QString, QString> tables[] = {
+            {QStringLiteral("nick"), PuntoModulo::columnList()},
+            {QStringLiteral("associazioni"), RecordAssociazione::columnList()}};
+        for (const auto& [table, columns] : tables) {
+            const QueryResult rows = h.database.query("SELECT " + columns + " FROM " + table + " ORDER BY ID");
+            for (const ResultRow row : rows) {
+                QStringList values;
+                for (const QString& column : columns.split(QStringLiteral(", "))) {
+                    values.append(row.text(QString(column).remove(u'"')));
+                }
+                lines.append(values.join(u'|'));
+            }
+        }
+        return lines;
+    };
+    const QStringList cloned = everyRow();
+    QVERIFY(cloned.join(u'\n').contains("|020211/1|1|Luce sala>GRP 1 |020211/1|1|Puls sala>GRP 1|"));
+    h.enter("020211");
+    QCOMPARE(h.box("Text1", 1)->text().trimmed(), QString("Luce sala>GRP 1"));
+    h.save();
+    QCOMPARE(everyRow(), cloned);
+}
