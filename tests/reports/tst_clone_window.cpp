@@ -5,11 +5,10 @@
 #include "common/ui/widget_dialog_service.h"
 #include "reports/ui/clone_window.h"
 #include "common/state/project_state.h"
-#include "bus/project_programming_source.h"
-#include "store/link_encoding.h"
 #include "store/project_opener.h"
 #include "store/web_bridge_channels.h"
 #include "store/project_template.h"
+#include "support/bridge_presets.h"
 #include "support/damaged_index.h"
 #include "support/fixtures.h"
 #include "support/refusal_tips.h"
@@ -504,14 +503,7 @@ void TestCloneWindow::bridgeLinksClonedTakeChannelsFreeInTheProject() {
              QStringList({"2|CANALE  2", "5|CANALE  5", "7|CANALE  7", "8|CANALE  8", "9|CANALE  9"}));
 
     // The presets the programming sends: one for each bridge link, each on a channel of its own.
-    ProjectProgrammingSource programming(project, w.f.target.state.modules);
-    ElencoRegolatori regulators;
-    QStringList presets;
-    for (int row = 1, rows = programming.loadLinks(); row <= rows; ++row) {
-        if (programming.linkTransmitter(row) == nickWebBridge) {
-            presets.append(programming.linkRow(row, regulators).NUMERO_INGRESSO_HEX);
-        }
-    }
+    const QStringList presets = test::bridgePresetChannels(project, w.f.target.state.modules);
     QCOMPARE(presets, QStringList({"02", "07", "08", "09", "05"}));
 }
 

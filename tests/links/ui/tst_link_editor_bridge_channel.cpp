@@ -1,8 +1,8 @@
-#include "bus/project_programming_source.h"
 #include "common/ui/text_box_guard.h"
 #include "links/ui/link_editor_harness.h"
 #include "store/web_bridge_channels.h"
 
+#include "support/bridge_presets.h"
 #include "support/window_test_support.h"
 
 #include <QComboBox>
@@ -67,15 +67,7 @@ void chooseBridge(AVANZATE& dialog, Typing typing, const QString& typed, Channel
 
 // The command numbers (channels, in hexadecimal) of the bridge links that programming presets.
 QStringList presetChannels(LinkEditorHarness& h) {
-    ProjectProgrammingSource source(h.database, h.state.modules);
-    ElencoRegolatori regulators;
-    QStringList channels;
-    const int rows = source.loadLinks();
-    for (int row = 1; row <= rows; ++row) {
-        if (source.linkTransmitter(row) == nickWebBridge) {
-            channels.append(source.linkRow(row, regulators).NUMERO_INGRESSO_HEX);
-        }
-    }
+    QStringList channels = test::bridgePresetChannels(h.database, h.state.modules);
     channels.sort();
     return channels;
 }

@@ -1,9 +1,9 @@
-#include "bus/project_programming_source.h"
 #include "common/own_texts.h"
 #include "common/ui/text_box_guard.h"
 #include "links/ui/link_editor_harness.h"
 #include "store/web_bridge_channels.h"
 
+#include "support/bridge_presets.h"
 #include "support/full_disk.h"
 #include "support/window_test_support.h"
 
@@ -114,15 +114,7 @@ struct BridgeLinks : LinkEditorHarness {
 
     // The channels (in hexadecimal) that programming presets on the bridge.
     QStringList presetChannels() {
-        ProjectProgrammingSource source(database, state.modules);
-        ElencoRegolatori regulators;
-        QStringList channels;
-        const int rows = source.loadLinks();
-        for (int row = 1; row <= rows; ++row) {
-            if (source.linkTransmitter(row) == nickWebBridge) {
-                channels.append(source.linkRow(row, regulators).NUMERO_INGRESSO_HEX);
-            }
-        }
+        QStringList channels = test::bridgePresetChannels(database, state.modules);
         channels.sort();
         return channels;
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quendel {
+class ProjectDatabase;
+struct ModuleLookupState;
+} // namespace quendel
+
+namespace quendel::test {
+
+// The channels (two hexadecimal digits each) that programming the project presets on the web bridge,
+// in the order the programming run sends them: one for each bridge link it programs.
+QStringList bridgePresetChannels(const ProjectDatabase& database, const ModuleLookupState& modules);
+
+} // namespace quendel::test
