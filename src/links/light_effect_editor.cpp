@@ -95,17 +95,36 @@ TempoStep sliderTempoStep(int value) {
     return {QString::number(std::min(value - 255, 251)), QStringLiteral("1")};
 }
 
-void applySpeedSliders(QStringList& fields, int selection, int first, int second) {
-    const std::optional<int> channel = channelOfSelection(selection);
-    if (!channel || fields.size() < effect::valueCount) {
+int speedSliderValue(const QString& tempo, const QString& step) {
+    const double t = numericValue(tempo);
+    const double s = std::max(numericValue(step), 1.0);
+    if (t <= 0) {
+        return 1;
+    }
+    // Up to 255 the slider's speed is 1 / (255 - v), above it v - 255.
+    const double speed = t / s;
+    if (speed >= 1) {
+        return std::min(255 + static_cast<int>(std::lround(speed)), 510);
+    }
+    return std::max(255 - static_cast<int>(std::lround(1 / speed)), 1);
+}
+
+void applySpeedSlider(QStringList& fields, int channel, int pair, int value) {
+    if (channel < 0 || channel > 2 || pair < 0 || pair > 1 || fields.size() < effect::valueCount) {
         return;
     }
-    const TempoStep a = sliderTempoStep(first);
-    const TempoStep b = sliderTempoStep(second);
-    fields[effect::index(*channel, effect::TempoFirst)] = a.tempo;
-    fields[effect::index(*channel, effect::StepFirst)] = a.step;
-    fields[effect::index(*channel, effect::TempoSecond)] = b.tempo;
-    fields[effect::index(*channel, effect::StepSecond)] = b.step;
+    const TempoStep written = sliderTempoStep(value);
+    fields[effect::index(channel, pair == 0 ? effect::TempoFirst : effect::TempoSecond)] = written.tempo;
+    fields[effect::index(channel, pair == 0 ? effect::StepFirst : effect::StepSecond)] = written.step;
+}
+
+int speedSliderValueOf(const QStringList& fields, int channel, int pair) {
+    const int tempo = effect::index(channel, pair == 0 ? effect::TempoFirst : effect::TempoSecond);
+    const int step = effect::index(channel, pair == 0 ? effect::StepFirst : effect::StepSecond);
+    if (channel < 0 || channel > 2 || step >= fields.size()) {
+        return 1;
+    }
+    return speedSliderValue(fields.at(tempo), fields.at(step));
 }
 
 double rampDuration(const QStringList& fields, int channel, int pair) {

@@ -37,9 +37,14 @@ struct TempoStep {
     QString step;
 };
 TempoStep sliderTempoStep(int value);
-// Both sliders moved with a pair selected: the channel's first pair from `first`, its second from
-// `second`.
-void applySpeedSliders(QStringList& fields, int selection, int first, int second);
+// Where a speed slider stands for a stored TEMPO and STEP: at the value whose ramp speed (TEMPO / STEP)
+// is nearest, so that every pair the slider writes shows at the value that wrote it, and a pair typed
+// or stored otherwise (5 / 2, say) shows between its neighbours.
+int speedSliderValue(const QString& tempo, const QString& step);
+// One pair of `channel` (0 the first, 1 the second) set from a speed slider's value.
+void applySpeedSlider(QStringList& fields, int channel, int pair, int value);
+// Where the speed slider of `pair` stands for `channel`'s fields.
+int speedSliderValueOf(const QStringList& fields, int channel, int pair);
 
 // The ramp time of one pair of a channel, in seconds: |MAX - MIN| x TEMPO / 100 / STEP, cut to
 // hundredths (`pair` 0 the first, 1 the second).

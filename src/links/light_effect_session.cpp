@@ -76,6 +76,7 @@ void LightEffectSession::open(EffectPage page, const QStringList& fields,
     shape15Shown_ = false;
     slider1Shown_ = false;
     markersShown_ = false;
+    savedRow_ = 0;
     rampCaptions_ = {};
     for (int i = 0; i < effect::valueCount; ++i) {
         writeField(i, i < fields.size() ? fields.at(i) : QString());
@@ -91,9 +92,6 @@ void LightEffectSession::writeField(int index, const QString& text) {
         return;
     }
     fields_[index] = effectFieldRule(index, text);
-    if (isLevelField(index) && memory_.CAMPO_LIVELLO_SELEZIONATO) {
-        bars_ = {};
-    }
     if (isTimingField(index)) {
         CALCOLA_DURATE_RAMPE();
     }
@@ -104,6 +102,7 @@ void LightEffectSession::setFieldText(int index, const QString& text) {
     if (isLevelField(index)) {
         chooseColourRowOfField(index);
         colourRowInView_ = false;
+        showColourRowValues();
     }
 }
 
@@ -113,7 +112,7 @@ void LightEffectSession::choosePreset(int n) {
             writeField(i, preset->at(i));
         }
         colourRowInView_ = false;
-        showColourRowCode();
+        showColourRowValues();
     }
 }
 
@@ -179,11 +178,11 @@ bool LightEffectSession::selectField(int index) {
     slider1Shown_ = false;
     setColourBox({79, 79, 79});
     clickedField_ = index;
-    if (isLevelField(index)) {
-        memory_.CAMPO_LIVELLO_SELEZIONATO = true;
-    } else if (const std::optional<int> selection = selectionForField(index)) {
+    if (const std::optional<int> selection = selectionForField(index)) {
         selection_ = *selection;
         showHighlight();
+        // The captions under the speed sliders tell the ramps of the pair now selected.
+        CALCOLA_DURATE_RAMPE();
     }
     sliderLefts_ = {480, 7320};
     cursoriIndipendenti_ = QStringLiteral("N0");
@@ -203,16 +202,17 @@ void LightEffectSession::speedSliderReleased() {
 }
 
 void LightEffectSession::speedSliderMoved(int slider, int value) {
-    if (memory_.STATO_MOUSE_CURSORE != u"GIU") {
+    if (memory_.STATO_MOUSE_CURSORE != u"GIU" || slider < 0 || slider > 1) {
         return;
-    }
-    (slider == 0 ? memory_.speedFirst : memory_.speedSecond) = value;
-    if (cursoriIndipendenti_ == u"N0") {
-        (slider == 0 ? memory_.speedSecond : memory_.speedFirst) = value;
     }
     if (const std::optional<int> channel = channelOfSelection(selection_)) {
         QStringList written = fields_;
-        applySpeedSliders(written, selection_, memory_.speedFirst, memory_.speedSecond);
+        const bool joined = cursoriIndipendenti_ == u"N0";
+        for (int pair = 0; pair < 2; ++pair) {
+            if (joined || pair == slider) {
+                applySpeedSlider(written, *channel, pair, value);
+            }
+        }
         for (const effect::Field field :
              {effect::TempoFirst, effect::StepFirst, effect::TempoSecond, effect::StepSecond}) {
             const int i = effect::index(*channel, field);
@@ -223,7 +223,11 @@ void LightEffectSession::speedSliderMoved(int slider, int value) {
 }
 
 std::array<int, 2> LightEffectSession::speedSliderValues() const {
-    return {memory_.speedFirst, memory_.speedSecond};
+    const std::optional<int> channel = channelOfSelection(selection_);
+    if (!channel) {
+        return {1, 1};
+    }
+    return {speedSliderValueOf(fields_, *channel, 0), speedSliderValueOf(fields_, *channel, 1)};
 }
 
 void LightEffectSession::CALCOLA_DURATE_RAMPE() {
@@ -252,15 +256,8 @@ void LightEffectSession::clickSwatch(int n) {
     codiceAutomatico_ = true;
     showHighlight();
     SALVA_COLORE_CAMPIONE();
-    const Rgb colour = swatchRowColour(fields_, n, page_ == EffectPage::Dimmer).value_or(Rgb{});
-    setBase(colour);
-    setColourBox(colour);
-    // A black row gives the level slider a base of 1, 1, 1 to light it from; the code, the bars and
-    // the lamp show the row as it is and will be stored.
-    IMPOSTA_CURSORE_LIVELLO(colour);
-    AGGIORNA_CODICE_COLORE(colour);
-    bars_ = colour;
-    MOSTRA_E_INVIA_COLORE(colour);
+    showColourRowValues();
+    MOSTRA_E_INVIA_COLORE(colourRowColour());
     if (page_ == EffectPage::Rgb) {
         markersShown_ = true;
     }
@@ -275,15 +272,9 @@ void LightEffectSession::typedOnBand(int row, const QString& text) {
         chooseColourRow(row);
         colourCodeTyped(text);
     } else if (page_ == EffectPage::Dimmer) {
+        // The level slider beside the rows moves to the level typed (the field's own way), so that a
+        // click on it goes on from there and not from the level the row held before.
         setFieldText(effect::index(0, fieldOfRow(row)), text);
-        // The level slider beside the rows stands at the level typed, so that a click on it goes on
-        // from there and not from the level the row held before.
-        if (slider1Shown_) {
-            if (const std::optional<Rgb> level = swatchRowColour(fields_, row, true)) {
-                setBase(*level);
-                IMPOSTA_CURSORE_LIVELLO(*level);
-            }
-        }
     }
 }
 
@@ -316,9 +307,7 @@ void LightEffectSession::colourBoxMoved(int x, int y) {
     memory_.COLORE_PUNTATO_VERDE = colour.g;
     memory_.COLORE_PUNTATO_BLU = colour.b;
     setColourBox(colour);
-    memory_.CAMPO_LIVELLO_SELEZIONATO = false;
     AGGIORNA_CODICE_COLORE(colour);
-    bars_ = colour;
     SCRIVI_COLORE_CAMPIONE(colour);
     MOSTRA_E_INVIA_COLORE(colour);
 }
@@ -365,9 +354,7 @@ void LightEffectSession::levelSliderScrolled(int value) {
         colour = *level;
     }
     setColourBox(colour);
-    memory_.CAMPO_LIVELLO_SELEZIONATO = false;
     AGGIORNA_CODICE_COLORE(colour);
-    bars_ = colour;
     SCRIVI_COLORE_CAMPIONE(colour);
     MOSTRA_E_INVIA_COLORE(colour);
     markersShown_ = false;
@@ -396,8 +383,6 @@ void LightEffectSession::takeCodeTyping() {
 
 void LightEffectSession::colourCodeTyped(const QString& text) {
     takeCodeTyping();
-    // A typed colour has no level of its own to set from the slider.
-    slider1Shown_ = false;
     const TypedColourCode typed = typedColourCode(text);
     code_ = typed.text;
     if (typed.colour) {
@@ -412,24 +397,48 @@ bool LightEffectSession::colourCodeEntered() {
         return false;
     }
     takeCodeTyping();
-    slider1Shown_ = false;
     code_ = shown;
     // A code the row holds already (the sixth digit took it) is not sent to the lamp again.
-    if (swatchRowColour(fields_, selection_, page_ == EffectPage::Dimmer) != typed.colour) {
+    if (colourRowColour() != typed.colour) {
         applyCode(*typed.colour);
+    } else {
+        showColourRowValues();
     }
     return true;
+}
+
+bool LightEffectSession::colourCodeUnfinished() const {
+    return page_ == EffectPage::Rgb && !codiceAutomatico_ && !code_.isEmpty() && code_.size() < 6;
 }
 
 void LightEffectSession::applyCode(Rgb colour) {
     if (page_ == EffectPage::None) {
         return;
     }
-    setBase(colour);
-    setColourBox(colour);
-    bars_ = colour;
     SCRIVI_COLORE_CAMPIONE(colour);
+    showColourRowValues();
     MOSTRA_E_INVIA_COLORE(colour);
+}
+
+Rgb LightEffectSession::colourRowColour() const {
+    return swatchRowColour(fields_, colourRow_, page_ == EffectPage::Dimmer).value_or(Rgb{});
+}
+
+void LightEffectSession::showColourRowValues() {
+    if (page_ == EffectPage::None) {
+        return;
+    }
+    const Rgb colour = colourRowColour();
+    setColourBox(colour);
+    shape15Colour_ = colour;
+    code_ = colourCode(colour);
+    setBase(colour);
+    // A black row gives the level slider a base of 1, 1, 1 to light it from.
+    IMPOSTA_CURSORE_LIVELLO(colour);
+}
+
+Rgb LightEffectSession::channelBars() const {
+    return page_ == EffectPage::Rgb ? colourRowColour() : Rgb{};
 }
 
 std::array<Rgb, 3> LightEffectSession::swatches() const {
@@ -492,18 +501,26 @@ void LightEffectSession::SALVA_COLORE_CAMPIONE() {
         memory_.SALVATO_ROSSO = colour->r;
         memory_.SALVATO_VERDE = colour->g;
         memory_.SALVATO_BLU = colour->b;
+        savedRow_ = selection_;
     }
 }
 
 void LightEffectSession::RIPRISTINA_COLORE_CAMPIONE() {
     const Rgb colour{memory_.SALVATO_ROSSO, memory_.SALVATO_VERDE, memory_.SALVATO_BLU};
+    // Only the row whose colour was saved takes it back: the colour saved in an earlier opening (or
+    // none at all, at the first) is no row's of this one, which keeps its values.
+    if (savedRow_ != colourRow_) {
+        setColourBox(colour);
+        shape15Colour_ = colour;
+        AGGIORNA_CODICE_COLORE(colour);
+        MOSTRA_E_INVIA_COLORE(colour);
+        setBase(colour);
+        IMPOSTA_CURSORE_LIVELLO(colour);
+        return;
+    }
     SCRIVI_COLORE_CAMPIONE(colour);
-    setColourBox(colour);
-    shape15Colour_ = colour;
-    AGGIORNA_CODICE_COLORE(colour);
-    bars_ = colour;
+    showColourRowValues();
     MOSTRA_E_INVIA_COLORE(colour);
-    IMPOSTA_CURSORE_LIVELLO(colour);
 }
 
 void LightEffectSession::MOSTRA_E_INVIA_COLORE(Rgb colour) {

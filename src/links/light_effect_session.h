@@ -55,7 +55,8 @@ public:
     // or START row makes that row the colour row.
     void setFieldText(int index, const QString& text);
     // A preset chosen from the list (CARICA_PRESET_EFFETTO): every field takes its value through the
-    // field rules; nothing for a position without a preset.
+    // field rules, and the picker shows the colour row's new colour; nothing for a position without a
+    // preset. Nothing is sent to the lamp.
     void choosePreset(int n);
     // A click on a field; on a field of the MAX, MIN or START row it makes that row the colour row.
     // (The keyboard only passing a field, by Tab or Shift+Tab, chooses nothing: it would choose each
@@ -65,7 +66,11 @@ public:
     void setFlagField(int index, bool yes);
     void speedSliderPressed();
     void speedSliderReleased();
-    void speedSliderMoved(int slider, int value); // only while pressed
+    // A speed slider dragged (only while pressed) with a pair selected. From the first pair the two
+    // are joined: both pairs take the value. From the second they are apart: slider 0 sets the first
+    // pair (the switch-on ramp), slider 1 the second (the switch-off ramp), and the other pair keeps
+    // what it holds.
+    void speedSliderMoved(int slider, int value);
     // A click on a swatch band or on its row's caption, or Space or Enter on the band: 1 MAX, 2 MIN,
     // 3 START; that row becomes the colour row.
     void clickSwatch(int n);
@@ -106,6 +111,9 @@ public:
     // Enter in the box: a complete code is taken into the colour row, as the sixth digit typed does
     // (true); an incomplete one is not (false), and the box keeps it.
     bool colourCodeEntered();
+    // A code typed (in the code box, on a band or on the colour box) and not finished: fewer than six
+    // digits, which no row has taken. It is told rather than dropped, wherever the dialog would close.
+    bool colourCodeUnfinished() const;
 
     // What the panel shows.
     EffectPage page() const { return page_; }
@@ -128,7 +136,10 @@ public:
     const QString& colourCodeText() const { return code_; }
     bool colourCodeBlack() const { return codeBlack_; }
     bool colourCodeFollows() const { return codiceAutomatico_; }
-    Rgb channelBars() const { return bars_; }
+    // The red, green and blue bars show the colour row, as its fields hold it.
+    Rgb channelBars() const;
+    // The speed sliders stand at the selected channel's stored speeds: slider 0 at the first pair's,
+    // slider 1 at the second's.
     std::array<int, 2> speedSliderValues() const;
     std::array<int, 2> speedSliderLefts() const { return sliderLefts_; }
     const std::array<QString, 2>& rampCaptions() const { return rampCaptions_; }
@@ -152,6 +163,13 @@ private:
     void takeCodeTyping();
     // A complete code into the colour row, the colour box and the lamp.
     void applyCode(Rgb colour);
+    // The colour row as its fields hold it (a dimmer's level as a grey).
+    Rgb colourRowColour() const;
+    // The one way the picker shows the colour row after its value changed, however it came (a swatch
+    // click, a restore, a code typed, a preset, a number typed into the row): the colour box, the bar
+    // beside the row, the code and the level slider, standing at the row's brightness and scaling from
+    // it. (The swatches and the channel bars show the fields themselves.)
+    void showColourRowValues();
     void CALCOLA_DURATE_RAMPE();
     void showHighlight();
     void SCRIVI_COLORE_CAMPIONE(Rgb colour);
@@ -186,7 +204,9 @@ private:
     QString slider1Tip_;
     QString code_ = QStringLiteral("F4B22C");
     bool codeBlack_ = false;
-    Rgb bars_;
+    // The row whose colour the last swatch click saved (1 MAX, 2 MIN, 3 START), which a restore puts
+    // back; 0 none yet in this opening.
+    int savedRow_ = 0;
     std::array<int, 2> sliderLefts_{480, 7320};
     std::array<QString, 2> rampCaptions_;
 };

@@ -31,6 +31,8 @@ private slots:
     void fieldClicks();
     void speedSliders_data();
     void speedSliders();
+    void speedSliderStandsAtTheStoredSpeed_data();
+    void speedSliderStandsAtTheStoredSpeed();
     void rampCaptions_data();
     void rampCaptions();
     void colourBox_data();
@@ -212,9 +214,35 @@ void TestLightEffect::speedSliders() {
     QFETCH(QString, tempo);
     QFETCH(QString, step);
     QStringList fields = rgbDefaults();
-    applySpeedSliders(fields, 4, value, value);
-    QCOMPARE((QStringList{fields[2], fields[4], fields[3], fields[5]}), (QStringList{tempo, step, tempo, step}));
-    QCOMPARE(fields.mid(9), rgbDefaults().mid(9));
+    applySpeedSlider(fields, 0, 1, value); // red's second pair, and nothing else
+    QStringList expected = rgbDefaults();
+    expected[3] = tempo;
+    expected[5] = step;
+    QCOMPARE(fields, expected);
+    // Shown again, the slider stands where it writes the same pair.
+    const TempoStep again = sliderTempoStep(speedSliderValueOf(fields, 0, 1));
+    QCOMPARE((QStringList{again.tempo, effectFieldRule(5, again.step)}), (QStringList{tempo, effectFieldRule(5, step)}));
+}
+
+void TestLightEffect::speedSliderStandsAtTheStoredSpeed_data() {
+    QTest::addColumn<QString>("tempo");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("value");
+    QTest::newRow("the slowest STEP") << "1" << "251" << 4;
+    QTest::newRow("STEP 2") << "1" << "2" << 253;
+    QTest::newRow("TEMPO and STEP 1") << "1" << "1" << 256;
+    QTest::newRow("TEMPO 45") << "45" << "1" << 300;
+    QTest::newRow("the longest TEMPO") << "251" << "1" << 506;
+    QTest::newRow("5 / 2, nearest 3") << "5" << "2" << 258;
+    QTest::newRow("3 / 4, nearest 1") << "3" << "4" << 254;
+    QTest::newRow("TEMPO 0") << "0" << "7" << 1;
+    QTest::newRow("TEMPO empty") << "" << "1" << 1;
+}
+
+void TestLightEffect::speedSliderStandsAtTheStoredSpeed() {
+    QFETCH(QString, tempo);
+    QFETCH(QString, step);
+    QTEST(speedSliderValue(tempo, step), "value");
 }
 
 void TestLightEffect::rampCaptions_data() {

@@ -98,9 +98,14 @@ void TestLightEffectSession::firstPairSelectionLinksTheSliders() {
 
 void TestLightEffectSession::secondPairSelectionFramesThePairsApart() {
     Editor e;
-    e.openRgb();
+    QStringList fields = defaultEffectFields(false, "");
+    fields[effect::index(1, effect::TempoFirst)] = "5";
+    fields[effect::index(1, effect::StepFirst)] = "2";
+    e.openRgb(fields);
     e.session.clickField(effect::index(1, effect::StepSecond));
     QCOMPARE(e.session.selection(), 51);
+    // Each slider stands at its own pair's speed.
+    QCOMPARE(e.session.speedSliderValues(), (std::array<int, 2>{258, 256}));
     const SelectionHighlight& h = e.session.highlight();
     QCOMPARE(h.pairFrame, 1);
     QCOMPARE(h.pairFrameHeight, 750);
@@ -111,10 +116,13 @@ void TestLightEffectSession::secondPairSelectionFramesThePairsApart() {
     QCOMPARE(e.session.speedSliderLefts(), (std::array<int, 2>{280, 7450}));
     QVERIFY(e.session.slidersIndependent());
     e.session.speedSliderPressed();
+    e.session.speedSliderMoved(1, 300); // the second pair alone
+    QCOMPARE(e.field(1, effect::TempoFirst) + "/" + e.field(1, effect::StepFirst), QString("5/2"));
+    QCOMPARE(e.field(1, effect::TempoSecond), QString("45"));
     e.session.speedSliderMoved(0, 200);
-    e.session.speedSliderMoved(1, 300);
     QCOMPARE(e.field(1, effect::StepFirst), QString("55"));
     QCOMPARE(e.field(1, effect::TempoSecond), QString("45"));
+    QCOMPARE(e.session.speedSliderValues(), (std::array<int, 2>{200, 300}));
     // A level click leaves the selection; a panel click clears it.
     e.session.clickField(effect::index(1, effect::Max));
     QCOMPARE(e.session.selection(), 51);
@@ -395,6 +403,7 @@ void TestLightEffectSession::firstDimmerOpeningRestoresTheZeroColourOnce() {
     QVERIFY(e.forced.isEmpty());
     e.session.panelPointerMoved();
     QCOMPARE(e.forced, (QList<Rgb>{{0, 0, 0}}));
+    QCOMPARE(e.field(0, effect::Max), QString("255")); // no row's colour was saved: none is written
     QVERIFY(e.session.levelSliderShown());
     QCOMPARE(e.session.levelSliderValue(), 0);
     e.session.panelPointerMoved();

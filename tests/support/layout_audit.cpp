@@ -577,7 +577,9 @@ QStringList unscaledFaults(const QWidget& window, int scale, double smallestDesi
                               .arg(scale);
             }
         }
-        if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+        // A greyed list draws its arrow faint on purpose, too faint to be measured against the list:
+        // its size is looked at where the list is in use.
+        if (const auto* list = qobject_cast<const QComboBox*>(control); list != nullptr && list->isEnabled()) {
             if (const int arrow = arrowWidth(window, *list); arrow < smallestArrow) {
                 faults << QStringLiteral("%1: drop-down arrow of %2 px kept its design size (at least %3 px at %4 %)")
                               .arg(where)

@@ -10,16 +10,15 @@ struct LightEffectMemory {
     QString COLORE_BLOCCATO;     // "SI": the colour box does not follow the pointer
     QString COLORE_RIPRISTINATO; // "NO" while the colour box shows a preview
     QString STATO_MOUSE_CURSORE; // "GIU" while a speed slider is held
-    bool CAMPO_LIVELLO_SELEZIONATO = false;
     int BASE_ROSSO = 0, BASE_VERDE = 0, BASE_BLU = 0;
     int SALVATO_ROSSO = 0, SALVATO_VERDE = 0, SALVATO_BLU = 0;
     double DURATA_RAMPA = 0;
     int COLORE_PUNTATO_ROSSO = 0, COLORE_PUNTATO_VERDE = 0, COLORE_PUNTATO_BLU = 0;
     int ULTIMA_X_COLORE = 0, ULTIMA_Y_COLORE = 0;
     double FATTORE_LIVELLO = 0;
-    // The colour box's colour and the speed sliders' values, which the display keeps too.
+    // The colour box's colour, which the display keeps too. (The speed sliders stand at the selected
+    // pair's values and the channel bars show the colour row: neither keeps a value of its own.)
     int boxRed = 79, boxGreen = 79, boxBlue = 79;
-    int speedFirst = 1, speedSecond = 1;
 
     friend bool operator==(const LightEffectMemory&, const LightEffectMemory&) = default;
 };

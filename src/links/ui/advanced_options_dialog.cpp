@@ -485,6 +485,10 @@ void AVANZATE::settleVoltage() {
 }
 
 void AVANZATE::Label29_Click(int index) {
+    // A colour code half typed is not dropped without a word: the dialog stays open to finish it.
+    if (index == 1 && frame8_->tellUnfinishedCode()) {
+        return;
+    }
     // OK takes the number boxes as they settle, as if the one being typed in had been left first.
     correctBox(text1_, clampOnOffValue(text1_->text()));
     correctBox(text2_, clampOnOffValue(text2_->text()));

@@ -1,6 +1,7 @@
 #include "links/ui/light_effect_panel.h"
 
 #include "common/key_filters.h"
+#include "common/ui/greyed_control.h"
 #include "common/ui/key_filter_installer.h"
 #include "common/ui/number_box.h"
 #include "common/ui/open_list_choice.h"
@@ -75,7 +76,7 @@ const std::array<const char*, 9> rowCaptions{"<---  MAX", "<--- MIN",  "<--- TEM
 
 } // namespace
 
-// The colour box: shows one colour and reports the pointer in twips.
+// The colour box: shows one colour and reports the pointer in pixels.
 class LightEffectPanel::ColourBox final : public QWidget {
 public:
     // It acts (a click sets the chosen row's colour), so a click gives it the keyboard as it does a
@@ -85,7 +86,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    std::function<void(int, int)> moved;
+    std::function<void(QPointF)> moved;
     std::function<void()> clicked;
     QColor colour{79, 79, 79};
 
@@ -98,7 +99,7 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         if (moved) {
-            moved(qRound(event->position().x() * 15), qRound(event->position().y() * 15));
+            moved(event->position());
         }
         event->accept();
     }
@@ -309,8 +310,10 @@ void LightEffectPanel::buildColourPicker(Language language) {
     picture1_ = new ColourBox(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setGeometry(twipsRect(4200, 1380, 1800, 1800));
-    picture1_->moved = [this](int x, int y) {
-        session_.colourBoxMoved(x, y);
+    picture1_->moved = [this](QPointF at) {
+        // The colours lie over the box as designed: a box stretched for full screen spreads them over
+        // its larger size, so the pointer is taken back to the design size first.
+        session_.colourBoxMoved(qRound(at.x() * 15 * 100 / scaleX_), qRound(at.y() * 15 * 100 / scaleY_));
         refresh();
     };
     picture1_->clicked = [this] {
@@ -444,6 +447,9 @@ void LightEffectPanel::preparePage(EffectPage page) {
         combo1_->addItems(effectPresetNames());
     }
     combo1_->setCurrentIndex(-1);
+    // The presets are colour effects: a dimmer has none, and its list is greyed rather than opening
+    // to nothing.
+    setGreyed(*combo1_, !rgb);
     refresh();
 }
 
@@ -582,6 +588,16 @@ void LightEffectPanel::setForcingNote(const QString& note) {
     picture1_->setToolTip(note);
 }
 
+bool LightEffectPanel::tellUnfinishedCode() {
+    if (!session_.colourCodeUnfinished()) {
+        return false;
+    }
+    // The digits show in the code box, where they are finished.
+    showRefusalTip(*text10_, colourCodeField.refusal(language_));
+    carryOnTypingIn(*text10_);
+    return true;
+}
+
 void LightEffectPanel::choosePreset(int position) {
     session_.choosePreset(position + 1);
     refresh();
@@ -683,8 +699,17 @@ bool LightEffectPanel::eventFilter(QObject* watched, QEvent* event) {
         const int row = band != swatches_.end() ? static_cast<int>(band - swatches_.begin()) + 1 : session_.colourRow();
         if (event->type() == QEvent::FocusIn) {
             bandTyping_ = {};
-        } else if (event->type() == QEvent::KeyPress && typeIntoRow(control, row, *static_cast<QKeyEvent*>(event))) {
-            return true;
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Enter with a code still unfinished is told where it is being typed, as in the code box:
+            // it neither confirms the dialog nor chooses the row afresh, and the code stays to be finished.
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && session_.colourCodeUnfinished()) {
+                showRefusalTip(control, colourCodeField.refusal(language_));
+                return true;
+            }
+            if (typeIntoRow(control, row, *key)) {
+                return true;
+            }
         }
     }
     if (event->type() == QEvent::MouseButtonPress) {

@@ -43,6 +43,9 @@ public:
     bool useLastSwitchOn() const;
     void setUseLastSwitchOn(bool ticked);
     void setForcingNote(const QString& note);
+    // A colour code typed and not finished is told at the code box, which takes the keyboard to finish
+    // it (true); false when there is none. The dialog does not close over it.
+    bool tellUnfinishedCode();
 
 signals:
     void confirmed();

@@ -413,14 +413,15 @@ void TestAdvancedOptionsDialog::shiftTabRetracesTabPastTheColourCode() {
         backward.prepend(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(backward, forward);
-    // Typed, a code has no level for the slider to set; it goes into MAX, the row chosen as the dialog
-    // opened: the START row Tab passed on the way chose nothing.
+    // Typed, a code goes into MAX, the row chosen as the dialog opened (the START row Tab passed on the
+    // way chose nothing), and the level slider stands at the code's brightness, to go on from there.
     code->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(code, QStringLiteral("00ff00"));
     QCOMPARE(child<QLineEdit>(dialog, "Text9_9")->text(), QStringLiteral("255"));
     QCOMPARE(child<QLineEdit>(dialog, "Text9_0")->text(), QStringLiteral("0"));
     QCOMPARE(child<QLineEdit>(dialog, "Text9_15")->text(), QStringLiteral("0"));
-    QVERIFY(!slider->isVisible());
+    QVERIFY(slider->isVisible());
+    QCOMPARE(static_cast<QSlider*>(slider)->value(), -100);
 }
 
 void TestAdvancedOptionsDialog::everyPresetIsStoredExactly_data() {
