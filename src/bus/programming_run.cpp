@@ -7,6 +7,8 @@
 #include "common/state/programming_run_state.h"
 #include "texts/interface_texts.h"
 
+#include <QSet>
+
 namespace quendel {
 
 namespace {
@@ -383,12 +385,18 @@ RunTask ProgrammingRun::linkPhase() {
 
 void ProgrammingRun::presetPhase() {
     setPhase(QStringLiteral(" preset temperatura "));
+    // One preset per bridge channel in use: a channel that sets the value of several user points
+    // is preset once, at its first link.
+    QSet<QString> presetChannels;
     for (int row = 1; row <= linkRows_; ++row) {
         state_.INDICE_IN_PROGRAMMAZIONE = row;
         const RecordLinkProgrammazione link = source_.linkRow(row, regulators_);
         noteRegulator(link);
         if (source_.linkTransmitter(row) == webBridgeChannel) {
-            sender_.INVIA_ORDINE(presetFrame(link.NUMERO_INGRESSO_HEX));
+            if (!presetChannels.contains(link.NUMERO_INGRESSO_HEX)) {
+                presetChannels.insert(link.NUMERO_INGRESSO_HEX);
+                sender_.INVIA_ORDINE(presetFrame(link.NUMERO_INGRESSO_HEX));
+            }
         }
     }
 }

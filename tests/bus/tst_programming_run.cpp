@@ -61,6 +61,7 @@ class TestProgrammingRun : public QObject {
 private slots:
     void framesOfEveryPhaseInOrder();
     void defaultModulesGetOnlyTheirReset();
+    void eachBridgeChannelIsPresetOnce();
     void stopAnsweredYesDuringGroupsEndsAfterSecurity();
     void portPulledOutStopsTheRunAndKeepsTheReport();
     void databaseFailureEndsTheRunWithItsReason();
@@ -162,6 +163,28 @@ void TestProgrammingRun::framesOfEveryPhaseInOrder() {
     QVERIFY(rig.run.report().programReport().contains(QStringLiteral("\r\nModulo n° 03044A numero tx rf OK")));
     QVERIFY(rig.run.report().programReport().contains(QStringLiteral("\r\nModulo n° 01020CPersonalizzazione parametri  OK")));
     QCOMPARE(rig.run.report().failReport(), QString());
+}
+
+// Channel 77 sets the value of two user points, channel 9 of one: each channel in use is preset once,
+// in the order of the links.
+void TestProgrammingRun::eachBridgeChannelIsPresetOnce() {
+    Rig rig;
+    const auto bridgeRow = [](const char* channel) {
+        return FakeSource::Link{QString(), QString::fromLatin1(channel), QStringLiteral("TAVRO_BRIDGE"),
+                                std::nullopt, QString()};
+    };
+    rig.source.links = {bridgeRow("4D"), bridgeRow("09"), bridgeRow("4D")};
+
+    QCOMPARE(rig.runToEnd(), ProgrammingRun::Outcome::Clean);
+
+    QList<QByteArray> presets;
+    for (const QByteArray& frame : rig.line.frames()) {
+        if (frame.contains("8FFFE")) {
+            presets.append(frame);
+        }
+    }
+    QCOMPARE(presets,
+             (QList<QByteArray>{inputEventFrame("FFFE", 0x4D, 0x81), inputEventFrame("FFFE", 0x09, 0x81)}));
 }
 
 void TestProgrammingRun::defaultModulesGetOnlyTheirReset() {

@@ -42,7 +42,8 @@ struct BridgeLinks : LinkEditorHarness {
     // The link between `sensor` and the user point, made or shown again: its mode chosen, OPZIONI,
     // the bridge picked from the source list, `typed` typed over its channel (nothing typed when
     // empty), OK. Returns what the dialog showed of the bridge before the typing.
-    Shown chooseBridge(const QString& sensor, const QString& typed = {}) {
+    Shown chooseBridge(const QString& sensor, const QString& typed = {}, const QString& user = userPoint,
+                       qint64 userKey = 9) {
         std::optional<Shown> shown;
         onAdvancedOptions = [&](AVANZATE& dialog) {
             if (!shown) {
@@ -57,7 +58,7 @@ struct BridgeLinks : LinkEditorHarness {
             }
             test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
         };
-        pickUser(userPoint, 9);
+        pickUser(user, userKey);
         pickCommand(sensor);
         clickOption(2);
         clickControl(QStringLiteral("Label29_0"));
@@ -146,6 +147,9 @@ private slots:
     void aChannelTypedStaysThroughAnotherSource();
     void okWithoutAChannelKeepsTheDialogOpen();
     void aFullDiskAtTheFirstChoiceIsToldAndUndone();
+    void aChannelOfAnotherLinkOfThePointIsRefused_data();
+    void aChannelOfAnotherLinkOfThePointIsRefused();
+    void aChannelSharedByTwoUserPointsKeepsItsNameWhileUsed();
 
 private:
     const TextBoxGuard guard_;
@@ -301,6 +305,73 @@ void TestLinkEditorBridgeLinks::aFullDiskAtTheFirstChoiceIsToldAndUndone() {
     QCOMPARE(seen->mid(1), (QStringList{"-1", "no box"}));
     QCOMPARE(h.state.pendingLink.SORGENTE_ANALOGICA, 0.0);
     QCOMPARE(h.database.query(QStringLiteral("SELECT ID FROM nick WHERE codice = 'FFFEFF'")).count(), 0);
+}
+
+void TestLinkEditorBridgeLinks::aChannelOfAnotherLinkOfThePointIsRefused_data() {
+    QTest::addColumn<bool>("secondStored");
+    QTest::newRow("a new link") << false;
+    QTest::newRow("a stored link changed") << true;
+}
+
+// The first sensor sets the value through channel 9. The second sensor's link, new or stored on
+// channel 2, typed over as 9 is refused at COLLEGA: the user point would take one value twice. Neither
+// link changes, and programming presets what it did before.
+void TestLinkEditorBridgeLinks::aChannelOfAnotherLinkOfThePointIsRefused() {
+    QFETCH(bool, secondStored);
+    BridgeLinks h;
+    h.chooseBridge(firstSensor, QStringLiteral("9"));
+    h.storeLink();
+    QStringList named{"9"};
+    QStringList presets{"09"};
+    QStringList secondRows{"main rows: 0"};
+    if (secondStored) {
+        h.chooseBridge(secondSensor, QStringLiteral("2"));
+        h.storeLink();
+        named = QStringList{"2", "9"};
+        presets = QStringList{"02", "09"};
+        secondRows = bridgeLink(secondSensor, 2);
+    }
+    const QStringList rowsBefore = h.linkRows();
+
+    h.chooseBridge(secondSensor, QStringLiteral("9"));
+    h.storeLink();
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{h.texts.text(224)});
+    QCOMPARE(h.linkRows(), rowsBefore);
+    QCOMPARE(h.rowsOf(firstSensor), bridgeLink(firstSensor, 9));
+    QCOMPARE(h.rowsOf(secondSensor), secondRows);
+    QCOMPARE(h.namedChannels(), named);
+    QCOMPARE(h.presetChannels(), presets);
+}
+
+// Channel 77 typed for the value of two user points: both links take it, and the channel keeps its
+// name until the last of them is deleted.
+void TestLinkEditorBridgeLinks::aChannelSharedByTwoUserPointsKeepsItsNameWhileUsed() {
+    BridgeLinks h;
+    const QString kitchen = QStringLiteral("Luce cucina ");
+    h.chooseBridge(firstSensor, QStringLiteral("77"));
+    h.storeLink();
+    h.chooseBridge(secondSensor, QStringLiteral("77"), kitchen, 10);
+    h.storeLink();
+    QVERIFY(h.dialogs.shown().isEmpty());
+    QCOMPARE(h.rowsOf(firstSensor), bridgeLink(firstSensor, 77));
+    QCOMPARE(h.presetChannels(), (QStringList{"4D", "4D"}));
+    QCOMPARE(h.namedChannels(), QStringList{"77"});
+
+    const auto deleteLink = [&h](const QString& user, qint64 key, const QString& sensor) {
+        h.pickUser(user, key);
+        test::doubleClickLine(h.control<QListWidget>(QStringLiteral("LISTA_COMANDANTI")),
+                              static_cast<int>(h.userLinkLines().indexOf(sensor)));
+        h.dialogs.clear();
+        h.clickControl(QStringLiteral("Label24_0"));
+        QCOMPARE(h.dialogs.shownTexts(), QStringList{h.texts.text(305)});
+    };
+    deleteLink(userPoint, 9, firstSensor);
+    QCOMPARE(h.rowsOf(firstSensor), QStringList{"main rows: 0"});
+    QCOMPARE(h.presetChannels(), QStringList{"4D"});
+    QCOMPARE(h.namedChannels(), QStringList{"77"});
+    deleteLink(kitchen, 10, secondSensor);
+    QCOMPARE(h.presetChannels(), QStringList{});
+    QCOMPARE(h.namedChannels(), QStringList{});
 }
 
 QTEST_MAIN(TestLinkEditorBridgeLinks)
