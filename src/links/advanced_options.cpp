@@ -12,9 +12,6 @@
 namespace quendel {
 namespace {
 
-// The key of the bridge entry of the source list: this plus the channel.
-constexpr double bridgeSourceKey = 1000000;
-
 bool isThresholdPage(int page) {
     return page == 4 || page == 8;
 }
@@ -193,7 +190,7 @@ SourceChoice chooseSource(qint64 key, PendingLinkState& options, bool serviceMod
     if (key > -1) {
         options.SORGENTE_ANALOGICA = static_cast<double>(key);
     }
-    if (options.SORGENTE_ANALOGICA > bridgeSourceKey) {
+    if (options.SORGENTE_ANALOGICA > chiaveWebBridge) {
         choice.bridge = true;
         choice.showChannelBox = serviceMode;
         choice.channelText = options.CANALE_LIBERO > 0 ? QString::number(options.CANALE_LIBERO) : QString();
@@ -231,7 +228,7 @@ AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls
                                                                  DialogService::Answer::No);
             advanced.ESITO_AVANZATE = answer == DialogService::Answer::Yes ? QStringLiteral("SI")
                                                                             : QStringLiteral("NO");
-        } else if (options.SORGENTE_ANALOGICA >= bridgeSourceKey && typedBridgeChannel(controls.text4) == 0) {
+        } else if (options.SORGENTE_ANALOGICA >= chiaveWebBridge && typedBridgeChannel(controls.text4) == 0) {
             // The bridge without a channel would store no link at all: typed in service mode, none
             // left to offer otherwise.
             dialogs.message(controls.channelBoxShown ? ownText(OwnText::BridgeChannelMissing, texts.language())

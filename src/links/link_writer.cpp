@@ -28,10 +28,8 @@ const QString nuovo = QStringLiteral("NUOVO");
 const QString esisteGia = QStringLiteral("ESISTE_GIA");
 const QString imposta = QStringLiteral("IMPOSTA");
 
-// A bridge source key is 1000000 plus the channel proposed for it (the bare 1000000 when none was
-// free). The link takes the channel the advanced options leave in CANALE_LIBERO: the one proposed, or
-// the one typed over it in service mode.
-constexpr double bridgeSourceBase = 1000000;
+// A bridge source (its key chiaveWebBridge plus the channel proposed) takes the channel the advanced
+// options leave in CANALE_LIBERO: the one proposed, or the one typed over it in service mode.
 
 // One step of the plan that the questions produce and the transaction then carries out.
 struct Step {
@@ -341,7 +339,7 @@ private:
     void SCRIVI_VALORE_RIFERIMENTO() {
         const PendingLinkState& o = options();
         const double source = o.SORGENTE_ANALOGICA;
-        const bool bridge = source >= bridgeSourceBase;
+        const bool bridge = source >= chiaveWebBridge;
         std::optional<NickRow> sourceRow;
         if (bridge && o.CANALE_LIBERO >= 1 && o.CANALE_LIBERO <= canaliWebBridge) {
             NickRow bridgeRow;

@@ -30,8 +30,6 @@ public:
     QString channelFor(const QString& sampleChannel);
 
 private:
-    bool usedInProject(qint64 channel) const;
-
     ProjectDatabase& project_;
     qint64 ultimoProgressivo_ = 0;
     // The channel given for each channel of the sample, by number.

@@ -10,7 +10,7 @@
 
 namespace quendel {
 
-qint16 CERCA_CANALE(const ProjectDatabase& database, DialogService& dialogs) {
+qint16 proposedBridgeChannel(const ProjectDatabase& database) {
     const QueryResult rows = database.query(
         QStringLiteral("SELECT numero_ingresso FROM associazioni WHERE nick_trasmittente = ? "
                        "ORDER BY CAST(numero_ingresso AS INTEGER), ID"),
@@ -33,6 +33,14 @@ qint16 CERCA_CANALE(const ProjectDatabase& database, DialogService& dialogs) {
         if (!used.contains(channel)) {
             return static_cast<qint16>(channel);
         }
+    }
+    return 0;
+}
+
+qint16 CERCA_CANALE(const ProjectDatabase& database, DialogService& dialogs) {
+    const qint16 channel = proposedBridgeChannel(database);
+    if (channel != 0) {
+        return channel;
     }
     dialogs.message(QStringLiteral("TUTTI I CANALI DISPONIBILI SONO USATI"), QStringLiteral("ATTENZIONE"),
                     DialogService::Buttons::Ok);

@@ -14,4 +14,7 @@ class ProjectDatabase;
 // result is 0: no channel is proposed.
 qint16 CERCA_CANALE(const ProjectDatabase& database, DialogService& dialogs);
 
+// The channel CERCA_CANALE proposes, or 0 when every channel is in use, without a word to the user.
+qint16 proposedBridgeChannel(const ProjectDatabase& database);
+
 } // namespace quendel

@@ -14,8 +14,6 @@ constexpr int testoAnalogico = 143;
 constexpr int testoRiferimentoTemperatura = 146;
 constexpr int testoCronotermostato = 147;
 
-constexpr qint64 chiaveWebBridge = 1000000;
-
 } // namespace
 
 QString CONTROLLA_PRESENZA_TWB(ProjectDatabase& database, qint64 ultimoProgressivo) {

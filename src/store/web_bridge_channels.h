@@ -15,6 +15,10 @@ class ProjectDatabase;
 // that links can use as the source of a reference value.
 inline constexpr int canaliWebBridge = 255;
 
+// The key of the bridge's entry in the source list of a reference value: this plus the channel
+// offered (the bare key when none was free). An input's entry has its row's ID.
+inline constexpr qint64 chiaveWebBridge = 1000000;
+
 // Makes sure the channel rows exist, creating all 255 at once the first time. Returns ESITO_MODULO:
 // "NUOVO_MODULO" when they had to be created, "MODULO_ESISTENTE" otherwise. `ultimoProgressivo` is
 // the project's highest module number (ULTIMO_PROGRESSIVO); the bridge takes the next one.

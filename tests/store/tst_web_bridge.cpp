@@ -172,7 +172,7 @@ void TestWebBridge::freeChannel() {
 void TestWebBridge::sourceList() {
     ProjectDatabase& db = project("web_bridge.sql");
     test::ScriptedDialogService dialogs;
-    const ElencoSorgenti sources = ELENCO_ANALOGICI(db, dialogs, {"NO", "8", "0A1B12/3"}, texts_);
+    const ElencoSorgenti sources = ELENCO_ANALOGICI(db, dialogs, {"NO", "8", "0A1B12/3", {}}, texts_);
     const QList<VoceSorgente> expected{
         {"Tavro Web Bridge  canale 6", 1000006},
         {"Analogico aria esterna", 9},
