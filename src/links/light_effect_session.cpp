@@ -354,7 +354,11 @@ void LightEffectSession::levelSliderScrolled(int value) {
         colour = *level;
     }
     setColourBox(colour);
-    AGGIORNA_CODICE_COLORE(colour);
+    // The slider sets the row, also after a code was typed whole: the code box shows the row's new
+    // code. A code still being typed stays, to be finished.
+    if (!colourCodeUnfinished()) {
+        code_ = colourCode(colour);
+    }
     SCRIVI_COLORE_CAMPIONE(colour);
     MOSTRA_E_INVIA_COLORE(colour);
     markersShown_ = false;

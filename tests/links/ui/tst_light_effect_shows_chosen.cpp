@@ -214,7 +214,8 @@ void TestLightEffectShowsChosen::everyPartShowsACodeTyped_data() {
 
 // A whole code typed on a swatch band, after a row's caption or in the colour box: the row takes it,
 // and the colour box, the band, the code box, the channel bars and the level slider all show it. A
-// click on the level slider then goes on from the code's brightness, one step brighter.
+// click on the level slider then goes on from the code's brightness, one step brighter, and the code
+// box shows the brighter colour.
 void TestLightEffectShowsChosen::everyPartShowsACodeTyped() {
     QFETCH(QString, clicked);
     QFETCH(int, row);
@@ -223,6 +224,7 @@ void TestLightEffectShowsChosen::everyPartShowsACodeTyped() {
     h.goOnLine();
     PickerShows shown;
     QList<QByteArray> sentByTheSlider;
+    QString codeAfterTheSlider;
     workTheLightEffects(h, rgbUser, [&](AVANZATE& dialog) {
         QWidget* target = child(dialog, clicked);
         if (clicked == u"Picture1") {
@@ -244,9 +246,11 @@ void TestLightEffectShowsChosen::everyPartShowsACodeTyped() {
         QTest::qWait(20);
         h.clock.runUntilIdle();
         sentByTheSlider = h.sentSince(before);
+        codeAfterTheSlider = child<QLineEdit>(dialog, QStringLiteral("Text10"))->text();
     });
     QVERIFY2(shown == pickerFor({0x80, 0x40, 0x20}), qPrintable(describe(shown)));
     const Rgb brighter{130, 65, 32}; // the slider one step up from -50, hue kept
+    QCOMPARE(codeAfterTheSlider, colourCode(brighter));
     QCOMPARE(sentByTheSlider,
              forcingFrames(6, h.state.link.LINK_CORRENTE.LINK_ID_RX, QStringLiteral("1"), brighter));
     h.store();
