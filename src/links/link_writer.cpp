@@ -33,9 +33,8 @@ const QString imposta = QStringLiteral("IMPOSTA");
 
 // One step of the plan that the questions produce and the transaction then carries out.
 struct Step {
-    // DeleteLink takes a stored link whole (a reference-value link with its source's rows), DeleteRow
-    // one row and its follow-on row.
-    enum class Kind { DeleteLink, DeleteRow, Append, NameBridgeChannel };
+    // DeleteLink takes a stored link whole (a reference-value link with its source's rows).
+    enum class Kind { DeleteLink, Append, NameBridgeChannel };
     Kind kind = Kind::Append;
     qint64 id = 0;
     LinkCorrente row;
@@ -97,10 +96,6 @@ private:
                 case Step::Kind::DeleteLink:
                     deleteWholeLink(database_, step.id);
                     break;
-                case Step::Kind::DeleteRow:
-                    state_.link.ID_LINK = step.id;
-                    store.CANCELLA_LINK();
-                    break;
                 case Step::Kind::Append:
                     state_.link.LINK_CORRENTE = step.row;
                     store.AGGIUNGI_LINK();
@@ -123,7 +118,6 @@ private:
             going_.insert(row);
         }
     }
-    void removeRow(qint64 id) { plan_.append(Step{Step::Kind::DeleteRow, id, {}, 0}); }
 
     // CERCA_LINK_E for the pair the pending link names: "NUOVO", "ESISTE_GIA" or "IMPOSTA".
     QString findPair() {
@@ -355,7 +349,8 @@ private:
             showIncongruence(223);
             return;
         }
-        if (bridge && bridgeChannelOfAnotherLink(o.CANALE_LIBERO)) {
+        const QString sourceTx = sourceRow->codice + u'/' + sourceRow->numero_filo;
+        if (sourceOfAnotherLink(sourceTx)) {
             showIncongruence(224);
             return;
         }
@@ -376,25 +371,13 @@ private:
         l.LINK_NICK_TRASMITTENTE = sourceRow->nick;
         l.LINK_NUMERICO_TRASMITTENTE = sourceRow->nick_numerico;
         l.LINK_OPZIONE = QStringLiteral("a");
-        l.LINK_ID_TX = sourceRow->codice + u'/' + sourceRow->numero_filo;
+        l.LINK_ID_TX = sourceTx;
         l.LINK_NOTE = notaValoreRiferimento;
 
+        // No other link holds a row of this pair (sourceOfAnotherLink()): the pair is new, or it is the
+        // link's own reference row, which goes with the link it replaces.
         if (!skipped_) {
-            const QString found = findPair();
-            if (found == nuovo || (found == imposta && going_.contains(state_.link.ID_LINK))) {
-                // New, or the link's own reference row, which goes with the link it replaces.
-                append();
-            } else if (found == imposta) {
-                removeRow(state_.link.ID_LINK);
-                append();
-            } else if (found == esisteGia) {
-                if (overwriteAgreed()) {
-                    replace(state_.link.ID_LINK);
-                    append();
-                } else {
-                    skipped_ = true;
-                }
-            }
+            append();
         }
         AGGIUNGI_SECONDA_PAGINA();
         // The channel the link stores is named as used; none is when the link is not written.
@@ -403,13 +386,15 @@ private:
         }
     }
 
-    // Whether the user point already takes its value from bridge channel `channel` through another
-    // link than the one stored: that link's row is not taken over.
-    bool bridgeChannelOfAnotherLink(int channel) {
+    // Whether another link than the one stored already has a row of the pair user point / `sourceTx`:
+    // the user point takes its value from that source through another link (its reference row), or the
+    // source commands the user point through a link of its own (its main row). Either link would lose
+    // rows if this one were written, so the link is refused.
+    bool sourceOfAnotherLink(const QString& sourceTx) {
         const LinkCorrente& l = link();
         const QueryResult rows = database_.query(
-            QStringLiteral("SELECT ID FROM associazioni WHERE identificativoRX = ? AND identificativoTX = ? AND note = ?"),
-            {l.LINK_ID_RX, codiceWebBridge + u'/' + QString::number(channel), notaValoreRiferimento});
+            QStringLiteral("SELECT ID FROM associazioni WHERE identificativoRX = ? AND identificativoTX = ?"),
+            {l.LINK_ID_RX, sourceTx});
         const std::optional<qint64> main = mainRowOfPair(database_, l.LINK_ID_RX, l.LINK_ID_TX);
         const std::optional<OwnReferenceRow> own = main ? ownReferenceRow(database_, *main) : std::nullopt;
         for (const ResultRow row : rows) {

@@ -68,6 +68,26 @@ struct BridgeLinks : LinkEditorHarness {
         return shown.value_or(Shown{});
     }
 
+    // The link between `sensor` and the user point with its value taken from the source the advanced
+    // options list as `entry`.
+    void chooseSource(const QString& sensor, const QString& entry) {
+        bool chosen = false;
+        onAdvancedOptions = [&](AVANZATE& dialog) {
+            if (!chosen) {
+                test::chooseEntry(dialog.findChild<QComboBox*>(QStringLiteral("Combo2")), entry);
+                chosen = true;
+            }
+            test::click(dialog.findChild<QWidget*>(QStringLiteral("Label29_0")));
+        };
+        pickUser(userPoint, 9);
+        pickCommand(sensor);
+        clickOption(2);
+        clickControl(QStringLiteral("Label29_0"));
+        [&] { QTRY_VERIFY(chosen && !QApplication::activeModalWidget()); }();
+        onAdvancedOptions = nullptr;
+        test::backInFront(window);
+    }
+
     // The link stored: COLLEGA, and Yes to the update of a stored link.
     void storeLink() {
         dialogs.clear();
@@ -150,6 +170,7 @@ private slots:
     void aChannelOfAnotherLinkOfThePointIsRefused_data();
     void aChannelOfAnotherLinkOfThePointIsRefused();
     void aChannelSharedByTwoUserPointsKeepsItsNameWhileUsed();
+    void aSourceThatCommandsThePointIsRefused();
 
 private:
     const TextBoxGuard guard_;
@@ -372,6 +393,26 @@ void TestLinkEditorBridgeLinks::aChannelSharedByTwoUserPointsKeepsItsNameWhileUs
     deleteLink(kitchen, 10, secondSensor);
     QCOMPARE(h.presetChannels(), QStringList{});
     QCOMPARE(h.namedChannels(), QStringList{});
+}
+
+// The first sensor switches the user point by a value set through channel 77. A link of the second
+// sensor whose value comes from the first sensor is refused at COLLEGA: the first sensor already
+// commands the user point through a link of its own, which keeps all its rows, and nothing of the new
+// link is written (no main row without its value).
+void TestLinkEditorBridgeLinks::aSourceThatCommandsThePointIsRefused() {
+    BridgeLinks h;
+    h.chooseBridge(firstSensor, QStringLiteral("77"));
+    h.storeLink();
+    const QStringList rowsBefore = h.linkRows();
+
+    h.chooseSource(secondSensor, QStringLiteral("Analogico ") + firstSensor);
+    h.storeLink();
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{h.texts.text(224)});
+    QCOMPARE(h.linkRows(), rowsBefore);
+    QCOMPARE(h.rowsOf(firstSensor), bridgeLink(firstSensor, 77));
+    QCOMPARE(h.rowsOf(secondSensor), QStringList{"main rows: 0"});
+    QCOMPARE(h.namedChannels(), QStringList{"77"});
+    QCOMPARE(h.presetChannels(), QStringList{"4D"});
 }
 
 QTEST_MAIN(TestLinkEditorBridgeLinks)
