@@ -112,12 +112,7 @@ private:
 
     void append() { plan_.append(Step{Step::Kind::Append, 0, link(), 0}); }
     // The stored link whose main row is `id` is replaced: all its rows go.
-    void replace(qint64 id) {
-        plan_.append(Step{Step::Kind::DeleteLink, id, {}, 0});
-        for (qint64 row : wholeLinkRows(database_, id)) {
-            going_.insert(row);
-        }
-    }
+    void replace(qint64 id) { plan_.append(Step{Step::Kind::DeleteLink, id, {}, 0}); }
 
     // CERCA_LINK_E for the pair the pending link names: "NUOVO", "ESISTE_GIA" or "IMPOSTA".
     QString findPair() {
@@ -481,8 +476,6 @@ private:
     const InterfaceTexts& texts_;
     const StoreRequest& request_;
     QList<Step> plan_;
-    // The stored rows the plan deletes with the links it replaces.
-    QSet<qint64> going_;
     // SCRITTURA_SALTATA: the main row just offered is not written, nor its follow-on rows.
     bool skipped_ = false;
 };
