@@ -142,8 +142,10 @@ void ProjectDatabase::connect(const QString& requestedPath, bool readOnly) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         // Through the project file layer, which tells the hold of every write this connection makes
-        // into the file.
-        db.setDatabaseName(projectFileAddress(path));
+        // into the file. A file in the log's mode that holds all of itself is only read as it stands:
+        // SQLite would otherwise make the log and its index beside it to read it, and refuse the file
+        // in a folder that takes no new file.
+        db.setDatabaseName(projectFileAddress(path, readOnly && standsAloneInLogMode(path)));
         db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY")
                                       : QStringLiteral("QSQLITE_OPEN_URI"));
         if (!db.open()) {

@@ -61,7 +61,9 @@ public:
     // (isOpenElsewhere()).
     void open(const QString& path, bool createIfMissing = false);
     // Opens an existing file for reading only: every statement that would change it fails. The file is
-    // left byte for byte as it was, with nothing of the opening's beside it once the connection closes.
+    // left byte for byte as it was, with nothing of the opening's beside it once the connection closes;
+    // a file whose header names the log's mode but that holds all of itself is read with nothing ever
+    // made beside it, so it is read from a folder that takes no new file too.
     void openReadOnly(const QString& path);
     // Opens an existing file of the program's own making that is written once and thrown away when
     // the writing fails (an export being written): no log is ever kept beside it, the journal of a

@@ -129,6 +129,11 @@ QString pagesBesidePath(const QString& path) {
     return QFileInfo(path + journalSuffix).size() > 0 ? path + journalSuffix : QString();
 }
 
+bool standsAloneInLogMode(const QString& path) {
+    const bool attached = QFileInfo::exists(path + logSuffix) && QFileInfo::exists(path + logIndexSuffix);
+    return !attached && !pagesBesideFile(path) && keepsWriteAheadLog(readFileStart(path, headerSize));
+}
+
 QString refusalMessage(ProjectFileKind kind, const QString& path, Language language) {
     switch (kind) {
     case ProjectFileKind::Project:

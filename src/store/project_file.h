@@ -42,6 +42,13 @@ bool pagesBesideFile(const QString& path);
 // The log or journal beside the database file at `path` that holds such pages, "" when none does.
 QString pagesBesidePath(const QString& path);
 
+// True when the header of the database file at `path` names the log's mode, yet the file alone holds
+// all of it: nothing beside it holds pages of its own (pagesBesideFile), and no connection is attached
+// to a log of it, which would have the log and the log's index both beside it. Such a file can be read
+// as it stands, without the log and the index that SQLite otherwise makes beside a file in that mode
+// at its first reading (and cannot make in a folder that takes no new file).
+bool standsAloneInLogMode(const QString& path);
+
 // The message that tells the user why a file cannot be opened as a project ("" for a project).
 QString refusalMessage(ProjectFileKind kind, const QString& path, Language language);
 

@@ -4,6 +4,7 @@
 #include "store/project_file.h"
 #include "store/project_file_hold.h"
 
+#include <QStringList>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -177,10 +178,17 @@ const char* registeredLayerName() {
 
 } // namespace
 
-QString projectFileAddress(const QString& path) {
-    QString address = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+QString projectFileAddress(const QString& path, bool asItStands) {
+    QStringList options;
     if (const char* layer = registeredLayerName()) {
-        address += QStringLiteral("?vfs=") + QString::fromLatin1(layer);
+        options.append(QStringLiteral("vfs=") + QString::fromLatin1(layer));
+    }
+    if (asItStands) {
+        options.append(QStringLiteral("immutable=1"));
+    }
+    QString address = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+    if (!options.isEmpty()) {
+        address += u'?' + options.join(u'&');
     }
     return address;
 }

@@ -12,6 +12,10 @@ namespace quendel {
 // of SQLite's own accord), a switch of journal, a rollback, a write that fails half way. So the
 // program knows its own changes of the file as it makes them, and never takes them for another
 // program's.
-QString projectFileAddress(const QString& path);
+//
+// With `asItStands` the address asks SQLite to read the file as it stands: with no log, no journal and
+// none of SQLite's locks, so that nothing is ever made beside it. Only for a file that only this
+// connection reads and that the file alone holds (standsAloneInLogMode).
+QString projectFileAddress(const QString& path, bool asItStands = false);
 
 } // namespace quendel

@@ -2,6 +2,8 @@
 #include "reports/clone_rules.h"
 #include "store/project_template.h"
 #include "support/damaged_index.h"
+#include "support/files_beside.h"
+#include "support/folder_taking_no_file.h"
 
 #include <QDir>
 
@@ -25,6 +27,8 @@ private slots:
     void cloneNumberOfAModuleName_data();
     void cloneNumberOfAModuleName();
     void cloneTagsOfARun();
+    void aSampleInAFolderThatTakesNoFileIsListedAndCloned_data();
+    void aSampleInAFolderThatTakesNoFileIsListedAndCloned();
 };
 
 namespace {
@@ -270,6 +274,47 @@ void TestCloneSample::cloneTagsOfARun() {
     const CloneTags tags = cloneTags("Sala", "03");
     QCOMPARE(tags.PREFISSO_CLONE, QString("Clone_Sala <3> "));
     QCOMPARE(tags.SUFFISSO_CLONE, QString(">Sala 03"));
+}
+
+void TestCloneSample::aSampleInAFolderThatTakesNoFileIsListedAndCloned_data() {
+    QTest::addColumn<bool>("logMode");
+    QTest::newRow("classic journal") << false;
+    // A copy of a project taken while the program had it open: its header names the log.
+    QTest::newRow("log's mode") << true;
+}
+
+// A sample in a folder that takes no new file (a shared folder, a read-only disk) is checked, listed
+// and cloned whatever journal its header names: nothing is made beside it, not even for a moment, and
+// the file stays byte for byte as it was.
+void TestCloneSample::aSampleInAFolderThatTakesNoFileIsListedAndCloned() {
+    QFETCH(bool, logMode);
+    test::CloneFixture f;
+    const QString samples = f.target.folder.filePath("campioni");
+    QVERIFY(QDir().mkpath(samples));
+    const QString path = samples + "/Campione.MRB";
+    test::buildProjectFromFixture(path, "clone_sample.sql");
+    if (logMode) {
+        QVERIFY(test::switchToLogMode(path));
+    }
+    const QByteArray before = test::fileHash(path);
+    const QStringList listed = QDir(samples).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    test::FolderTakingNoFile folder(samples);
+
+    CloneSample sample;
+    QCOMPARE(sample.open(path), QString());
+    const SampleListing listing = sample.ELENCO_MODULI_IMPORTATI();
+    QCOMPARE(listing.refusal, QString());
+    QCOMPARE(listing.rows.size(), 3);
+    const CloneOutcome outcome =
+        f.clone(sample, listing.rows, {serial("0D0111"), serial("0E0011"), serial("00051A")}, "Sala", "3");
+    QVERIFY2(outcome.done, qPrintable(outcome.error));
+    QCOMPARE(outcome.modulesAdded, 3);
+    QCOMPARE(outcome.linksAdded, 7);
+    sample.close();
+
+    QCOMPARE(folder.namesMade(), QStringList());
+    QCOMPARE(QDir(samples).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), listed);
+    QCOMPARE(test::fileHash(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestCloneSample)
