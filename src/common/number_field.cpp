@@ -26,7 +26,7 @@ bool NumberField::accepts(const QString& text) const {
     }
     // At most a few digits: the number cannot overflow.
     const int value = text.toInt(nullptr, base);
-    return value <= maximum && value >= lowest();
+    return value <= maximum && (value >= lowest() || (leadingZerosKept && value == 0));
 }
 
 QString NumberField::refusal(Language language, const QString& refused) const {

@@ -28,9 +28,14 @@ struct NumberField {
     // none (a time in steps, a channel, a voltage). A box checks each key, so a larger minimum would
     // refuse the first digit of a value in range: it is 0 or 1.
     int minimum = 0;
+    // Where the digits are kept as typed, leading zeros included (a number that names carry as it was
+    // written): zeros typed before the number's other digits are taken, and so is a text of zeros
+    // only, as the beginning of a number; whoever then uses the value refuses one below the minimum.
+    bool leadingZerosKept = false;
 
     // Whether `text` is a value of the field: digits of its base only, not too many, not above the
-    // maximum, and not below the lowest value (so not 0 where 0 stands for another value).
+    // maximum, and not below the lowest value (so not 0 where 0 stands for another value) unless it
+    // is zeros only where leading zeros are kept.
     bool accepts(const QString& text) const;
     // The message that refuses `refused`, or a character that is no digit of the field, in
     // `language`: its own text; else, for a 0 that stands for another value, what it stands for; else

@@ -1,5 +1,6 @@
 #include "links/group_builder.h"
 
+#include "links/link_writer.h"
 #include "links/point_list_keys.h"
 
 namespace quendel {
@@ -27,6 +28,13 @@ void GroupBuilder::list(const PointList& userEntries, int kind) {
 void GroupBuilder::tick(int index, bool ticked) {
     if (index >= 0 && index < boxes_.size()) {
         boxes_[index].ticked = ticked;
+    }
+}
+
+void GroupBuilder::tickGroup(const QString& group) {
+    const QList<qint64> keys = parseGroupString(group).value_or(QList<qint64>{});
+    for (Box& box : boxes_) {
+        box.ticked = keys.contains(box.key);
     }
 }
 

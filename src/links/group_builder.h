@@ -31,6 +31,8 @@ public:
 
     // Check1_Click: ticks or unticks box `index` (0-based).
     void tick(int index, bool ticked);
+    // Ticks the boxes whose keys `group` (a group text) names, and only those.
+    void tickGroup(const QString& group);
     // CANCELLA TUTTI.
     void untickAll();
     // "(" key ")" for every ticked box, in list order.

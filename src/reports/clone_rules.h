@@ -76,8 +76,9 @@ enum class CloneNumberCheck {
     InUse,   // catalogue text 8
 };
 int messageEntry(CloneNumberCheck check);
-// The clone number box: up to four digits, from 1 (0 numbers no clone).
-inline constexpr NumberField cloneNumberField{.maximum = 9999, .digits = 4, .minimum = 1};
+// The clone number box: up to four digits, from 1 (0 numbers no clone), taken as typed: the point
+// names carry the digits with their leading zeros ("03"), so a 0 typed first is taken.
+inline constexpr NumberField cloneNumberField{.maximum = 9999, .digits = 4, .minimum = 1, .leadingZerosKept = true};
 // `numeroTesto` is the text of the clone number box.
 CloneNumberCheck checkCloneNumber(const QString& numeroTesto, const QList<ProjectModule>& projectModules);
 

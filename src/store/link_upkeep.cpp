@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace quendel {
 namespace {
 
@@ -137,52 +139,32 @@ void LinkUpkeep::ELIMINA_COLLEGAMENTI_DEL_MODULO(const QString& NUMERO) {
         }
         const ModuleMatch rx = identifierOnModule(QStringLiteral("identificativoRX"), NUMERO);
         const ModuleMatch tx = identifierOnModule(QStringLiteral("identificativoTX"), NUMERO);
-        const QString onEitherEnd = rx.condition + QStringLiteral(" OR ") + tx.condition;
-        const QVariantList parameters = rx.parameters + tx.parameters;
-        const QueryResult matching =
-            database_.query(QStringLiteral("SELECT ID FROM associazioni WHERE ") + onEitherEnd +
-                                QStringLiteral(" ORDER BY ID"),
-                            parameters);
-        // The rows right after the matching ones: a follow-on row there goes with its link. Only the
-        // row with the next ID qualifies; a row after a gap belongs to some other link.
-        const QueryResult following = database_.query(
-            QStringLiteral("SELECT ID, identificativoRX, note, nick_trasmittente FROM associazioni WHERE ID IN "
-                           "(SELECT ID + 1 FROM associazioni WHERE ") +
-                onEitherEnd + QStringLiteral(")"),
-            parameters);
-        QSet<qint64> followOn;
-        for (const ResultRow row : following) {
-            if (isFollowOnRow(row.text(QStringLiteral("identificativoRX")), row.text(QStringLiteral("note")),
-                              row.text(QStringLiteral("nick_trasmittente")))) {
-                followOn.insert(row.integer(QStringLiteral("ID")));
-            }
-        }
+        // The rows with an end on the module, with every row their links reach, read at once.
+        const LinkRowsAround around(database_, rx.condition + QStringLiteral(" OR ") + tx.condition,
+                                    rx.parameters + tx.parameters);
 
-        // The walk in ID order: a matching row goes, and the follow-on row right after it goes with it
-        // without being examined itself. A reference-value link goes whole: the half on the module
-        // takes the other half with it, and a bridge channel no link uses any more is free again.
+        // The walk in ID order: a matching row goes with its whole link, which holds the follow-on row
+        // right after it; that row is not examined itself. Only the row with the next ID qualifies: a
+        // row after a gap belongs to some other link. A reference-value link goes whole: the half on
+        // the module takes the other half with it, and a bridge channel no link uses any more is free
+        // again.
         QSet<qint64> takenAsFollowOn;
-        QList<qint64> going;
-        for (const ResultRow row : matching) {
-            const qint64 id = row.integer(QStringLiteral("ID"));
+        QSet<qint64> going;
+        for (const qint64 id : around.selected()) {
             if (takenAsFollowOn.contains(id)) {
                 continue;
             }
-            going.append(id);
-            if (followOn.contains(id + 1)) {
-                going.append(id + 1);
+            if (around.isFollowOnRow(id + 1)) {
                 takenAsFollowOn.insert(id + 1);
             }
-            for (qint64 other : wholeLinkRows(database_, id)) {
-                if (!going.contains(other)) {
-                    going.append(other);
-                }
+            for (const qint64 row : around.wholeLink(id)) {
+                going.insert(row);
             }
         }
-        const QList<int> channels = bridgeChannelsOfRows(database_, going);
-        for (qint64 id : std::as_const(going)) {
-            database_.execute(QStringLiteral("DELETE FROM associazioni WHERE ID = ?"), {id});
-        }
+        QList<qint64> rows(going.cbegin(), going.cend());
+        std::sort(rows.begin(), rows.end());
+        const QList<int> channels = around.bridgeChannels(rows);
+        deleteLinkRows(database_, rows);
         for (int channel : channels) {
             freeBridgeChannel(database_, channel);
         }

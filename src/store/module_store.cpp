@@ -161,6 +161,12 @@ void ModuleStore::rewrite(bool deleting) {
                                     .arg(rows));
         }
         LinkUpkeep links(database_, state_);
+        // Prepared once for all the rows: preparing it costs more than updating a row.
+        ProjectDatabase::Statement update(database_,
+                                          QStringLiteral("UPDATE nick SET codice = ?, campo = ?, numero_filo = ?, "
+                                                         "nick = ?, note = ?, modo = ?, tipologia = ?, connesso = ?, "
+                                                         "riserva = ?, riserva2 = ?, riserva3 = ?, riserva4 = ?, "
+                                                         "dati_aggiuntivi1 = ? WHERE ID = ?"));
         for (qsizetype i = 1; i <= rows; ++i) {
             QString tipologia = table.PUNTO_TIPOLOGIA[i];
             QString note = table.PUNTO_NOTE[i];
@@ -171,14 +177,10 @@ void ModuleStore::rewrite(bool deleting) {
                 tipologia = QStringLiteral("");
                 note = QStringLiteral("");
             }
-            database_.execute(QStringLiteral("UPDATE nick SET codice = ?, campo = ?, numero_filo = ?, nick = ?, "
-                                             "note = ?, modo = ?, tipologia = ?, connesso = ?, riserva = ?, "
-                                             "riserva2 = ?, riserva3 = ?, riserva4 = ?, dati_aggiuntivi1 = ? "
-                                             "WHERE ID = ?"),
-                              {table.PUNTO_CODICE[i], table.PUNTO_CAMPO[i], table.PUNTO_NUMERO_FILO[i],
-                               table.PUNTO_NICK[i], note, table.PUNTO_MODO[i], tipologia, table.PUNTO_CONNESSO[i],
-                               riserva, table.PUNTO_RISERVA2[i], table.PUNTO_RISERVA3[i], table.PUNTO_RISERVA4[i],
-                               table.PUNTO_DATI_AGGIUNTIVI[i], stored.row(i - 1).integer(QStringLiteral("ID"))});
+            update.execute({table.PUNTO_CODICE[i], table.PUNTO_CAMPO[i], table.PUNTO_NUMERO_FILO[i],
+                            table.PUNTO_NICK[i], note, table.PUNTO_MODO[i], tipologia, table.PUNTO_CONNESSO[i],
+                            riserva, table.PUNTO_RISERVA2[i], table.PUNTO_RISERVA3[i], table.PUNTO_RISERVA4[i],
+                            table.PUNTO_DATI_AGGIUNTIVI[i], stored.row(i - 1).integer(QStringLiteral("ID"))});
 
             // The links that drive an emergency output carry its emergency value; the identifier is
             // always the module's own code, also when the rows move to a replacement code.

@@ -13,43 +13,17 @@ namespace {
 // The distance from a main row to the reference row it owns: its second page lies between.
 constexpr qint64 referenceOffset = 2;
 
-struct StoredRow {
-    qint64 id = 0;
-    QString identificativoRX;
-    QString numero_ingresso;
-    QString nick_trasmittente;
-    QString modo;
-    QString note;
-};
-
-std::optional<StoredRow> storedRow(const ProjectDatabase& database, qint64 id) {
-    const QueryResult rows = database.query(
-        QStringLiteral("SELECT ID, identificativoRX, numero_ingresso, nick_trasmittente, modo_, note FROM associazioni "
-                       "WHERE ID = ?"),
-        {id});
-    if (rows.isEmpty()) {
-        return std::nullopt;
-    }
-    const ResultRow row = rows.first();
-    return StoredRow{id,
-                     row.text(QStringLiteral("identificativoRX")),
-                     row.text(QStringLiteral("numero_ingresso")),
-                     row.text(QStringLiteral("nick_trasmittente")),
-                     row.text(QStringLiteral("modo_")),
-                     row.text(QStringLiteral("note"))};
-}
-
-bool isReferenceRow(const StoredRow& row) {
+bool isReferenceRow(const LinkRowsAround::Row& row) {
     return row.note == notaValoreRiferimento;
 }
 
 // A link's main row that compares with a reference value.
-bool isComparingMainRow(const StoredRow& row) {
+bool isComparingMainRow(const LinkRowsAround::Row& row) {
     return !row.identificativoRX.isEmpty() && row.note.isEmpty() && row.nick_trasmittente != nickSecondaRiga &&
            flagAt(row.modo, modo_char::comparedValue);
 }
 
-bool owns(const StoredRow& main, const StoredRow& reference) {
+bool owns(const LinkRowsAround::Row& main, const LinkRowsAround::Row& reference) {
     return isComparingMainRow(main) && isReferenceRow(reference) &&
            reference.identificativoRX.compare(main.identificativoRX, Qt::CaseInsensitive) == 0;
 }
@@ -58,35 +32,116 @@ int channelOf(const QString& numero_ingresso) {
     return static_cast<int>(roundHalfEven(numericValue(numero_ingresso)));
 }
 
-// The row right after `id` when it is its follow-on row.
-std::optional<qint64> followOnRow(const ProjectDatabase& database, qint64 id) {
-    const QueryResult rows = database.query(
-        QStringLiteral("SELECT identificativoRX, note, nick_trasmittente FROM associazioni WHERE ID = ?"), {id + 1});
-    if (rows.isEmpty()) {
-        return std::nullopt;
-    }
-    const ResultRow row = rows.first();
-    if (!isFollowOnRow(row.text(QStringLiteral("identificativoRX")), row.text(QStringLiteral("note")),
-                       row.text(QStringLiteral("nick_trasmittente")))) {
-        return std::nullopt;
-    }
-    return id + 1;
-}
-
 } // namespace
 
-std::optional<OwnReferenceRow> ownReferenceRow(const ProjectDatabase& database, qint64 mainId) {
-    const std::optional<StoredRow> main = storedRow(database, mainId);
-    const std::optional<StoredRow> reference = storedRow(database, mainId + referenceOffset);
+LinkRowsAround::LinkRowsAround(const ProjectDatabase& database, qint64 id)
+    : LinkRowsAround(database, QStringLiteral("ID = ?"), {id}) {}
+
+LinkRowsAround::LinkRowsAround(const ProjectDatabase& database, const QString& condition,
+                               const QVariantList& parameters) {
+    // Each selected row joined with the rows within its reach, found by ID: the row after it (its
+    // follow-on row), and only where the row may be half of a reference-value link the rest of that
+    // link, two rows before a reference row or three after a row that compares with a reference value.
+    // A row within reach of two selected rows comes twice.
+    const QueryResult rows = database.query(
+        QStringLiteral("SELECT selected.ID AS selected, a.ID AS ID, a.identificativoRX AS identificativoRX, "
+                       "a.numero_ingresso AS numero_ingresso, a.nick_trasmittente AS nick_trasmittente, "
+                       "a.modo_ AS modo_, a.note AS note FROM (SELECT ID, note, modo_ FROM associazioni WHERE ") +
+            condition +
+            QStringLiteral(") AS selected JOIN associazioni AS a ON a.ID BETWEEN "
+                           "selected.ID - (CASE WHEN selected.note = ? THEN %1 ELSE 0 END) AND "
+                           "selected.ID + (CASE WHEN substr(selected.modo_, %2, 1) = '1' THEN %3 ELSE 1 END)")
+                .arg(referenceOffset)
+                .arg(modo_char::comparedValue)
+                .arg(referenceOffset + 1),
+        parameters + QVariantList{notaValoreRiferimento});
+    rows_.reserve(rows.count());
+    for (const ResultRow row : rows) {
+        const qint64 selected = row.integer(QStringLiteral("selected"));
+        if (selected_.isEmpty() || selected_.last() != selected) {
+            selected_.append(selected);
+        }
+        rows_.insert(row.integer(QStringLiteral("ID")),
+                     Row{row.text(QStringLiteral("identificativoRX")), row.text(QStringLiteral("numero_ingresso")),
+                         row.text(QStringLiteral("nick_trasmittente")), row.text(QStringLiteral("modo_")),
+                         row.text(QStringLiteral("note"))});
+    }
+    // In ID order, each once: the join gives the selected rows in no set order.
+    std::sort(selected_.begin(), selected_.end());
+    selected_.erase(std::unique(selected_.begin(), selected_.end()), selected_.end());
+}
+
+const LinkRowsAround::Row* LinkRowsAround::find(qint64 id) const {
+    const auto found = rows_.constFind(id);
+    return found == rows_.cend() ? nullptr : &found.value();
+}
+
+bool LinkRowsAround::isFollowOnRow(qint64 id) const {
+    const Row* row = find(id);
+    return row && quendel::isFollowOnRow(row->identificativoRX, row->note, row->nick_trasmittente);
+}
+
+std::optional<qint64> LinkRowsAround::followOnRowAfter(qint64 id) const {
+    return isFollowOnRow(id + 1) ? std::optional<qint64>(id + 1) : std::nullopt;
+}
+
+std::optional<OwnReferenceRow> LinkRowsAround::ownReference(qint64 mainId) const {
+    const Row* main = find(mainId);
+    const Row* reference = find(mainId + referenceOffset);
     if (!main || !reference || !owns(*main, *reference)) {
         return std::nullopt;
     }
     OwnReferenceRow own;
-    own.id = reference->id;
+    own.id = mainId + referenceOffset;
     own.numero_ingresso = reference->numero_ingresso;
     own.bridge = reference->nick_trasmittente == nickWebBridge;
     own.channel = own.bridge ? channelOf(reference->numero_ingresso) : 0;
     return own;
+}
+
+QList<qint64> LinkRowsAround::wholeLink(qint64 id) const {
+    const Row* row = find(id);
+    if (!row) {
+        return {};
+    }
+    QList<qint64> ids{id};
+    if (const std::optional<qint64> next = followOnRowAfter(id)) {
+        ids.append(*next);
+    }
+    std::optional<qint64> otherHalf;
+    if (isReferenceRow(*row)) {
+        if (const Row* main = find(id - referenceOffset); main && owns(*main, *row)) {
+            otherHalf = id - referenceOffset;
+        }
+    } else if (const std::optional<OwnReferenceRow> reference = ownReference(id)) {
+        otherHalf = reference->id;
+    }
+    if (otherHalf) {
+        ids.append(*otherHalf);
+        if (const std::optional<qint64> next = followOnRowAfter(*otherHalf); next && !ids.contains(*next)) {
+            ids.append(*next);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QList<int> LinkRowsAround::bridgeChannels(const QList<qint64>& ids) const {
+    QList<int> channels;
+    for (qint64 id : ids) {
+        const Row* row = find(id);
+        if (row && row->nick_trasmittente == nickWebBridge) {
+            const int channel = channelOf(row->numero_ingresso);
+            if (!channels.contains(channel)) {
+                channels.append(channel);
+            }
+        }
+    }
+    return channels;
+}
+
+std::optional<OwnReferenceRow> ownReferenceRow(const ProjectDatabase& database, qint64 mainId) {
+    return LinkRowsAround(database, mainId).ownReference(mainId);
 }
 
 std::optional<qint64> mainRowOfPair(const ProjectDatabase& database, const QString& identificativoRX,
@@ -101,44 +156,6 @@ std::optional<qint64> mainRowOfPair(const ProjectDatabase& database, const QStri
     return rows.first().integer(QStringLiteral("ID"));
 }
 
-QList<qint64> wholeLinkRows(const ProjectDatabase& database, qint64 id) {
-    const std::optional<StoredRow> row = storedRow(database, id);
-    if (!row) {
-        return {};
-    }
-    QList<qint64> ids{id};
-    if (const std::optional<qint64> next = followOnRow(database, id)) {
-        ids.append(*next);
-    }
-    std::optional<qint64> otherHalf;
-    if (isReferenceRow(*row)) {
-        if (const std::optional<StoredRow> main = storedRow(database, id - referenceOffset); main && owns(*main, *row)) {
-            otherHalf = main->id;
-        }
-    } else if (const std::optional<OwnReferenceRow> reference = ownReferenceRow(database, id)) {
-        otherHalf = reference->id;
-    }
-    if (otherHalf) {
-        ids.append(*otherHalf);
-        if (const std::optional<qint64> next = followOnRow(database, *otherHalf); next && !ids.contains(*next)) {
-            ids.append(*next);
-        }
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-QList<int> bridgeChannelsOfRows(const ProjectDatabase& database, const QList<qint64>& ids) {
-    QList<int> channels;
-    for (qint64 id : ids) {
-        const std::optional<StoredRow> row = storedRow(database, id);
-        if (row && row->nick_trasmittente == nickWebBridge) {
-            channels.append(channelOf(row->numero_ingresso));
-        }
-    }
-    return channels;
-}
-
 bool bridgeChannelTaken(const ProjectDatabase& database, int channel, qint64 ownRow) {
     const QueryResult rows = database.query(
         QStringLiteral("SELECT ID, numero_ingresso FROM associazioni WHERE nick_trasmittente = ? AND ID <> ?"),
@@ -151,14 +168,24 @@ bool bridgeChannelTaken(const ProjectDatabase& database, int channel, qint64 own
     return false;
 }
 
+void deleteLinkRows(ProjectDatabase& database, const QList<qint64>& ids) {
+    if (ids.isEmpty()) {
+        return;
+    }
+    // Prepared once for all the rows: preparing a statement costs more than deleting a row by it.
+    ProjectDatabase::Statement deletion(database, QStringLiteral("DELETE FROM associazioni WHERE ID = ?"));
+    for (qint64 id : ids) {
+        deletion.execute({id});
+    }
+}
+
 QList<int> deleteWholeLink(ProjectDatabase& database, qint64 id) {
     QList<int> channels;
     database.transaction([&] {
-        const QList<qint64> ids = wholeLinkRows(database, id);
-        channels = bridgeChannelsOfRows(database, ids);
-        for (qint64 row : ids) {
-            database.execute(QStringLiteral("DELETE FROM associazioni WHERE ID = ?"), {row});
-        }
+        const LinkRowsAround around(database, id);
+        const QList<qint64> ids = around.wholeLink(id);
+        channels = around.bridgeChannels(ids);
+        deleteLinkRows(database, ids);
         for (int channel : channels) {
             freeBridgeChannel(database, channel);
         }

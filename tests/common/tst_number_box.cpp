@@ -148,6 +148,12 @@ void TestNumberBox::fieldAcceptsItsValuesOnly_data() {
     QTest::newRow("from 1: zeros") << fromOne << "000" << false;
     QTest::newRow("from 1: 1") << fromOne << "001" << true;
     QTest::newRow("from 1: empty") << fromOne << "" << true;
+    NumberField asTyped = fromOne;
+    asTyped.leadingZerosKept = true;
+    QTest::newRow("as typed: 0 first") << asTyped << "0" << true;
+    QTest::newRow("as typed: zeros") << asTyped << "000" << true;
+    QTest::newRow("as typed: 07") << asTyped << "07" << true;
+    QTest::newRow("as typed: above") << asTyped << "256" << false;
 }
 
 // The range a box tells and the range its value is kept in are the field's: what the window or a

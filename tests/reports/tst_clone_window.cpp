@@ -43,8 +43,8 @@ private slots:
     void codesAreCheckedAsTyped();
     void aWholeCodeTellsHowItIsChanged();
     void cloneWritesTheProjectAndClearsTheCodes();
-    void cloneNumberIsCheckedFirst_data();
-    void cloneNumberIsCheckedFirst();
+    void cloneNumberIsTakenAsTyped_data();
+    void cloneNumberIsTakenAsTyped();
     void cloneGoneUnderTheKeyboardHandsItToTheNumber_data();
     void cloneGoneUnderTheKeyboardHandsItToTheNumber();
     void aNumberInUseToldByItsMessageLeavesTheKeyboardOnIt();
@@ -320,46 +320,75 @@ void TestCloneWindow::cloneWritesTheProjectAndClearsTheCodes() {
     QVERIFY(!w.f.target.state.moduleEntry.CONFRONTO_IN_CORSO);
 }
 
-void TestCloneWindow::cloneNumberIsCheckedFirst_data() {
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QStringList>("messages");
+void TestCloneWindow::cloneNumberIsTakenAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // empty when the clone is made
     QTest::addColumn<QString>("numberLeft");
-    QTest::addColumn<bool>("firstCodeEmptied");
+    QTest::addColumn<QString>("moduleName");
+    QTest::addColumn<QString>("pointName");
+    const QString missing = QStringLiteral("Inserire il N° clone");
     const QString inUse = QStringLiteral("Questo numero clone esiste già ");
-    QTest::newRow("none") << "" << QStringList{"Inserire il N° clone"} << "" << false;
-    QTest::newRow("in use") << "7" << QStringList{inUse} << "7" << true;
-    // 0 numbers no clone: the box refuses it as it is typed, as it does a number past 9999.
-    QTest::newRow("zero") << "0" << QStringList{"Inserire il N° clone"} << "" << false;
+    // The names carry the number as typed, leading zeros too; the module's tag carries its value.
+    QTest::newRow("03") << "03" << "" << "" << "Clone_Sala <3> Ingresso" << "Pulsante>Sala 03";
+    QTest::newRow("3") << "3" << "" << "" << "Clone_Sala <3> Ingresso" << "Pulsante>Sala 3";
+    QTest::newRow("0003") << "0003" << "" << "" << "Clone_Sala <3> Ingresso" << "Pulsante>Sala 0003";
+    // 7 is in use ("Clone_Sala <7> Camera"), 70 is not.
+    QTest::newRow("70") << "70" << "" << "" << "Clone_Sala <70> Ingresso" << "Pulsante>Sala 70";
     // The fifth and sixth digits are refused as they are typed, beside the box and not in a message.
-    QTest::newRow("four digits at most") << "123456" << QStringList{inUse} << "1234" << true;
+    QTest::newRow("123456") << "123456" << "" << "" << "Clone_Sala <1234> Ingresso" << "Pulsante>Sala 1234";
+    // A number of zeros only numbers no clone: typed as it is, refused at CLONA.
+    QTest::newRow("0") << "0" << missing << "0" << "" << "";
+    QTest::newRow("00") << "00" << missing << "00" << "" << "";
+    QTest::newRow("none") << "" << missing << "" << "" << "";
+    QTest::newRow("7, in use") << "7" << inUse << "7" << "" << "";
+    QTest::newRow("07, in use") << "07" << inUse << "07" << "" << "";
 }
 
-void TestCloneWindow::cloneNumberIsCheckedFirst() {
-    QFETCH(QString, number);
-    QFETCH(QStringList, messages);
+// The clone number typed into its box, every row's code typed, CLONA clicked: the number is taken as
+// typed. A refused number is told, nothing is cloned, and only the number is to be typed again: every
+// code stays accepted in its box, "CLONA" stays offered, and the keyboard is on the number.
+void TestCloneWindow::cloneNumberIsTakenAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
     QFETCH(QString, numberLeft);
-    QFETCH(bool, firstCodeEmptied);
+    QFETCH(QString, moduleName);
+    QFETCH(QString, pointName);
     WindowFixture w;
-    if (number.size() > 4) {
-        // Four digits at most: "1234" is free.
-        w.f.target.db.execute("UPDATE nick SET note = 'Clone_Sala <1234> Camera' WHERE ID = 3");
-    }
     w.window.show();
+    test::backInFront(&w.window);
     w.importAndName();
-    for (int k = 0; k < 3; ++k) {
-        QTest::keyClicks(w.code(k), serial(QStringList{"0D0111", "0E0011", "00051A"}.at(k)));
+    const QStringList codes{serial("0D0111"), serial("0E0011"), serial("00051A")};
+    for (int k = 0; k < codes.size(); ++k) {
+        QTest::keyClicks(w.code(k), codes.at(k));
     }
     const QStringList before = test::everyRow(w.f.target);
-    QTest::keyClicks(w.child<QLineEdit>("Text3"), number);
-    QCoreApplication::processEvents();
-    w.click("Image1_2");
-    QCOMPARE(w.dialogs.shownTexts(), messages);
+    auto* number = w.child<QLineEdit>("Text3");
+    test::click(number);
+    QTest::keyClicks(number, typed);
+    test::click(w.child<QLabel>("Image1_2"));
     QCOMPARE(w.child<QLineEdit>("Text3")->text(), numberLeft);
+    if (refusal.isEmpty()) {
+        QVERIFY2(w.dialogs.shown().isEmpty(), qPrintable(w.dialogs.shownTexts().join('\n')));
+        QCOMPARE(w.f.target.rows("SELECT note, nick FROM nick WHERE codice = '0D0111' ORDER BY ID").first(),
+                 moduleName + u'|' + pointName);
+        QCOMPARE(w.child<QLabel>("Label8")->text(), QStringLiteral("ultima  ") + typed.left(4));
+        return;
+    }
+    QCOMPARE(w.dialogs.shownTexts(), QStringList{refusal});
     QCOMPARE(test::everyRow(w.f.target), before);
-    QCOMPARE(w.code(0)->text(), firstCodeEmptied ? QString() : serial("0D0111"));
-    QCOMPARE(w.code(1)->text(), serial("0E0011"));
-    // "CLONA" is offered only while every row holds an accepted code.
-    QCOMPARE(w.child<QLabel>("Image1_2")->isVisible(), !firstCodeEmptied);
+    for (int k = 0; k < codes.size(); ++k) {
+        QCOMPARE(w.code(k)->text(), codes.at(k));
+        QVERIFY(w.code(k)->styleSheet().contains("#00ff00"));
+    }
+    QVERIFY(w.child<QLabel>("Image1_2")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), number);
+    // Another number typed over it, CLONA again: the codes as they stand are cloned.
+    QTest::keyClicks(number, "12");
+    test::click(w.child<QLabel>("Image1_2"));
+    QCOMPARE(w.dialogs.shownTexts(), QStringList{refusal});
+    QCOMPARE(w.f.target.rows("SELECT note FROM nick WHERE codice IN ('0D0111', '0E0011', '00051A') AND campo = '1' "
+                             "ORDER BY ID"),
+             QStringList({"Clone_Sala <12> Ingresso", "Clone_Sala <12> Sala", "Clone_Sala <12> Lettore"}));
 }
 
 void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber_data() {
@@ -369,9 +398,9 @@ void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber_data() {
     QTest::newRow("the number in use") << "7" << false;
 }
 
-// "CLONA" clicked goes away under the keyboard, its codes cleared by the run or the first one by a
-// clone number in use: the keyboard goes to the clone number, to be typed next, not on to
-// "IMPOSTA NOME", which the Space typed next would press.
+// "CLONA" clicked goes away under the keyboard once the run has cleared the codes, or stays when a
+// clone number in use keeps them: either way the keyboard goes to the clone number, to be typed next,
+// not on to "IMPOSTA NOME", which the Space typed next would press.
 void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber() {
     QFETCH(QString, number);
     QFETCH(bool, cloned);
@@ -387,7 +416,7 @@ void TestCloneWindow::cloneGoneUnderTheKeyboardHandsItToTheNumber() {
     QTest::keyClicks(numberBox, number);
     test::click(w.child<QLabel>("Image1_2"));
     QCOMPARE(w.window.projectChanged(), cloned);
-    QVERIFY(!w.child<QLabel>("Image1_2")->isVisible());
+    QCOMPARE(w.child<QLabel>("Image1_2")->isVisible(), !cloned);
     QCOMPARE(QApplication::focusWidget(), numberBox);
     QTest::keyClick(numberBox, Qt::Key_Space);
     QVERIFY(w.child<QFrame>("Frame1")->isVisible());

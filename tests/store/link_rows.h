@@ -53,6 +53,18 @@ inline RecordAssociazione secondPage(qint64 id, const QString& dato13 = QStringL
     return row;
 }
 
+// The four rows of a link from `tx` to `rx` that compares with a reference value set by `source`, from
+// `id` on: main row, its second page, the reference row and its second page.
+inline QList<RecordAssociazione> referenceValueLink(qint64 id, const QString& rx, const QString& tx,
+                                                    const QString& source) {
+    RecordAssociazione main = mainRow(id, rx, tx);
+    main.modo_ = QStringLiteral("010000002");
+    RecordAssociazione reference = mainRow(id + 2, rx, source);
+    reference.opzione = QStringLiteral("a");
+    reference.note = notaValoreRiferimento;
+    return {main, secondPage(id + 1), reference, secondPage(id + 3)};
+}
+
 inline void insertLinkRows(const ProjectDatabase& db, const QList<RecordAssociazione>& rows) {
     for (const RecordAssociazione& row : rows) {
         db.execute(RecordAssociazione::insertStatement(), row.values());

@@ -14,6 +14,7 @@ using namespace quendel;
 using test::ids;
 using test::linkIds;
 using test::mainRow;
+using test::referenceValueLink;
 using test::secondPage;
 using test::StoreProject;
 
@@ -161,6 +162,28 @@ void TestLinkUpkeep::deletingAModulesLinks_data() {
     QTest::newRow("a code that only begins alike") << QList{mainRow(1, "0A1B1/2", "0C0D0B/1"), secondPage(2)}
                                                    << ids({1, 2});
     QTest::newRow("an empty table") << QList<RecordAssociazione>{} << ids({});
+
+    // A reference-value link goes whole, whichever of its rows has an end on the module; of two
+    // reference values of one user point only the one with an end on the module goes.
+    const QList<RecordAssociazione> other = {mainRow(9, "0C0D0B/1", "0B0B11/1"), secondPage(10)};
+    QTest::newRow("reference-value links of the module as user point and as source")
+        << referenceValueLink(1, x + "/1", "0C0D0B/1", "0C0E0B/1") +
+               referenceValueLink(5, "0B0B11/1", "0C0D0B/2", x + "/3") + other
+        << ids({9, 10});
+    QTest::newRow("the module as the command of a reference-value link")
+        << referenceValueLink(1, "0B0B11/1", x + "/2", "0C0E0B/1") + other << ids({9, 10});
+    QTest::newRow("the first of two reference values of one user point")
+        << referenceValueLink(1, "0B0B11/1", "0C0D0B/1", x + "/3") +
+               referenceValueLink(5, "0B0B11/1", "0C0D0B/2", "0C0E0B/1")
+        << ids({5, 6, 7, 8});
+    QTest::newRow("the second of two reference values of one user point")
+        << referenceValueLink(1, "0B0B11/1", "0C0D0B/1", "0C0E0B/1") +
+               referenceValueLink(5, "0B0B11/1", x + "/2", "0C0E0B/1")
+        << ids({1, 2, 3, 4});
+    QList<RecordAssociazione> notOwned = referenceValueLink(1, "0B0B11/1", "0C0D0B/1", x + "/3");
+    notOwned[0].modo_ = "000000001";
+    QTest::newRow("a reference row that no main row owns goes with its second page alone")
+        << notOwned << ids({1, 2});
 }
 
 void TestLinkUpkeep::deletingAModulesLinks() {

@@ -42,6 +42,8 @@ private slots:
     void sourceList();
     void sourceListKeepsTheStoredChannel();
     void moduleDeletionTakesTheBridgeRows();
+    void moduleDeletionFreesASharedChannelOnceUnused_data();
+    void moduleDeletionFreesASharedChannelOnceUnused();
 
 private:
     ProjectDatabase& project(const QString& fixture);
@@ -185,24 +187,37 @@ void TestWebBridge::sourceList() {
     QCOMPARE(sources.TIPO_INGRESSO, QString("z"));
 }
 
-// Two reference values of the user point 0A1B12/7 from the bridge, channels 9 and 4, each link of four
-// rows: main row, second page, bridge row, second page.
-void addTwoBridgeLinks(ProjectDatabase& db) {
+// A reference value of user point `user` from bridge channel `channel`, switched by `command`: a link
+// of four rows from `id` on (main row, second page, bridge row, second page). The channel is named.
+void addBridgeLink(ProjectDatabase& db, qint64 id, const QString& user, const QString& command,
+                   const QString& commandName, int channel) {
     CONTROLLA_PRESENZA_TWB(db, 7);
-    const auto link = [&](qint64 id, const QString& source, const QString& sourceName, int channel) {
-        const QString number = QString::number(channel);
-        db.execute("INSERT INTO associazioni (ID, identificativoRX, numero_uscita, nick_ricevente, identificativoTX, "
-                   "numero_ingresso, nick_trasmittente, opzione, modo_, on_, off_, note) VALUES "
-                   "(?, '0A1B12/7', '7', 'LUCE 7', ?, '1', ?, 'A', '010000002', '7', '0', ''), "
-                   "(?, '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA'), "
-                   "(?, '0A1B12/7', '7', 'LUCE 7', ?, ?, 'TAVRO_BRIDGE', 'a', '01000000X', '0', '7', "
-                   "'IMPOSTA IL VALORE DI RIFERIMENTO'), "
-                   "(?, '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA')",
-                   {id, source, sourceName, id + 1, id + 2, "FFFEFF/" + number, number, id + 3});
-        MODIFICA_TWB(db, channel);
-    };
-    link(10, "0C0E0B/1", "SONDA", 9);
-    link(14, "0C0E0B/5", "ANALOGICO SCELTO", 4);
+    const QString output = user.section(u'/', 1);
+    const QString number = QString::number(channel);
+    db.execute("INSERT INTO associazioni (ID, identificativoRX, numero_uscita, nick_ricevente, identificativoTX, "
+               "numero_ingresso, nick_trasmittente, opzione, modo_, on_, off_, note) VALUES "
+               "(?, ?, ?, 'LUCE', ?, '1', ?, 'A', '010000002', '7', '0', ''), "
+               "(?, '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA'), "
+               "(?, ?, ?, 'LUCE', ?, ?, 'TAVRO_BRIDGE', 'a', '01000000X', '0', '7', "
+               "'IMPOSTA IL VALORE DI RIFERIMENTO'), "
+               "(?, '', '', '', '', '', '', '', '', '', '', 'SECONDA PAGINA')",
+               {id, user, output, command, commandName, id + 1, id + 2, user, output, "FFFEFF/" + number, number,
+                id + 3});
+    MODIFICA_TWB(db, channel);
+}
+
+// Two reference values of the user point 0A1B12/7 from the bridge, channels 9 and 4.
+void addTwoBridgeLinks(ProjectDatabase& db) {
+    addBridgeLink(db, 10, "0A1B12/7", "0C0E0B/1", "SONDA", 9);
+    addBridgeLink(db, 14, "0A1B12/7", "0C0E0B/5", "ANALOGICO SCELTO", 4);
+}
+
+QStringList linkRowIds(const ProjectDatabase& db) {
+    QStringList ids;
+    for (const ResultRow row : db.query("SELECT ID FROM associazioni ORDER BY ID")) {
+        ids.append(QString::number(row.integer("ID")));
+    }
+    return ids;
 }
 
 QStringList namedChannels(const ProjectDatabase& db) {
@@ -238,12 +253,30 @@ void TestWebBridge::moduleDeletionTakesTheBridgeRows() {
     addTwoBridgeLinks(db);
     ProgramState state;
     LinkUpkeep(db, state).ELIMINA_COLLEGAMENTI_DEL_MODULO("0C0E0B");
-    QStringList left;
-    for (const ResultRow row : db.query("SELECT ID FROM associazioni ORDER BY ID")) {
-        left.append(QString::number(row.integer("ID")));
-    }
-    QCOMPARE(left, (QStringList{"1", "2", "3"}));
+    QCOMPARE(linkRowIds(db), (QStringList{"1", "2", "3"}));
     QCOMPARE(namedChannels(db), QStringList{});
+}
+
+// Channel 9 shared by the links of two user points, each switched from another module: a module
+// deleted with one of them leaves the channel its name, one deleted with both frees it.
+void TestWebBridge::moduleDeletionFreesASharedChannelOnceUnused_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("the command of one link")
+        << "0C0E0B" << QStringList{"1", "2", "3", "14", "15", "16", "17"} << QStringList{"9"};
+    QTest::newRow("the user points of both") << "0A1B12" << QStringList{} << QStringList{};
+}
+
+void TestWebBridge::moduleDeletionFreesASharedChannelOnceUnused() {
+    QFETCH(QString, module);
+    ProjectDatabase& db = project("web_bridge.sql");
+    addBridgeLink(db, 10, "0A1B12/7", "0C0E0B/1", "SONDA", 9);
+    addBridgeLink(db, 14, "0A1B12/8", "0C120B/1", "aria esterna", 9);
+    ProgramState state;
+    LinkUpkeep(db, state).ELIMINA_COLLEGAMENTI_DEL_MODULO(module);
+    QTEST(linkRowIds(db), "left");
+    QTEST(namedChannels(db), "named");
 }
 
 QTEST_GUILESS_MAIN(TestWebBridge)

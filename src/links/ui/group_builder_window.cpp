@@ -149,12 +149,15 @@ void Form17::chooseKind(int kind) {
 
 void Form17::MOSTRA_ELENCO_GRUPPO() {
     builder_.list(editor_.view().userEntries, editor_.TIPO_GRUPPO);
+    // The boxes start from the group the link editor holds: the one last confirmed, if any.
+    builder_.tickGroup(editor_.STRINGA_GRUPPO);
     qDeleteAll(check1_);
     check1_.clear();
     for (int i = 0; i < builder_.boxes().size(); ++i) {
         auto* box = new QCheckBox(builder_.boxes().at(i).caption, frame2_);
         box->setObjectName(controlArrayName("Check1", i + 1));
         box->setStyleSheet(plainText);
+        box->setChecked(builder_.boxes().at(i).ticked);
         box->hide();
         connect(box, &QCheckBox::clicked, this, [this, i](bool ticked) { boxClicked(i, ticked); });
         check1_.append(box);
@@ -164,7 +167,7 @@ void Form17::MOSTRA_ELENCO_GRUPPO() {
         orderTabStops({check1_.last(), command1_, command2_});
     }
     listed_ = true;
-    text1_->clear();
+    text1_->setPlainText(builder_.display());
     showPage();
     frame3_->show();
     label1_->show();
@@ -208,11 +211,11 @@ void Form17::showPage() {
     label4_->setText(QStringLiteral("Pagina  ") + QString::number(builder_.page()));
 }
 
+// The ticks are the window's own until CONFERMA: the link editor keeps the group it holds (the one
+// last confirmed) however the window is left otherwise, by its close box, Escape or the editor's exit.
 void Form17::boxClicked(int index, bool ticked) {
     builder_.tick(index, ticked);
     text1_->setPlainText(builder_.display());
-    editor_.STRINGA_GRUPPO = builder_.groupString();
-    emit groupChanged();
 }
 
 void Form17::clearAll() {
@@ -220,20 +223,20 @@ void Form17::clearAll() {
     for (QCheckBox* box : std::as_const(check1_)) {
         box->setChecked(false);
     }
-    editor_.STATO_GRUPPO = QStringLiteral("VUOTO");
     text1_->clear();
-    editor_.STRINGA_GRUPPO.clear();
-    emit groupChanged();
 }
 
 void Form17::confirm() {
     // The group is taken into the user list, which is read from the project: when that fails the
-    // reason is shown and the group stays as it was, the window open.
-    const QString before = editor_.STATO_GRUPPO;
+    // reason is shown and the link editor keeps the group it had, the window open with its ticks.
+    const QString stateBefore = editor_.STATO_GRUPPO;
+    const QString groupBefore = editor_.STRINGA_GRUPPO;
+    editor_.STRINGA_GRUPPO = builder_.groupString();
     const bool built = !editor_.STRINGA_GRUPPO.isEmpty();
     editor_.STATO_GRUPPO = built ? QStringLiteral("CREATO") : QStringLiteral("VUOTO");
     if (!showingDatabaseErrors(dialogs_, texts_, [this] { editor_.reloadUserList(); })) {
-        editor_.STATO_GRUPPO = before;
+        editor_.STATO_GRUPPO = stateBefore;
+        editor_.STRINGA_GRUPPO = groupBefore;
         return;
     }
     emit groupChanged();

@@ -23,8 +23,9 @@ class PictureButton;
 struct DisplayState;
 
 // The group builder Form17, modeless beside the link editor: the kind of user point, then its points
-// as ticking boxes, paged twenty at a time. The ticks become the link editor's group text at once;
-// CONFERMA makes the group usable in the user list (or drops it when nothing is ticked).
+// as ticking boxes, paged twenty at a time. CONFERMA makes the ticks the link editor's group, usable
+// in the user list (or drops the group when nothing is ticked); the window left any other way leaves
+// the link editor's group as it was.
 class Form17 final : public QWidget {
     Q_OBJECT
 
@@ -33,7 +34,8 @@ public:
            QWidget* parent = nullptr);
 
     // Shown for MODO_GRUPPO: "ON_OFF" starts with the choice of kind, "MODIFICA" shows the group again
-    // (as it was hidden, or listed anew for the kind kept when the window had been closed).
+    // (as it was hidden, or listed anew for the kind kept, its boxes ticked as the group holds them,
+    // when the window had been closed).
     void showFor(const QString& MODO_GRUPPO);
     // Unloads the window with its boxes.
     void Chiudi();
@@ -41,7 +43,8 @@ public:
     const GroupBuilder& builder() const { return builder_; }
 
 signals:
-    // The group text or state changed.
+    // The group or its list changed (listing the points gives up the user point chosen in the link
+    // editor): the link editor shows itself again.
     void groupChanged();
 
 protected:

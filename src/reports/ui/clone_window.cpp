@@ -557,9 +557,9 @@ void MACRO::AGGIORNA_PULSANTE_ACCETTA() {
     }
     // The window's own keyboard place, which it keeps while a message of its own is up.
     if (!everyRowAccepted && focusWidget() == image1_[cloneEntry]) {
-        // "CLONA" goes away with the keyboard on it (the codes cleared by its run, or the first one by
-        // a clone number in use): the keyboard goes to the clone number, typed next, not on to the
-        // entry below, which a Space or Enter typed next would press.
+        // "CLONA" goes away with the keyboard on it (the codes cleared by its run): the keyboard goes
+        // to the clone number, typed next, not on to the entry below, which a Space or Enter typed
+        // next would press.
         text3_->setFocus(Qt::OtherFocusReason);
     }
     image1_[cloneEntry]->setVisible(everyRowAccepted);
@@ -609,12 +609,8 @@ bool MACRO::VERIFICA_NUMERO_CLONE() {
     if (check != CloneNumberCheck::Free) {
         services_.dialogs.message(services_.texts.text(messageEntry(check)), services_.texts.text(warningTitle));
         ERRORE_NUMERO_CLONE = true;
-        // A number already used empties the first row's code: that row is no longer accepted, so
-        // "CLONA" stays hidden until the row is accepted again, and the number stays to be changed.
-        if (check == CloneNumberCheck::InUse && !rows_.isEmpty()) {
-            rows_.at(0).code->clear();
-        }
-        // The number is what is typed next: the keyboard is on it once the message is answered.
+        // Only the number is to be changed: every code typed stays accepted, "CLONA" with them, and
+        // the number is what is typed next, the keyboard on it once the message is answered.
         text3_->setFocus(Qt::OtherFocusReason);
     }
     return !ERRORE_NUMERO_CLONE;

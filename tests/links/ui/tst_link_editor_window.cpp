@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSqlDatabase>
@@ -45,6 +46,8 @@ private slots:
     void rgbLinkIsSixRowsAskedAboutOnce();
     void groupBuilderBuildsAGroupThatIsStoredMemberByMember();
     void escapeClosesTheGroupBuilderWithoutConfirming();
+    void aGroupBuilderLeftWithoutConfermaKeepsTheConfirmedGroup_data();
+    void aGroupBuilderLeftWithoutConfermaKeepsTheConfirmedGroup();
     void blinkPanelHighlightsThePatternAndRunsItsPreview();
     void typedBlinkTimesAreStoredByCollegaAndShownSettled();
     void menuButtonsShowTheirLooks();
@@ -391,17 +394,22 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QCOMPARE(first->text(), QStringLiteral("Luce cucina "));
     test::click(second);
     test::click(first);
-    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
+    // The ticks are the builder's until CONFERMA.
+    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QString());
     test::saveScreenshot(*builder, QStringLiteral("group_builder"));
-    // The point list cannot be read: the reason is shown and the builder stays, its group kept.
+    // The point list cannot be read: the reason is shown and the builder stays with its ticks; the
+    // link editor has no group yet.
     h.database.execute(QStringLiteral("ALTER TABLE nick RENAME TO nick_away"));
     QTest::mouseClick(builder->findChild<QWidget*>(QStringLiteral("Label29")), Qt::LeftButton);
     QVERIFY(h.dialogs.shown().last().text.contains(QStringLiteral("nick")));
     QVERIFY(builder->isVisible());
-    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
+    QVERIFY(first->isChecked() && second->isChecked());
+    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QString());
+    QVERIFY(h.users()->findText(QStringLiteral("USA GRUPPO")) < 0);
     h.database.execute(QStringLiteral("ALTER TABLE nick_away RENAME TO nick"));
     QTest::mouseClick(builder->findChild<QWidget*>(QStringLiteral("Label29")), Qt::LeftButton);
     QVERIFY(!builder->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
     QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
 
     h.pickUser(QStringLiteral("USA GRUPPO"));
@@ -428,6 +436,70 @@ void TestLinkEditorWindow::escapeClosesTheGroupBuilderWithoutConfirming() {
     QTest::keyClick(first, Qt::Key_Escape);
     QVERIFY(!builder->isVisible());
     QVERIFY(h.users()->findText(QStringLiteral("USA GRUPPO")) < 0);
+}
+
+void TestLinkEditorWindow::aGroupBuilderLeftWithoutConfermaKeepsTheConfirmedGroup_data() {
+    QTest::addColumn<bool>("clearAll"); // CANCELLA TUTTI, or one box unticked
+    QTest::addColumn<bool>("escape");   // Escape, or the close box
+    QTest::newRow("a box unticked, the close box") << false << false;
+    QTest::newRow("a box unticked, Escape") << false << true;
+    QTest::newRow("CANCELLA TUTTI, the close box") << true << false;
+}
+
+// A group of two relays confirmed, shown again, changed and left without CONFERMA: the link editor
+// keeps the confirmed group. "USA GRUPPO" links both relays, and "VISUALIZZA GRUPPO" shows both
+// ticked.
+void TestLinkEditorWindow::aGroupBuilderLeftWithoutConfermaKeepsTheConfirmedGroup() {
+    QFETCH(bool, clearAll);
+    QFETCH(bool, escape);
+    LinkEditorHarness h;
+    const auto box = [](QWidget* builder, int i) {
+        return builder->findChild<QCheckBox*>(controlArrayName("Check1", i));
+    };
+    h.pickUser(QStringLiteral("CREA GRUPPO"));
+    QWidget* builder = test::visibleWindow("Form17");
+    QVERIFY(builder);
+    test::click(builder->findChild<QWidget*>(QStringLiteral("Option1_1")));
+    test::click(box(builder, 1));
+    test::click(box(builder, 2));
+    test::click(builder->findChild<QWidget*>(QStringLiteral("Label29")));
+    QVERIFY(!builder->isVisible());
+
+    h.pickUser(QStringLiteral("VISUALIZZA GRUPPO"));
+    QCOMPARE(test::visibleWindow("Form17"), builder);
+    QVERIFY(box(builder, 1)->isChecked() && box(builder, 2)->isChecked());
+    if (clearAll) {
+        test::click(builder->findChild<QWidget*>(QStringLiteral("Label1")));
+    } else {
+        test::click(box(builder, 1));
+    }
+    QVERIFY(!box(builder, 1)->isChecked());
+    QPointer<QWidget> left = builder;
+    if (escape) {
+        QTest::keyClick(box(builder, 2), Qt::Key_Escape);
+    } else {
+        builder->close(); // what the window manager's close button asks of the window
+    }
+    QVERIFY(left.isNull() || !left->isVisible());
+    QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
+    QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
+
+    h.pickUser(QStringLiteral("USA GRUPPO"));
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(1);
+    h.store();
+    const QStringList rows = h.linkRows();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).section(u'|', 1, 1), QStringLiteral("0A0111/2"));
+    QCOMPARE(rows.at(2).section(u'|', 1, 1), QStringLiteral("0A0111/1"));
+
+    h.pickUser(QStringLiteral("VISUALIZZA GRUPPO"));
+    builder = test::visibleWindow("Form17");
+    QVERIFY(builder);
+    QVERIFY(builder->findChild<QWidget*>(QStringLiteral("Frame2"))->isVisible());
+    QVERIFY(box(builder, 1)->isChecked() && box(builder, 2)->isChecked());
+    QCOMPARE(builder->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(),
+             QStringLiteral("\nLuce cucina \nLuce sala "));
 }
 
 namespace {
