@@ -11,6 +11,7 @@
 #include "support/application_run.h"
 #include "support/late_title_bar.h"
 #include "support/layout_audit.h"
+#include "support/settled_layout.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
@@ -174,7 +175,7 @@ void TestFullScreenWindows::lookAtModal(const QString& name, const std::function
             return;
         }
         poll.stop();
-        QTest::qWait(50);
+        test::waitForSettledLayout(*modal);
         seen = true;
         look(*modal);
         modal->close();
@@ -217,14 +218,15 @@ void TestFullScreenWindows::scanLeavesTheProjectWindowFillingTheScreen() {
     test::clickControl(window, "Image1_12");
     QVERIFY(scan.active());
     if (stopped) {
-        QTRY_VERIFY_WITH_TIMEOUT(run.state().bus.INDIRIZZO_SCANSIONE >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.state().bus.INDIRIZZO_SCANSIONE >= 3,
+                                 test::SimulatorProcess::patienceMs);
         test::clickControl(window, "Image1_3");
         test::clickControl(window, "Image1_12");
     }
     auto* scanPanel = window->findChild<QWidget*>(QStringLiteral("Frame5"));
     QVERIFY(scanPanel);
-    QTRY_VERIFY_WITH_TIMEOUT(!scan.active() && !scanPanel->isVisible(), 20000);
-    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!scan.active() && !scanPanel->isVisible(), test::SimulatorProcess::patienceMs);
+    test::waitForSettledLayout(*window);
 
     // The window loaded itself again: still maximised, as large, every control where it stood at
     // its scale; the utility panel opens inside it again.
@@ -334,7 +336,7 @@ void TestFullScreenWindows::exportWindowOpensMaximisedAndScaled() {
             return;
         }
         poll.stop();
-        QTest::qWait(50);
+        test::waitForSettledLayout(*modal);
         seen = true;
         maximised = modal->isMaximized();
         place = modal->frameGeometry();
@@ -480,7 +482,7 @@ void TestFullScreenWindows::toolkitDialogsStandWholeOverIt() {
                 return;
             }
             poll.stop();
-            QTest::qWait(50);
+            test::waitForSettledLayout(*modal);
             seen = true;
             test::saveScreenshot(*modal, QStringLiteral("full-screen-%1").arg(QLatin1String(moment)));
             for (const QString& fault : test::toolkitDialogFaults(*modal)) {

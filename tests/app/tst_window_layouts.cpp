@@ -13,6 +13,7 @@
 #include "support/late_title_bar.h"
 #include "support/layout_audit.h"
 #include "support/list_audit.h"
+#include "support/settled_layout.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
@@ -53,7 +54,7 @@ public:
             window->activateWindow();
             QVERIFY2(QTest::qWaitForWindowActive(window), qPrintable(moment));
         }
-        QCoreApplication::processEvents();
+        test::waitForSettledLayout(*window);
         test::saveScreenshot(*window, QStringLiteral("%1-%2").arg(row_, moment));
         faults_[window->objectName()] << prefixed(moment, lookFaults(*window, moment));
     }
@@ -85,9 +86,10 @@ public:
                 return;
             }
             poll->deleteLater();
-            QTest::qWait(50);
+            test::waitForSettledLayout(*modal);
             if (prepare) {
                 prepare(modal);
+                test::waitForSettledLayout(*modal);
             }
             test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, seen));
             faults_[name] << prefixed(seen, lookFaults(*modal, seen));
@@ -109,12 +111,12 @@ public:
                 return;
             }
             poll->deleteLater();
-            QTest::qWait(50);
+            test::waitForSettledLayout(*modal);
             test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, moment));
             faults_[QLatin1String(className)] << prefixed(moment, test::toolkitDialogFaults(*modal));
             if (QWidget* button = moreButton ? moreButton(modal) : nullptr) {
                 test::click(button);
-                QTest::qWait(50);
+                test::waitForSettledLayout(*modal);
                 const QString more = moment + QStringLiteral("-more");
                 test::saveScreenshot(*modal, QStringLiteral("%1-%2").arg(row_, more));
                 faults_[QLatin1String(className)] << prefixed(more, test::toolkitDialogFaults(*modal));
@@ -132,7 +134,7 @@ public:
         test::clickArrow(list);
         QAbstractItemView* popup = list->view();
         QTRY_VERIFY2(popup->isVisible(), qPrintable(name));
-        QCoreApplication::processEvents();
+        test::waitForSettledLayout(*popup->window());
         test::saveScreenshot(*popup->window(), QStringLiteral("%1-%2").arg(row_, moment));
         faults_[window->objectName()] << prefixed(moment, test::layoutFaults(*popup->window()))
                                       << prefixed(moment, test::currentEntryFaults(*popup));
@@ -647,7 +649,7 @@ void TestWindowLayouts::busWindowsFit() {
     test::clickControl(projectWindow, "Image1_4");
     QWidget* programming = test::shownWindow("Form4");
     QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"),
-                              10000);
+                              test::SimulatorProcess::patienceMs);
     QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString(), 60000);
     walk.audit(QStringLiteral("programming"), programming);
     walk.auditListPopup(QStringLiteral("regulator-list"), programming, QStringLiteral("Combo_REGOLATORI"));
@@ -659,7 +661,7 @@ void TestWindowLayouts::busWindowsFit() {
     walk.auditModalWhenShown(QStringLiteral("AVANZATE2"), [](QWidget* tuning) {
         QTest::keyClick(tuning->findChild<QWidget*>(QStringLiteral("Slider1")), Qt::Key_End);
         QTRY_VERIFY_WITH_TIMEOUT(tuning->findChild<QLabel*>(QStringLiteral("Label6"))->text() != u"---",
-                                 5000);
+                                 test::SimulatorProcess::patienceMs);
         QTRY_VERIFY(tuning->findChild<QWidget*>(QStringLiteral("Label1"))->isEnabled());
     });
     // Chosen from the list by keyboard: its popup opened, the first entry taken with Enter.

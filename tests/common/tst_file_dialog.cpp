@@ -120,14 +120,21 @@ void TestFileDialog::detailsAndPlacesAreShownWhole() {
             return details->model()->index(0, 2, details->rootIndex()).data().toString();
         };
         QTRY_VERIFY(!typeShown().isEmpty());
-        QTest::qWait(100);
         projectType = typeShown();
-        for (int column = 1; column < details->model()->columnCount(details->rootIndex()); ++column) {
-            if (details->header()->sectionSize(column) <
-                static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column)) {
-                cut << details->model()->headerData(column, Qt::Horizontal).toString();
+        const auto cutColumns = [details] {
+            QStringList columns;
+            for (int column = 1; column < details->model()->columnCount(details->rootIndex()); ++column) {
+                if (details->header()->sectionSize(column) <
+                    static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column)) {
+                    columns << details->model()->headerData(column, Qt::Horizontal).toString();
+                }
             }
-        }
+            return columns;
+        };
+        // The columns follow what is listed once the events after it have run, however many rounds
+        // that takes on a loaded machine.
+        static_cast<void>(QTest::qWaitFor([&cutColumns] { return cutColumns().isEmpty(); }, 20000));
+        cut << cutColumns();
         auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
         QVERIFY(places);
         if (places->viewport()->width() < places->sizeHintForColumn(0)) {

@@ -13,10 +13,10 @@ SimulatorProcess::SimulatorProcess(const QStringList& options) {
               << QStringLiteral("--stop-on-stdin-eof");
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(executable(), arguments);
-    if (!process_.waitForStarted(5000)) {
+    if (!process_.waitForStarted(patienceMs)) {
         return;
     }
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(patienceMs);
     while (!process_.canReadLine() && !deadline.hasExpired() && process_.state() == QProcess::Running) {
         process_.waitForReadyRead(100);
     }
@@ -63,6 +63,11 @@ QByteArray SimulatorProcess::waitForReceived(qsizetype count, int timeoutMs) con
         bytes = receivedBytes();
     }
     return bytes;
+}
+
+void SimulatorProcess::cueTraffic() {
+    process_.write("\n");
+    process_.waitForBytesWritten(patienceMs);
 }
 
 QString SimulatorProcess::log() const {

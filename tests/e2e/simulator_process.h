@@ -11,6 +11,11 @@ namespace quendel::test {
 // logs every byte it receives. It stops with the test.
 class SimulatorProcess {
 public:
+    // How long a test waits for the simulator to start, to answer or to receive: far longer than
+    // either takes on an idle machine, so that on a loaded one the test only takes longer. Waits end
+    // as soon as what they wait for has come.
+    static constexpr int patienceMs = 60000;
+
     explicit SimulatorProcess(const QStringList& options = {});
     ~SimulatorProcess();
 
@@ -21,9 +26,13 @@ public:
     // The bytes it has received so far, in order.
     QByteArray receivedBytes() const;
     // Waits, letting events run, until it has received at least `count` bytes or `timeoutMs` passed.
-    QByteArray waitForReceived(qsizetype count, int timeoutMs = 3000) const;
+    QByteArray waitForReceived(qsizetype count, int timeoutMs = patienceMs) const;
     // Its whole log, for failure messages.
     QString log() const;
+
+    // Plays its line traffic now, when it was started with "--traffic-on-cue": once the program
+    // listens.
+    void cueTraffic();
 
     static QString executable();
 

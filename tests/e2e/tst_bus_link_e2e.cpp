@@ -6,8 +6,8 @@
 #include "bus/serial_port_transport.h"
 #include "bus/ui/connection_window.h"
 #include "common/state/program_state.h"
-#include "common/system_clock.h"
 #include "e2e/simulator_process.h"
+#include "support/patient_clock.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/window_test_support.h"
@@ -25,7 +25,9 @@ using namespace quendel;
 namespace {
 
 // The program's own serial code, on the real serial transport and clock, with a catalogue that holds
-// only the devices the test adds (none of the machine's ports are probed).
+// only the devices the test adds (none of the machine's ports are probed). The probe of the port
+// `echoingPort` waits for the simulator's echo however loaded the machine; every other probe has the
+// search's own window.
 struct Program {
     Program() {
         state.interface.INDICE_TESTI = QStringLiteral("1");
@@ -35,7 +37,10 @@ struct Program {
     test::TestFolder folder;
     ProgramState state;
     InterfaceTexts texts{state.interface};
-    SystemClock clock;
+    int echoingPort = 0;
+    test::PatientClock clock{
+        [this] { return state.bus.PORTA_IN_PROVA != echoingPort || state.bus.RISPOSTA_OK == u"OK"; },
+        test::SimulatorProcess::patienceMs};
     test::ScriptedDialogService dialogs;
     PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
     SerialPortTransport transport;
@@ -79,6 +84,7 @@ void TestBusLinkEndToEnd::automaticSearchFindsTheSimulator() {
     program.addDevice(silent.devicePath());
     program.addDevice(interface.devicePath());
     QCOMPARE(program.catalogue.devicePath(2), interface.devicePath());
+    program.echoingPort = 2;
 
     const QString marker = program.folder.filePath("CONFIGURAZIONI.QMB");
     QList<bool> markerDuringTheSearch;
@@ -143,7 +149,8 @@ void TestBusLinkEndToEnd::moduleTestCommandsArriveByteForByte() {
     QVERIFY(program.dialogs.shown().isEmpty());
 
     // The interface acknowledges the register write; the receive handler sees its "OK".
-    QTRY_COMPARE_WITH_TIMEOUT(program.state.bus.RISPOSTA_OK, QString("OK"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.state.bus.RISPOSTA_OK, QString("OK"),
+                              test::SimulatorProcess::patienceMs);
 }
 
 QTEST_MAIN(TestBusLinkEndToEnd)

@@ -38,7 +38,7 @@ void TestBusTestsEndToEnd::registerTestTextRecordsAndOptoCodeReachTheInterface()
     QTest::keyClicks(address, "0a0b");
     test::clickControl(start, "registerTest");
     QCOMPARE(value->text(), QString("  - - - -"));
-    QTRY_COMPARE_WITH_TIMEOUT(value->text(), QString("5C"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(value->text(), QString("5C"), test::SimulatorProcess::patienceMs);
     test::clickControl(start, "textRecordTest1");
     test::clickControl(start, "textRecordTest2");
 
@@ -50,7 +50,8 @@ void TestBusTestsEndToEnd::registerTestTextRecordsAndOptoCodeReachTheInterface()
     QVERIFY(opto);
     test::click(opto);
     QVERIFY(opto->isChecked());
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.receivedBytes().endsWith(QByteArray("(406000000FF]\0", 14)),
+                             test::SimulatorProcess::patienceMs);
     test::click(opto);
     QVERIFY(!opto->isChecked());
 
@@ -60,7 +61,8 @@ void TestBusTestsEndToEnd::registerTestTextRecordsAndOptoCodeReachTheInterface()
         "00" + withChecksum("\x16" "10A0B020TEST 2\x17") + QByteArray("\0_", 2) +       //
         QByteArray("(3D6000000FC]\0", 14) + QByteArray("(406000000FF]\0", 14) +         //
         QByteArray("(3F6000000FE]\0", 14);
-    QTRY_COMPARE_WITH_TIMEOUT(simulator.receivedBytes().size(), expected.size(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(simulator.receivedBytes().size(), expected.size(),
+                              test::SimulatorProcess::patienceMs);
     QCOMPARE(simulator.receivedBytes(), expected);
 }
 

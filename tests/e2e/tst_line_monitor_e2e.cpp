@@ -6,12 +6,12 @@
 #include "bus/serial_port_transport.h"
 #include "bus/ui/line_monitor_window.h"
 #include "common/state/program_state.h"
-#include "common/system_clock.h"
 #include "common/ui/shape_control.h"
 #include "e2e/simulator_process.h"
 #include "store/project_database.h"
 #include "support/fake_speech_voice.h"
 #include "support/fixtures.h"
+#include "support/patient_clock.h"
 #include "support/scripted_dialog_service.h"
 #include "support/test_folder.h"
 #include "support/virtual_clock.h"
@@ -44,8 +44,9 @@ const char* const trafficScript = "50  event 0A12 03 FB\n"
                                   "500 event 0A12 14 FB\n";
 
 // The program's own serial code on the real serial transport, with the line monitor window open on
-// the project of fixtures/line_monitor.sql. The port search waits in real time; the monitor's
-// analysis steps in virtual time, which the test moves.
+// the project of fixtures/line_monitor.sql. The port search waits in real time, and for the
+// simulator's echo however loaded the machine; the monitor's analysis steps in virtual time, which the
+// test moves.
 struct Program {
     Program() {
         state.interface.INDICE_TESTI = QStringLiteral("1");
@@ -62,9 +63,14 @@ struct Program {
     }
     ~Program() { delete window.data(); }
 
-    // Connects with the automatic search, whose probe also starts the simulator's traffic.
-    bool connectTo(const test::SimulatorProcess& simulator) {
-        return catalogue.addDevicePath(simulator.devicePath()) && search.CONNETTI();
+    // Connects with the automatic search; the simulator's traffic, if any, starts once the program
+    // is on line (the search closes the probed port before it opens the port found).
+    bool connectTo(test::SimulatorProcess& simulator) {
+        if (!catalogue.addDevicePath(simulator.devicePath()) || !search.CONNETTI()) {
+            return false;
+        }
+        simulator.cueTraffic();
+        return true;
     }
 
     template <typename T = QWidget> T* child(const char* name) {
@@ -82,7 +88,8 @@ struct Program {
     test::TestFolder folder;
     ProgramState state;
     InterfaceTexts texts{state.interface};
-    SystemClock clock;
+    test::PatientClock clock{[this] { return state.bus.RISPOSTA_OK == u"OK"; },
+                             test::SimulatorProcess::patienceMs};
     test::VirtualClock analysisClock;
     test::ScriptedDialogService dialogs;
     PortCatalogue catalogue{folder.folder(), [] { return QList<PortCatalogue::MachinePort>{}; }};
@@ -123,7 +130,7 @@ void TestLineMonitorEndToEnd::initTestCase() {
 }
 
 void TestLineMonitorEndToEnd::trafficIsShownKeptAndSpoken() {
-    test::SimulatorProcess simulator({"--traffic", writeScript(dir_)});
+    test::SimulatorProcess simulator({"--traffic", writeScript(dir_), "--traffic-on-cue"});
     QVERIFY(simulator.isReady());
     Program program;
     test::click(program.child<QPushButton>("Check1_3"));
@@ -131,7 +138,8 @@ void TestLineMonitorEndToEnd::trafficIsShownKeptAndSpoken() {
     test::click(program.child<QRadioButton>("Option1_0"));
     QVERIFY(program.connectTo(simulator));
 
-    QTRY_COMPARE_WITH_TIMEOUT(program.text("Label9_0"), QString("8  0A12  14  FB"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.text("Label9_0"), QString("8  0A12  14  FB"),
+                              test::SimulatorProcess::patienceMs);
     // The frame with the wrong checksum is neither shown, nor kept, nor spoken.
     QCOMPARE(program.history(), (QStringList{"8  0A12  14  FB", "8  0E0E  01  FB", "8  0A12  03  09",
                                              "8  0A12  03  FB", ""}));
@@ -148,7 +156,7 @@ void TestLineMonitorEndToEnd::trafficIsShownKeptAndSpoken() {
 }
 
 void TestLineMonitorEndToEnd::senderFilterDropsOtherModules() {
-    test::SimulatorProcess simulator({"--traffic", writeScript(dir_)});
+    test::SimulatorProcess simulator({"--traffic", writeScript(dir_), "--traffic-on-cue"});
     QVERIFY(simulator.isReady());
     Program program;
     test::click(program.child<QPushButton>("Check1_1"));
@@ -158,7 +166,8 @@ void TestLineMonitorEndToEnd::senderFilterDropsOtherModules() {
     test::click(program.child<QRadioButton>("Option1_0"));
     QVERIFY(program.connectTo(simulator));
 
-    QTRY_COMPARE_WITH_TIMEOUT(program.text("Label9_0"), QString("8  0A12  14  FB"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.text("Label9_0"), QString("8  0A12  14  FB"),
+                              test::SimulatorProcess::patienceMs);
     QCOMPARE(program.history(), (QStringList{"8  0A12  14  FB", "8  0A12  03  09", "8  0A12  03  FB", "", ""}));
     // A release is announced only while the value is spoken.
     QCOMPARE(program.voice.spoken(),
@@ -184,7 +193,8 @@ void TestLineMonitorEndToEnd::analysisOfARelayModulePaintsItsLeds() {
     for (const QByteArray& answer : answers) {
         bus.TRAMA_RICEVUTA.clear();
         program.analysisClock.advance(100);
-        QTRY_COMPARE_WITH_TIMEOUT(bus.TRAMA_RICEVUTA, withChecksum(answer), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(bus.TRAMA_RICEVUTA, withChecksum(answer),
+                                  test::SimulatorProcess::patienceMs);
     }
     program.analysisClock.advance(200);
     QVERIFY(!program.state.lineMonitor.ANALISI_ATTIVA);

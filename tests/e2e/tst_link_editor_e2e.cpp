@@ -139,7 +139,8 @@ void TestLinkEditorE2e::learnModeSelectsThePressedInput() {
     run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
 
     auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
-    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Interruttore"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Interruttore"),
+                              test::SimulatorProcess::patienceMs);
     QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label26_0"))->text(), QStringLiteral("0A0111/2"));
     QVERIFY(!learn->isChecked());
     QCOMPARE(state.bus.AUTOSELEZIONE, QStringLiteral("N0"));
@@ -162,12 +163,14 @@ void TestLinkEditorE2e::learnModeOpensTheModuleEditorOnAnUnknownModule() {
 
     test::click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
     run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(installer.saved(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(installer.saved(), test::SimulatorProcess::patienceMs);
     QCOMPARE(state.module.CODICE_MODULO, QStringLiteral("0A1015"));
-    QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"),
+                             test::SimulatorProcess::patienceMs);
     editor = test::visibleWindow("Form9");
     auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
-    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Tasto scala"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Tasto scala"),
+                              test::SimulatorProcess::patienceMs);
     QCOMPARE(state.bus.ATTESA_NUOVO_MODULO, QStringLiteral("NO"));
 }
 
@@ -194,11 +197,13 @@ void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() 
 
     test::click(editor->findChild<QCheckBox*>(QStringLiteral("Check3")));
     run.application().busLink().write(wrapFrame(SystemFrame::keepAlive, WireWrapping::NulOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(installer.saved(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(installer.saved(), test::SimulatorProcess::patienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindow("Form9") && !test::visibleWindow("MODULI"),
+                             test::SimulatorProcess::patienceMs);
     editor = test::visibleWindow("Form9");
     auto* commands = editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI"));
-    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Tasto scala"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Tasto scala"),
+                              test::SimulatorProcess::patienceMs);
     // The caption counts the module just added.
     QVERIFY2(editor->windowTitle().endsWith(QStringLiteral("moduli presenti  %1").arg(modulesBefore + 1)),
              qPrintable(editor->windowTitle()));
@@ -206,7 +211,8 @@ void TestLinkEditorE2e::learnModeTakesThePressAfterTheTickNotAnEarlierRelease() 
     auto* learn = editor->findChild<QCheckBox*>(QStringLiteral("Check3"));
     test::click(learn);
     QCOMPARE(state.bus.AUTOSELEZIONE, QStringLiteral("SI"));
-    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Interruttore"), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(commands->currentText(), QStringLiteral("Interruttore"),
+                              test::SimulatorProcess::patienceMs);
     QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label26_0"))->text(), QStringLiteral("0A0111/2"));
     QVERIFY(!learn->isChecked());
 }

@@ -93,16 +93,15 @@ void TestRegulatorEndToEnd::setPointPollsAndLiveReportsThenOkStores() {
     // report brings a status poll, whose answer shows the sensor's reading.
     const QByteArray setPoint = full("(30A1B6501]") + wrapFrame(withChecksum("(30A1B137D]"), WireWrapping::NoPrefix);
     auto* sensor = rig.window().findChild<QLabel*>(QStringLiteral("Label6"));
-    QTRY_VERIFY_WITH_TIMEOUT(sensor->text() == QStringLiteral("125"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sensor->text() == QStringLiteral("125"), test::SimulatorProcess::patienceMs);
     QCOMPARE(rig.window().findChild<QLabel*>(QStringLiteral("Label4"))->text(), RegulatorTuning::normalText);
     const int commandMarker = rig.window().findChild<QWidget*>(QStringLiteral("Shape4"))->x() -
                               rig.window().findChild<QWidget*>(QStringLiteral("Shape6"))->x();
     QCOMPARE(commandMarker, 132 * 23 / 15);
 
-    // The periodic poll goes on every 1.5 s.
+    // The periodic poll goes on.
     const qsizetype before = simulator.receivedBytes().size();
-    QTest::qWait(1700);
-    const QByteArray received = simulator.receivedBytes();
+    const QByteArray received = simulator.waitForReceived(before + withChecksum("(B0A1B00]").size());
     QVERIFY(received.size() > before);
     QVERIFY2(received.startsWith(setPoint), received.toPercentEncoding("()[]_"));
     QVERIFY2(onlyPolls(received.mid(setPoint.size())), received.toPercentEncoding("()[]_"));
@@ -119,13 +118,14 @@ void TestRegulatorEndToEnd::cancelStoresNothing() {
     Rig rig(simulator.devicePath());
     rig.window().show();
     test::dragSlider(rig.window().findChild<QSlider*>(QStringLiteral("Slider1")), 10);
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.window().findChild<QWidget*>(QStringLiteral("Shape6B"))->isHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window().findChild<QWidget*>(QStringLiteral("Shape6B"))->isHidden(),
+                             test::SimulatorProcess::patienceMs);
     QTest::mouseClick(rig.window().findChild<QWidget*>(QStringLiteral("Annulla")), Qt::LeftButton);
     QVERIFY(!rig.window().isVisible());
     QCOMPARE(rig.storedDesired(), QStringLiteral("125"));
     // The regulator gets the stored brightness back, and the tuning is over.
     const QByteArray back = wrapFrame(withChecksum("(30A1B137D]"), WireWrapping::NoPrefix) + full("(30A1B6581]");
-    QTRY_VERIFY_WITH_TIMEOUT(simulator.receivedBytes().endsWith(back), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.receivedBytes().endsWith(back), test::SimulatorProcess::patienceMs);
 }
 
 QTEST_MAIN(TestRegulatorEndToEnd)

@@ -52,7 +52,8 @@ void TestScanInsertion::missingModuleIsEnteredThroughTheModuleEditor() {
     QTest::mouseClick(projectWindow->findChild<QWidget*>(QStringLiteral("Image1_3")), Qt::LeftButton);
     QTest::mouseClick(projectWindow->findChild<QWidget*>(QStringLiteral("Image1_12")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(saved, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!application.busScan().active() && !test::visibleWindow("MODULI"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!application.busScan().active() && !test::visibleWindow("MODULI"),
+                             test::SimulatorProcess::patienceMs);
 
     auto* found = projectWindow->findChild<QListWidget*>(QStringLiteral("List2"));
     QCOMPARE(found->count(), 1);

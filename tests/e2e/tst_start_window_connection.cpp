@@ -89,7 +89,7 @@ void TestStartWindowConnection::statusFollowsAnInterfaceThatGoesAway() {
 
     // The adapter is pulled out: its device goes away with the simulator.
     interface.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(application.state().bus.PORTA_COM, 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(application.state().bus.PORTA_COM, 0, test::SimulatorProcess::patienceMs);
     QCOMPARE(caption(window, "label22"), QString("OFF_LINE "));
     QCOMPARE(caption(window, "Label9"), QString("Connetti all'impianto"));
     // And the user is told what happened.

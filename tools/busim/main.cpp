@@ -4,10 +4,11 @@
 //   busim [--module ADDR:TYPE[:REG=VAL,...]]... [--modules FILE] [--regulator ADDR[:MIN]]...
 //         [--ack POLICY] [--probe POLICY]
 //         [--answer-delay MS] [--silent ADDR]... [--vanish-after BYTES] [--log FILE] [--link PATH]
-//         [--traffic FILE [--traffic-repeat]] [--stop-on-stdin-eof]
+//         [--traffic FILE [--traffic-repeat] [--traffic-on-cue]] [--stop-on-stdin-eof]
 //
 // It prints "PORT <device path>" once the line is ready, then serves until it is stopped (SIGINT,
-// SIGTERM, or the end of its standard input with --stop-on-stdin-eof).
+// SIGTERM, or the end of its standard input with --stop-on-stdin-eof). With --traffic-on-cue the
+// traffic plays when a line comes on its standard input, rather than at the PC's first byte.
 #include "byte_log.h"
 #include "line_traffic.h"
 #include "module_model.h"
@@ -40,7 +41,7 @@ void usage() {
                "             [--ack always|drop-first|drop-both|late:MS|never]\n"
                "             [--probe echo|silent|late:MS] [--answer-delay MS] [--silent ADDR]...\n"
                "             [--vanish-after BYTES] [--log FILE] [--link PATH]\n"
-               "             [--traffic FILE [--traffic-repeat]] [--stop-on-stdin-eof]\n",
+               "             [--traffic FILE [--traffic-repeat] [--traffic-on-cue]] [--stop-on-stdin-eof]\n",
                stderr);
 }
 
@@ -60,9 +61,12 @@ struct Options {
     bool stopOnStdinEof = false;
     // The device goes away (as when the adapter is pulled out) once this many bytes have come in.
     long vanishAfterBytes = -1;
-    // Line traffic played once the PC has sent its first byte; again and again with repeat.
+    // Line traffic played once the PC has sent its first byte, or on a cue; again and again with repeat.
     busim::LineTraffic traffic;
     bool repeatTraffic = false;
+    // The traffic waits for a line on standard input: the one who started the simulator knows when the
+    // program listens (a program that probes the port closes and opens it again before it listens).
+    bool trafficOnCue = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -115,6 +119,8 @@ bool parse(int argc, char** argv, Options& options) {
             error = options.traffic.load(value());
         } else if (option == "--traffic-repeat") {
             options.repeatTraffic = true;
+        } else if (option == "--traffic-on-cue") {
+            options.trafficOnCue = true;
         } else if (option == "--stop-on-stdin-eof") {
             options.stopOnStdinEof = true;
         } else {
@@ -165,10 +171,11 @@ int main(int argc, char** argv) {
 
     long receivedBytes = 0;
     bool vanished = false;
-    // When the traffic plays next; it waits for the PC to speak first, so that the program is
-    // listening when it comes.
+    // When the traffic plays next; it waits for the PC to speak first, or for its cue, so that the
+    // program is listening when it comes.
     bool trafficDue = false;
     busim::Micros nextTraffic = 0;
+    bool watchStdin = options.stopOnStdinEof || options.trafficOnCue;
     while (!stopRequested && !vanished) {
         if (trafficDue && clock.now() >= nextTraffic) {
             const busim::Micros end = options.traffic.play(nextTraffic, output);
@@ -178,7 +185,7 @@ int main(int argc, char** argv) {
         const std::optional<busim::Micros> nextByte = output.pump(clock.now(), port.fd(), log);
         log.flush();
         pollfd watched[2] = {{port.fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-        const nfds_t count = options.stopOnStdinEof ? 2 : 1;
+        const nfds_t count = watchStdin ? 2 : 1;
         // Wake for the next byte to send, and at least every 100 ms.
         busim::Micros wait = 100'000;
         if (nextByte) {
@@ -201,7 +208,7 @@ int main(int argc, char** argv) {
             for (ssize_t i = 0; i < got && !vanished; ++i) {
                 const busim::Micros at = clock.now();
                 log.received(at, buffer[i]);
-                if (receivedBytes == 0 && !options.traffic.isEmpty()) {
+                if (receivedBytes == 0 && !options.traffic.isEmpty() && !options.trafficOnCue) {
                     trafficDue = true;
                     nextTraffic = at;
                 }
@@ -214,8 +221,17 @@ int main(int argc, char** argv) {
         }
         if (count == 2 && (watched[1].revents & (POLLIN | POLLHUP))) {
             char sink[64];
-            if (::read(STDIN_FILENO, sink, sizeof sink) <= 0) {
-                break;
+            const ssize_t got = ::read(STDIN_FILENO, sink, sizeof sink);
+            if (got <= 0) {
+                if (options.stopOnStdinEof) {
+                    break;
+                }
+                watchStdin = false;
+            } else if (options.trafficOnCue && !options.traffic.isEmpty() &&
+                       std::find(sink, sink + got, '\n') != sink + got) {
+                log.event(clock.now(), "traffic cued");
+                trafficDue = true;
+                nextTraffic = clock.now();
             }
         }
     }
