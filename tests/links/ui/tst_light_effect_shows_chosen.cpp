@@ -1,8 +1,8 @@
 // The light effects show and keep what the person chose: a stored link shown again and stored again
 // keeps every value, however its light effects were left; the speed sliders stand at the stored
 // ramps and change only the ramp they set; every part of the colour picker shows the chosen row,
-// however its value came; a code left unfinished is told, never dropped; a click in the colour box
-// picks at any size of the window.
+// however its value or the row came, the bar beside the rows included; a code left unfinished is told,
+// never dropped; a click in the colour box picks at any size of the window.
 #include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "links/channel_forcing.h"
@@ -174,6 +174,8 @@ class TestLightEffectShowsChosen : public QObject {
 private slots:
     void aStoredLinkShownAgainKeepsEveryValue_data();
     void aStoredLinkShownAgainKeepsEveryValue();
+    void theBarStandsBesideTheRowTheColourBoxWorksOn_data();
+    void theBarStandsBesideTheRowTheColourBoxWorksOn();
     void storedRampsShowAndOneSliderChangesItsOwn_data();
     void storedRampsShowAndOneSliderChangesItsOwn();
     void everyPartShowsACodeTyped_data();
@@ -286,6 +288,62 @@ void TestLightEffectShowsChosen::aStoredLinkShownAgainKeepsEveryValue() {
     for (qsizetype r = 0; r < records.size(); ++r) {
         // Only the main rows' flag byte changed.
         QCOMPARE(QString(after.at(r)).replace(19, 2, QStringLiteral("__")), QString(records.at(r)).replace(19, 2, QStringLiteral("__")));
+    }
+}
+
+void TestLightEffectShowsChosen::theBarStandsBesideTheRowTheColourBoxWorksOn_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("byKeys"); // Shift+Tab from START's band to the control, else a click on it
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("RGB: Shift+Tab to MAX's blue field, 50 typed") << rgbUser << true << "Text9_18" << "50";
+    QTest::newRow("RGB: a click on MAX's blue field, 50 typed") << rgbUser << false << "Text9_18" << "50";
+    QTest::newRow("RGB: Shift+Tab to MAX's band, a code typed on it") << rgbUser << true << "Picture2" << "804020";
+    QTest::newRow("dimmer: Shift+Tab to MAX's field, 50 typed") << dimmerUser << true << "Text9_0" << "50";
+    QTest::newRow("dimmer: a click on MAX's field, 50 typed") << dimmerUser << false << "Text9_0" << "50";
+}
+
+// START chosen by a click on its band, then the MAX row chosen by typing into it, the keyboard brought
+// there by Shift+Tab or by a click: the bar that joins the rows to the colour box stands beside the MAX
+// row, in MAX's colour, as the colour box, the code and the channel bars show it.
+void TestLightEffectShowsChosen::theBarStandsBesideTheRowTheColourBoxWorksOn() {
+    QFETCH(QString, user);
+    QFETCH(bool, byKeys);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    const bool rgb = user == QLatin1String(rgbUser);
+    bool barShown = false;
+    int barMiddle = -1;
+    QRect maxBand;
+    Rgb barColour;
+    Rgb maxColour;
+    PickerShows shown;
+    workTheLightEffects(h, qPrintable(user), [&](AVANZATE& dialog) {
+        test::clickBand(child(dialog, QStringLiteral("Picture4")));
+        QWidget* target = child(dialog, control);
+        if (byKeys) {
+            QVERIFY(test::keysTo(target, Qt::Key_Backtab));
+            typeWhereTheKeyboardIs(typed);
+        } else {
+            test::retype(qobject_cast<QLineEdit*>(target), typed);
+        }
+        QWidget* bar = child(dialog, QStringLiteral("Shape15"));
+        QWidget* band = child(dialog, QStringLiteral("Picture2"));
+        barShown = bar->isVisible();
+        barMiddle = bar->mapTo(&dialog, bar->rect().center()).y();
+        maxBand = QRect(band->mapTo(&dialog, QPoint(0, 0)), band->size());
+        barColour = shownColour(bar);
+        maxColour = shownColour(band);
+        shown = pickerShows(dialog, 1);
+    });
+    QVERIFY(barShown);
+    QVERIFY2(barMiddle >= maxBand.top() && barMiddle <= maxBand.bottom(),
+             qPrintable(QStringLiteral("bar at %1, MAX's band %2 to %3").arg(barMiddle).arg(maxBand.top()).arg(maxBand.bottom())));
+    QCOMPARE(barColour, maxColour);
+    if (rgb) {
+        QVERIFY2(shown.box == maxColour && shown.code == colourCode(maxColour), qPrintable(describe(shown)));
     }
 }
 
