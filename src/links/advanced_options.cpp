@@ -5,6 +5,7 @@
 #include "common/state/program_state.h"
 #include "common/state/point_table.h"
 #include "common/text_number.h"
+#include "links/pending_link.h"
 #include "store/module_store.h"
 #include "store/web_bridge_channels.h"
 #include "texts/interface_texts.h"
@@ -112,8 +113,11 @@ AdvancedControls CARICA_OPZIONI_AVANZATE(const LinkState& links, PendingLinkStat
     for (int k = 0; k < 8; ++k) {
         controls.check4[static_cast<std::size_t>(k)] = charAt(link.LINK_AND, k) == u'1';
     }
+    // On a light-effect page a stored start from the last switch-on is its tick's (Check3), which alone
+    // sets or clears it, and not the AND condition's.
+    const bool storedLastSwitchOn = existing && storedUsesLastSwitchOn(link.LINK_MODO, options.TIPO_PAGINA_AVANZATE);
     if (existing) {
-        if (charAt(link.LINK_MODO, 0) == u'1') {
+        if (charAt(link.LINK_MODO, 0) == u'1' && !storedLastSwitchOn) {
             controls.option1 = true;
         }
         controls.check5 = charAt(link.LINK_MODO, 3) == u'1' || charAt(link.LINK_MODO, 4) == u'1' ||
@@ -142,9 +146,7 @@ AdvancedControls CARICA_OPZIONI_AVANZATE(const LinkState& links, PendingLinkStat
         for (int i = 0; i < effect::valueCount; ++i) {
             controls.effectFields[i] = effectFieldRule(i, controls.effectFields.at(i));
         }
-        if (dimmer) {
-            controls.check3 = existing ? charAt(link.LINK_MODO, 0) == u'1' : options.USA_ULTIMA_ACCENSIONE;
-        }
+        controls.check3 = existing ? storedLastSwitchOn : options.USA_ULTIMA_ACCENSIONE;
     }
     return controls;
 }

@@ -21,12 +21,17 @@ bool isTimingField(int index) {
            field == effect::StepSecond;
 }
 
+// The top of the connector bar Shape15 beside the MAX, MIN or START row (1, 2, 3).
+int swatchBarTopOf(int row) {
+    return row == 1 ? 1680 : row == 2 ? 2180 : 2760;
+}
+
 } // namespace
 
 SelectionHighlight EVIDENZIA_SELEZIONE(int selection) {
     SelectionHighlight highlight;
     if (selection >= 1 && selection <= 3) {
-        highlight.swatchBarTop = selection == 1 ? 1680 : selection == 2 ? 2180 : 2760;
+        highlight.swatchBarTop = swatchBarTopOf(selection);
         return highlight;
     }
     const std::optional<int> channel = channelOfSelection(selection);
@@ -103,6 +108,10 @@ void LightEffectSession::setFieldText(int index, const QString& text) {
         chooseColourRowOfField(index);
         colourRowInView_ = false;
         showColourRowValues();
+        // The bar joins the row typed into to the colour box that now shows it, and a colour previewed
+        // in the box from here on is undone to what the row holds now.
+        shape15Shown_ = true;
+        SALVA_COLORE_CAMPIONE();
     }
 }
 
@@ -501,12 +510,16 @@ void LightEffectSession::IMPOSTA_CURSORE_LIVELLO(Rgb colour) {
 }
 
 void LightEffectSession::SALVA_COLORE_CAMPIONE() {
-    if (const std::optional<Rgb> colour = swatchRowColour(fields_, selection_, false)) {
+    if (const std::optional<Rgb> colour = swatchRowColour(fields_, colourRow_, false)) {
         memory_.SALVATO_ROSSO = colour->r;
         memory_.SALVATO_VERDE = colour->g;
         memory_.SALVATO_BLU = colour->b;
-        savedRow_ = selection_;
+        savedRow_ = colourRow_;
     }
+}
+
+int LightEffectSession::swatchBarTop() const {
+    return swatchBarTopOf(colourRow_);
 }
 
 void LightEffectSession::RIPRISTINA_COLORE_CAMPIONE() {

@@ -128,6 +128,9 @@ public:
     std::array<Rgb, 3> swatches() const;
     Rgb colourBox() const;
     bool swatchBarShown() const { return shape15Shown_; }
+    // The bar stands beside the colour row, the one the colour box works on, however that row was
+    // chosen (its band, its caption, a field of it typed into): twips from the panel's top.
+    int swatchBarTop() const;
     Rgb swatchBarColour() const { return shape15Colour_; }
     bool markersShown() const { return markersShown_; }
     bool levelSliderShown() const { return slider1Shown_; }

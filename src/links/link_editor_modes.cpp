@@ -175,12 +175,16 @@ void LinkEditor::clickMode(int index) {
 
     const bool isNew = s_.state.link.ESITO_ASSOCIAZIONE == u"NUOVO";
     if (!isNew && o.OPZIONE_GIA_SCELTA == u"SI" && TESTO_UTILIZZATORE_ != user_key::messaggi) {
-        const StoredOptionView stored = storedOptionView(link);
+        const StoredOptionView stored = storedOptionView(link, o.TIPO_PAGINA_AVANZATE);
         if (stored.optionsNote) {
             view_.optionsNote = text(217);
         }
         if (stored.condizioneUsciteAttive) {
             o.CONDIZIONE_USCITE_ATTIVE = true;
+        }
+        // Its light effects left without their OK leave the start from the last switch-on as stored.
+        if (stored.usaUltimaAccensione) {
+            o.USA_ULTIMA_ACCENSIONE = true;
         }
         if (stored.eventoACambioStato) {
             o.EVENTO_A_CAMBIO_STATO = true;

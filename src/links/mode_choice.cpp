@@ -1,6 +1,7 @@
 #include "links/mode_choice.h"
 
 #include "common/text_number.h"
+#include "links/pending_link.h"
 #include "store/link_encoding.h"
 
 #include <array>
@@ -178,12 +179,14 @@ bool adviseAgainstToggleForGroup(const PendingLinkState& options, bool gruppo) {
     return gruppo && options.PASSO_PASSO == one;
 }
 
-StoredOptionView storedOptionView(const LinkCorrente& link) {
+StoredOptionView storedOptionView(const LinkCorrente& link, int TIPO_PAGINA_AVANZATE) {
     StoredOptionView view;
-    view.condizioneUsciteAttive = flagAt(link.LINK_MODO, modo_char::andActive);
+    const bool andActive = flagAt(link.LINK_MODO, modo_char::andActive);
+    view.usaUltimaAccensione = storedUsesLastSwitchOn(link.LINK_MODO, TIPO_PAGINA_AVANZATE);
+    view.condizioneUsciteAttive = andActive && !view.usaUltimaAccensione;
     view.eventoACambioStato = flagAt(link.LINK_MODO, modo_char::eventOn) || flagAt(link.LINK_MODO, modo_char::eventOff);
     view.optionsNote = link.LINK_AND.left(8).contains(u'1') || flagAt(link.LINK_SETTIMANA, settimana_char::blink) ||
-                       view.condizioneUsciteAttive || view.eventoACambioStato;
+                       andActive || view.eventoACambioStato;
     view.retriggerable = link.LINK_MODO.mid(modo_char::retrigger - 1, 1) != u"0";
     return view;
 }

@@ -54,14 +54,18 @@ ModeFollowUp followUp(const PendingLinkState& options, const QString& TIPO_UTILI
 // times path.
 bool adviseAgainstToggleForGroup(const PendingLinkState& options, bool gruppo);
 
-// The stored option clicked again: what the stored link shows.
+// The stored option clicked again: what the stored link shows, and the flags it stored, which the
+// link keeps however its light effects are left. On a light-effect page (TIPO_PAGINA_AVANZATE 6 or 7)
+// a character 1 that goes with the page's own character is the start from the last switch-on, not
+// the AND condition.
 struct StoredOptionView {
     bool optionsNote = false;        // "Ci sono opzioni selezionate" (AND mask, blink or flags)
     bool condizioneUsciteAttive = false;
     bool eventoACambioStato = false;
+    bool usaUltimaAccensione = false;
     bool retriggerable = true;       // character 7 of LINK_MODO
 };
-StoredOptionView storedOptionView(const LinkCorrente& link);
+StoredOptionView storedOptionView(const LinkCorrente& link, int TIPO_PAGINA_AVANZATE);
 
 // A new mode for a new link, or another option than the stored one: the four time fields "0" and the
 // switch-off pair "000"; LAMPEGGIO 0.

@@ -83,6 +83,13 @@ QString MODO_COLLEGAMENTO(const PendingLinkState& o, bool retriggerable) {
     return modo;
 }
 
+bool storedUsesLastSwitchOn(const QString& LINK_MODO, int TIPO_PAGINA_AVANZATE) {
+    const int pageFlag = TIPO_PAGINA_AVANZATE == 6   ? modo_char::comparedValue
+                         : TIPO_PAGINA_AVANZATE == 7 ? modo_char::analog
+                                                     : 0;
+    return pageFlag != 0 && flagAt(LINK_MODO, modo_char::andActive) && flagAt(LINK_MODO, pageFlag);
+}
+
 QString SETTIMANA_COLLEGAMENTO(const LinkCorrente& link, const PendingLinkState& o) {
     QString settimana = link.LINK_SETTIMANA.leftJustified(8, u'0');
     writeFlag(settimana, settimana_char::blink, o.LAMPEGGIO == 1);

@@ -35,6 +35,12 @@ void restoreCommandSide(LinkCorrente& link, const CollegamentoSalvato& saved);
 //   8 when PASSO_PASSO is "1".
 QString MODO_COLLEGAMENTO(const PendingLinkState& options, bool retriggerable);
 
+// Whether a stored `modo_` starts from the values of the last switch-on, as MODO_COLLEGAMENTO writes
+// USA_ULTIMA_ACCENSIONE on the light-effect pages: character 1 together with character 2 on the RGB
+// page (6), with character 3 on the dimmer page (7). Never on another page. Character 1 alone is the
+// AND condition's.
+bool storedUsesLastSwitchOn(const QString& LINK_MODO, int TIPO_PAGINA_AVANZATE);
+
 // SETTIMANA_COLLEGAMENTO: `settimana` (8 characters; a shorter text is first padded with "0") with
 //   1 the blink flag (LAMPEGGIO),
 //   2-3 in an emergency link the consent pair, "11" or "10" (left as it was without a consent),

@@ -35,6 +35,7 @@ private slots:
     void flagClicks();
     void colourBoxPreviewsIntoTheSelectedRowAndTheLamp();
     void leavingTheBoxRestoresAndClickingKeepsTheColour();
+    void aRowTypedIntoIsTheOneThePreviewAndItsRestoreWorkOn();
     void levelSliderKeepsTheHue();
     void blackSwatchCanStillBeLit();
     void typedColourCode();
@@ -216,6 +217,25 @@ void TestLightEffectSession::leavingTheBoxRestoresAndClickingKeepsTheColour() {
     QVERIFY(!e.session.swatchBarShown());
     e.session.colourBoxMoved(100, 100); // frozen: pointer moves only record the place
     QCOMPARE(e.row(effect::Max), previewed);
+}
+
+// START's swatch clicked, then a number typed into MAX's blue field: the bar stands beside MAX, and a
+// colour previewed in the box then left without a click gives MAX back what was typed, START untouched.
+void TestLightEffectSession::aRowTypedIntoIsTheOneThePreviewAndItsRestoreWorkOn() {
+    Editor e;
+    e.openRgb();
+    e.session.clickSwatch(3);
+    QCOMPARE(e.session.swatchBarTop(), 2760);
+    e.session.setFieldText(effect::index(2, effect::Max), "50");
+    QVERIFY(e.session.swatchBarShown());
+    QCOMPARE(e.session.swatchBarTop(), 1680);
+    QCOMPARE(e.session.swatchBarColour(), (Rgb{255, 255, 50}));
+    e.session.colourBoxMoved(100, 100);
+    QCOMPARE(e.row(effect::Max), (Rgb{0, 255, 0}));
+    e.session.panelPointerMoved();
+    QCOMPARE(e.row(effect::Max), (Rgb{255, 255, 50}));
+    QCOMPARE(e.forced.last(), (Rgb{255, 255, 50}));
+    QCOMPARE(e.row(effect::Start), (Rgb{0, 0, 0}));
 }
 
 void TestLightEffectSession::levelSliderKeepsTheHue() {

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <array>
+#include <tuple>
+
 using namespace quendel;
 
 class TestModeChoice : public QObject {
@@ -194,15 +197,28 @@ void TestModeChoice::storedOptionView() {
     link.LINK_MODO = "000000011";
     link.LINK_AND = "00000000";
     link.LINK_SETTIMANA = "00000000";
-    StoredOptionView view = quendel::storedOptionView(link);
+    StoredOptionView view = quendel::storedOptionView(link, 1);
     QVERIFY(!view.optionsNote);
     QVERIFY(!view.retriggerable);
     link.LINK_AND = "00100000";
-    QVERIFY(quendel::storedOptionView(link).optionsNote);
+    QVERIFY(quendel::storedOptionView(link, 1).optionsNote);
     link.LINK_AND = "00000000";
     link.LINK_MODO = "000010111";
-    view = quendel::storedOptionView(link);
+    view = quendel::storedOptionView(link, 1);
     QVERIFY(view.optionsNote && view.eventoACambioStato && !view.condizioneUsciteAttive && view.retriggerable);
+
+    // On a light-effect page character 1 with the page's own character is the start from the last
+    // switch-on (RGB: 2, dimmer: 3); alone, or on another page, it is the AND condition.
+    const std::array<std::tuple<const char*, int, bool>, 5> lastSwitchOn{{{"110110112", 6, true},
+                                                                         {"101000112", 7, true},
+                                                                         {"101000112", 6, false},
+                                                                         {"110000001", 7, false},
+                                                                         {"110000001", 1, false}}};
+    for (const auto& [modo, page, usa] : lastSwitchOn) {
+        link.LINK_MODO = QString::fromLatin1(modo);
+        view = quendel::storedOptionView(link, page);
+        QVERIFY2(view.usaUltimaAccensione == usa && view.condizioneUsciteAttive == !usa && view.optionsNote, modo);
+    }
 }
 
 void TestModeChoice::doorPhoneCodes_data() {

@@ -390,6 +390,16 @@ inline bool tabTo(QWidget* control) {
     return false;
 }
 
+// Presses Tab (or Shift+Tab, `key` Key_Backtab) from where the keyboard is until it is on `target`;
+// false when the keys do not get there going once round the window.
+inline bool keysTo(QWidget* target, Qt::Key key) {
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int keys = 0; QApplication::focusWidget() != target && keys < 60; ++keys) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    return QApplication::focusWidget() == target;
+}
+
 // Saves a picture of the window when QUENDEL_SCREENSHOTS names a folder, so that a person can look.
 inline void saveScreenshot(QWidget& window, const QString& name) {
     const QString folder = qEnvironmentVariable("QUENDEL_SCREENSHOTS");

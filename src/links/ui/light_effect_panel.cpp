@@ -481,9 +481,7 @@ void LightEffectPanel::refresh() {
     picture1_->update();
 
     const SelectionHighlight& highlight = session_.highlight();
-    if (highlight.swatchBarTop >= 0) {
-        shape15_->setGeometry(scaled(3120, highlight.swatchBarTop, rgb ? 1092 : 3600, 132));
-    }
+    shape15_->setGeometry(scaled(3120, session_.swatchBarTop(), rgb ? 1092 : 3600, 132));
     shape15_->setStyleSheet(background(session_.swatchBarColour()));
     shape15_->setVisible(session_.swatchBarShown());
     shape15_->stackUnder(label7_[0]);

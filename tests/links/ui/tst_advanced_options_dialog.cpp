@@ -458,7 +458,7 @@ void TestAdvancedOptionsDialog::dimmerPageKeepsTheFirstChannel() {
     Rig rig;
     rig.prepare(7, "DIMMER");
     rig.state.link.ESITO_ASSOCIAZIONE = "ESISTE_GIA";
-    rig.state.link.LINK_CORRENTE.LINK_MODO = "10000000";
+    rig.state.link.LINK_CORRENTE.LINK_MODO = "10100000"; // started from the last switch-on
     QStringList stored = *CARICA_PRESET_EFFETTO(5);
     stored[effect::Max] = "/50";
     rig.state.link.LINK_CORRENTE.PARAMETRI_EFFETTO = stored;

@@ -24,16 +24,6 @@ using enum test::LinkColumn;
 
 namespace {
 
-// Presses Tab (or Shift+Tab, `key` Key_Backtab) from where the keyboard is until it is on `target`;
-// false when the keys do not get there going once round the dialog.
-bool keysTo(QWidget* target, Qt::Key key) {
-    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
-    for (int keys = 0; QApplication::focusWidget() != target && keys < 60; ++keys) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-    return QApplication::focusWidget() == target;
-}
-
 // COLLEGA stores the RGB link; its MAX, MIN and START rows hold red, blue and yellow.
 void storeAndCheckRedBlueYellow(LinkEditorHarness& h) {
     h.store();
@@ -434,9 +424,9 @@ void TestAdvancedOptionsFromLinkEditor::codeTypedAfterARowIsSelectedGoesIntoThat
                 break;
             case RowWay::Keyboard:
                 // Passing the rows on the way, back and forth, chooses none of them.
-                QVERIFY(keysTo(child(name(0)), Qt::Key_Backtab));
+                QVERIFY(test::keysTo(child(name(0)), Qt::Key_Backtab));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-                QVERIFY(keysTo(code, Qt::Key_Tab));
+                QVERIFY(test::keysTo(code, Qt::Key_Tab));
                 break;
             }
             QCOMPARE(QApplication::focusWidget(), code);
@@ -596,15 +586,15 @@ void TestAdvancedOptionsFromLinkEditor::everyRowTakesACodeByKeysAlone() {
                 QCOMPARE(QApplication::focusWidget(), band);
                 codeShown.append(code->text());
             } else {
-                QVERIFY(keysTo(band, r == 0 ? Qt::Key_Tab : Qt::Key_Backtab));
+                QVERIFY(test::keysTo(band, r == 0 ? Qt::Key_Tab : Qt::Key_Backtab));
                 QTest::keyClick(band, Qt::Key_Space);
                 lineCarries();
-                QVERIFY(keysTo(code, Qt::Key_Tab));
+                QVERIFY(test::keysTo(code, Qt::Key_Tab));
                 QTest::keyClicks(code, typed);
             }
             lineCarries();
         }
-        QVERIFY(keysTo(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")), Qt::Key_Tab));
+        QVERIFY(test::keysTo(dialog.findChild<QWidget*>(QStringLiteral("Label29_1")), Qt::Key_Tab));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         done = true;
     };
@@ -654,14 +644,14 @@ void TestAdvancedOptionsFromLinkEditor::digitsTypedOnADimmerBandGoIntoItsRow() {
         const auto child = [&](const char* name) { return dialog.findChild<QWidget*>(QString::fromLatin1(name)); };
         lineCarries();
         const qsizetype beforeTyping = h.transport.writes().size();
-        QVERIFY(keysTo(child("Picture2"), Qt::Key_Tab));
+        QVERIFY(test::keysTo(child("Picture2"), Qt::Key_Tab));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2x"));
         tips.append(test::refusalTip(&dialog));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("009"));
         tips.append(test::refusalTip(&dialog));
-        QVERIFY(keysTo(child("Picture3"), Qt::Key_Tab));
+        QVERIFY(test::keysTo(child("Picture3"), Qt::Key_Tab));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
-        QVERIFY(keysTo(child("Picture4"), Qt::Key_Tab));
+        QVERIFY(test::keysTo(child("Picture4"), Qt::Key_Tab));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("60"));
@@ -675,7 +665,7 @@ void TestAdvancedOptionsFromLinkEditor::digitsTypedOnADimmerBandGoIntoItsRow() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         lineCarries();
         sentBySpace = h.sentSince(beforeSpace);
-        QVERIFY(keysTo(child("Label29_1"), Qt::Key_Tab));
+        QVERIFY(test::keysTo(child("Label29_1"), Qt::Key_Tab));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         done = true;
     };

@@ -1,15 +1,19 @@
-// The light effects show and keep what the person chose: the speed sliders stand at the stored
+// The light effects show and keep what the person chose: a stored link shown again and stored again
+// keeps every value, however its light effects were left; the speed sliders stand at the stored
 // ramps and change only the ramp they set; every part of the colour picker shows the chosen row,
-// however its value came; a code left unfinished is told, never dropped; a click in the colour box
-// picks at any size of the window.
+// however its value or the row came, the bar beside the rows included; a code left unfinished is told,
+// never dropped; a click in the colour box picks at any size of the window.
 #include "common/ui/text_box_guard.h"
 #include "common/ui/twips.h"
 #include "links/channel_forcing.h"
 #include "links/light_effect_editor.h"
 #include "links/ui/link_editor_harness.h"
 #include "shell/start_rules.h"
+#include "store/link_list.h"
+#include "store/link_programming_record.h"
 #include "support/window_test_support.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScreen>
@@ -125,13 +129,53 @@ void fullScreen(LinkEditorHarness& h) {
     h.state.display.SCALA_Y = scale.SCALA_Y;
 }
 
+// How the person leaves the light effects of a stored link shown again.
+enum class Leaving {
+    Ok,            // OK, nothing touched
+    Escape,
+    CloseBox,
+    UntickedThenOk, // "USA I VALORI DELL'ULTIMA ACCENSIONE" unticked, then OK
+};
+
+// The link rows as stored, without their IDs (a link stored again takes the next ones).
+QStringList rowsWithoutIds(const LinkEditorHarness& h) {
+    QStringList rows;
+    for (const QString& row : h.linkRows()) {
+        rows.append(row.section(u'|', 1));
+    }
+    return rows;
+}
+
+// The records programming sends to the modules for the stored links, in the order of the rows.
+QStringList programmingRecords(const LinkEditorHarness& h) {
+    QStringList records;
+    for (const RecordAssociazione& row : linkRowsWithReceiver(h.database)) {
+        records.append(FORMATO_PROGRAMMAZIONE_LINK(row));
+    }
+    return records;
+}
+
+// The mode flag byte of each channel's main row in the programming records (characters 20-21).
+QList<int> mainRowFlagBytes(const QStringList& records, int channels) {
+    QList<int> flags;
+    for (int k = 0; k < channels; ++k) {
+        flags.append(records.at(2 * k).mid(19, 2).toInt(nullptr, 16));
+    }
+    return flags;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(quendel::Rgb)
+Q_DECLARE_METATYPE(Leaving)
 
 class TestLightEffectShowsChosen : public QObject {
     Q_OBJECT
 private slots:
+    void aStoredLinkShownAgainKeepsEveryValue_data();
+    void aStoredLinkShownAgainKeepsEveryValue();
+    void theBarStandsBesideTheRowTheColourBoxWorksOn_data();
+    void theBarStandsBesideTheRowTheColourBoxWorksOn();
     void storedRampsShowAndOneSliderChangesItsOwn_data();
     void storedRampsShowAndOneSliderChangesItsOwn();
     void everyPartShowsACodeTyped_data();
@@ -143,6 +187,165 @@ private slots:
     void aClickInTheColourBoxPicksAtEverySize();
     void aDimmerHasNoPresetsToOpen();
 };
+
+void TestLightEffectShowsChosen::aStoredLinkShownAgainKeepsEveryValue_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("lastSwitchOn"); // the bits of the mode flag byte the tick sets
+    QTest::addColumn<Leaving>("leaving");
+    const std::array<std::tuple<const char*, const char*, int>, 2> users{
+        {{"RGB", rgbUser, 0xC0}, {"dimmer", dimmerUser, 0xA0}}};
+    const std::array<std::pair<const char*, Leaving>, 4> ways{{{"OK untouched", Leaving::Ok},
+                                                               {"Escape", Leaving::Escape},
+                                                               {"the close box", Leaving::CloseBox},
+                                                               {"unticked, OK", Leaving::UntickedThenOk}}};
+    for (const auto& [kind, user, bits] : users) {
+        for (const auto& [way, leaving] : ways) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(kind), QString::fromLatin1(way))))
+                << QString::fromLatin1(user) << bits << leaving;
+        }
+    }
+}
+
+// A light-effect link stored with "USA I VALORI DELL'ULTIMA ACCENSIONE" ticked, a channel's events, a
+// preset (RGB) or ramps of its own (dimmer) is shown again: its pair, its mode. The tick shows as
+// stored. Its light effects left with OK untouched, Escape or the close box, then COLLEGA and Yes to
+// the update: every row is as it was and programming sends the same records, the mode flag byte
+// included. Unticked and OK, the link no longer starts from the last switch-on, and nothing else
+// changes.
+void TestLightEffectShowsChosen::aStoredLinkShownAgainKeepsEveryValue() {
+    QFETCH(QString, user);
+    QFETCH(int, lastSwitchOn);
+    QFETCH(Leaving, leaving);
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    const bool rgb = user == QLatin1String(rgbUser);
+    const int channels = rgb ? 3 : 1;
+    workTheLightEffects(h, qPrintable(user), [&](AVANZATE& dialog) {
+        if (rgb) {
+            test::chooseEntry(child<QComboBox>(dialog, QStringLiteral("Combo1")), QStringLiteral("Teatro lento"));
+        } else {
+            test::retype(child<QLineEdit>(dialog, QStringLiteral("Text9_2")), QStringLiteral("5"));
+            test::retype(child<QLineEdit>(dialog, QStringLiteral("Text9_5")), QStringLiteral("4"));
+        }
+        test::click(child(dialog, QStringLiteral("Check3")));
+        test::click(child(dialog, QStringLiteral("Check1_0")));
+    });
+    h.store();
+    const QStringList rows = rowsWithoutIds(h);
+    const QStringList records = programmingRecords(h);
+    QCOMPARE(rows.size(), 2 * channels);
+    for (const int flags : mainRowFlagBytes(records, channels)) {
+        QCOMPARE(flags & lastSwitchOn, lastSwitchOn);
+    }
+
+    bool shownTicked = false;
+    bool done = false;
+    h.onAdvancedOptions = [&](AVANZATE& dialog) {
+        if (done) {
+            return;
+        }
+        done = true;
+        auto* tick = child<QCheckBox>(dialog, QStringLiteral("Check3"));
+        shownTicked = tick->isChecked();
+        switch (leaving) {
+        case Leaving::UntickedThenOk:
+            test::click(tick);
+            [[fallthrough]];
+        case Leaving::Ok:
+            test::click(child(dialog, QStringLiteral("Label29_1")));
+            break;
+        case Leaving::Escape:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Escape);
+            break;
+        case Leaving::CloseBox:
+            dialog.close();
+            break;
+        }
+    };
+    h.pickUser(user);
+    h.pickCommand(QStringLiteral("Puls sala"));
+    h.clickOption(1);
+    QTRY_VERIFY(done && !QApplication::activeModalWidget());
+    h.onAdvancedOptions = {};
+    QVERIFY(shownTicked);
+    h.dialogs.clear();
+    h.dialogs.queueAnswer(DialogService::Answer::Yes); // the stored link is updated
+    h.store();
+    QCOMPARE(h.dialogs.shownTexts(), QStringList{h.texts.text(297)});
+
+    if (leaving != Leaving::UntickedThenOk) {
+        QCOMPARE(rowsWithoutIds(h), rows);
+        QCOMPARE(programmingRecords(h), records);
+        return;
+    }
+    const QStringList after = programmingRecords(h);
+    QCOMPARE(after.size(), records.size());
+    QList<int> expectedFlags;
+    for (const int flags : mainRowFlagBytes(records, channels)) {
+        expectedFlags.append(flags & ~lastSwitchOn);
+    }
+    QCOMPARE(mainRowFlagBytes(after, channels), expectedFlags);
+    for (qsizetype r = 0; r < records.size(); ++r) {
+        // Only the main rows' flag byte changed.
+        QCOMPARE(QString(after.at(r)).replace(19, 2, QStringLiteral("__")), QString(records.at(r)).replace(19, 2, QStringLiteral("__")));
+    }
+}
+
+void TestLightEffectShowsChosen::theBarStandsBesideTheRowTheColourBoxWorksOn_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("byKeys"); // Shift+Tab from START's band to the control, else a click on it
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("RGB: Shift+Tab to MAX's blue field, 50 typed") << rgbUser << true << "Text9_18" << "50";
+    QTest::newRow("RGB: a click on MAX's blue field, 50 typed") << rgbUser << false << "Text9_18" << "50";
+    QTest::newRow("RGB: Shift+Tab to MAX's band, a code typed on it") << rgbUser << true << "Picture2" << "804020";
+    QTest::newRow("dimmer: Shift+Tab to MAX's field, 50 typed") << dimmerUser << true << "Text9_0" << "50";
+    QTest::newRow("dimmer: a click on MAX's field, 50 typed") << dimmerUser << false << "Text9_0" << "50";
+}
+
+// START chosen by a click on its band, then the MAX row chosen by typing into it, the keyboard brought
+// there by Shift+Tab or by a click: the bar that joins the rows to the colour box stands beside the MAX
+// row, in MAX's colour, as the colour box, the code and the channel bars show it.
+void TestLightEffectShowsChosen::theBarStandsBesideTheRowTheColourBoxWorksOn() {
+    QFETCH(QString, user);
+    QFETCH(bool, byKeys);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    const TextBoxGuard guard;
+    LinkEditorHarness h;
+    const bool rgb = user == QLatin1String(rgbUser);
+    bool barShown = false;
+    int barMiddle = -1;
+    QRect maxBand;
+    Rgb barColour;
+    Rgb maxColour;
+    PickerShows shown;
+    workTheLightEffects(h, qPrintable(user), [&](AVANZATE& dialog) {
+        test::clickBand(child(dialog, QStringLiteral("Picture4")));
+        QWidget* target = child(dialog, control);
+        if (byKeys) {
+            QVERIFY(test::keysTo(target, Qt::Key_Backtab));
+            typeWhereTheKeyboardIs(typed);
+        } else {
+            test::retype(qobject_cast<QLineEdit*>(target), typed);
+        }
+        QWidget* bar = child(dialog, QStringLiteral("Shape15"));
+        QWidget* band = child(dialog, QStringLiteral("Picture2"));
+        barShown = bar->isVisible();
+        barMiddle = bar->mapTo(&dialog, bar->rect().center()).y();
+        maxBand = QRect(band->mapTo(&dialog, QPoint(0, 0)), band->size());
+        barColour = shownColour(bar);
+        maxColour = shownColour(band);
+        shown = pickerShows(dialog, 1);
+    });
+    QVERIFY(barShown);
+    QVERIFY2(barMiddle >= maxBand.top() && barMiddle <= maxBand.bottom(),
+             qPrintable(QStringLiteral("bar at %1, MAX's band %2 to %3").arg(barMiddle).arg(maxBand.top()).arg(maxBand.bottom())));
+    QCOMPARE(barColour, maxColour);
+    if (rgb) {
+        QVERIFY2(shown.box == maxColour && shown.code == colourCode(maxColour), qPrintable(describe(shown)));
+    }
+}
 
 void TestLightEffectShowsChosen::storedRampsShowAndOneSliderChangesItsOwn_data() {
     QTest::addColumn<QString>("field");   // clicked to show the sliders
