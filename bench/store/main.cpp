@@ -6,7 +6,8 @@
 // the project shows next to the figures. Opening checks the whole file unless it is the file that
 // passed that check last, unchanged since: "open+list" opens a project saved a while ago and opened
 // before, "checked" a file changed just before it is opened, which the check reads whole. An opening
-// refused, a module or link not found, or a change refused stops the benchmark.
+// refused, a module or link not found, or a change refused stops the benchmark. The goal for the
+// deletion is under 5 ms at 500 modules.
 
 #include "bench_run.h"
 #include "large_project.h"
@@ -155,5 +156,6 @@ int main(int argc, char** argv) {
                        .arg(f.deleteWithLinks, 13, 'f', 2);
             out.flush();
         }
+        out << "goal: delete+links under 5 ms at 500 modules\n";
     });
 }
