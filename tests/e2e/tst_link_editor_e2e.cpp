@@ -141,7 +141,9 @@ void TestLinkEditorE2e::thresholdsOfPagesNeverConfirmedAreProgrammed() {
     person.setInterval(20);
     QObject::connect(&person, &QTimer::timeout, [] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != u"AVANZATE" || !dialog->isVisible()) {
+        // The person acts once the dialog has come up in front, with the keyboard in it.
+        if (!dialog || dialog->objectName() != u"AVANZATE" || !dialog->isVisible() ||
+            QApplication::activeWindow() != dialog) {
             return;
         }
         QWidget* options = dialog->findChild<QWidget*>(QStringLiteral("Frame1"));
@@ -160,7 +162,9 @@ void TestLinkEditorE2e::thresholdsOfPagesNeverConfirmedAreProgrammed() {
         QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_1")), Qt::LeftButton);
     };
     makeLink(QStringLiteral("Luce sala "), QStringLiteral("Corrente forno"));
+    QVERIFY(!QApplication::activeModalWidget());
     makeLink(QStringLiteral("Dimmer sala"), QStringLiteral("Sonda clima"));
+    QVERIFY(!QApplication::activeModalWidget());
     QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_2")), Qt::LeftButton);
     QTRY_VERIFY(test::visibleWindow("Form3"));
 
