@@ -33,6 +33,12 @@ QChar charAt(const QString& text, int position) {
     return position < text.size() ? text.at(position) : QChar();
 }
 
+// The step a threshold page opens with: the probe's degrees, or the watts of 220 V.
+double openingStep(ThresholdKind kind, const PendingLinkState& options) {
+    return kind == ThresholdKind::Temperature ? temperatureStep(options.LETTERA_MODO_COMANDO)
+                                              : powerStep(QString::number(openingVoltage));
+}
+
 void keepThresholds(ThresholdKind kind, const Thresholds& values, AdvancedOptionsState& advanced) {
     if (kind == ThresholdKind::Temperature) {
         advanced.SOGLIA_ON_TEMPERATURA = values.on;
@@ -162,11 +168,52 @@ Thresholds currentThresholds(ThresholdKind kind, const AdvancedOptionsState& adv
     return storedThresholds(kind, kept, advanced.PASSO_SOGLIA);
 }
 
+std::optional<ThresholdKind> thresholdKindOfPage(int page) {
+    if (page == 4 || page == 5) {
+        return ThresholdKind::Temperature;
+    }
+    if (page == 8 || page == 9) {
+        return ThresholdKind::Power;
+    }
+    return std::nullopt;
+}
+
+bool opensOnOwnThresholds(const PendingLinkState& options) {
+    return options.OPZIONE_GIA_SCELTA == u"SI" || options.thresholdsConfirmed;
+}
+
+RawThresholds openingThresholds(ThresholdKind kind, const PendingLinkState& options, const LinkCorrente& link) {
+    if (opensOnOwnThresholds(options)) {
+        return {link.LINK_ON, link.LINK_OFF};
+    }
+    const double step = openingStep(kind, options);
+    const Thresholds values = openThresholds(kind, step, false, link.LINK_ON, link.LINK_OFF, options.INVERTITO == u"1");
+    return {rawThreshold(kind, values.on, step), rawThreshold(kind, values.off, step)};
+}
+
+void takeOpeningThresholds(int namedPage, const PendingLinkState& options, LinkCorrente& link) {
+    const std::optional<ThresholdKind> kind = thresholdKindOfPage(namedPage);
+    if (!kind || !isEffectPage(options.TIPO_PAGINA_AVANZATE)) {
+        return;
+    }
+    const RawThresholds raw = openingThresholds(*kind, options, link);
+    link.LINK_ON = raw.on;
+    link.LINK_OFF = raw.off;
+}
+
+void leaveAdvancedOptions(const PendingLinkState& options, LinkCorrente& link) {
+    if (!isThresholdPage(options.TIPO_PAGINA_AVANZATE)) {
+        return;
+    }
+    const RawThresholds raw = openingThresholds(*thresholdKindOfPage(options.TIPO_PAGINA_AVANZATE), options, link);
+    link.LINK_ON = raw.on;
+    link.LINK_OFF = raw.off;
+}
+
 void PREPARA_SOGLIE(ThresholdKind kind, PendingLinkState& options, const LinkCorrente& link,
                     AdvancedOptionsState& advanced, const InterfaceTexts& texts) {
-    advanced.PASSO_SOGLIA =
-        kind == ThresholdKind::Temperature ? temperatureStep(options.LETTERA_MODO_COMANDO) : 25.0;
-    const Thresholds values = openThresholds(kind, advanced.PASSO_SOGLIA, options.OPZIONE_GIA_SCELTA == u"SI",
+    advanced.PASSO_SOGLIA = openingStep(kind, options);
+    const Thresholds values = openThresholds(kind, advanced.PASSO_SOGLIA, opensOnOwnThresholds(options),
                                              link.LINK_ON, link.LINK_OFF, options.INVERTITO == u"1");
     keepThresholds(kind, values, advanced);
     advanced.TESTO_ISTRUZIONI = texts.text(211);
@@ -243,6 +290,7 @@ AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls
         const Thresholds values = currentThresholds(kind, advanced);
         link.LINK_ON = rawThreshold(kind, values.on, advanced.PASSO_SOGLIA);
         link.LINK_OFF = rawThreshold(kind, values.off, advanced.PASSO_SOGLIA);
+        options.thresholdsConfirmed = true;
     } else if (isEffectPage(page)) {
         link.PARAMETRI_EFFETTO = MEMORIZZA_PARAMETRI_EFFETTO(controls.effectFields, link.PARAMETRI_EFFETTO);
         links.EVENTI_CANALE_ROSSO = channelEventWord(controls.check1[0]);

@@ -2,6 +2,7 @@
 
 #include "common/dialog_service.h"
 #include "common/state/program_state.h"
+#include "links/advanced_options.h"
 #include "links/link_editor_rules.h"
 #include "links/link_writer.h"
 #include "links/mode_choice.h"
@@ -166,6 +167,7 @@ void LinkEditor::clickMode(int index) {
     view_.optionGreen = index;
     const ModeChoice choice = chooseMode(o.FAMIGLIA_MODI, index, tipo);
     applyModeChoice(choice, index, o, link);
+    takeOpeningThresholds(choice.namedPage, o, link);
     if (choice.retriggerHidden) {
         view_.retriggerShown = false;
     }
@@ -189,6 +191,8 @@ void LinkEditor::clickMode(int index) {
         if (stored.eventoACambioStato) {
             o.EVENTO_A_CAMBIO_STATO = true;
         }
+        // The stored blink stays whether or not the advanced options are opened again.
+        o.LAMPEGGIO = stored.blink ? 1 : 0;
         if (!stored.retriggerable) {
             view_.retriggerable = false;
         }

@@ -115,6 +115,7 @@ ModeChoice chooseMode(const QString& family, int index, const QString& TIPO_UTIL
             // Every click decides its own page: an option that names none goes back to page 1, so
             // an earlier click never decides how this mode is written.
             choice.TIPO_PAGINA_AVANZATE = c.page > 0 ? c.page : 1;
+            choice.namedPage = choice.TIPO_PAGINA_AVANZATE;
         }
         break;
     }
@@ -148,6 +149,7 @@ void applyModeChoice(const ModeChoice& choice, int index, PendingLinkState& opti
         link.LINK_OFF = *choice.off;
     }
     options.TIPO_PAGINA_AVANZATE = choice.TIPO_PAGINA_AVANZATE;
+    options.thresholdsConfirmed = false;
     if (choice.SOLO_SPEGNE == yes) {
         options.LAMPEGGIO_AMMESSO = false;
     }
@@ -185,8 +187,8 @@ StoredOptionView storedOptionView(const LinkCorrente& link, int TIPO_PAGINA_AVAN
     view.usaUltimaAccensione = storedUsesLastSwitchOn(link.LINK_MODO, TIPO_PAGINA_AVANZATE);
     view.condizioneUsciteAttive = andActive && !view.usaUltimaAccensione;
     view.eventoACambioStato = flagAt(link.LINK_MODO, modo_char::eventOn) || flagAt(link.LINK_MODO, modo_char::eventOff);
-    view.optionsNote = link.LINK_AND.left(8).contains(u'1') || flagAt(link.LINK_SETTIMANA, settimana_char::blink) ||
-                       andActive || view.eventoACambioStato;
+    view.blink = flagAt(link.LINK_SETTIMANA, settimana_char::blink);
+    view.optionsNote = link.LINK_AND.left(8).contains(u'1') || view.blink || andActive || view.eventoACambioStato;
     view.retriggerable = link.LINK_MODO.mid(modo_char::retrigger - 1, 1) != u"0";
     return view;
 }

@@ -28,6 +28,8 @@ struct ModeChoice {
     // The sub-mode: the page the option names, 1 when it names none; an RGB user always takes page 6
     // and a dimmer user page 7 (their links always carry light-effect values).
     int TIPO_PAGINA_AVANZATE = 1;
+    // The page the option itself names (1 when none), whatever page the user's kind takes instead.
+    int namedPage = 1;
     // The "Ricaricabile" box is hidden.
     bool retriggerHidden = false;
 };
@@ -39,7 +41,8 @@ ModeChoice chooseMode(const QString& family, int index, const QString& TIPO_UTIL
 // Option1_Click's effect on the state: the eight mode flags are reset and set from the choice,
 // OPZIONE_SCELTA := the index, OPZIONE_GIA_SCELTA := "SI" when character 9 of LINK_MODO names the
 // same index, LINK_ON / LINK_OFF and the page as chosen; LAMPEGGIO_AMMESSO is lowered for a mode
-// that only switches off (never raised here).
+// that only switches off (never raised here). The thresholds confirmed for an earlier mode are no
+// longer the link's own.
 void applyModeChoice(const ModeChoice& choice, int index, PendingLinkState& options, LinkCorrente& link);
 
 // What follows a choice, the first that holds: the light-regulation preset, then pending; pending at
@@ -63,6 +66,7 @@ struct StoredOptionView {
     bool condizioneUsciteAttive = false;
     bool eventoACambioStato = false;
     bool usaUltimaAccensione = false;
+    bool blink = false;              // "Lampeggio", character 1 of LINK_SETTIMANA
     bool retriggerable = true;       // character 7 of LINK_MODO
 };
 StoredOptionView storedOptionView(const LinkCorrente& link, int TIPO_PAGINA_AVANZATE);

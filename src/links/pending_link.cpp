@@ -38,6 +38,7 @@ void writeFlag(QString& flags, int position, bool on) {
 void startPairFromDefaults(LinkState& links, PendingLinkState& options) {
     options.CONDIZIONE_USCITE_ATTIVE = false;
     options.EVENTO_A_CAMBIO_STATO = false;
+    options.thresholdsConfirmed = false;
     options.USA_ULTIMA_ACCENSIONE = false;
     options.LAMPEGGIO = 0;
     links.EVENTI_CANALE_ROSSO.clear();

@@ -17,6 +17,8 @@ enum class ThresholdKind { Temperature, Power };
 // mains voltage (Int(V x 25 / 220), at least 1).
 double temperatureStep(const QString& LETTERA_MODO_COMANDO);
 double powerStep(const QString& voltage);
+// The mains voltage a power page opens with.
+inline constexpr int openingVoltage = 220;
 // What the mains-voltage box takes as it is typed in and keeps: 1 to 750 volts.
 inline constexpr NumberField voltageField{.maximum = 750, .digits = 3, .minimum = 1};
 // The mains-voltage box as it settles: above 750 becomes 750, below 1 (empty included) becomes 1.

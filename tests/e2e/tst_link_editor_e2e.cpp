@@ -1,9 +1,11 @@
 #include "bus/frame.h"
 #include "e2e/simulator_process.h"
 #include "support/application_run.h"
+#include "support/fixtures.h"
 #include "support/visible_window.h"
 #include "support/window_test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -79,6 +81,7 @@ class TestLinkEditorE2e : public QObject {
     Q_OBJECT
 private slots:
     void linkStoredThroughTheWindowIsProgrammed();
+    void thresholdsOfPagesNeverConfirmedAreProgrammed();
     void learnModeSelectsThePressedInput();
     void learnModeOpensTheModuleEditorOnAnUnknownModule();
     void learnModeTakesThePressAfterTheTickNotAnEarlierRelease();
@@ -117,6 +120,68 @@ void TestLinkEditorE2e::linkStoredThroughTheWindowIsProgrammed() {
     const QRegularExpressionMatch found = linkRecord.match(QString::fromLatin1(line));
     QVERIFY2(found.hasMatch(), qPrintable(simulator.log()));
     QVERIFY(hasRightChecksum(found.captured(0).toLatin1()));
+}
+
+// A power page left with Escape, and a temperature mode of a dimmer (which opens the light effects
+// only): the link records programming sends carry the thresholds the pages show, 2000 W (raw 89) and
+// 20 degrees (raw 129 in quarter degrees), never 0.
+void TestLinkEditorE2e::thresholdsOfPagesNeverConfirmedAreProgrammed() {
+    test::SimulatorProcess simulator;
+    QVERIFY(simulator.isReady());
+    test::ApplicationRun run;
+    const QString project = run.useProjectFromFixture(QStringLiteral("link_editor.sql"), QStringLiteral("Casa"));
+    test::buildProjectFromFixture(project, QStringLiteral("window_walk_sensors.sql"), false);
+    QVERIFY(run.goOnLine(simulator.devicePath()));
+    ProgramState& state = run.state();
+    QWidget* editor = openLinkEditor(run);
+    QVERIFY(editor);
+
+    // The person at the advanced options: Escape on the options panel, OK on the light effects.
+    QTimer person;
+    person.setInterval(20);
+    QObject::connect(&person, &QTimer::timeout, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        // The person acts once the dialog has come up in front, with the keyboard in it.
+        if (!dialog || dialog->objectName() != u"AVANZATE" || !dialog->isVisible() ||
+            QApplication::activeWindow() != dialog) {
+            return;
+        }
+        QWidget* options = dialog->findChild<QWidget*>(QStringLiteral("Frame1"));
+        if (options->isVisible()) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("Label29_1")), Qt::LeftButton);
+        }
+    });
+    person.start();
+    const auto makeLink = [&](const QString& user, const QString& command) {
+        test::chooseEntry(editor->findChild<QComboBox*>(QStringLiteral("Combo_UTILIZZATORI")), user);
+        test::chooseEntry(editor->findChild<QComboBox*>(QStringLiteral("Combo_COMANDI")), command);
+        test::click(editor->findChild<QRadioButton*>(QStringLiteral("Option1_1")));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_1")), Qt::LeftButton);
+    };
+    makeLink(QStringLiteral("Luce sala "), QStringLiteral("Corrente forno"));
+    QVERIFY(!QApplication::activeModalWidget());
+    makeLink(QStringLiteral("Dimmer sala"), QStringLiteral("Sonda clima"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("Image4_2")), Qt::LeftButton);
+    QTRY_VERIFY(test::visibleWindow("Form3"));
+
+    QTest::mouseClick(test::visibleWindow("Form3")->findChild<QWidget*>(QStringLiteral("Image1_4")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QStringLiteral("IN CORSO"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(state.programmingRun.PROGRAMMAZIONE_IN_CORSO, QString(), 180000);
+
+    // Link records: receiving module, command number, output, command module (0F0F), then the
+    // times and flags up to the on and off bytes.
+    const QString line = QString::fromLatin1(simulator.receivedBytes());
+    const auto onOff = [&](const char* receiver) {
+        const QRegularExpression record(QStringLiteral("\\([0-9A-F]{2}1") + QLatin1String(receiver) +
+                                        QStringLiteral("0F0F[0-9A-F]{12}([0-9A-F]{4})"));
+        return record.match(line).captured(1);
+    };
+    QCOMPARE(onOff("0A01031"), QString("5959")); // Corrente forno (input 3) to Luce sala
+    QCOMPARE(onOff("1001021"), QString("8181")); // Sonda clima (input 2) to Dimmer sala
 }
 
 void TestLinkEditorE2e::learnModeSelectsThePressedInput() {

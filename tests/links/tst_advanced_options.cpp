@@ -35,6 +35,8 @@ private slots:
     void maskFlagsAndNote();
     void sourcePageWithoutSource();
     void thresholdPageCommitsClampedBytes();
+    void thresholdsAPageShowsAsItOpens_data();
+    void thresholdsAPageShowsAsItOpens();
     void effectPageCommitsTheFields();
     void loadingAnExistingLink();
     void newLinkShowsWhatWasConfirmedUntilTheNextPair_data();
@@ -188,6 +190,59 @@ void TestAdvancedOptions::thresholdPageCommitsClampedBytes() {
     c.run({});
     QCOMPARE(c.links.LINK_CORRENTE.LINK_ON, QString("251"));
     QCOMPARE(c.links.LINK_CORRENTE.LINK_OFF, QString("9"));
+}
+
+void TestAdvancedOptions::thresholdsAPageShowsAsItOpens_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("own"); // "stored", "confirmed" or "" (a new mode)
+    QTest::addColumn<QString>("linkOn");
+    QTest::addColumn<QString>("linkOff");
+    QTest::addColumn<QString>("expected"); // on and off as OK stores them
+    // The defaults, 20 degrees at each probe's step or 2000 W at 220 V, whatever the link holds.
+    QTest::newRow("quarter degrees") << 4 << "J" << "" << "0" << "0" << "129 129";
+    QTest::newRow("half degrees") << 4 << "W" << "" << "0" << "0" << "89 89";
+    QTest::newRow("whole degrees, set from a source") << 5 << "X" << "" << "251" << "9" << "69 69";
+    QTest::newRow("power") << 8 << "b" << "" << "0" << "0" << "89 89";
+    // The link's own, kept as they are, even off the steps a page sets.
+    QTest::newRow("a stored link's") << 4 << "J" << "stored" << "140" << "120" << "140 120";
+    QTest::newRow("confirmed, off the steps") << 8 << "b" << "confirmed" << "90.5" << "89" << "90.5 89";
+}
+
+// What a threshold page shows as it opens is what a page left without its OK leaves in the link,
+// and what a dimmer or RGB user's threshold mode takes.
+void TestAdvancedOptions::thresholdsAPageShowsAsItOpens() {
+    QFETCH(int, page);
+    QFETCH(QString, letter);
+    QFETCH(QString, own);
+    QFETCH(QString, linkOn);
+    QFETCH(QString, linkOff);
+    QFETCH(QString, expected);
+    PendingLinkState options;
+    options.TIPO_PAGINA_AVANZATE = page;
+    options.LETTERA_MODO_COMANDO = letter;
+    options.OPZIONE_GIA_SCELTA = own == u"stored" ? QStringLiteral("SI") : QStringLiteral("NO");
+    options.thresholdsConfirmed = own == u"confirmed";
+    LinkCorrente link;
+    link.LINK_ON = linkOn;
+    link.LINK_OFF = linkOff;
+
+    LinkCorrente left = link;
+    leaveAdvancedOptions(options, left);
+    if (page == 4 || page == 8) {
+        QCOMPARE(left.LINK_ON + u' ' + left.LINK_OFF, expected);
+    } else {
+        QCOMPARE(left.LINK_ON + u' ' + left.LINK_OFF, linkOn + u' ' + linkOff); // a source page keeps them
+    }
+
+    options.TIPO_PAGINA_AVANZATE = 7; // a dimmer user's light effects
+    LinkCorrente dimmer = link;
+    takeOpeningThresholds(page, options, dimmer);
+    QCOMPARE(dimmer.LINK_ON + u' ' + dimmer.LINK_OFF, expected);
+    options.TIPO_PAGINA_AVANZATE = page; // a relay user opens the page itself
+    LinkCorrente relay = link;
+    takeOpeningThresholds(page, options, relay);
+    QCOMPARE(relay.LINK_ON + u' ' + relay.LINK_OFF, linkOn + u' ' + linkOff);
 }
 
 void TestAdvancedOptions::effectPageCommitsTheFields() {

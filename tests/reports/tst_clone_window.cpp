@@ -8,7 +8,7 @@
 #include "store/project_opener.h"
 #include "store/web_bridge_channels.h"
 #include "store/project_template.h"
-#include "support/bridge_presets.h"
+#include "support/programmed_links.h"
 #include "support/damaged_index.h"
 #include "support/fixtures.h"
 #include "support/refusal_tips.h"

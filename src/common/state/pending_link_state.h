@@ -36,6 +36,9 @@ struct PendingLinkState {
     bool USA_ULTIMA_ACCENSIONE = false;
     bool CONDIZIONE_USCITE_ATTIVE = false;
     bool EVENTO_A_CAMBIO_STATO = false;
+    // The thresholds in LINK_ON / LINK_OFF were confirmed on their page since the mode was chosen: the
+    // page opens again on them rather than on its defaults.
+    bool thresholdsConfirmed = false;
     // Mode words: "SI" / "" and "1" / "".
     QString VARIA_COLORI;
     QString INVERTITO;

@@ -228,7 +228,7 @@ void AVANZATE::buildValuePanels(QFrame* frame) {
     frame10_ = newPanel(frame, QStringLiteral("Frame10"), QRect(12, 436, 616, 40));
     QLabel* voltageCaption = newCaption(frame10_, QStringLiteral("Label10"), QString(), QRect(10, 8, 380, 24));
     text3_ = newNumberBox(frame10_, QStringLiteral("Text3"), QRect(396, 6, 100, 28), voltageField);
-    text3_->setText(QStringLiteral("220"));
+    text3_->setText(QString::number(openingVoltage));
     captionNames(*voltageCaption, *text3_);
     captionNames(*frame10_, *text3_);
     connect(text3_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -532,6 +532,7 @@ void AVANZATE::reject() {
     state.link = opened_.link;
     state.pendingLink = opened_.pendingLink;
     state.advancedOptions = opened_.advancedOptions;
+    leaveAdvancedOptions(state.pendingLink, state.link.LINK_CORRENTE);
     QDialog::reject();
 }
 

@@ -59,13 +59,15 @@ public:
     // confirmation, or the user leaving it, closes it. Returns the outcome of the confirmation.
     AdvancedCommit run(Opening opening = Opening::ForMode);
     // Whether a confirmation closed the dialog; false when the user left it with Escape or the close
-    // box, which brings the pending link and its options back to what they were at the opening.
+    // box, which brings the pending link and its options back to what they were at the opening, a
+    // threshold page leaving the thresholds it showed then.
     bool confirmed() const { return committed_; }
 
     const AdvancedCommit& outcome() const { return outcome_; }
     LightEffectSession& effectSession() { return *session_; }
 
-    // Escape and the close box: the dialog closes and what it changed is taken back. Where values
+    // Escape and the close box: the dialog closes and what it changed is taken back (a threshold
+    // page leaves the thresholds it showed as it opened). Where values
     // were typed since the opening, the person is asked first, and No keeps the dialog open with them.
     void reject() override;
 

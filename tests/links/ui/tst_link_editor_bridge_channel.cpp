@@ -2,7 +2,7 @@
 #include "links/ui/link_editor_harness.h"
 #include "store/web_bridge_channels.h"
 
-#include "support/bridge_presets.h"
+#include "support/programmed_links.h"
 #include "support/window_test_support.h"
 
 #include <QComboBox>
