@@ -39,6 +39,25 @@ double openingStep(ThresholdKind kind, const PendingLinkState& options) {
                                               : powerStep(QString::number(openingVoltage));
 }
 
+// Whether a threshold page opens on the link's own thresholds: those of a stored link shown in its
+// own mode, or those confirmed on the page since the mode was chosen. Otherwise it opens on its
+// defaults, 20 degrees or 2000 W each.
+bool opensOnOwnThresholds(const PendingLinkState& options) {
+    return options.OPZIONE_GIA_SCELTA == u"SI" || options.thresholdsConfirmed;
+}
+
+// Sets the link's thresholds to those a page of `kind` shows as it opens, as the raw bytes its OK
+// stores at the opening voltage: the link's own as they stand, or the page's defaults.
+void setOpeningThresholds(ThresholdKind kind, const PendingLinkState& options, LinkCorrente& link) {
+    if (opensOnOwnThresholds(options)) {
+        return;
+    }
+    const double step = openingStep(kind, options);
+    const Thresholds values = openThresholds(kind, step, false, link.LINK_ON, link.LINK_OFF, options.INVERTITO == u"1");
+    link.LINK_ON = rawThreshold(kind, values.on, step);
+    link.LINK_OFF = rawThreshold(kind, values.off, step);
+}
+
 void keepThresholds(ThresholdKind kind, const Thresholds& values, AdvancedOptionsState& advanced) {
     if (kind == ThresholdKind::Temperature) {
         advanced.SOGLIA_ON_TEMPERATURA = values.on;
@@ -178,36 +197,17 @@ std::optional<ThresholdKind> thresholdKindOfPage(int page) {
     return std::nullopt;
 }
 
-bool opensOnOwnThresholds(const PendingLinkState& options) {
-    return options.OPZIONE_GIA_SCELTA == u"SI" || options.thresholdsConfirmed;
-}
-
-RawThresholds openingThresholds(ThresholdKind kind, const PendingLinkState& options, const LinkCorrente& link) {
-    if (opensOnOwnThresholds(options)) {
-        return {link.LINK_ON, link.LINK_OFF};
-    }
-    const double step = openingStep(kind, options);
-    const Thresholds values = openThresholds(kind, step, false, link.LINK_ON, link.LINK_OFF, options.INVERTITO == u"1");
-    return {rawThreshold(kind, values.on, step), rawThreshold(kind, values.off, step)};
-}
-
 void takeOpeningThresholds(int namedPage, const PendingLinkState& options, LinkCorrente& link) {
     const std::optional<ThresholdKind> kind = thresholdKindOfPage(namedPage);
-    if (!kind || !isEffectPage(options.TIPO_PAGINA_AVANZATE)) {
-        return;
+    if (kind && isEffectPage(options.TIPO_PAGINA_AVANZATE)) {
+        setOpeningThresholds(*kind, options, link);
     }
-    const RawThresholds raw = openingThresholds(*kind, options, link);
-    link.LINK_ON = raw.on;
-    link.LINK_OFF = raw.off;
 }
 
 void leaveAdvancedOptions(const PendingLinkState& options, LinkCorrente& link) {
-    if (!isThresholdPage(options.TIPO_PAGINA_AVANZATE)) {
-        return;
+    if (isThresholdPage(options.TIPO_PAGINA_AVANZATE)) {
+        setOpeningThresholds(*thresholdKindOfPage(options.TIPO_PAGINA_AVANZATE), options, link);
     }
-    const RawThresholds raw = openingThresholds(*thresholdKindOfPage(options.TIPO_PAGINA_AVANZATE), options, link);
-    link.LINK_ON = raw.on;
-    link.LINK_OFF = raw.off;
 }
 
 void PREPARA_SOGLIE(ThresholdKind kind, PendingLinkState& options, const LinkCorrente& link,
@@ -286,7 +286,7 @@ AdvancedCommit commitAdvancedOptions(int index, const AdvancedControls& controls
             advanced.ESITO_AVANZATE = QStringLiteral("NO");
         }
     } else if (isThresholdPage(page)) {
-        const ThresholdKind kind = page == 4 ? ThresholdKind::Temperature : ThresholdKind::Power;
+        const ThresholdKind kind = *thresholdKindOfPage(page);
         const Thresholds values = currentThresholds(kind, advanced);
         link.LINK_ON = rawThreshold(kind, values.on, advanced.PASSO_SOGLIA);
         link.LINK_OFF = rawThreshold(kind, values.off, advanced.PASSO_SOGLIA);

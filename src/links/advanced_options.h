@@ -100,17 +100,6 @@ void PREPARA_SOGLIE(ThresholdKind kind, PendingLinkState& options, const LinkCor
 // The kind of thresholds a mode works on, by the page it names: 4 and 5 temperature, 8 and 9 power
 // (with a fixed value or one set from a source); nothing for the other pages.
 std::optional<ThresholdKind> thresholdKindOfPage(int page);
-// Whether a threshold page opens on the link's own thresholds: those of a stored link shown in its
-// own mode, or those confirmed on the page since the mode was chosen. Otherwise it opens on its
-// defaults, 20 degrees or 2000 W each.
-bool opensOnOwnThresholds(const PendingLinkState& options);
-// The thresholds a threshold page shows as it opens, as the raw bytes its OK stores at 220 V: the
-// link's own as they stand, or the page's defaults.
-struct RawThresholds {
-    QString on;
-    QString off;
-};
-RawThresholds openingThresholds(ThresholdKind kind, const PendingLinkState& options, const LinkCorrente& link);
 // A temperature or current mode of an RGB or dimmer user opens the light effects, never the page of
 // its thresholds (`namedPage`): the link takes the thresholds that page shows as it opens.
 void takeOpeningThresholds(int namedPage, const PendingLinkState& options, LinkCorrente& link);

@@ -28,6 +28,15 @@ QString row(qint64 id, const QString& rest) {
     return QString::number(id) + u'|' + rest;
 }
 
+// "USA GRUPPO" linked to the switch in its first mode and stored: the link table's rows.
+QStringList storeGroupLinkFromSwitch(LinkEditorHarness& h) {
+    h.pickUser(QStringLiteral("USA GRUPPO"));
+    h.pickCommand(QStringLiteral("Interruttore"));
+    h.clickOption(1);
+    h.store();
+    return h.linkRows();
+}
+
 } // namespace
 
 class TestLinkEditorWindow : public QObject {
@@ -412,11 +421,7 @@ void TestLinkEditorWindow::groupBuilderBuildsAGroupThatIsStoredMemberByMember() 
     QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
     QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
 
-    h.pickUser(QStringLiteral("USA GRUPPO"));
-    h.pickCommand(QStringLiteral("Interruttore"));
-    h.clickOption(1);
-    h.store();
-    const QStringList rows = h.linkRows();
+    const QStringList rows = storeGroupLinkFromSwitch(h);
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.at(0).section(u'|', 1, 1), QStringLiteral("0A0111/2"));
     QCOMPARE(rows.at(2).section(u'|', 1, 1), QStringLiteral("0A0111/1"));
@@ -484,11 +489,7 @@ void TestLinkEditorWindow::aGroupBuilderLeftWithoutConfermaKeepsTheConfirmedGrou
     QCOMPARE(h.control<QLineEdit>("Text9")->text(), QStringLiteral("(10)(9)"));
     QCOMPARE(h.users()->itemText(0), QStringLiteral("USA GRUPPO"));
 
-    h.pickUser(QStringLiteral("USA GRUPPO"));
-    h.pickCommand(QStringLiteral("Interruttore"));
-    h.clickOption(1);
-    h.store();
-    const QStringList rows = h.linkRows();
+    const QStringList rows = storeGroupLinkFromSwitch(h);
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.at(0).section(u'|', 1, 1), QStringLiteral("0A0111/2"));
     QCOMPARE(rows.at(2).section(u'|', 1, 1), QStringLiteral("0A0111/1"));
